@@ -1,0 +1,33 @@
+# Shared by scripts/run and scripts/test: installs what a fresh Debian 12 machine lacks and builds Tarnik.
+set -euo pipefail
+KOREN="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD_DIR="${BUILD_DIR:-$KOREN/build}"
+
+BALICKY=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+         qt6-base-dev qt6-translations-l10n qt6-svg-dev librapidcheck-dev nlohmann-json3-dev
+         locales xvfb xauth)
+
+nainstaluj_chybejici() {
+    local chybi=()
+    for b in "${BALICKY[@]}"; do
+        dpkg-query -W -f='${Status}' "$b" 2>/dev/null | grep -q 'install ok installed' || chybi+=("$b")
+    done
+    if ((${#chybi[@]})); then
+        echo "Instaluji: ${chybi[*]}"
+        local sudo=""
+        [ "$(id -u)" -eq 0 ] || sudo="sudo"
+        $sudo apt-get update -qq
+        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${chybi[@]}" >/dev/null
+    fi
+    # The Czech locale lets the tests check the decimal separator taken from LC_NUMERIC.
+    if ! locale -a 2>/dev/null | grep -qi '^cs_CZ\.utf-\?8$'; then
+        local sudo=""
+        [ "$(id -u)" -eq 0 ] || sudo="sudo"
+        $sudo localedef -i cs_CZ -f UTF-8 cs_CZ.UTF-8 || echo "Varování: nelze vytvořit locale cs_CZ.UTF-8"
+    fi
+}
+
+sestav() {
+    cmake -S "$KOREN" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "$@"
+    cmake --build "$BUILD_DIR" -j"$(nproc)"
+}

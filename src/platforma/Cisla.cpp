@@ -1,0 +1,228 @@
+#include "platforma/Cisla.h"
+
+#include "platforma/Exception.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <langinfo.h>
+#include <locale.h>
+
+char OddelovacZLocale(const char* jmeno) {
+    locale_t loc = newlocale(LC_NUMERIC_MASK, jmeno, static_cast<locale_t>(0));
+    if (loc == static_cast<locale_t>(0)) return '.';
+    const char* radix = nl_langinfo_l(RADIXCHAR, loc);
+    char oddelovac = (radix != nullptr && std::strlen(radix) == 1) ? radix[0] : '.';
+    freelocale(loc);
+    return oddelovac;
+}
+
+char DecimalSeparator = OddelovacZLocale("");
+
+namespace {
+
+bool JeMezera(char c) { return c == ' ' || c == '\t'; }
+bool JeCislice(char c) { return c >= '0' && c <= '9'; }
+
+int HodnotaHex(char c) {
+    if (JeCislice(c)) return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// A number as its decimal digits, rounded: value = 0.<cislice> × 10^exponent. Empty digits mean 0.
+struct Desetinne {
+    bool zaporne = false;
+    std::string cislice;
+    int exponent = 0;
+};
+
+// Rounds half away from zero on the 18-digit decimal expansion of the double, keeping at most
+// `platnych` significant digits and at most `desetinnych` digits after the point.
+Desetinne Rozloz(double hodnota, int platnych, int desetinnych) {
+    Desetinne d;
+    d.zaporne = std::signbit(hodnota);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.17e", std::fabs(hodnota));
+    std::string vse;
+    vse += buf[0];
+    const char* e = std::strchr(buf, 'e');
+    vse.append(buf + 2, static_cast<std::size_t>(e - (buf + 2)));
+    int exponent = std::atoi(e + 1) + 1;
+    if (hodnota == 0) {
+        d.zaporne = false;
+        return d;
+    }
+    int ponechat = std::min(platnych, exponent + desetinnych);
+    if (ponechat < 0) {
+        d.zaporne = false;
+        return d;
+    }
+    bool nahoru = ponechat < static_cast<int>(vse.size()) && vse[ponechat] >= '5';
+    vse.resize(ponechat);
+    if (nahoru) {
+        int i = ponechat - 1;
+        while (i >= 0 && vse[i] == '9') vse[i--] = '0';
+        if (i >= 0) {
+            ++vse[i];
+        } else {
+            vse.insert(vse.begin(), '1');
+            vse.pop_back();
+            ++exponent;
+            if (ponechat == 0) vse = "1";
+        }
+    }
+    while (!vse.empty() && vse.back() == '0') vse.pop_back();
+    if (vse.empty()) {
+        d.zaporne = false;
+        return d;
+    }
+    d.cislice = vse;
+    d.exponent = exponent;
+    return d;
+}
+
+std::string ObecnyTvar(const Desetinne& d, int presnost) {
+    if (d.cislice.empty()) return "0";
+    std::string s = d.zaporne ? "-" : "";
+    const int n = static_cast<int>(d.cislice.size());
+    if (d.exponent > presnost || d.exponent < -3) {
+        s += d.cislice[0];
+        if (n > 1) {
+            s += DecimalSeparator;
+            s.append(d.cislice, 1);
+        }
+        s += 'E';
+        s += std::to_string(d.exponent - 1);
+        return s;
+    }
+    if (d.exponent <= 0) {
+        s += '0';
+        s += DecimalSeparator;
+        s.append(static_cast<std::size_t>(-d.exponent), '0');
+        s += d.cislice;
+        return s;
+    }
+    if (n <= d.exponent) {
+        s += d.cislice;
+        s.append(static_cast<std::size_t>(d.exponent - n), '0');
+        return s;
+    }
+    s.append(d.cislice, 0, d.exponent);
+    s += DecimalSeparator;
+    s.append(d.cislice, d.exponent);
+    return s;
+}
+
+std::string PevnyTvar(const Desetinne& d, int cislic) {
+    std::string s = d.zaporne ? "-" : "";
+    const int n = static_cast<int>(d.cislice.size());
+    if (d.exponent <= 0) {
+        s += '0';
+    } else {
+        for (int i = 0; i < d.exponent; ++i) s += i < n ? d.cislice[i] : '0';
+    }
+    if (cislic > 0) {
+        s += DecimalSeparator;
+        for (int i = 0; i < cislic; ++i) {
+            int pozice = d.exponent + i;
+            s += (pozice >= 0 && pozice < n) ? d.cislice[pozice] : '0';
+        }
+    }
+    return s;
+}
+
+} // namespace
+
+std::optional<int> CtiCeleCislo(const AnsiString& text) {
+    const std::string& s = text.Bajty();
+    std::size_t i = 0;
+    while (i < s.size() && JeMezera(s[i])) ++i;
+    std::size_t predpona = 0;
+    if (i < s.size() && (s[i] == '$' || s[i] == 'x' || s[i] == 'X')) {
+        predpona = 1;
+    } else if (i + 1 < s.size() && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X')) {
+        predpona = 2;
+    }
+    if (predpona > 0) {
+        i += predpona;
+        if (i >= s.size()) return std::nullopt;
+        unsigned long long hodnota = 0;
+        for (; i < s.size(); ++i) {
+            int h = HodnotaHex(s[i]);
+            if (h < 0) return std::nullopt;
+            hodnota = hodnota * 16 + static_cast<unsigned>(h);
+            if (hodnota > 0xFFFFFFFFull) return std::nullopt;
+        }
+        return static_cast<int>(static_cast<unsigned int>(hodnota));
+    }
+    bool zaporne = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) zaporne = s[i++] == '-';
+    if (i >= s.size()) return std::nullopt;
+    long long hodnota = 0;
+    for (; i < s.size(); ++i) {
+        if (!JeCislice(s[i])) return std::nullopt;
+        hodnota = hodnota * 10 + (s[i] - '0');
+        if (hodnota > 2147483648LL) return std::nullopt;
+    }
+    if (zaporne) hodnota = -hodnota;
+    if (hodnota > 2147483647LL) return std::nullopt;
+    return static_cast<int>(hodnota);
+}
+
+int StrToIntDef(const AnsiString& text, int vychozi) { return CtiCeleCislo(text).value_or(vychozi); }
+
+AnsiString IntToStr(long long hodnota) { return AnsiString(std::to_string(hodnota)); }
+
+std::optional<double> CtiCislo(const AnsiString& text) {
+    const std::string& s = text.Bajty();
+    std::size_t i = 0, konec = s.size();
+    while (i < konec && JeMezera(s[i])) ++i;
+    while (konec > i && JeMezera(s[konec - 1])) --konec;
+    std::string ascii;
+    if (i < konec && (s[i] == '+' || s[i] == '-')) {
+        if (s[i] == '-') ascii += '-';
+        ++i;
+    }
+    int cislic = 0;
+    while (i < konec && JeCislice(s[i])) ascii += s[i++], ++cislic;
+    if (i < konec && s[i] == DecimalSeparator) {
+        ascii += '.';
+        ++i;
+        while (i < konec && JeCislice(s[i])) ascii += s[i++], ++cislic;
+    }
+    if (cislic == 0) return std::nullopt;
+    if (i < konec && (s[i] == 'e' || s[i] == 'E')) {
+        ascii += 'e';
+        ++i;
+        if (i < konec && (s[i] == '+' || s[i] == '-')) ascii += s[i++];
+        int exponentCislic = 0;
+        while (i < konec && JeCislice(s[i])) ascii += s[i++], ++exponentCislic;
+        if (exponentCislic == 0) return std::nullopt;
+    }
+    if (i != konec) return std::nullopt;
+    double hodnota = 0;
+    auto [konecCteni, chyba] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), hodnota);
+    if (chyba != std::errc() || konecCteni != ascii.data() + ascii.size() || !std::isfinite(hodnota))
+        return std::nullopt;
+    return hodnota;
+}
+
+double StrToFloat(const AnsiString& text) {
+    if (auto hodnota = CtiCislo(text)) return *hodnota;
+    throw Exception("'" + text.ToUtf8() + "' is not a valid floating point value");
+}
+
+AnsiString FloatToStrF(double hodnota, TFloatFormat format, int presnost, int cislic) {
+    if (std::isnan(hodnota)) return AnsiString::Ascii("NAN");
+    if (std::isinf(hodnota)) return AnsiString::Ascii(hodnota > 0 ? "INF" : "-INF");
+    if (format == ffFixed) {
+        Desetinne d = Rozloz(hodnota, presnost, cislic);
+        if (d.exponent <= presnost) return AnsiString(PevnyTvar(d, cislic));
+    }
+    return AnsiString(ObecnyTvar(Rozloz(hodnota, presnost, 9999), presnost));
+}
+
+AnsiString FloatToStr(double hodnota) { return FloatToStrF(hodnota, ffGeneral, 15, 0); }

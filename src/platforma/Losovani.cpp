@@ -1,0 +1,3 @@
+#include "platforma/Losovani.h"
+
+TLosovani Losovani;

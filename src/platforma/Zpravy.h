@@ -1,0 +1,35 @@
+#pragma once
+// Message boxes: the program's one way of telling the user something or asking a question.
+// The window shows them as dialogs, the command line writes them to stderr, the tests answer
+// them from a script and record them.
+
+#include <string>
+
+// Flags and results as the Windows message box takes and gives them.
+enum : int {
+    MB_OK = 0x00,
+    MB_YESNO = 0x04,
+    MB_ICONERROR = 0x10,
+    MB_ICONQUESTION = 0x20,
+    MB_ICONWARNING = 0x30,
+    MB_ICONINFORMATION = 0x40,
+};
+enum : int { IDOK = 1, IDYES = 6, IDNO = 7 };
+
+class TZpravy {
+public:
+    virtual ~TZpravy() = default;
+    // Text and title in UTF-8; line breaks are "\n". Returns IDOK, IDYES or IDNO.
+    virtual int MessageBox(const std::string& text, const std::string& titulek, int priznaky) = 0;
+};
+
+// The message boxes in force; the front end sets them at start.
+extern TZpravy* Application;
+
+// One line "<title>: <text>" per box on stderr, line breaks folded to spaces; questions are
+// answered Yes, as nobody is there to answer them.
+class TZpravyNaStderr : public TZpravy {
+public:
+    int MessageBox(const std::string& text, const std::string& titulek, int priznaky) override;
+    static std::string JednimRadkem(const std::string& text, const std::string& titulek);
+};
