@@ -5,7 +5,7 @@ BUILD_DIR="${BUILD_DIR:-$KOREN/build}"
 
 BALICKY=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
          qt6-base-dev qt6-translations-l10n qt6-svg-dev librapidcheck-dev nlohmann-json3-dev
-         locales xvfb xauth)
+         locales xvfb xauth xdotool imagemagick fonts-wine)
 
 nainstaluj_chybejici() {
     local chybi=()

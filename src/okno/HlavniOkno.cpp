@@ -1,0 +1,370 @@
+#include "okno/HlavniOkno.h"
+
+#include "okno/MapaObrazek.h"
+#include "okno/MrizkaVysledku.h"
+#include "okno/Obrazky.h"
+#include "okno/PrevodTextu.h"
+#include "okno/VolbaSouboru.h"
+#include "platforma/Losovani.h"
+#include "platforma/Zpravy.h"
+#include "volby/Model.h"
+#include "volby/NacitaniDat.h"
+#include "volby/ScitaciMetoda.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QToolButton>
+
+#include <ctime>
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+// Design sizes. The outer sizes include a frame that takes 8 pixels of the width and, with the
+// title bar, 46 of the height; the menu bar is not part of the client height.
+constexpr int RamecekSirka = 8;
+constexpr int RamecekVyska = 46;
+constexpr int MinVnejsiSirka = 512;
+constexpr int MinVnejsiVyska = 370;
+constexpr int KlientVyska = 394;
+constexpr int VyskaStavu = 20;
+constexpr int VyskaGroupBox2 = 151;
+constexpr int SirkaGroupBox1 = 180;
+constexpr int VyskaGroupBox1 = 223;
+
+const char* const PolozkyMinim[] = {"0", "3", "5", "7", "10", "12", "15"};
+
+template <class Ovladac> Ovladac* Umisti(Ovladac* ovladac, int x, int y, int sirka, int vyska) {
+    ovladac->setGeometry(x, y, sirka, vyska);
+    return ovladac;
+}
+
+QLabel* Popisek(QWidget* rodic, const char* text, QWidget* cil, int x, int y, int sirka, int vyska) {
+    auto* popisek = Umisti(new QLabel(QString::fromUtf8(text), rodic), x, y, sirka, vyska);
+    popisek->setBuddy(cil);
+    popisek->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    return popisek;
+}
+
+QComboBox* SeznamVolby(QWidget* rodic, const char* napoveda) {
+    auto* seznam = new QComboBox(rodic);
+    seznam->setEditable(false);
+    seznam->setStatusTip(QString::fromUtf8(napoveda));
+    return seznam;
+}
+
+QString NapovedaPoli() {
+    return QString::fromUtf8("Sem napiš reálné číslo bez znaku '%' a ZMÁČNI ENTER.");
+}
+
+} // namespace
+
+QFont TForm1::PismoOkna() {
+    QFont pismo(QStringLiteral("MS Sans Serif"));
+    pismo.setPixelSize(11);
+    return pismo;
+}
+
+template <class Handler> auto TForm1::Bezpecne(Handler handler) {
+    return [this, handler]() {
+        try {
+            handler();
+        } catch (const std::exception& chyba) {
+            ShowException(chyba);
+        }
+    };
+}
+
+TForm1::TForm1(std::unique_ptr<TVolbaSouboru> volbaSouboru) : volbaSouboru_(std::move(volbaSouboru)) {
+    Form1 = this;
+    // The placeholder map lives in the window's library, which the linker would otherwise leave out.
+    Q_INIT_RESOURCE(okno);
+    if (!volbaSouboru_) volbaSouboru_ = std::make_unique<TVolbaSouboruQt>(this);
+    setWindowTitle(QString::fromUtf8("Simulace voleb - bez záruky"));
+    setFont(PismoOkna());
+    VytvorMenu();
+    VytvorGroupBox1();
+    VytvorGroupBox2();
+    Rozvrhni();
+
+    // Start-up: a file that fails does not stop the later steps; the program ends afterwards.
+    SouborStran = AnsiString();
+    const int sirka = std::max(BtnSpoctiRep->x() + BtnSpoctiRep->width() + 5, MinVnejsiSirka) - RamecekSirka;
+    resize(sirka, KlientVyska + menuBar()->sizeHint().height());
+    const int vyskaRadku = 2 + GridKraj->font().pixelSize();
+    GridKraj->NastavDefaultRowHeight(vyskaRadku);
+    GridCelkem->NastavDefaultRowHeight(2 + GridCelkem->font().pixelSize());
+    CBMetoda->setCurrentIndex(0);
+    CBMinStrany->setCurrentIndex(2);
+    CBMinKoalice->setCurrentIndex(3);
+    VytvorKraje();
+    VytvorMetody();
+    if (!NactiStrany(VychoziStrany)) Terminate();
+    if (!NactiRozdeleni()) Terminate();
+    if (const int i = CBRozdeleni->currentIndex(); i >= 0) {
+        if (!NactiKraje(SouboryRozdeleni[i])) Terminate();
+        rozdeleniVPlatnosti_ = i;
+    }
+    Losovani.Randomize(static_cast<std::uint32_t>(std::time(nullptr)));
+}
+
+TForm1::~TForm1() {
+    // FormDestroy
+    UvolniKraje();
+    UvolniMetody();
+    if (Form1 == this) Form1 = nullptr;
+}
+
+void TForm1::VytvorMenu() {
+    auto polozka = [this](QMenu* menu, const char* text, const char* napoveda, void (TForm1::*handler)()) {
+        QAction* akce = menu->addAction(QString::fromUtf8(text));
+        if (napoveda) akce->setStatusTip(QString::fromUtf8(napoveda));
+        connect(akce, &QAction::triggered, this, Bezpecne([this, handler] { (this->*handler)(); }));
+        return akce;
+    };
+    Soubor1 = menuBar()->addMenu(QString::fromUtf8("&Soubor"));
+    Novevolby1 = polozka(Soubor1, "&Nové volby", "Vynuluje všecho.", &TForm1::Novevolby1Click);
+    Otevrit1 =
+        polozka(Soubor1, "&Otevřít...", "Načte stav uložený v nějakém souboru.", &TForm1::Otevrit1Click);
+    Otevrit1->setIcon(IkonaOtevrit());
+    Otevrit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    Ulozit1 = polozka(Soubor1, "&Uložit...", "Uloží současný stav do souboru.", &TForm1::Ulozit1Click);
+    Ulozit1->setIcon(IkonaUlozit());
+    Ulozit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    Soubor1->addSeparator();
+    Otevritseznamstran1 =
+        polozka(Soubor1, "Otevřít seznam stran...", nullptr, &TForm1::Otevritseznamstran1Click);
+    Soubor1->addSeparator();
+    Konec1 = polozka(Soubor1, "&Konec", "Ukončí program.", &TForm1::Konec1Click);
+    Npovda1 = menuBar()->addMenu(QString::fromUtf8("&Nápověda"));
+    Napovednytext1 = polozka(Npovda1, "&Nápovědný text...", nullptr, &TForm1::Napovednytext1Click);
+    Oprogramu1 =
+        polozka(Npovda1, "&O programu...", "Název, verze a autor programu.", &TForm1::Oprogramu1Click);
+    Oprogramu1->setIcon(IkonaInformace());
+}
+
+void TForm1::VytvorGroupBox1() {
+    GroupBox1 = new QGroupBox(QString::fromUtf8("Údaje v jednom volebním &kraji"));
+    GroupBox1->resize(SirkaGroupBox1, VyskaGroupBox1);
+
+    BtnVlevo = Umisti(new QToolButton(GroupBox1), 4, 16, 20, 20);
+    BtnVlevo->setIcon(RukaVlevo());
+    BtnVpravo = Umisti(new QToolButton(GroupBox1), 156, 16, 20, 20);
+    BtnVpravo->setIcon(RukaVpravo());
+    for (QToolButton* tlacitko : {BtnVlevo, BtnVpravo}) {
+        tlacitko->setAutoRaise(true);
+        tlacitko->setFocusPolicy(Qt::NoFocus);
+        tlacitko->setIconSize(QSize(16, 16));
+        tlacitko->setStatusTip(QString::fromUtf8("Pohyb po volebních krajích."));
+    }
+    connect(BtnVlevo, &QToolButton::clicked, this, Bezpecne([this] { BtnVlevoClick(); }));
+    connect(BtnVpravo, &QToolButton::clicked, this, Bezpecne([this] { BtnVpravoClick(); }));
+
+    CBNazevKraje = Umisti(SeznamVolby(GroupBox1, "Vyber kraj, který chceš vidět."), 26, 16, 130, 21);
+    connect(CBNazevKraje, &QComboBox::activated, this, Bezpecne([this] { CBNazevKrajeChange(); }));
+
+    GridKraj = Umisti(new TMrizkaVysledku({61, 37, 51}, GroupBox1), 4, 40, 173, 113);
+    GridKraj->NastavTag(1);
+    connect(GridKraj, &TMrizkaVysledku::RowChanged, this, [this](int radek) { GridKrajSelectCell(radek); });
+
+    EditProc = Umisti(new QLineEdit(GroupBox1), 88, 158, 52, 21);
+    Label3 = Popisek(GroupBox1, "&Zadej procenta:", EditProc, 9, 160, 75, 13);
+    BtnCislo = Umisti(new QPushButton(QStringLiteral("OK"), GroupBox1), 144, 158, 33, 22);
+    BtnCislo->setStatusTip(QString::fromUtf8("Oprav procenta vybrané strany zadaným číslem."));
+    BtnCislo->setAutoDefault(true);
+    connect(BtnCislo, &QPushButton::clicked, this, Bezpecne([this] { BtnCisloClick(); }));
+    EditUcast = Umisti(new QLineEdit(QStringLiteral("60"), GroupBox1), 88, 184, 52, 21);
+    Label5 = Popisek(GroupBox1, "&Volební účast:", EditUcast, 16, 188, 68, 13);
+    for (QLineEdit* pole : {EditProc, EditUcast}) {
+        pole->setStatusTip(NapovedaPoli());
+        pole->installEventFilter(this);
+    }
+    GroupBox1->installEventFilter(this);
+}
+
+void TForm1::VytvorGroupBox2() {
+    GroupBox2 = new QGroupBox(QString::fromUtf8("Republikové údaje a výsledky"));
+
+    CBRozdeleni =
+        Umisti(SeznamVolby(GroupBox2, "Vyber jedno z definovaných rozdělení republiky na volební kraje."), 96,
+               24, 105, 21);
+    Label4 = Popisek(GroupBox2, "&Rozdělení na kraje:", CBRozdeleni, 2, 26, 92, 13);
+    connect(CBRozdeleni, &QComboBox::activated, this, Bezpecne([this] { CBRozdeleniChange(); }));
+
+    CBMetoda = Umisti(SeznamVolby(GroupBox2, "Metoda přepočtu hlasů na mandáty."), 96, 48, 105, 21);
+    for (const char* metoda : NazvyMetod)
+        CBMetoda->addItem(QString::fromUtf8(metoda));
+    Label1 = Popisek(GroupBox2, "Sčítací &metoda:", CBMetoda, 19, 50, 75, 13);
+
+    EditMandaty = Umisti(new QLineEdit(GroupBox2), 96, 72, 41, 21);
+    // Up to three digits; positions left empty are no part of the number.
+    EditMandaty->setInputMask(QStringLiteral("999;_"));
+    EditMandaty->setText(QStringLiteral("200"));
+    EditMandaty->setStatusTip(QString::fromUtf8("Jinými slovy: počet poslanců v parlamentu."));
+    Label2 = Popisek(GroupBox2, "&Celkem mandátů:", EditMandaty, 12, 76, 82, 13);
+
+    CBMinStrany =
+        Umisti(SeznamVolby(GroupBox2, "Minimum procent pro vstup strany do parlamentu."), 96, 96, 57, 21);
+    Label6 = Popisek(GroupBox2, "&Min. pro stranu:", CBMinStrany, 21, 100, 73, 13);
+    CBMinKoalice =
+        Umisti(SeznamVolby(GroupBox2, "Minimum procent pro vstup koalice do parlamentu."), 96, 120, 57, 21);
+    Label7 = Popisek(GroupBox2, "Min &pro koalici:", CBMinKoalice, 23, 124, 71, 13);
+    for (QComboBox* seznam : {CBMetoda, CBMinStrany, CBMinKoalice}) {
+        if (seznam != CBMetoda)
+            for (const char* minimum : PolozkyMinim)
+                seznam->addItem(QString::fromUtf8(minimum));
+        connect(seznam, &QComboBox::activated, this, Bezpecne([this] { CBMetodaChange(); }));
+    }
+
+    GridCelkem = Umisti(new TMrizkaVysledku({58, 36, 56, 46}, GroupBox2), 205, 10, 220, 135);
+    GridCelkem->NastavTag(0);
+    GridCelkem->setFocusPolicy(Qt::ClickFocus);
+
+    BtnSpoctiRep = Umisti(new QPushButton(QString::fromUtf8("Spočti!"), GroupBox2), 430, 72, 69, 25);
+    QFont tucne = PismoOkna();
+    tucne.setBold(true);
+    BtnSpoctiRep->setFont(tucne);
+    BtnSpoctiRep->setAutoDefault(true);
+    BtnSpoctiRep->setStatusTip(
+        QString::fromUtf8("Spočítá výsledek voleb v republice (tedy ve všech krajích)."));
+    connect(BtnSpoctiRep, &QPushButton::clicked, this, Bezpecne([this] { BtnSpoctiRepClick(); }));
+
+    for (TMrizkaVysledku* mrizka : {GridKraj, GridCelkem})
+        connect(mrizka, &TMrizkaVysledku::MouseMove, this,
+                [this, mrizka](int x, int y) { GridKrajMouseMove(mrizka, x, y); });
+}
+
+void TForm1::Rozvrhni() {
+    ScrollBox1 = new QScrollArea;
+    ScrollBox1->setBackgroundRole(QPalette::Base);
+    QPalette bila = ScrollBox1->palette();
+    bila.setColor(QPalette::Base, Qt::white);
+    ScrollBox1->setPalette(bila);
+    ScrollBox1->setWidgetResizable(false);
+    ScrollBox1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Mapa = new TMapa(ScrollBox1);
+    Mapa->setStatusTip(QString::fromUtf8("Kliknutím vyber kraj."));
+    ScrollBox1->setWidget(Mapa);
+    connect(Mapa, &TMapa::MouseUp, this,
+            [this](int x, int y) { Bezpecne([this, x, y] { MapaMouseUp(x, y); })(); });
+
+    // The map area takes up a change of the window's size; the other areas keep theirs.
+    GroupBox1->setFixedWidth(SirkaGroupBox1);
+    GroupBox1->setMinimumHeight(0);
+    GroupBox2->setFixedHeight(VyskaGroupBox2);
+    auto* plocha = new QWidget;
+    auto* rozvrh = new QGridLayout(plocha);
+    rozvrh->setContentsMargins(0, 0, 0, 0);
+    rozvrh->setSpacing(0);
+    rozvrh->addWidget(ScrollBox1, 0, 0);
+    rozvrh->addWidget(GroupBox1, 0, 1);
+    rozvrh->addWidget(GroupBox2, 1, 0, 1, 2);
+    rozvrh->setRowStretch(0, 1);
+    rozvrh->setColumnStretch(0, 1);
+    setCentralWidget(plocha);
+
+    StatusBar1 = statusBar();
+    StatusBar1->setFixedHeight(VyskaStavu);
+    StatusBar1->setSizeGripEnabled(true);
+    PanelNapovedy = new QLabel(QString::fromUtf8("Zde se zobrazí nápovědné texty."));
+    PanelNapovedy->setFixedWidth(400);
+    StatusBar1->addWidget(PanelNapovedy);
+
+    setMinimumSize(MinVnejsiSirka - RamecekSirka,
+                   MinVnejsiVyska - RamecekVyska + menuBar()->sizeHint().height());
+
+    setTabOrder(CBNazevKraje, GridKraj);
+    setTabOrder(GridKraj, EditProc);
+    setTabOrder(EditProc, BtnCislo);
+    setTabOrder(BtnCislo, EditUcast);
+    setTabOrder(EditUcast, CBRozdeleni);
+    setTabOrder(CBRozdeleni, CBMetoda);
+    setTabOrder(CBMetoda, BtnSpoctiRep);
+    setTabOrder(BtnSpoctiRep, CBMinStrany);
+    setTabOrder(CBMinStrany, CBMinKoalice);
+    setTabOrder(CBMinKoalice, EditMandaty);
+}
+
+void TForm1::ApplicationHint(const QString& hint) {
+    PanelNapovedy->setText(hint);
+}
+
+void TForm1::GridKrajMouseMove(TMrizkaVysledku* Sender, int X, int Y) {
+    Q_UNUSED(X);
+    const int h = Sender->DefaultRowHeight();
+    // The header row with its grid line takes the first h + 1 pixels, each party row h + 1 more.
+    const int j = Y / (h + 1) + Sender->TopRow() - 2;
+    QString hint;
+    if (Y > h && j >= 0 && j < PocetStran)
+        hint = ZAnsi(Strany[Kraje[Sender->Tag()]->Vysledky[j].Strana].Nazev);
+    Sender->NastavHint(hint);
+}
+
+bool TForm1::event(QEvent* udalost) {
+    // Hints go to the status bar's panel and nowhere else.
+    if (udalost->type() == QEvent::StatusTip) {
+        ApplicationHint(static_cast<QStatusTipEvent*>(udalost)->tip());
+        return true;
+    }
+    return QMainWindow::event(udalost);
+}
+
+bool TForm1::eventFilter(QObject* objekt, QEvent* udalost) {
+    if (udalost->type() == QEvent::FocusIn && (objekt == EditProc || objekt == EditUcast))
+        Bezpecne([this, objekt] { EditUcastEnter(static_cast<QLineEdit*>(objekt)); })();
+    if (udalost->type() == QEvent::Resize && objekt == GroupBox1) {
+        // GridKraj stretches with the box; the entry fields below it keep their distance from its bottom.
+        const int posun = GroupBox1->height() - vyskaGroupBox1_;
+        vyskaGroupBox1_ = GroupBox1->height();
+        GridKraj->resize(GridKraj->width(), GridKraj->height() + posun);
+        for (QWidget* dole : std::initializer_list<QWidget*>{Label3, EditProc, BtnCislo, Label5, EditUcast})
+            dole->move(dole->x(), dole->y() + posun);
+    }
+    return QMainWindow::eventFilter(objekt, udalost);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* udalost) {
+    // "OK" is the window's default button: Enter that no control used stores the value.
+    if (udalost->key() == Qt::Key_Return || udalost->key() == Qt::Key_Enter) {
+        BtnCislo->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(udalost);
+}
+
+void TForm1::showEvent(QShowEvent* udalost) {
+    if (!uzZobrazeno_) {
+        uzZobrazeno_ = true;
+        if (const QScreen* obrazovka = screen())
+            move(obrazovka->availableGeometry().center() - rect().center());
+    }
+    QMainWindow::showEvent(udalost);
+}
+
+void TForm1::Terminate() {
+    pozadovanoUkonceni_ = true;
+    QCoreApplication::quit();
+}
+
+void TForm1::ShowException(const std::exception& chyba) {
+    Application->MessageBox(chyba.what(), "Tarnik", MB_ICONERROR);
+}
+
+void TForm1::ObnovMrizky() {
+    GridCelkem->Model()->Obnov();
+    GridKraj->Model()->Obnov();
+}

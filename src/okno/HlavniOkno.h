@@ -1,0 +1,141 @@
+#pragma once
+// The program's one window: the map of the division, the region shown with its grid and entry
+// fields, the whole country's settings and results, the menu and the status bar with the hints.
+// Its handlers read the controls, call the election core and show what changed.
+
+#include "okno/VolbaSouboru.h"
+
+#include <QFont>
+#include <QMainWindow>
+
+#include <exception>
+#include <memory>
+
+// Only declared: moc cannot read the C++20 library headers that AnsiString.h brings in.
+class AnsiString;
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QScrollArea;
+class QStatusBar;
+class QToolButton;
+class TMapa;
+class TMrizkaVysledku;
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    // Builds the model and loads the data files of the working directory. `volbaSouboru` answers
+    // the file dialogs; without it the system's dialogs are shown.
+    explicit TForm1(std::unique_ptr<TVolbaSouboru> volbaSouboru = nullptr);
+    ~TForm1() override;
+
+    // The font of the window and of its boxes: 11-pixel MS Sans Serif, or what stands in for it.
+    static QFont PismoOkna();
+
+    // The program must end: a data file it cannot do without failed to load.
+    bool PozadovanoUkonceni() const { return pozadovanoUkonceni_; }
+
+    // Controls, named as the handlers know them.
+    QScrollArea* ScrollBox1;
+    TMapa* Mapa;
+    QGroupBox* GroupBox1;
+    QToolButton* BtnVlevo;
+    QComboBox* CBNazevKraje;
+    QToolButton* BtnVpravo;
+    TMrizkaVysledku* GridKraj;
+    QLabel* Label3;
+    QLineEdit* EditProc;
+    QPushButton* BtnCislo;
+    QLabel* Label5;
+    QLineEdit* EditUcast;
+    QGroupBox* GroupBox2;
+    QLabel* Label4;
+    QComboBox* CBRozdeleni;
+    QLabel* Label1;
+    QComboBox* CBMetoda;
+    QLabel* Label2;
+    QLineEdit* EditMandaty;
+    QLabel* Label6;
+    QComboBox* CBMinStrany;
+    QLabel* Label7;
+    QComboBox* CBMinKoalice;
+    TMrizkaVysledku* GridCelkem;
+    QPushButton* BtnSpoctiRep;
+    QStatusBar* StatusBar1;
+    QLabel* PanelNapovedy; // the status bar's one panel
+    QMenu* Soubor1;
+    QAction* Novevolby1;
+    QAction* Otevrit1;
+    QAction* Ulozit1;
+    QAction* Otevritseznamstran1;
+    QAction* Konec1;
+    QMenu* Npovda1;
+    QAction* Napovednytext1;
+    QAction* Oprogramu1;
+
+    // The field that "OK" and Enter store: 0 none yet, 1 EditProc, 2 EditUcast.
+    int TagBtnCislo() const { return tagBtnCislo_; }
+
+    // Handlers.
+    void ApplicationHint(const QString& hint);
+    void Novevolby1Click();
+    void Otevrit1Click();
+    void Ulozit1Click();
+    void Otevritseznamstran1Click();
+    void Konec1Click();
+    void Napovednytext1Click();
+    void Oprogramu1Click();
+    void BtnSpoctiRepClick();
+    void EditUcastEnter(QLineEdit* Sender);
+    void BtnCisloClick();
+    void CBMetodaChange();
+    void CBNazevKrajeChange();
+    void BtnVlevoClick();
+    void BtnVpravoClick();
+    void CBRozdeleniChange();
+    void MapaMouseUp(int X, int Y);
+    void GridKrajMouseMove(TMrizkaVysledku* Sender, int X, int Y);
+    void GridKrajSelectCell(int ARow);
+
+    // Loaders: the core loads the files, these fill the lists and grids.
+    bool NactiStrany(const AnsiString& soubor);
+    bool NactiRozdeleni();
+    bool NactiKraje(const AnsiString& soubor);
+    void NactiMapu(int index);
+
+protected:
+    bool event(QEvent* udalost) override;
+    bool eventFilter(QObject* objekt, QEvent* udalost) override;
+    void keyPressEvent(QKeyEvent* udalost) override;
+    void showEvent(QShowEvent* udalost) override;
+
+private:
+    void VytvorMenu();
+    void VytvorGroupBox1();
+    void VytvorGroupBox2();
+    void Rozvrhni();
+    void Terminate();
+    // Loads division j with its map, as choosing it does, without asking; false when its region
+    // file failed and the program is ending.
+    bool ZmenRozdeleni(int j);
+    // The grids get a row per party after a party list loaded.
+    void SrovnejRadkyMrizek();
+    void ObnovMrizky();
+    // Runs a handler so that an error escaping it is shown and the program goes on.
+    template <class Handler> auto Bezpecne(Handler handler);
+    void ShowException(const std::exception& chyba);
+
+    std::unique_ptr<TVolbaSouboru> volbaSouboru_;
+    int tagBtnCislo_ = 0;
+    int rozdeleniVPlatnosti_ = -1;
+    int vyskaGroupBox1_ = 223;
+    bool pozadovanoUkonceni_ = false;
+    bool uzZobrazeno_ = false;
+};
+
+extern TForm1* Form1;

@@ -1,0 +1,88 @@
+#include "okno/ModelMrizky.h"
+
+#include "okno/PrevodTextu.h"
+#include "platforma/Cisla.h"
+#include "volby/Model.h"
+
+#include <QColor>
+
+namespace {
+
+struct TSloupec {
+    const char* nadpis;
+    int odsazeniNadpisu;
+    int okraj; // from the left edge in column 0, from the right edge elsewhere
+};
+
+const TSloupec Sloupce[] = {{"Strana", 13, 2}, {"%", 15, 2}, {"Mandátů", 5, 4}, {"% mand.", 3, 4}};
+
+QString Procenta(double hodnota) {
+    return ZAnsi(FloatToStrF(hodnota, ffFixed, 5, 2));
+}
+
+} // namespace
+
+TModelMrizky::TModelMrizky(int sloupcu, QObject* rodic) : QAbstractTableModel(rodic), sloupcu_(sloupcu) {}
+
+void TModelMrizky::NastavPocetRadku(int radku) {
+    beginResetModel();
+    radku_ = radku;
+    endResetModel();
+}
+
+void TModelMrizky::Obnov() {
+    if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, sloupcu_ - 1));
+}
+
+int TModelMrizky::rowCount(const QModelIndex& rodic) const {
+    return rodic.isValid() ? 0 : std::max(0, radku_ - 1);
+}
+
+int TModelMrizky::columnCount(const QModelIndex& rodic) const {
+    return rodic.isValid() ? 0 : sloupcu_;
+}
+
+QVariant TModelMrizky::data(const QModelIndex& index, int role) const {
+    const int radek = index.row() + 1;
+    const int sloupec = index.column();
+    if (radek > PocetStran || Kraje[tag_] == nullptr) return {};
+    const TStranaVKraji& e = Kraje[tag_]->Vysledky[radek - 1];
+
+    switch (role) {
+    case Qt::DisplayRole:
+        switch (sloupec) {
+        case 0:
+            return ZAnsi(Strany[e.Strana].Zkratka);
+        case 1:
+            return Procenta(VysledkyPlatne ? e.Procenta : e.ZadanaProcenta);
+        case 2:
+            return VysledkyPlatne ? QString::number(e.Mandaty) : QStringLiteral("?");
+        case 3:
+            // The seats of parliament are at least one whenever a result is shown.
+            if (!VysledkyPlatne || Kraje[0]->Mandatu <= 0) return QStringLiteral("?");
+            return Procenta(e.Mandaty * 100.0 / Kraje[0]->Mandatu);
+        default:
+            return {};
+        }
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue((sloupec == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignTop);
+    case Qt::ForegroundRole:
+        if (VysledkyPlatne && !Strany[radek - 1].Prosla) return QColor(Qt::red);
+        return {};
+    case RoleOkraj:
+        return Sloupce[sloupec].okraj;
+    default:
+        return {};
+    }
+}
+
+QVariant TModelMrizky::headerData(int sloupec, Qt::Orientation smer, int role) const {
+    if (smer != Qt::Horizontal || sloupec < 0 || sloupec >= sloupcu_) return {};
+    if (role == Qt::DisplayRole) return QString::fromUtf8(Sloupce[sloupec].nadpis);
+    if (role == RoleOkraj) return Sloupce[sloupec].odsazeniNadpisu;
+    return {};
+}
+
+Qt::ItemFlags TModelMrizky::flags(const QModelIndex& index) const {
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// What a result grid shows, read afresh from the election model every time the view asks: the
+// parties with their entered shares and "?" before a computation, their effective shares and seats
+// after it, and the parties that failed the threshold in red.
+
+#include <QAbstractTableModel>
+
+class TModelMrizky : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    // The pixels between a cell's edge and its text.
+    static constexpr int RoleOkraj = Qt::UserRole;
+
+    // `sloupcu`: 3 for a region's grid, 4 for the whole country's (with "% mand.").
+    TModelMrizky(int sloupcu, QObject* rodic);
+
+    // The index into Kraje of the record shown.
+    int Tag() const { return tag_; }
+    void NastavTag(int tag) { tag_ = tag; }
+
+    // Rows as the grid counts them: the header row and one row per party.
+    int PocetRadku() const { return radku_; }
+    void NastavPocetRadku(int radku);
+
+    // Repaints every cell from the model.
+    void Obnov();
+
+    int rowCount(const QModelIndex& rodic = {}) const override;
+    int columnCount(const QModelIndex& rodic = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int sloupec, Qt::Orientation smer, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    int sloupcu_;
+    int tag_ = 0;
+    int radku_ = 10;
+};

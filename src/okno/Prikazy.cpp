@@ -1,0 +1,119 @@
+// The menu commands and "Spočti!".
+
+#include "okno/HlavniOkno.h"
+
+#include "okno/MrizkaVysledku.h"
+#include "okno/PrevodTextu.h"
+#include "okno/VolbaSouboru.h"
+#include "platforma/CestaSouboru.h"
+#include "platforma/Cisla.h"
+#include "platforma/Zpravy.h"
+#include "volby/Model.h"
+#include "volby/Situace.h"
+#include "volby/Vypocet.h"
+#include "volby/Zadavani.h"
+
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QUrl>
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+const TDialogSouboru DialogOtevritSituaci{QString::fromUtf8("Otevřít volební situaci"),
+                                          QString::fromUtf8("Volební výsledky (*.trk)"),
+                                          QStringLiteral("trk")};
+const TDialogSouboru DialogUlozitSituaci{QString::fromUtf8("Uložit aktuální situaci"),
+                                         QString::fromUtf8("Volební výsledky (*.trk)"), QStringLiteral("trk"),
+                                         true};
+const TDialogSouboru DialogStran{QString::fromUtf8("Otevřít soubor s definicí stran"),
+                                 QStringLiteral("INI soubory (*.ini)"), QStringLiteral("ini")};
+
+std::optional<AnsiString> VybranaPolozka(const QComboBox* seznam) {
+    if (seznam->currentIndex() < 0) return std::nullopt;
+    return DoAnsi(seznam->currentText());
+}
+
+} // namespace
+
+void TForm1::Novevolby1Click() {
+    NoveVolby();
+    CBNazevKrajeChange();
+    GridCelkem->Model()->Obnov();
+}
+
+void TForm1::Otevrit1Click() {
+    const QString soubor = volbaSouboru_->Vyber(DialogOtevritSituaci);
+    if (soubor.isEmpty()) return;
+    std::vector<AnsiString> rozdeleni;
+    for (int i = 0; i < CBRozdeleni->count(); ++i)
+        rozdeleni.push_back(DoAnsi(CBRozdeleni->itemText(i)));
+    TNastaveniSituace nastaveni;
+    const bool otevreno = OtevriSituaci(
+        DoAnsi(soubor), rozdeleni,
+        [this](int j) {
+            CBRozdeleni->setCurrentIndex(j);
+            return ZmenRozdeleni(j);
+        },
+        nastaveni);
+    // The file may have named another party list.
+    SrovnejRadkyMrizek();
+    if (!otevreno) return;
+    EditMandaty->setText(ZAnsi(nastaveni.Poslancu));
+    CBMinStrany->setCurrentIndex(nastaveni.MinStrany);
+    CBMinKoalice->setCurrentIndex(nastaveni.MinKoalice);
+    CBNazevKrajeChange();
+    GridCelkem->Model()->Obnov();
+}
+
+void TForm1::Ulozit1Click() {
+    const QString soubor = volbaSouboru_->Vyber(DialogUlozitSituaci);
+    if (soubor.isEmpty()) return;
+    UlozSituaci(DoAnsi(soubor), {DoAnsi(CBRozdeleni->currentText()), DoAnsi(EditMandaty->text()),
+                                 CBMinStrany->currentIndex(), CBMinKoalice->currentIndex()});
+}
+
+void TForm1::Otevritseznamstran1Click() {
+    const QString soubor = volbaSouboru_->Vyber(DialogStran);
+    if (!soubor.isEmpty()) NactiStrany(DoAnsi(soubor));
+}
+
+void TForm1::Konec1Click() {
+    close();
+}
+
+void TForm1::Napovednytext1Click() {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(
+        QFileInfo(QString::fromStdString(CestaSouboru(AnsiString::Ascii(".\\readme.txt"))))
+            .absoluteFilePath()));
+}
+
+void TForm1::Oprogramu1Click() {
+    Application->MessageBox("Tarnik, Verze 1.20\n"
+                            "\n"
+                            "Toto je program, který ti umožní simulovat výsledky voleb\n"
+                            "v jakémkoli státu s některým ze standardních přepočítávání hlasů\n"
+                            "na mandáty při poměrném principu.\n"
+                            "S programem se dodávají možné situace v ČR. Pro modelování situací\n"
+                            "v jiném státě musíš přepsat soubory 'Strany.ini' a 'Rozdel.ini'.\n"
+                            "Pro nápovědu se podívej do souboru readme.txt\n"
+                            "\n"
+                            "Připomínky prosím piš na adresu\n"
+                            "      tarnik@example.org\n"
+                            "\n",
+                            "O programu", MB_ICONINFORMATION);
+}
+
+void TForm1::BtnSpoctiRepClick() {
+    if (!SpoctiVolby(DoAnsi(EditMandaty->text()), VybranaPolozka(CBMinStrany), VybranaPolozka(CBMinKoalice),
+                     CBMetoda->currentIndex()))
+        return;
+    if (CBNazevKraje->currentIndex() == 0)
+        EditUcast->setText(ZAnsi(FloatToStrF(Kraje[0]->Ucast, ffFixed, 5, 2)));
+    ObnovMrizky();
+}

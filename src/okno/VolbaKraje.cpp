@@ -1,0 +1,134 @@
+// The record shown, the division and its map: choosing them and loading their files.
+
+#include "okno/HlavniOkno.h"
+
+#include "okno/BarvaPixelu.h"
+#include "okno/MapaObrazek.h"
+#include "okno/MrizkaVysledku.h"
+#include "okno/PrevodTextu.h"
+#include "platforma/CestaSouboru.h"
+#include "platforma/Cisla.h"
+#include "platforma/Zpravy.h"
+#include "volby/MapaKraju.h"
+#include "volby/Model.h"
+#include "volby/NacitaniDat.h"
+
+#include <QComboBox>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include <vector>
+
+namespace {
+
+// Formats whose pixels keep the exact colours they were painted with; in the others (JPEG) the
+// colours of a region drift, and a click could find the wrong one.
+bool ZachovavaBarvy(const QByteArray& format) {
+    static const QByteArrayList bezztratove = {"bmp", "png", "gif", "pbm", "pgm",
+                                               "ppm", "xbm", "xpm", "ico", "cur"};
+    return bezztratove.contains(format.toLower());
+}
+
+} // namespace
+
+bool TForm1::NactiStrany(const AnsiString& soubor) {
+    if (!::NactiStrany(soubor)) return false;
+    SrovnejRadkyMrizek();
+    return true;
+}
+
+void TForm1::SrovnejRadkyMrizek() {
+    // A failed load leaves no parties and the grids as they were.
+    if (PocetStran == 0) return;
+    GridKraj->NastavRowCount(PocetStran + 1);
+    GridCelkem->NastavRowCount(PocetStran + 1);
+}
+
+bool TForm1::NactiRozdeleni() {
+    std::vector<AnsiString> nazvy;
+    CBRozdeleni->clear();
+    const bool nacteno = ::NactiRozdeleni(nazvy);
+    for (const AnsiString& nazev : nazvy)
+        CBRozdeleni->addItem(ZAnsi(nazev));
+    if (!nacteno) return false;
+    CBRozdeleni->setCurrentIndex(0);
+    NactiMapu(0);
+    return true;
+}
+
+bool TForm1::NactiKraje(const AnsiString& soubor) {
+    if (!::NactiKraje(soubor)) return false;
+    CBNazevKraje->clear();
+    CBNazevKraje->addItem(QStringLiteral("... Editace republiky ..."));
+    for (int k = 1; k < PocetKraju; ++k)
+        CBNazevKraje->addItem(ZAnsi(Kraje[k]->Nazev));
+    CBNazevKraje->setCurrentIndex(0);
+    CBNazevKrajeChange();
+    GridCelkem->Model()->Obnov();
+    return true;
+}
+
+void TForm1::NactiMapu(int index) {
+    const AnsiString& soubor = MapyRozdeleni[index];
+    QImageReader ctecka(QString::fromStdString(CestaSouboru(soubor)));
+    QImage obrazek;
+    if (!soubor.IsEmpty() && ctecka.read(&obrazek)) {
+        Mapa->Zobraz(obrazek, ZachovavaBarvy(ctecka.format()));
+        MapaAktivni = true;
+    } else {
+        Mapa->Zobraz(QImage(QStringLiteral(":/MapaCR.bmp")), false);
+        MapaAktivni = false;
+    }
+}
+
+void TForm1::CBNazevKrajeChange() {
+    const int i = CBNazevKraje->currentIndex();
+    if (i < 0) return;
+    GridKraj->NastavTag(i);
+    BtnVlevo->setEnabled(i > 0);
+    BtnVpravo->setEnabled(i < PocetKraju - 1);
+    GridKraj->Model()->Obnov();
+    EditUcast->setText(ZAnsi(FloatToStrF(Kraje[i]->Ucast, ffFixed, 5, 2)));
+}
+
+void TForm1::BtnVlevoClick() {
+    CBNazevKraje->setCurrentIndex(CBNazevKraje->currentIndex() - 1);
+    CBNazevKrajeChange();
+}
+
+void TForm1::BtnVpravoClick() {
+    CBNazevKraje->setCurrentIndex(CBNazevKraje->currentIndex() + 1);
+    CBNazevKrajeChange();
+}
+
+void TForm1::CBRozdeleniChange() {
+    if ((KrajeUpraveny || RepublikaUpravena) &&
+        Application->MessageBox(
+            "Změnou rozdělení krajů se ztratí všechna tebou vložená data.\n\nPřesto chceš "
+            "pokračovat?",
+            "Jseš si fakt jistý?", MB_ICONQUESTION | MB_YESNO) == IDNO) {
+        CBRozdeleni->setCurrentIndex(rozdeleniVPlatnosti_);
+        return;
+    }
+    ZmenRozdeleni(CBRozdeleni->currentIndex());
+}
+
+bool TForm1::ZmenRozdeleni(int j) {
+    const bool nacteno = NactiKraje(SouboryRozdeleni[j]);
+    if (nacteno)
+        rozdeleniVPlatnosti_ = j;
+    else
+        Terminate();
+    NactiMapu(j);
+    return nacteno;
+}
+
+void TForm1::MapaMouseUp(int X, int Y) {
+    // A button released after a drag can lie outside the picture.
+    if (!MapaAktivni || !Mapa->Klikaci() || !Mapa->Obrazek().valid(X, Y)) return;
+    const int kraj = KrajPodleBarvy(BarvaPixelu(Mapa->Obrazek(), X, Y));
+    if (kraj == 0) return;
+    CBNazevKraje->setCurrentIndex(kraj);
+    CBNazevKrajeChange();
+}
