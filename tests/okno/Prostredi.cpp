@@ -1,0 +1,93 @@
+#include "Prostredi.h"
+
+#include "okno/MrizkaVysledku.h"
+#include "platforma/Cisla.h"
+#include "volby/Model.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+QString TVolbaZeScenare::Vyber(const TDialogSouboru& dialog) {
+    dotazy.push_back(dialog);
+    return odpovedi.isEmpty() ? QString() : odpovedi.takeFirst();
+}
+
+TProstredi::TProstredi(char oddelovac)
+    : puvodniOddelovac_(DecimalSeparator), puvodniUzivateluv_(PuvodniOddelovac) {
+    DecimalSeparator = oddelovac;
+    PuvodniOddelovac = oddelovac;
+    ZapisSoubor1250("Strany.ini", "[A]\nNazev=Alfa\n[B]\nNazev=Beta\n[C]\nNazev=Céčko a spol.\nKoalice=1\n"
+                                  "[D]\nNazev=Delta\n");
+    ZapisKatalog(".\\tri.bmp", "[Dva kraje]\nSoubor=.\\Dva.ini\nMapa=.\\dva.png\n");
+    ZapisSoubor1250("Tri.ini", "[1]\nNazev=Severní\nVolicu=1000000\nBarva=255\n"
+                               "[2]\nNazev=Střední\nVolicu=2000000\nBarva=$00FF00\n"
+                               "[3]\nNazev=Jižní\nVolicu=1000000\nBarva=0xFF0000\n");
+    ZapisSoubor1250("Dva.ini", "[1]\nNazev=Západ\nVolicu=1500000\nBarva=255\n"
+                               "[2]\nNazev=Východ\nVolicu=1500000\nBarva=65280\n");
+    ZapisMapu("tri.bmp", {Cervena, Zelena, Modra});
+    ZapisMapu("dva.png", {Cervena, Zelena});
+}
+
+TProstredi::~TProstredi() {
+    okno_.reset();
+    DecimalSeparator = puvodniOddelovac_;
+    PuvodniOddelovac = puvodniUzivateluv_;
+}
+
+void TProstredi::ZapisMapu(const std::string& soubor, const std::vector<int>& barvy, const char* format) {
+    QImage mapa(static_cast<int>(barvy.size()) * 11, 10, QImage::Format_RGB32);
+    mapa.fill(Qt::black);
+    for (std::size_t i = 0; i < barvy.size(); ++i)
+        for (int x = 0; x < 10; ++x)
+            for (int y = 0; y < 10; ++y)
+                mapa.setPixel(static_cast<int>(i) * 11 + x, y,
+                              qRgb(barvy[i] & 0xFF, (barvy[i] >> 8) & 0xFF, (barvy[i] >> 16) & 0xFF));
+    if (!mapa.save(QString::fromStdString(soubor), format)) qFatal("nelze zapsat %s", soubor.c_str());
+}
+
+void TProstredi::ZapisKatalog(const std::string& mapaPrvniho, const std::string& dalsi) {
+    ZapisSoubor1250("Rozdel.ini", "[Tři kraje]\nSoubor=.\\Tri.ini\nMapa=" + mapaPrvniho + "\n" + dalsi);
+}
+
+TForm1& TProstredi::Spust() {
+    auto volba = std::make_unique<TVolbaZeScenare>();
+    dialogy = volba.get();
+    okno_ = std::make_unique<TForm1>(std::move(volba));
+    okno_->show();
+    okno_->activateWindow();
+    if (!QTest::qWaitForWindowActive(okno_.get())) qWarning("okno se nestalo aktivním");
+    return *okno_;
+}
+
+std::vector<std::string> TProstredi::Titulky() {
+    std::vector<std::string> titulky;
+    for (const auto& zprava : zpravy.zobrazene)
+        titulky.push_back(zprava.titulek);
+    zpravy.zobrazene.clear();
+    return titulky;
+}
+
+QString Bunka(const TMrizkaVysledku* mrizka, int radek, int sloupec) {
+    return mrizka->model()->index(radek - 1, sloupec).data(Qt::DisplayRole).toString();
+}
+
+bool Cervene(const TMrizkaVysledku* mrizka, int radek) {
+    const QVariant barva = mrizka->model()->index(radek - 1, 0).data(Qt::ForegroundRole);
+    if (!barva.isValid()) return false;
+    for (int sloupec = 1; sloupec < mrizka->model()->columnCount(); ++sloupec)
+        if (mrizka->model()->index(radek - 1, sloupec).data(Qt::ForegroundRole) != barva) return false;
+    return barva.value<QColor>() == QColor(Qt::red);
+}
+
+void NapisAEnter(QLineEdit* pole, const QString& text) {
+    pole->setFocus(Qt::TabFocusReason);
+    pole->selectAll();
+    QTest::keyClicks(pole, text);
+    QTest::keyClick(pole, Qt::Key_Return);
+}
+
+void Vyber(QComboBox* seznam, int index) {
+    seznam->setCurrentIndex(index);
+    emit seznam->activated(index);
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The window on small data files: a temporary working folder with a party list of four parties,
+// a catalogue of two divisions (three regions with a bitmap map, two with a PNG map), the message
+// boxes answered from a script and the file dialogs answered by the test.
+
+#include "okno/HlavniOkno.h"
+#include "okno/VolbaSouboru.h"
+#include "platforma/ZpravyZeScenare.h"
+#include "podpora/Soubory.h"
+
+#include <QImage>
+#include <QStringList>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// Answers the file dialogs in turn; an empty answer is a cancelled dialog.
+class TVolbaZeScenare : public TVolbaSouboru {
+public:
+    QString Vyber(const TDialogSouboru& dialog) override;
+    QStringList odpovedi;
+    std::vector<TDialogSouboru> dotazy;
+};
+
+// The colours of the test maps, as Windows writes them (0x00BBGGRR), and the columns they fill.
+constexpr int Cervena = 0x0000FF;
+constexpr int Zelena = 0x00FF00;
+constexpr int Modra = 0xFF0000;
+
+class TProstredi {
+public:
+    // `oddelovac`: the user's decimal separator for the life of the fixture.
+    explicit TProstredi(char oddelovac = ',');
+    ~TProstredi();
+
+    // Writes a map: columns of 10 pixels in `barvy` (0x00BBGGRR), each followed by a black border pixel.
+    static void ZapisMapu(const std::string& soubor, const std::vector<int>& barvy,
+                          const char* format = nullptr);
+    // Writes a catalogue with the given lines below a first division "Tři kraje" of Tri.ini.
+    void ZapisKatalog(const std::string& mapaPrvniho, const std::string& dalsi = "");
+
+    // Builds the window on the files of the folder, shown and active, as the user sees it.
+    TForm1& Spust();
+    TForm1& Okno() { return *okno_; }
+
+    // The titles of the boxes shown so far, in order; the record is cleared.
+    std::vector<std::string> Titulky();
+
+    DocasnaSlozka slozka;
+    TZpravyZeScenare zpravy;
+    TVolbaZeScenare* dialogy = nullptr;
+
+private:
+    std::unique_ptr<TForm1> okno_;
+    char puvodniOddelovac_;
+    char puvodniUzivateluv_;
+};
+
+// The text that a grid cell shows, and its colour when it has its own.
+QString Bunka(const TMrizkaVysledku* mrizka, int radek, int sloupec);
+bool Cervene(const TMrizkaVysledku* mrizka, int radek);
+
+// Types `text` into `pole` as the user does (the field gets the focus, its text is typed over) and
+// presses Enter.
+void NapisAEnter(QLineEdit* pole, const QString& text);
+// Chooses item `index` of a drop-down list as the user does.
+void Vyber(QComboBox* seznam, int index);
