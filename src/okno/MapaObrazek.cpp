@@ -15,6 +15,11 @@ void TMapa::Zobraz(const QImage& obrazek, bool klikaci) {
     setFixedSize(obrazek_.size());
 }
 
+// Taking the press makes the release come here, also when it ends outside the picture.
+void TMapa::mousePressEvent(QMouseEvent* udalost) {
+    udalost->accept();
+}
+
 void TMapa::mouseReleaseEvent(QMouseEvent* udalost) {
     const QPoint bod = udalost->position().toPoint();
     emit MouseUp(bod.x(), bod.y());

@@ -19,6 +19,7 @@ signals:
     void MouseUp(int x, int y);
 
 protected:
+    void mousePressEvent(QMouseEvent* udalost) override;
     void mouseReleaseEvent(QMouseEvent* udalost) override;
 
 private:

@@ -72,9 +72,11 @@ bool TForm1::NactiKraje(const AnsiString& soubor) {
 void TForm1::NactiMapu(int index) {
     const AnsiString& soubor = MapyRozdeleni[index];
     QImageReader ctecka(QString::fromStdString(CestaSouboru(soubor)));
+    // The format is known only before the reading.
+    const QByteArray format = ctecka.format();
     QImage obrazek;
     if (!soubor.IsEmpty() && ctecka.read(&obrazek)) {
-        Mapa->Zobraz(obrazek, ZachovavaBarvy(ctecka.format()));
+        Mapa->Zobraz(obrazek, ZachovavaBarvy(format));
         MapaAktivni = true;
     } else {
         Mapa->Zobraz(QImage(QStringLiteral(":/MapaCR.bmp")), false);

@@ -1,0 +1,165 @@
+// Choosing the record shown (list, arrows, map click) and the division.
+
+#include "Prostredi.h"
+
+#include "okno/MapaObrazek.h"
+#include "okno/MrizkaVysledku.h"
+#include "volby/Model.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+
+class NavigaceTest : public QObject {
+    Q_OBJECT
+private slots:
+    void sipkyAzNaKonce() {
+        TProstredi p;
+        TForm1& okno = p.Spust();
+        Kraje[3]->Ucast = 33;
+        QCOMPARE(okno.BtnVlevo->isEnabled(), false);
+        for (int i = 1; i <= 3; ++i) {
+            QTest::mouseClick(okno.BtnVpravo, Qt::LeftButton);
+            QCOMPARE(okno.CBNazevKraje->currentIndex(), i);
+            QCOMPARE(okno.GridKraj->Tag(), i);
+            QVERIFY(okno.BtnVlevo->isEnabled());
+            QCOMPARE(okno.BtnVpravo->isEnabled(), i < 3);
+        }
+        QCOMPARE(okno.EditUcast->text(), QString("33,00"));
+        for (int i = 2; i >= 0; --i)
+            QTest::mouseClick(okno.BtnVlevo, Qt::LeftButton);
+        QCOMPARE(okno.CBNazevKraje->currentIndex(), 0);
+        QVERIFY(!okno.BtnVlevo->isEnabled());
+        QVERIFY(okno.BtnVpravo->isEnabled());
+    }
+
+    void prepnutiKrajeNechaPoleProcent() {
+        TProstredi p;
+        TForm1& okno = p.Spust();
+        okno.GridKraj->NastavRow(3);
+        okno.EditProc->setText("12,34");
+        Vyber(okno.CBNazevKraje, 2);
+        QCOMPARE(okno.EditProc->text(), QString("12,34"));
+        QCOMPARE(okno.GridKraj->Row(), 3);
+        QCOMPARE(okno.GridKraj->Tag(), 2);
+    }
+
+    void klikDoMapy_data() {
+        QTest::addColumn<QString>("mapa");
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<bool>("aktivni");
+        QTest::addColumn<int>("kraj");
+        QTest::newRow("bitmapa, červená") << "tri.bmp" << QByteArray("BMP") << 3 << true << 1;
+        QTest::newRow("bitmapa, zelená") << "tri.bmp" << QByteArray("BMP") << 15 << true << 2;
+        QTest::newRow("bitmapa, modrá") << "tri.bmp" << QByteArray("BMP") << 29 << true << 3;
+        QTest::newRow("bitmapa, hranice") << "tri.bmp" << QByteArray("BMP") << 10 << true << 0;
+        QTest::newRow("PNG, modrá") << "tri.png" << QByteArray("PNG") << 25 << true << 3;
+        // A JPEG's colours drift from those of the region file; clicks are ignored.
+        QTest::newRow("JPEG, modrá") << "tri.jpg" << QByteArray("JPG") << 25 << true << 0;
+        QTest::newRow("bez mapy") << "" << QByteArray() << 3 << false << 0;
+        QTest::newRow("chybějící mapa") << "nic.bmp" << QByteArray() << 3 << false << 0;
+        QTest::newRow("neznámý formát") << "tri.xyz" << QByteArray() << 3 << false << 0;
+    }
+    void klikDoMapy() {
+        QFETCH(QString, mapa);
+        QFETCH(QByteArray, format);
+        QFETCH(int, x);
+        QFETCH(bool, aktivni);
+        QFETCH(int, kraj);
+        TProstredi p;
+        if (!format.isEmpty())
+            TProstredi::ZapisMapu(mapa.toStdString(), {Cervena, Zelena, Modra}, format.constData());
+        if (mapa == "tri.xyz") ZapisSoubor1250("tri.xyz", "neni obrazek");
+        p.ZapisKatalog(mapa.isEmpty() ? "" : ".\\" + mapa.toStdString());
+        TForm1& okno = p.Spust();
+        QCOMPARE(MapaAktivni, aktivni);
+        if (!aktivni) QCOMPARE(okno.Mapa->size(), QSize(313, 188));
+        QTest::mouseClick(okno.Mapa, Qt::LeftButton, {}, QPoint(x, 5));
+        QCOMPARE(okno.CBNazevKraje->currentIndex(), kraj);
+        QCOMPARE(okno.GridKraj->Tag(), kraj);
+        QVERIFY(p.zpravy.zobrazene.empty());
+    }
+
+    void stejnaBarvaVybiraPrvniKraj() {
+        TProstredi p;
+        ZapisSoubor1250("Tri.ini", "[1]\nBarva=$FF0000\n[2]\nBarva=255\n[3]\nBarva=255\n");
+        TForm1& okno = p.Spust();
+        QTest::mouseClick(okno.Mapa, Qt::LeftButton, {}, QPoint(3, 3));
+        QCOMPARE(okno.CBNazevKraje->currentIndex(), 2);
+        // Released outside the picture after a drag: nothing.
+        Vyber(okno.CBNazevKraje, 0);
+        QTest::mouseRelease(okno.Mapa, Qt::LeftButton, {}, QPoint(-4, 3));
+        QCOMPARE(okno.CBNazevKraje->currentIndex(), 0);
+    }
+
+    void zmenaRozdeleni_data() {
+        QTest::addColumn<bool>("zadano");
+        QTest::addColumn<int>("odpoved");
+        QTest::newRow("nic nezadáno") << false << 0;
+        QTest::newRow("zadáno, ano") << true << int(IDYES);
+        QTest::newRow("zadáno, ne") << true << int(IDNO);
+    }
+    void zmenaRozdeleni() {
+        QFETCH(bool, zadano);
+        QFETCH(int, odpoved);
+        TProstredi p;
+        TForm1& okno = p.Spust();
+        if (zadano) {
+            Vyber(okno.CBNazevKraje, 3);
+            NapisAEnter(okno.EditProc, "12");
+        }
+        if (odpoved) p.zpravy.Odpovez(odpoved);
+        Vyber(okno.CBRozdeleni, 1);
+
+        if (zadano) {
+            QCOMPARE(p.zpravy.zobrazene.size(), std::size_t(1));
+            QCOMPARE(p.zpravy.zobrazene[0].titulek, std::string("Jseš si fakt jistý?"));
+            QCOMPARE(p.zpravy.zobrazene[0].priznaky, MB_ICONQUESTION | MB_YESNO);
+            QCOMPARE(
+                p.zpravy.zobrazene[0].text,
+                std::string("Změnou rozdělení krajů se ztratí všechna tebou vložená data.\n\nPřesto chceš "
+                            "pokračovat?"));
+        } else {
+            QVERIFY(p.zpravy.zobrazene.empty());
+        }
+        if (odpoved == IDNO) {
+            QCOMPARE(okno.CBRozdeleni->currentIndex(), 0);
+            QCOMPARE(PocetKraju, 4);
+            QCOMPARE(okno.CBNazevKraje->count(), 4);
+            QCOMPARE(okno.CBNazevKraje->currentIndex(), 3);
+            QVERIFY(Kraje[3]->Vysledky[0].JeZadana);
+            QCOMPARE(okno.Mapa->size(), QSize(33, 10));
+            QVERIFY(KrajeUpraveny);
+            // The division in force is still the one chosen again when asked once more.
+            p.zpravy.Odpovez(IDNO);
+            Vyber(okno.CBRozdeleni, 1);
+            QCOMPARE(okno.CBRozdeleni->currentIndex(), 0);
+            return;
+        }
+        QCOMPARE(PocetKraju, 3);
+        QCOMPARE(okno.CBNazevKraje->itemText(2), QString::fromUtf8("Východ"));
+        QCOMPARE(okno.CBNazevKraje->currentIndex(), 0);
+        QCOMPARE(okno.EditUcast->text(), QString("71,50"));
+        QVERIFY(!Kraje[0]->Vysledky[0].JeZadana);
+        QVERIFY(!KrajeUpraveny && !RepublikaUpravena);
+        QCOMPARE(okno.Mapa->size(), QSize(22, 10));
+        QVERIFY(MapaAktivni);
+        QVERIFY(!okno.PozadovanoUkonceni());
+    }
+
+    void rozdeleniSChybejicimSouboremUkonci() {
+        TProstredi p;
+        p.ZapisKatalog(".\\tri.bmp", "[Rozbité]\nMapa=.\\dva.png\n");
+        TForm1& okno = p.Spust();
+        Vyber(okno.CBRozdeleni, 1);
+        QCOMPARE(p.Titulky(), std::vector<std::string>{"Soubor nenalezen"});
+        QVERIFY(okno.PozadovanoUkonceni());
+        // The division's map is loaded all the same.
+        QCOMPARE(okno.Mapa->size(), QSize(22, 10));
+    }
+};
+
+QTEST_MAIN(NavigaceTest)
+#include "NavigaceTest.moc"

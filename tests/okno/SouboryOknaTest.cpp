@@ -1,0 +1,144 @@
+// The menu commands that work with files: saving and opening a situation, another party list,
+// and an error of the platform shown in a box while the program goes on.
+
+#include "Prostredi.h"
+
+#include "okno/MrizkaVysledku.h"
+#include "volby/Model.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QTest>
+
+class SouboryOknaTest : public QObject {
+    Q_OBJECT
+private slots:
+    void ulozeniAOtevreniSituace() {
+        TProstredi p;
+        TForm1& okno = p.Spust();
+        Vyber(okno.CBRozdeleni, 1);
+        Vyber(okno.CBNazevKraje, 2);
+        okno.GridKraj->NastavRow(2);
+        NapisAEnter(okno.EditProc, "33,5");
+        NapisAEnter(okno.EditUcast, "61");
+        okno.EditMandaty->setText("150");
+        Vyber(okno.CBMinStrany, 4);
+        p.dialogy->odpovedi << QDir::current().filePath("volby.trk");
+        okno.Ulozit1->trigger();
+        QVERIFY(QFile::exists("volby.trk"));
+
+        // Everything else changed, then the file opened again.
+        okno.Novevolby1->trigger();
+        p.zpravy.Odpovez(IDYES);
+        Vyber(okno.CBRozdeleni, 0);
+        okno.EditMandaty->setText("99");
+        Vyber(okno.CBMinStrany, 0);
+        Vyber(okno.CBMinKoalice, 6);
+        NapisAEnter(okno.EditUcast, "20");
+        p.zpravy.zobrazene.clear();
+        p.dialogy->odpovedi << QDir::current().filePath("volby.trk");
+        okno.Otevrit1->trigger();
+
+        QVERIFY(p.zpravy.zobrazene.empty());
+        QCOMPARE(okno.CBRozdeleni->currentIndex(), 1);
+        QCOMPARE(PocetKraju, 3);
+        QCOMPARE(okno.EditMandaty->text(), QString("150"));
+        QCOMPARE(okno.CBMinStrany->currentIndex(), 4);
+        QCOMPARE(okno.CBMinKoalice->currentIndex(), 3);
+        QCOMPARE(Kraje[2]->Vysledky[1].ZadanaProcenta, 33.5);
+        QVERIFY(Kraje[2]->Vysledky[1].JeZadana);
+        QVERIFY(!Kraje[2]->Vysledky[0].JeZadana);
+        QCOMPARE(Kraje[2]->Ucast, 61.0);
+        QVERIFY(!VysledkyPlatne && !KrajeUpraveny && !RepublikaUpravena);
+        // The whole country is shown, with its turnout.
+        QCOMPARE(okno.CBNazevKraje->currentIndex(), 0);
+        QCOMPARE(okno.EditUcast->text(), QString("71,50"));
+
+        // A cancelled dialog changes nothing.
+        okno.Otevrit1->trigger();
+        QCOMPARE(Kraje[2]->Vysledky[1].ZadanaProcenta, 33.5);
+        QCOMPARE(p.dialogy->dotazy.size(), std::size_t(3));
+    }
+
+    void situaceNeznamehoRozdeleni() {
+        TProstredi p;
+        ZapisSoubor1250("cizi.trk", "[Rozdeleni]\nNazev=Jinde\n");
+        TForm1& okno = p.Spust();
+        Vyber(okno.CBNazevKraje, 1);
+        NapisAEnter(okno.EditUcast, "44");
+        p.dialogy->odpovedi << "cizi.trk";
+        okno.Otevrit1->trigger();
+        QCOMPARE(p.Titulky(), std::vector<std::string>{"Chyba při otevírání"});
+        QCOMPARE(Kraje[1]->Ucast, 44.0);
+        QVERIFY(KrajeUpraveny);
+    }
+
+    void situaceSJinymSeznamemStran() {
+        TProstredi p;
+        ZapisSoubor1250("Dve.ini", "[X]\nNazev=Iks\n[Y]\nNazev=Ypsilon\n");
+        ZapisSoubor1250("jine.trk", "[Rozdeleni]\nNazev=Tři kraje\nStrany=.\\Dve.ini\n[1]\n1=60\n");
+        TForm1& okno = p.Spust();
+        p.dialogy->odpovedi << "jine.trk";
+        okno.Otevrit1->trigger();
+        QVERIFY(p.zpravy.zobrazene.empty());
+        QCOMPARE(okno.GridKraj->RowCount(), 3);
+        QCOMPARE(okno.GridCelkem->RowCount(), 3);
+        QCOMPARE(Bunka(okno.GridCelkem, 2, 0), QString("Y"));
+        QCOMPARE(Kraje[1]->Vysledky[1].ZadanaProcenta, 60.0);
+    }
+
+    void seznamStran_data() {
+        QTest::addColumn<QString>("soubor");
+        QTest::addColumn<int>("stran");
+        QTest::addColumn<int>("radku");
+        QTest::addColumn<QStringList>("titulky");
+        QTest::newRow("dvě strany") << "Dve.ini" << 2 << 3 << QStringList();
+        QTest::newRow("chybějící soubor") << "Nic.ini" << 0 << 5 << QStringList{"Soubor nenalezen"};
+        QTest::newRow("zrušený dialog") << "" << 4 << 5 << QStringList();
+    }
+    void seznamStran() {
+        QFETCH(QString, soubor);
+        QFETCH(int, stran);
+        QFETCH(int, radku);
+        QFETCH(QStringList, titulky);
+        TProstredi p;
+        ZapisSoubor1250("Dve.ini", "[X]\nNazev=Iks\n[Y]\nNazev=Ypsilon\n");
+        TForm1& okno = p.Spust();
+        Vyber(okno.CBNazevKraje, 1);
+        NapisAEnter(okno.EditProc, "25");
+        p.dialogy->odpovedi << soubor;
+        okno.Otevritseznamstran1->trigger();
+        QCOMPARE(p.dialogy->dotazy.back().titulek, QString::fromUtf8("Otevřít soubor s definicí stran"));
+        QCOMPARE(p.dialogy->dotazy.back().filtr, QString("INI soubory (*.ini)"));
+        QCOMPARE(p.dialogy->dotazy.back().pripona, QString("ini"));
+        QStringList ukazane;
+        for (const std::string& t : p.Titulky())
+            ukazane << QString::fromStdString(t);
+        QCOMPARE(ukazane, titulky);
+        QCOMPARE(PocetStran, stran);
+        QCOMPARE(okno.GridKraj->RowCount(), radku);
+        QCOMPARE(okno.GridCelkem->RowCount(), radku);
+        // The entries stay with the rows, whatever party list they now belong to.
+        QCOMPARE(Kraje[1]->Vysledky[0].ZadanaProcenta, 25.0);
+        if (stran == 0) QCOMPARE(Bunka(okno.GridKraj, 1, 0), QString());
+    }
+
+    void chybaZapisuSeUkazeAProgramJedeDal() {
+        TProstredi p;
+        TForm1& okno = p.Spust();
+        p.dialogy->odpovedi << QDir::current().filePath("neni/volby.trk");
+        okno.Ulozit1->trigger();
+        QCOMPARE(p.zpravy.zobrazene.size(), std::size_t(1));
+        QCOMPARE(p.zpravy.zobrazene[0].titulek, std::string("Tarnik"));
+        QCOMPARE(p.zpravy.zobrazene[0].priznaky, MB_ICONERROR);
+        QVERIFY(p.zpravy.zobrazene[0].text.starts_with("Unable to write to "));
+        // The window still answers.
+        Vyber(okno.CBNazevKraje, 2);
+        QCOMPARE(okno.GridKraj->Tag(), 2);
+    }
+};
+
+QTEST_MAIN(SouboryOknaTest)
+#include "SouboryOknaTest.moc"
