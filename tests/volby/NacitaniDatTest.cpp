@@ -1,0 +1,252 @@
+#include "platforma/ZpravyZeScenare.h"
+#include "podpora/Soubory.h"
+#include "volby/MapaKraju.h"
+#include "volby/Model.h"
+#include "volby/NacitaniDat.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+AnsiString A(const char* s) { return AnsiString::Ascii(s); }
+
+// Every test starts with fresh records, an empty working folder and message boxes recorded.
+class Nacitani : public ::testing::Test {
+protected:
+    void SetUp() override {
+        VytvorKraje();
+        PocetStran = PocetKraju = PocetRozdeleni = 0;
+        SouborStran = AnsiString();
+    }
+    void TearDown() override { UvolniKraje(); }
+
+    DocasnaSlozka slozka;
+    TZpravyZeScenare zpravy;
+};
+
+std::string Sekce(int pocet, const std::string& predpona) {
+    std::string s;
+    for (int i = 0; i < pocet; ++i) s += "[" + predpona + std::to_string(i) + "]\n";
+    return s;
+}
+
+TEST(Model, NovyZaznamAVynulovani) {
+    TKraj kraj(5);
+    EXPECT_EQ(kraj.Cislo, 5);
+    EXPECT_EQ(kraj.Ucast, 71.5);
+    EXPECT_EQ(kraj.Volicu, 0);
+    EXPECT_EQ(kraj.Mandatu, 0);
+    EXPECT_EQ(kraj.Barva, 123456);
+    for (int j = 0; j < MaxStran; ++j) {
+        const TStranaVKraji& e = kraj.Vysledky[j];
+        EXPECT_EQ(e.Strana, j);
+        EXPECT_EQ(e.ZadanaProcenta, 0.0);
+        EXPECT_FALSE(e.JeZadana);
+        EXPECT_EQ(e.Mandaty, 0);
+        EXPECT_EQ(e.Procenta, 0.0);
+    }
+    kraj.Nazev = A("Praha");
+    kraj.Hlasu = 4242;
+    kraj.Volicu = 10;
+    kraj.Ucast = 50;
+    kraj.Vysledky[127] = {3, 12.5, true, 7, 13.0};
+    kraj.Vynuluj();
+    EXPECT_EQ(kraj.Nazev, A("Praha"));
+    EXPECT_EQ(kraj.Hlasu, 4242);
+    EXPECT_EQ(kraj.Volicu, 0);
+    EXPECT_EQ(kraj.Ucast, 71.5);
+    EXPECT_EQ(kraj.Vysledky[127].Strana, 127);
+    EXPECT_FALSE(kraj.Vysledky[127].JeZadana);
+    EXPECT_EQ(kraj.Vysledky[127].Mandaty, 0);
+}
+
+TEST_F(Nacitani, StranyVychoziHodnotyAKoalice) {
+    ZapisSoubor1250("Strany.ini", "[ANO]\nNazev=ANO 2011\n"
+                                  "[SPOLU]\nNazev=SPOLU – ODS, KDU-ČSL, TOP 09\nKoalice=1\n"
+                                  "[K3]\nKoalice=-3\n"
+                                  "[ABC]\n"
+                                  "[K10]\nKoalice=0x10\n"
+                                  "[Nula]\nKoalice=0\n"
+                                  "[Slovo]\nKoalice=ano\n"
+                                  "[Prazdna]\nKoalice=\n");
+    Strany[3].Prosla = true;
+    ASSERT_TRUE(NactiStrany(VychoziStrany));
+    EXPECT_TRUE(zpravy.zobrazene.empty());
+    EXPECT_EQ(PocetStran, 8);
+    EXPECT_EQ(SouborStran, A(".\\Strany.ini"));
+    EXPECT_EQ(Strany[1].Nazev.ToUtf8(), "SPOLU – ODS, KDU-ČSL, TOP 09");
+    EXPECT_EQ(Strany[3].Zkratka, A("ABC"));
+    EXPECT_EQ(Strany[3].Nazev, A("Strana3"));
+    EXPECT_TRUE(Strany[3].Prosla) << "loading leaves the pass flag alone";
+    const bool koalice[] = {false, true, true, false, true, false, false, false};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(Strany[i].Koalice, koalice[i]) << Strany[i].Zkratka.ToUtf8();
+}
+
+TEST_F(Nacitani, StranyLimit128) {
+    ZapisSoubor1250("s128.ini", Sekce(128, "S"));
+    ZapisSoubor1250("s129.ini", Sekce(129, "S"));
+    ASSERT_TRUE(NactiStrany(A("s128.ini")));
+    EXPECT_EQ(PocetStran, 128);
+    EXPECT_TRUE(zpravy.zobrazene.empty());
+
+    ASSERT_TRUE(NactiStrany(A("s129.ini")));
+    EXPECT_EQ(PocetStran, 128);
+    ASSERT_EQ(zpravy.zobrazene.size(), 1u);
+    EXPECT_EQ(zpravy.zobrazene[0].titulek, "Příliš mnoho stran");
+    EXPECT_EQ(zpravy.zobrazene[0].text, "V souboru s129.ini je příliš mnoho stran.\n\nPokud vám vadí, že strany "
+                                        "navíc odříznu, kontaktujte autora.");
+    EXPECT_EQ(zpravy.zobrazene[0].priznaky, MB_ICONERROR);
+    EXPECT_EQ(Strany[127].Zkratka, A("S127"));
+}
+
+TEST_F(Nacitani, NeuspesneNacteniStranNechaSouborStran) {
+    ZapisSoubor1250("Strany.ini", "[A]\n[B]\n");
+    ASSERT_TRUE(NactiStrany(VychoziStrany));
+    ZapisSoubor1250("prazdny.ini", "");
+    EXPECT_FALSE(NactiStrany(A("prazdny.ini")));
+    EXPECT_FALSE(NactiStrany(A(".\\chybi.ini")));
+    EXPECT_EQ(PocetStran, 0);
+    EXPECT_EQ(SouborStran, A(".\\Strany.ini"));
+    EXPECT_EQ(Strany[1].Zkratka, A("B")) << "the old names stay";
+    ASSERT_EQ(zpravy.zobrazene.size(), 2u);
+    EXPECT_EQ(zpravy.zobrazene[1].text, "Nejde najít soubor se stranami .\\chybi.ini nebo je prázdný.\nMusí být v "
+                                        "aktuálním adresáři, odkud je program volán.\n\nProsím, ukončete program "
+                                        "a napravte to.");
+    EXPECT_EQ(zpravy.zobrazene[1].titulek, "Soubor nenalezen");
+    EXPECT_EQ(zpravy.zobrazene[1].priznaky, MB_ICONERROR);
+}
+
+TEST_F(Nacitani, KratsiSeznamStranNechaZaznamyKraju) {
+    ZapisSoubor1250("dlouhy.ini", Sekce(5, "D"));
+    ZapisSoubor1250("kratky.ini", Sekce(2, "K"));
+    ASSERT_TRUE(NactiStrany(A("dlouhy.ini")));
+    Kraje[1]->Vysledky[4].ZadanaProcenta = 12;
+    Kraje[1]->Vysledky[4].JeZadana = true;
+    ASSERT_TRUE(NactiStrany(A("kratky.ini")));
+    EXPECT_EQ(PocetStran, 2);
+    EXPECT_EQ(Strany[4].Zkratka, A("D4"));
+    ASSERT_TRUE(NactiStrany(A("dlouhy.ini")));
+    EXPECT_TRUE(Kraje[1]->Vysledky[4].JeZadana);
+    EXPECT_EQ(Kraje[1]->Vysledky[4].ZadanaProcenta, 12);
+}
+
+TEST_F(Nacitani, RozdeleniLimit64AVychoziHodnoty) {
+    ZapisSoubor1250("Rozdel.ini", "[14 krajů]\nSoubor=.\\Kraje14.ini\nMapa=.\\Kraje14.bmp\n[Bez klíčů]\n" +
+                                      Sekce(62, "R"));
+    std::vector<AnsiString> nazvy;
+    ASSERT_TRUE(NactiRozdeleni(nazvy));
+    EXPECT_TRUE(zpravy.zobrazene.empty());
+    EXPECT_EQ(PocetRozdeleni, 64);
+    ASSERT_EQ(nazvy.size(), 64u);
+    EXPECT_EQ(nazvy[0].ToUtf8(), "14 krajů");
+    EXPECT_EQ(SouboryRozdeleni[0], A(".\\Kraje14.ini"));
+    EXPECT_EQ(MapyRozdeleni[0], A(".\\Kraje14.bmp"));
+    EXPECT_EQ(SouboryRozdeleni[1], A(".\\xxx.ini"));
+    EXPECT_EQ(MapyRozdeleni[1], AnsiString());
+
+    ZapisSoubor1250("Rozdel.ini", Sekce(65, "R"));
+    ASSERT_TRUE(NactiRozdeleni(nazvy));
+    EXPECT_EQ(PocetRozdeleni, 64);
+    EXPECT_EQ(nazvy.size(), 64u);
+    ASSERT_EQ(zpravy.zobrazene.size(), 1u);
+    EXPECT_EQ(zpravy.zobrazene[0].titulek, "Příliš mnoho rozdělení");
+    EXPECT_EQ(zpravy.zobrazene[0].text, "V souboru 'Rozdel.ini' je příliš mnoho možností.\n\nPokud vám vadí, že "
+                                        "možnosti navíc odříznu, kontaktujte autora.");
+}
+
+TEST_F(Nacitani, ChybejiciKatalog) {
+    std::vector<AnsiString> nazvy{A("stare")};
+    EXPECT_FALSE(NactiRozdeleni(nazvy));
+    EXPECT_TRUE(nazvy.empty());
+    EXPECT_EQ(PocetRozdeleni, 0);
+    ASSERT_EQ(zpravy.zobrazene.size(), 1u);
+    EXPECT_EQ(zpravy.zobrazene[0].titulek, "Soubor nenalezen");
+    EXPECT_EQ(zpravy.zobrazene[0].text, "Nejde najít soubor se rozděleními 'Rozdel.ini' nebo je prázdný.\nMusí "
+                                        "být v aktuálním adresáři, odkud je program volán.\n\nProsím, ukončete "
+                                        "program a napravte to.");
+}
+
+TEST_F(Nacitani, KrajeVychoziHodnotyABarvy) {
+    ZapisSoubor1250("Kraje.ini", "[a]\nNazev=Hlavní město Praha\nVolicu=916940\nBarva=$0000FF\n"
+                                 "[b]\n"
+                                 "[c]\nVolicu=\nBarva=\n"
+                                 "[d]\nVolicu=mnoho\nBarva=red\n"
+                                 "[e]\nBarva=255\n[f]\nBarva=0xFF\n[g]\nBarva=0XFF\n[h]\nBarva=xFF\n"
+                                 "[i]\nBarva=255px\n[j]\nBarva=$100000000\n[k]\nBarva=2147483648\n"
+                                 "[l]\nVolicu=-5\nBarva=-7\n");
+    Kraje[0]->Vysledky[0].JeZadana = true;
+    RepublikaUpravena = KrajeUpraveny = VysledkyPlatne = true;
+    ASSERT_TRUE(NactiKraje(A(".\\kraje.INI")));
+    EXPECT_TRUE(zpravy.zobrazene.empty());
+    EXPECT_EQ(PocetKraju, 13);
+    EXPECT_FALSE(RepublikaUpravena || KrajeUpraveny || VysledkyPlatne);
+    EXPECT_FALSE(Kraje[0]->Vysledky[0].JeZadana) << "the country record is reset too";
+    EXPECT_EQ(Kraje[1]->Nazev.ToUtf8(), "Hlavní město Praha");
+    EXPECT_EQ(Kraje[2]->Nazev, A("Kraj 2"));
+    struct Ocekavani {
+        int volicu;
+        int barva;
+    } ocekavani[] = {{916940, 255},  {1000000, 1193046}, {1000000, 12}, {1000000, 12}, {1000000, 255},
+                     {1000000, 255}, {1000000, 255},     {1000000, 255}, {1000000, 12}, {1000000, 12},
+                     {1000000, 12},  {-5, -7}};
+    int soucet = 0;
+    for (int k = 1; k <= 12; ++k) {
+        EXPECT_EQ(Kraje[k]->Volicu, ocekavani[k - 1].volicu) << k;
+        EXPECT_EQ(Kraje[k]->Barva, ocekavani[k - 1].barva) << k;
+        EXPECT_EQ(Kraje[k]->Ucast, 71.5);
+        soucet += Kraje[k]->Volicu;
+    }
+    EXPECT_EQ(Kraje[0]->Volicu, soucet);
+    EXPECT_EQ(Kraje[0]->Nazev, AnsiString());
+    EXPECT_EQ(KrajPodleBarvy(255), 1) << "the first of regions with one colour";
+    EXPECT_EQ(KrajPodleBarvy(12), 3);
+    EXPECT_EQ(KrajPodleBarvy(0xABCDEF), 0);
+}
+
+TEST_F(Nacitani, KrajeLimit127) {
+    ZapisSoubor1250("k127.ini", Sekce(127, "K"));
+    ASSERT_TRUE(NactiKraje(A("k127.ini")));
+    EXPECT_EQ(PocetKraju, 128);
+    EXPECT_EQ(Kraje[0]->Volicu, 127000000);
+    EXPECT_TRUE(zpravy.zobrazene.empty());
+
+    // More regions than the model holds: the first 127 are kept and the program stays usable.
+    ZapisSoubor1250("k130.ini", Sekce(130, "K"));
+    ASSERT_TRUE(NactiKraje(A("k130.ini")));
+    EXPECT_EQ(PocetKraju, 128);
+    EXPECT_EQ(Kraje[127]->Nazev, A("Kraj 127"));
+    ASSERT_EQ(zpravy.zobrazene.size(), 1u);
+    EXPECT_EQ(zpravy.zobrazene[0].titulek, "Příliš mnoho kraju");
+    EXPECT_EQ(zpravy.zobrazene[0].text, "V souboru je příliš mnoho kraju.\n\nPokud vám vadí, že kraje navíc "
+                                        "odříznu, kontaktujte autora.");
+    EXPECT_EQ(zpravy.zobrazene[0].priznaky, MB_ICONERROR);
+}
+
+TEST_F(Nacitani, ChybejiciSouborKrajuNechaZaznamy) {
+    ZapisSoubor1250("Kraje.ini", "[a]\nNazev=Praha\n[b]\n");
+    ASSERT_TRUE(NactiKraje(A("Kraje.ini")));
+    Kraje[1]->Vysledky[0].JeZadana = true;
+    EXPECT_FALSE(NactiKraje(A(".\\xxx.ini")));
+    EXPECT_EQ(PocetKraju, 0);
+    EXPECT_TRUE(Kraje[1]->Vysledky[0].JeZadana);
+    EXPECT_EQ(Kraje[1]->Nazev, A("Praha"));
+    ASSERT_EQ(zpravy.zobrazene.size(), 1u);
+    EXPECT_EQ(zpravy.zobrazene[0].text, "Nejde najít soubor s kraji nebo je prázdný.\nMusí být v umístěn tak, jak "
+                                        "je uvedeno v 'Rozdel.ini'.\n\nProsím, ukončete program a napravte to.");
+    EXPECT_EQ(zpravy.zobrazene[0].titulek, "Soubor nenalezen");
+}
+
+TEST_F(Nacitani, MensiRozdeleniNechaVyssiZaznamy) {
+    ZapisSoubor1250("velke.ini", Sekce(5, "V"));
+    ZapisSoubor1250("male.ini", Sekce(2, "M"));
+    ASSERT_TRUE(NactiKraje(A("velke.ini")));
+    Kraje[4]->Ucast = 33;
+    ASSERT_TRUE(NactiKraje(A("male.ini")));
+    EXPECT_EQ(PocetKraju, 3);
+    EXPECT_EQ(Kraje[4]->Ucast, 33);
+    EXPECT_EQ(Kraje[4]->Nazev, A("Kraj 4"));
+}
+
+} // namespace
