@@ -69,26 +69,25 @@ void OverBezDer(const TRastrOkresu& rastr) {
 }
 
 // Which palette colour each region gets: neighbours never share one, and the colours are used
-// about equally often. Regions are taken most constrained first (DSatur), which colours a map of
-// this kind with far fewer colours than the palette has.
+// about equally often. The region with the most differently coloured neighbours goes first
+// (DSatur), which keeps eight colours enough even for the 77 okresy.
 std::vector<int> ObarviRegiony(const std::vector<std::set<int>>& sousede, int zvyrazneny) {
     const int n = static_cast<int>(sousede.size());
-    std::vector<int> trida(static_cast<std::size_t>(n), -1);
+    std::vector<int> trida(n, -1);
     std::vector<int> pouzito(PocetBarevPalety, 0);
-    if (zvyrazneny >= 0) trida[static_cast<std::size_t>(zvyrazneny)] = TridaZvyrazneni;
+    if (zvyrazneny >= 0) trida[zvyrazneny] = TridaZvyrazneni;
     auto tridySousedu = [&](int r) {
         std::set<int> tridy;
-        for (int s : sousede[static_cast<std::size_t>(r)])
-            if (trida[static_cast<std::size_t>(s)] >= 0) tridy.insert(trida[static_cast<std::size_t>(s)]);
+        for (int s : sousede[r])
+            if (trida[s] >= 0) tridy.insert(trida[s]);
         return tridy;
     };
     for (;;) {
         int dalsi = -1;
         std::pair<std::size_t, std::size_t> nejvic{0, 0};
         for (int r = 0; r < n; ++r) {
-            if (trida[static_cast<std::size_t>(r)] >= 0) continue;
-            const std::pair<std::size_t, std::size_t> mira{tridySousedu(r).size(),
-                                                           sousede[static_cast<std::size_t>(r)].size()};
+            if (trida[r] >= 0) continue;
+            const std::pair<std::size_t, std::size_t> mira{tridySousedu(r).size(), sousede[r].size()};
             if (dalsi < 0 || mira > nejvic) dalsi = r, nejvic = mira;
         }
         if (dalsi < 0) return trida;
@@ -97,7 +96,7 @@ std::vector<int> ObarviRegiony(const std::vector<std::set<int>>& sousede, int zv
         for (int t = 0; t < PocetBarevPalety; ++t)
             if (!zakazane.count(t) && (volba < 0 || pouzito[t] < pouzito[volba])) volba = t;
         if (volba < 0) throw std::runtime_error("paleta nestačí na obarvení sousedních regionů");
-        trida[static_cast<std::size_t>(dalsi)] = volba;
+        trida[dalsi] = volba;
         ++pouzito[volba];
     }
 }
@@ -118,10 +117,10 @@ TRastrOkresu RastrujOkresy(const std::vector<TObrysOkresu>& obrysy, int sirka) {
             }
     // A degree of longitude shrinks with the cosine of the latitude; at the country's middle
     // latitude the map keeps its true proportions.
-    const double sevHustota = std::cos((jih + sever) / 2 * M_PI / 180);
-    const double meritko = (sirka - 2 * Okraj) / ((vychod - zapad) * sevHustota);
+    const double zkraceniDelky = std::cos((jih + sever) / 2 * M_PI / 180);
+    const double meritko = (sirka - 2 * Okraj) / ((vychod - zapad) * zkraceniDelky);
     auto promitni = [&](const QPointF& b) {
-        return QPointF(Okraj + (b.x() - zapad) * sevHustota * meritko, Okraj + (sever - b.y()) * meritko);
+        return QPointF(Okraj + (b.x() - zapad) * zkraceniDelky * meritko, Okraj + (sever - b.y()) * meritko);
     };
 
     TRastrOkresu rastr;
@@ -132,7 +131,7 @@ TRastrOkresu RastrujOkresy(const std::vector<TObrysOkresu>& obrysy, int sirka) {
     std::vector<double> pruseciky;
     for (int okres = 0; okres < static_cast<int>(obrysy.size()); ++okres) {
         std::vector<THrana> hrany;
-        for (const TKruh& kruh : obrysy[static_cast<std::size_t>(okres)])
+        for (const TKruh& kruh : obrysy[okres])
             for (std::size_t i = 0; i + 1 < kruh.size(); ++i)
                 hrany.push_back(Hrana(promitni(kruh[i]), promitni(kruh[i + 1])));
         for (int y = 0; y < rastr.Vyska; ++y) {
@@ -166,7 +165,7 @@ TMapa NakresliMapu(const TRastrOkresu& rastr, const TRozdeleni& rozdeleni, int z
     auto region = [&](int x, int y) {
         if (x < 0 || y < 0 || x >= rastr.Sirka || y >= rastr.Vyska) return -1;
         const int okres = rastr.Na(x, y);
-        return okres < 0 ? -1 : rozdeleni.RegionOkresu[static_cast<std::size_t>(okres)];
+        return okres < 0 ? -1 : rozdeleni.RegionOkresu[okres];
     };
     // A border is one pixel wide: the pixel left of or above a change of region, and the outermost
     // pixels of the country.
@@ -175,7 +174,7 @@ TMapa NakresliMapu(const TRastrOkresu& rastr, const TRozdeleni& rozdeleni, int z
         return region(x + 1, y) != r || region(x, y + 1) != r || region(x - 1, y) < 0 || region(x, y - 1) < 0;
     };
 
-    std::vector<std::set<int>> sousede(static_cast<std::size_t>(pocet));
+    std::vector<std::set<int>> sousede(pocet);
     for (int y = 0; y < rastr.Vyska; ++y)
         for (int x = 0; x < rastr.Sirka; ++x) {
             const int r = region(x, y);
@@ -184,14 +183,14 @@ TMapa NakresliMapu(const TRastrOkresu& rastr, const TRozdeleni& rozdeleni, int z
                  {std::pair(1, 0), std::pair(0, 1), std::pair(1, 1), std::pair(-1, 1)}) {
                 const int s = region(x + dx, y + dy);
                 if (s >= 0 && s != r) {
-                    sousede[static_cast<std::size_t>(r)].insert(s);
-                    sousede[static_cast<std::size_t>(s)].insert(r);
+                    sousede[r].insert(s);
+                    sousede[s].insert(r);
                 }
             }
         }
 
     int zvyrazneny = -1;
-    const int regionZvyrazneni = rozdeleni.RegionOkresu[static_cast<std::size_t>(zvyraznenyOkres)];
+    const int regionZvyrazneni = rozdeleni.RegionOkresu[zvyraznenyOkres];
     if (std::count(rozdeleni.RegionOkresu.begin(), rozdeleni.RegionOkresu.end(), regionZvyrazneni) == 1 &&
         pocet > 1)
         zvyrazneny = regionZvyrazneni;
@@ -202,7 +201,7 @@ TMapa NakresliMapu(const TRastrOkresu& rastr, const TRozdeleni& rozdeleni, int z
     std::vector<QRgb> barvy;
     std::vector<int> odstin(PocetBarevPalety, 0);
     for (int r = 0; r < pocet; ++r) {
-        const int t = trida[static_cast<std::size_t>(r)];
+        const int t = trida[r];
         QRgb barva = BarvaZvyrazneni;
         if (t != TridaZvyrazneni) {
             const int o = 2 * odstin[t]++;
@@ -215,7 +214,7 @@ TMapa NakresliMapu(const TRastrOkresu& rastr, const TRozdeleni& rozdeleni, int z
     mapa.Obrazek = QImage(rastr.Sirka, rastr.Vyska, QImage::Format_RGB32);
     mapa.Obrazek.setDotsPerMeterX(3780); // 96 dpi
     mapa.Obrazek.setDotsPerMeterY(3780);
-    std::vector<int> pixelu(static_cast<std::size_t>(pocet), 0);
+    std::vector<int> pixelu(pocet, 0);
     for (int y = 0; y < rastr.Vyska; ++y)
         for (int x = 0; x < rastr.Sirka; ++x) {
             const int r = region(x, y);
@@ -223,15 +222,14 @@ TMapa NakresliMapu(const TRastrOkresu& rastr, const TRozdeleni& rozdeleni, int z
             if (r >= 0 && jeHranice(x, y)) {
                 barva = BarvaHranic;
             } else if (r >= 0) {
-                barva = barvy[static_cast<std::size_t>(r)];
-                ++pixelu[static_cast<std::size_t>(r)];
+                barva = barvy[r];
+                ++pixelu[r];
             }
             mapa.Obrazek.setPixel(x, y, barva);
         }
     for (int r = 0; r < pocet; ++r)
-        if (pixelu[static_cast<std::size_t>(r)] < MinPixeluRegionu)
-            throw std::runtime_error(
-                rozdeleni.Nazev + ": region " + rozdeleni.Regiony[static_cast<std::size_t>(r)].Nazev +
-                " má na mapě jen " + std::to_string(pixelu[static_cast<std::size_t>(r)]) + " pixelů");
+        if (pixelu[r] < MinPixeluRegionu)
+            throw std::runtime_error(rozdeleni.Nazev + ": region " + rozdeleni.Regiony[r].Nazev +
+                                     " má na mapě jen " + std::to_string(pixelu[r]) + " pixelů");
     return mapa;
 }

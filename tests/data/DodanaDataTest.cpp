@@ -69,7 +69,7 @@ TEST_F(DodanaData, VolebniKrajeVUredniPoradi) {
                                             "Zlínský kraj",       "Moravskoslezský kraj"};
     ASSERT_EQ(PocetKraju, 15);
     for (int k = 1; k < PocetKraju; ++k)
-        EXPECT_EQ(Kraje[k]->Nazev.ToUtf8(), kraje[static_cast<std::size_t>(k - 1)]);
+        EXPECT_EQ(Kraje[k]->Nazev.ToUtf8(), kraje[k - 1]);
     // Two figures of the Statistical Office's regional pages, to catch a kraj summed from wrong okresy.
     EXPECT_EQ(Kraje[4]->Volicu, 456299);  // Plzeňský
     EXPECT_EQ(Kraje[14]->Volicu, 987233); // Moravskoslezský
@@ -122,9 +122,9 @@ TEST_F(DodanaData, SeznamyStran) {
         ASSERT_TRUE(NactiStrany(U(s.soubor))) << Zpravy();
         ASSERT_EQ(PocetStran, static_cast<int>(s.zkratky.size()));
         for (int p = 0; p < PocetStran; ++p) {
-            EXPECT_EQ(Strany[p].Zkratka.ToUtf8(), s.zkratky[static_cast<std::size_t>(p)]);
+            EXPECT_EQ(Strany[p].Zkratka.ToUtf8(), s.zkratky[p]);
             EXPECT_NE(Strany[p].Nazev, AnsiString::Ascii("Strana") + AnsiString::Ascii(std::to_string(p)));
-            EXPECT_EQ(Strany[p].Koalice, s.koalice.count(s.zkratky[static_cast<std::size_t>(p)]) == 1);
+            EXPECT_EQ(Strany[p].Koalice, s.koalice.count(s.zkratky[p]) == 1);
         }
     }
     EXPECT_EQ(Strany[1].Nazev.ToUtf8(), "Řád národa - Vlastenecká unie");

@@ -29,7 +29,7 @@ TEST_F(DodanaData, KazdyRegionMapyJdeVybratKliknutim) {
     std::vector<AnsiString> nazvy;
     ASSERT_TRUE(NactiRozdeleni(nazvy)) << Zpravy();
     for (int i = 0; i < PocetRozdeleni; ++i) {
-        SCOPED_TRACE(nazvy[static_cast<std::size_t>(i)].ToUtf8());
+        SCOPED_TRACE(nazvy[i].ToUtf8());
         ASSERT_TRUE(NactiKraje(SouboryRozdeleni[i])) << Zpravy();
         const std::string soubor = CestaSouboru(MapyRozdeleni[i]);
 

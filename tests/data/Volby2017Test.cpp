@@ -6,6 +6,7 @@
 #include "tools/VerejnaData.h"
 #include "tools/Volby2017.h"
 #include "volby/NacitaniDat.h"
+#include "volby/ScitaciMetoda.h"
 #include "volby/Situace.h"
 #include "volby/Vypocet.h"
 
@@ -18,6 +19,7 @@ class Volby2017 : public DodanaData {
 protected:
     void SetUp() override {
         DodanaData::SetUp();
+        VytvorMetody();
         ASSERT_TRUE(NactiRozdeleni(rozdeleni)) << Zpravy();
         auto zmenRozdeleni = [](int i) { return NactiKraje(SouboryRozdeleni[i]); };
         ASSERT_TRUE(OtevriSituaci(AnsiString::Ascii(".\\Volby2017.trk"), rozdeleni, zmenRozdeleni, nastaveni))
@@ -28,6 +30,10 @@ protected:
         ASSERT_TRUE(SpoctiVolby(nastaveni.Poslancu, AnsiString::Ascii("5"), AnsiString::Ascii("10"), 1))
             << Zpravy();
         EXPECT_TRUE(zpravy.zobrazene.empty()) << Zpravy();
+    }
+    void TearDown() override {
+        UvolniMetody();
+        DodanaData::TearDown();
     }
 
     std::vector<AnsiString> rozdeleni;
@@ -60,9 +66,8 @@ TEST_F(Volby2017, KazdyKrajMaSvePlatneHlasyAUredniMandaty) {
         EXPECT_EQ(Kraje[k]->Hlasu, kraj.PlatnychHlasu);
         int mandatu = 0;
         for (int p = 0; p < PocetStran; ++p) {
-            EXPECT_EQ(Kraje[k]->Vysledky[p].Mandaty, kraj.Mandatu[static_cast<std::size_t>(p)])
-                << Strany[p].Zkratka.ToUtf8();
-            mandatu += kraj.Mandatu[static_cast<std::size_t>(p)];
+            EXPECT_EQ(Kraje[k]->Vysledky[p].Mandaty, kraj.Mandatu[p]) << Strany[p].Zkratka.ToUtf8();
+            mandatu += kraj.Mandatu[p];
         }
         EXPECT_EQ(Kraje[k]->Mandatu, mandatu);
     }
