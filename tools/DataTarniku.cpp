@@ -70,16 +70,16 @@ std::vector<std::string> VytvorData(const fs::path& vstup, const fs::path& vystu
     const std::vector<TRozdeleni> rozdeleni = SestavRozdeleni(okresy);
     const TRastrOkresu rastr =
         RastrujOkresy(NactiHraniceOkresu(vstup / "geo" / "okresy.geojson", okresy), SirkaMapy);
-    const int praha = static_cast<int>(
-        std::find_if(okresy.begin(), okresy.end(), [](const TOkres& o) { return o.Kod == "CZ0100"; }) -
-        okresy.begin());
+    const auto praha =
+        std::find_if(okresy.begin(), okresy.end(), [](const TOkres& o) { return o.Kod == "CZ0100"; });
+    if (praha == okresy.end()) throw std::runtime_error("okresy.csv nezná Prahu (CZ0100)");
 
     TIniFile katalog = NovySoubor(soubor("Rozdel.ini"));
     for (const TRozdeleni& r : rozdeleni) {
         const AnsiString sekce = Text1250(r.Nazev);
         katalog.WriteString(sekce, AnsiString::Ascii("Soubor"), AnsiString::Ascii(".\\" + r.Soubor + ".ini"));
         katalog.WriteString(sekce, AnsiString::Ascii("Mapa"), AnsiString::Ascii(".\\" + r.Soubor + ".bmp"));
-        const TMapa mapa = NakresliMapu(rastr, r, praha);
+        const TMapa mapa = NakresliMapu(rastr, r, static_cast<int>(praha - okresy.begin()));
         ZapisKraje(soubor(r.Soubor + ".ini"), r, mapa.Barvy);
         UlozBmp(soubor(r.Soubor + ".bmp"), mapa.Obrazek);
     }

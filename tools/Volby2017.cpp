@@ -18,8 +18,8 @@ double UcastProHlasy(std::int32_t platnychHlasu, std::int32_t volicu) {
     auto vyhovuje = [&](double ucast) {
         return HlasuPriUcasti(ucast, volicu) == platnychHlasu && CtiCislo(FloatToStr(ucast)) == ucast;
     };
-    // Turnouts that give the same votes span about 100 / voters, thousands of doubles apart, and
-    // every fifteenth double or so survives 15 digits: the search ends within a few steps.
+    // The turnouts that give the same votes span about 100 / voters, billions of doubles, and one
+    // double in some ten or twenty survives 15 digits: the search ends within a few steps.
     double nahoru = odhad, dolu = odhad;
     for (int krok = 0; krok < 1000000; ++krok) {
         if (vyhovuje(nahoru)) return nahoru;
@@ -45,13 +45,12 @@ private:
     char puvodni_;
 };
 
-void ZapisZaznam(TIniFile& ini, int zaznam, double ucast, const std::vector<long long>& hlasuStran,
-                 long long platnychHlasu) {
+void ZapisZaznam(TIniFile& ini, int zaznam, double ucast, const std::vector<int>& hlasuStran,
+                 int platnychHlasu) {
     const AnsiString sekce = IntToStr(zaznam);
     ini.WriteFloat(sekce, AnsiString::Ascii("Ucast"), ucast);
     for (std::size_t p = 0; p < hlasuStran.size(); ++p)
-        ini.WriteFloat(sekce, IntToStr(static_cast<long long>(p)),
-                       100.0 * static_cast<double>(hlasuStran[p]) / static_cast<double>(platnychHlasu));
+        ini.WriteFloat(sekce, IntToStr(static_cast<long long>(p)), 100.0 * hlasuStran[p] / platnychHlasu);
 }
 
 } // namespace
@@ -69,7 +68,7 @@ void ZapisVolby2017(const std::filesystem::path& soubor, const TVolby2017& volby
 
     // The whole country: the turnout that the computation will show for it, and the national
     // shares, so that the opened file shows the real result before anything is computed.
-    std::vector<long long> hlasuRepubliky(volby.Strany.size(), 0);
+    std::vector<int> hlasuRepubliky(volby.Strany.size(), 0);
     std::int32_t platnychRepubliky = 0, volicuRepubliky = 0;
     for (const TRegion& kraj : kraje14.Regiony) {
         const TVolbyVKraji& vysledky = volby.VKraji(kraj.Nazev);
@@ -86,8 +85,7 @@ void ZapisVolby2017(const std::filesystem::path& soubor, const TVolby2017& volby
         const TRegion& kraj = kraje14.Regiony[k];
         const TVolbyVKraji& vysledky = volby.VKraji(kraj.Nazev);
         ZapisZaznam(ini, static_cast<int>(k + 1), UcastProHlasy(vysledky.PlatnychHlasu, kraj.Volicu),
-                    std::vector<long long>(vysledky.Hlasu.begin(), vysledky.Hlasu.end()),
-                    vysledky.PlatnychHlasu);
+                    vysledky.Hlasu, vysledky.PlatnychHlasu);
     }
     ini.UpdateFile();
 }
