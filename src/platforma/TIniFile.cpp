@@ -17,7 +17,8 @@
 
 namespace {
 
-bool JeMezera(char c) { return c == ' ' || c == '\t'; }
+// A stray carriage return (a last line cut after it, or CR CR LF) counts as a blank too.
+bool JeMezera(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
 std::string_view Orizni(std::string_view s) {
     while (!s.empty() && JeMezera(s.front())) s.remove_prefix(1);

@@ -37,7 +37,8 @@ void TKraj::SpoctiProcenta() {
     int zadanych = 0;
     for (int j = 0; j < PocetStran; ++j) {
         if (!Vysledky[j].JeZadana) continue;
-        soucet = soucet + Vysledky[j].ZadanaProcenta;
+        // Added in extended precision and then stored: that can differ from a plain double sum.
+        soucet = static_cast<double>(static_cast<long double>(soucet) + Vysledky[j].ZadanaProcenta);
         ++zadanych;
     }
     const int zbyva = PocetStran - zadanych;

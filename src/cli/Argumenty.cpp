@@ -1,0 +1,126 @@
+#include "cli/Argumenty.h"
+
+#include <algorithm>
+#include <charconv>
+
+const std::vector<std::string> PolozkyMinima = {"0", "3", "5", "7", "10", "12", "15"};
+const std::vector<std::string> KliceMetod = {"droop",           "dhondt", "dhondt-upr", "sainte-lague",
+                                             "sainte-lague-upr", "hare",   "imperiali"};
+
+namespace {
+
+template <class Cislo>
+std::optional<Cislo> CeleCislo(const std::string& text) {
+    Cislo hodnota{};
+    auto [konec, chyba] = std::from_chars(text.data(), text.data() + text.size(), hodnota);
+    if (chyba != std::errc() || konec != text.data() + text.size() || text.empty()) return std::nullopt;
+    return hodnota;
+}
+
+std::optional<int> IndexV(const std::vector<std::string>& seznam, const std::string& text) {
+    auto it = std::find(seznam.begin(), seznam.end(), text);
+    if (it == seznam.end()) return std::nullopt;
+    return static_cast<int>(it - seznam.begin());
+}
+
+} // namespace
+
+std::optional<TArgumentyCli> RozeberArgumenty(const std::vector<std::string>& argumenty, std::string& chyba) {
+    TArgumentyCli a;
+    for (std::size_t i = 0; i < argumenty.size(); ++i) {
+        const std::string& arg = argumenty[i];
+        auto hodnota = [&]() -> std::optional<std::string> {
+            if (i + 1 >= argumenty.size()) {
+                chyba = "Volbě " + arg + " chybí hodnota.";
+                return std::nullopt;
+            }
+            return argumenty[++i];
+        };
+        auto minimum = [&](std::optional<int>& cil) {
+            auto text = hodnota();
+            if (!text) return false;
+            cil = IndexV(PolozkyMinima, *text);
+            if (!cil) chyba = "Minimum " + *text + " není v nabídce 0, 3, 5, 7, 10, 12, 15.";
+            return cil.has_value();
+        };
+        if (arg == "-h" || arg == "--help") {
+            a.napoveda = true;
+        } else if (arg == "-C") {
+            auto text = hodnota();
+            if (!text) return std::nullopt;
+            a.slozka = *text;
+        } else if (arg == "-m") {
+            auto text = hodnota();
+            if (!text) return std::nullopt;
+            auto index = CeleCislo<int>(*text);
+            if (!index) index = IndexV(KliceMetod, *text);
+            if (!index || *index < 0 || *index >= static_cast<int>(KliceMetod.size())) {
+                chyba = "Neznámá metoda " + *text + ".";
+                return std::nullopt;
+            }
+            a.metoda = *index;
+        } else if (arg == "-s") {
+            auto text = hodnota();
+            if (!text) return std::nullopt;
+            a.seed = CeleCislo<std::uint32_t>(*text);
+            if (!a.seed) {
+                chyba = "Semínko musí být celé číslo od 0 do 4294967295.";
+                return std::nullopt;
+            }
+        } else if (arg == "-f") {
+            auto text = hodnota();
+            if (!text) return std::nullopt;
+            if (*text == "text") {
+                a.format = TFormatVystupu::Text;
+            } else if (*text == "json") {
+                a.format = TFormatVystupu::Json;
+            } else if (*text == "csv") {
+                a.format = TFormatVystupu::Csv;
+            } else {
+                chyba = "Neznámý formát " + *text + " (text, json nebo csv).";
+                return std::nullopt;
+            }
+        } else if (arg == "--mandaty") {
+            a.mandaty = hodnota();
+            if (!a.mandaty) return std::nullopt;
+        } else if (arg == "--min-strany") {
+            if (!minimum(a.minStrany)) return std::nullopt;
+        } else if (arg == "--min-koalice") {
+            if (!minimum(a.minKoalice)) return std::nullopt;
+        } else if (arg == "--porovnat") {
+            a.porovnat = true;
+        } else if (!arg.empty() && arg[0] == '-') {
+            chyba = "Neznámá volba " + arg + ".";
+            return std::nullopt;
+        } else if (a.situace.empty()) {
+            a.situace = arg;
+        } else {
+            chyba = "Lze otevřít jen jednu situaci.";
+            return std::nullopt;
+        }
+    }
+    return a;
+}
+
+std::string Pouziti() {
+    return "Použití: tarnik-cli [-C SLOŽKA] [-m METODA] [-s SEMÍNKO] [-f text|json|csv]\n"
+           "                   [--mandaty N] [--min-strany P] [--min-koalice P] [--porovnat] [SITUACE.trk]\n"
+           "\n"
+           "Spočte rozdělení mandátů stejně jako tlačítko „Spočti!“ programu Tarnik.\n"
+           "Načte .\\Strany.ini, .\\Rozdel.ini a první rozdělení na kraje, otevře zadanou situaci\n"
+           "a vypíše výsledek za celou republiku i za každý kraj.\n"
+           "\n"
+           "  -C SLOŽKA        datové soubory hledá ve SLOŽCE (jinak v aktuálním adresáři)\n"
+           "  -m METODA        číslo 0–6 nebo klíč: droop (výchozí), dhondt, dhondt-upr,\n"
+           "                   sainte-lague, sainte-lague-upr, hare, imperiali\n"
+           "  -s SEMÍNKO       semínko losování při rovnosti (jinak podle hodin)\n"
+           "  -f FORMÁT        text (výchozí), json nebo csv\n"
+           "  --mandaty N      počet poslanců místo toho ze situace (výchozí 200)\n"
+           "  --min-strany P   minimum pro stranu v %: 0, 3, 5, 7, 10, 12 nebo 15\n"
+           "  --min-koalice P  minimum pro koalici v %: 0, 3, 5, 7, 10, 12 nebo 15\n"
+           "  --porovnat       spočte všemi sedmi metodami a vypíše mandáty stran podle metod\n"
+           "  -h, --help       vypíše tuto nápovědu\n"
+           "\n"
+           "Návratový kód: 0 spočteno; 1 situace nebo výpočet byly odmítnuty se zprávou;\n"
+           "2 špatné použití nebo datový soubor, který nejde načíst.\n";
+}

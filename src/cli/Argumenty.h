@@ -1,0 +1,33 @@
+#pragma once
+// The command line of tarnik-cli.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class TFormatVystupu { Text, Json, Csv };
+
+struct TArgumentyCli {
+    std::string slozka;                 // -C: the data folder, the working directory otherwise
+    int metoda = 0;                     // -m: index into Metody
+    std::optional<std::uint32_t> seed;  // -s: the tie-break generator's seed, the clock otherwise
+    TFormatVystupu format = TFormatVystupu::Text;
+    std::optional<std::string> mandaty; // --mandaty
+    std::optional<int> minStrany;       // --min-strany, as the index of its list item
+    std::optional<int> minKoalice;      // --min-koalice
+    bool porovnat = false;
+    bool napoveda = false;
+    std::string situace;                // the situation file to open, if any
+};
+
+// The threshold items, in the order of their lists.
+extern const std::vector<std::string> PolozkyMinima;
+// Keys of the methods for -m, in the order of Metody.
+extern const std::vector<std::string> KliceMetod;
+
+// nullopt with `chyba` set (in Czech) when the command line is wrong.
+std::optional<TArgumentyCli> RozeberArgumenty(const std::vector<std::string>& argumenty, std::string& chyba);
+
+// The usage text, in Czech.
+std::string Pouziti();

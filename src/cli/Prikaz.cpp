@@ -1,0 +1,83 @@
+#include "cli/Prikaz.h"
+
+#include "cli/Vystup.h"
+#include "platforma/Losovani.h"
+#include "platforma/Zpravy.h"
+#include "volby/Model.h"
+#include "volby/NacitaniDat.h"
+#include "volby/ScitaciMetoda.h"
+#include "volby/Situace.h"
+#include "volby/Vypocet.h"
+
+#include <ctime>
+#include <filesystem>
+#include <iostream>
+
+namespace {
+
+// The model lives from start-up to exit, as in the window.
+struct ModelProgramu {
+    ModelProgramu() {
+        VytvorKraje();
+        VytvorMetody();
+    }
+    ~ModelProgramu() {
+        UvolniKraje();
+        UvolniMetody();
+    }
+};
+
+std::optional<AnsiString> TextMinima(int index) {
+    if (index < 0 || index >= static_cast<int>(PolozkyMinima.size())) return std::nullopt;
+    return AnsiString::Ascii(PolozkyMinima[index]);
+}
+
+} // namespace
+
+int SpustCli(const TArgumentyCli& a, std::ostream& out) {
+    if (!a.slozka.empty()) {
+        std::error_code chyba;
+        std::filesystem::current_path(a.slozka, chyba);
+        if (chyba) {
+            std::cerr << "Nelze přejít do složky " << a.slozka << ": " << chyba.message() << '\n';
+            return KodChybaPouziti;
+        }
+    }
+    ModelProgramu model;
+    std::vector<AnsiString> rozdeleni;
+    if (!NactiStrany(VychoziStrany) || !NactiRozdeleni(rozdeleni) || !NactiKraje(SouboryRozdeleni[0]))
+        return KodChybaPouziti;
+
+    TNastaveniSituace nastaveni{rozdeleni[0], AnsiString::Ascii("200"), 2, 3};
+    if (!a.situace.empty()) {
+        bool krajeNacteny = true;
+        auto zmenRozdeleni = [&](int i) { return krajeNacteny = NactiKraje(SouboryRozdeleni[i]); };
+        if (!OtevriSituaci(AnsiString::FromUtf8(a.situace), rozdeleni, zmenRozdeleni, nastaveni))
+            return krajeNacteny ? KodOdmitnuto : KodChybaPouziti;
+    }
+    if (a.mandaty) nastaveni.Poslancu = AnsiString::FromUtf8(*a.mandaty);
+    if (a.minStrany) nastaveni.MinStrany = *a.minStrany;
+    if (a.minKoalice) nastaveni.MinKoalice = *a.minKoalice;
+
+    const std::uint32_t seed = a.seed.value_or(static_cast<std::uint32_t>(std::time(nullptr)));
+    auto spocti = [&](int metoda) {
+        Losovani.Randomize(seed);
+        return SpoctiVolby(nastaveni.Poslancu, TextMinima(nastaveni.MinStrany), TextMinima(nastaveni.MinKoalice),
+                           metoda);
+    };
+
+    TVysledekCli vysledek{a.metoda, nastaveni.NazevRozdeleni, {}};
+    if (a.porovnat) {
+        for (int m = 0; m < PocetMetod; ++m) {
+            TMandatyMetody mandaty{m, std::nullopt};
+            if (spocti(m)) {
+                mandaty.mandaty.emplace();
+                for (int p = 0; p < PocetStran; ++p) mandaty.mandaty->push_back(Kraje[0]->Vysledky[p].Mandaty);
+            }
+            vysledek.porovnani.push_back(std::move(mandaty));
+        }
+    }
+    if (!spocti(a.metoda)) return KodOdmitnuto;
+    Vypis(out, a.format, vysledek);
+    return KodSpocteno;
+}

@@ -1,0 +1,146 @@
+#include "cli/Vystup.h"
+
+#include "platforma/Cisla.h"
+#include "volby/Model.h"
+#include "volby/ScitaciMetoda.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <iomanip>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string Procenta(double hodnota) { return FloatToStrF(hodnota, ffFixed, 5, 2).ToUtf8(); }
+
+// Shares of seats as the window shows them: of the seats of the whole parliament.
+double ProcentaMandatu(int mandaty) { return mandaty * 100.0 / Kraje[0]->Mandatu; }
+
+// A column of `sirka` characters; UTF-8 letters count once.
+std::string Sloupec(const std::string& text, int sirka, bool vpravo) {
+    int znaku = 0;
+    for (unsigned char c : text) znaku += (c & 0xC0) != 0x80;
+    const std::string mezery(static_cast<std::size_t>(std::max(0, sirka - znaku)), ' ');
+    return vpravo ? mezery + text : text + mezery;
+}
+
+void TabulkaZaznamu(std::ostream& out, const TKraj& kraj, bool republika) {
+    out << Sloupec("Strana", 14, false) << Sloupec("%", 8, true) << Sloupec("Mandátů", 9, true)
+        << (republika ? Sloupec("% mand.", 9, true) : "") << '\n';
+    for (int j = 0; j < PocetStran; ++j) {
+        const TStranaVKraji& e = kraj.Vysledky[j];
+        out << Sloupec(Strany[j].Zkratka.ToUtf8(), 14, false) << Sloupec(Procenta(e.Procenta), 8, true)
+            << Sloupec(std::to_string(e.Mandaty), 9, true)
+            << (republika ? Sloupec(Procenta(ProcentaMandatu(e.Mandaty)), 9, true) : "")
+            << (Strany[j].Prosla ? "" : "  neprošla") << '\n';
+    }
+}
+
+void VypisText(std::ostream& out, const TVysledekCli& v) {
+    const TKraj& republika = *Kraje[0];
+    out << "Metoda: " << NazvyMetod[v.metoda] << '\n'
+        << "Rozdělení: " << v.rozdeleni.ToUtf8() << '\n'
+        << "Mandátů: " << republika.Mandatu << ", účast: " << Procenta(republika.Ucast) << " %\n\n"
+        << "Celá republika\n";
+    TabulkaZaznamu(out, republika, true);
+    if (!v.porovnani.empty()) {
+        out << "\nMandáty podle metod\n" << Sloupec("Strana", 14, false);
+        for (const TMandatyMetody& m : v.porovnani) out << Sloupec(KliceMetod[m.metoda], 17, true);
+        out << '\n';
+        for (int j = 0; j < PocetStran; ++j) {
+            out << Sloupec(Strany[j].Zkratka.ToUtf8(), 14, false);
+            for (const TMandatyMetody& m : v.porovnani)
+                out << Sloupec(m.mandaty ? std::to_string((*m.mandaty)[j]) : "–", 17, true);
+            out << '\n';
+        }
+        return;
+    }
+    for (int k = 1; k < PocetKraju; ++k) {
+        const TKraj& kraj = *Kraje[k];
+        out << '\n'
+            << kraj.Nazev.ToUtf8() << " (voličů " << kraj.Volicu << ", účast " << Procenta(kraj.Ucast)
+            << " %, hlasů " << kraj.Hlasu << ", mandátů " << kraj.Mandatu << ")\n";
+        TabulkaZaznamu(out, kraj, false);
+    }
+}
+
+void VypisJson(std::ostream& out, const TVysledekCli& v) {
+    const TKraj& republika = *Kraje[0];
+    Json j;
+    j["metoda"] = NazvyMetod[v.metoda];
+    j["rozdeleni"] = v.rozdeleni.ToUtf8();
+    j["mandatu"] = republika.Mandatu;
+    j["ucast"] = republika.Ucast;
+    Json strany = Json::array();
+    for (int p = 0; p < PocetStran; ++p) {
+        strany.push_back({{"index", p},
+                          {"zkratka", Strany[p].Zkratka.ToUtf8()},
+                          {"nazev", Strany[p].Nazev.ToUtf8()},
+                          {"koalice", Strany[p].Koalice},
+                          {"prosla", Strany[p].Prosla},
+                          {"procenta", republika.Vysledky[p].Procenta},
+                          {"mandaty", republika.Vysledky[p].Mandaty}});
+    }
+    j["strany"] = std::move(strany);
+    if (!v.porovnani.empty()) {
+        Json metody = Json::array();
+        for (const TMandatyMetody& m : v.porovnani)
+            metody.push_back({{"metoda", NazvyMetod[m.metoda]}, {"mandaty", m.mandaty ? Json(*m.mandaty) : Json()}});
+        j["metody"] = std::move(metody);
+    } else {
+        Json kraje = Json::array();
+        for (int k = 1; k < PocetKraju; ++k) {
+            const TKraj& kraj = *Kraje[k];
+            Json stranyKraje = Json::array();
+            for (int p = 0; p < PocetStran; ++p)
+                stranyKraje.push_back(
+                    {{"index", p}, {"procenta", kraj.Vysledky[p].Procenta}, {"mandaty", kraj.Vysledky[p].Mandaty}});
+            kraje.push_back({{"index", k},
+                             {"nazev", kraj.Nazev.ToUtf8()},
+                             {"volicu", kraj.Volicu},
+                             {"ucast", kraj.Ucast},
+                             {"hlasu", kraj.Hlasu},
+                             {"mandatu", kraj.Mandatu},
+                             {"strany", std::move(stranyKraje)}});
+        }
+        j["kraje"] = std::move(kraje);
+    }
+    out << j.dump(2) << '\n';
+}
+
+std::string PoleCsv(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string s = "\"";
+    for (char c : text) s += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return s + '"';
+}
+
+// The program never sets the C library's locale, so printf writes a dot.
+std::string CisloSTeckou(double hodnota) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.15g", hodnota);
+    return buf;
+}
+
+void VypisCsv(std::ostream& out, const TVysledekCli&) {
+    out << "kraj,nazev_kraje,strana,zkratka,procenta,mandaty\n";
+    for (int k = 0; k < PocetKraju; ++k) {
+        const TKraj& kraj = *Kraje[k];
+        const std::string nazev = k == 0 ? "Celá republika" : kraj.Nazev.ToUtf8();
+        for (int p = 0; p < PocetStran; ++p)
+            out << k << ',' << PoleCsv(nazev) << ',' << p << ',' << PoleCsv(Strany[p].Zkratka.ToUtf8()) << ','
+                << CisloSTeckou(kraj.Vysledky[p].Procenta) << ',' << kraj.Vysledky[p].Mandaty << '\n';
+    }
+}
+
+} // namespace
+
+void Vypis(std::ostream& out, TFormatVystupu format, const TVysledekCli& vysledek) {
+    switch (format) {
+    case TFormatVystupu::Text: VypisText(out, vysledek); break;
+    case TFormatVystupu::Json: VypisJson(out, vysledek); break;
+    case TFormatVystupu::Csv: VypisCsv(out, vysledek); break;
+    }
+}

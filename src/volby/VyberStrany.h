@@ -1,0 +1,45 @@
+#pragma once
+// The search for the party that wins a seat or gives one back. Candidates are offered in ascending
+// party index with a pair of values; the best pair wins (compared by the first value, then by the
+// second), and the parties that share the best pair are drawn among with the tie-break generator.
+
+#include "platforma/Losovani.h"
+#include "volby/Model.h"
+
+#include <compare>
+#include <utility>
+
+template <class Prvni, class Druha>
+class TVyberStrany {
+public:
+    enum TSmer { VyhravaVetsi, VyhravaMensi };
+
+    // The starting pair is the one a candidate has to beat; no candidate is the best yet.
+    TVyberStrany(TSmer smer, Prvni prvni, Druha druha) : smer_(smer), nejlepsi_(prvni, druha) {}
+
+    void Zvaz(int strana, Prvni prvni, Druha druha) {
+        const std::pair<Prvni, Druha> hodnoty(prvni, druha);
+        const std::partial_ordering poradi = hodnoty <=> nejlepsi_;
+        const bool lepsi = smer_ == VyhravaVetsi ? poradi > 0 : poradi < 0;
+        if (lepsi) {
+            nejlepsi_ = hodnoty;
+            strana_ = strana;
+            pocetShodnych_ = 0;
+        }
+        // A candidate that only equals the starting pair joins the tie, but no best party exists
+        // until one beats that pair, and that one clears the tie.
+        if (lepsi || poradi == 0) shodne_[pocetShodnych_++] = strana;
+    }
+
+    bool Nalezena() const { return strana_ >= 0; }
+
+    // The winner: the best party, or a draw among those that share its pair. Only when Nalezena().
+    int Vitez() const { return pocetShodnych_ > 1 ? shodne_[Losovani.Vyber(pocetShodnych_)] : strana_; }
+
+private:
+    TSmer smer_;
+    std::pair<Prvni, Druha> nejlepsi_;
+    int strana_ = -1;
+    int shodne_[MaxStran];
+    int pocetShodnych_ = 0;
+};

@@ -1,0 +1,165 @@
+// Runs the built tarnik-cli on small data folders and checks what it prints and returns.
+
+#include "podpora/Soubory.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdio>
+#include <set>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct Beh {
+    int kod;
+    std::string vystup;
+    std::string chyby;
+};
+
+Beh Spust(const std::string& argumenty) {
+    const std::string prikaz = std::string(TARNIK_CLI) + " " + argumenty + " 2>chyby.txt";
+    FILE* roura = popen(prikaz.c_str(), "r");
+    Beh beh{-1, "", ""};
+    if (roura == nullptr) return beh;
+    std::array<char, 4096> buf;
+    std::size_t n;
+    while ((n = fread(buf.data(), 1, buf.size(), roura)) > 0) beh.vystup.append(buf.data(), n);
+    const int stav = pclose(roura);
+    beh.kod = WIFEXITED(stav) ? WEXITSTATUS(stav) : -1;
+    beh.chyby = PrectiBajty("chyby.txt");
+    return beh;
+}
+
+// One region of 1000 voters, all of whom vote, with 4 seats and the shares 60 and 40: the example
+// with which the quota methods are explained (Droop 3/1, Hare 2/2, Imperiali 3/1); and a tie of two
+// equal parties for five seats, whose odd seats d'Hondt draws by lot.
+class Cli : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ZapisSoubor1250("Strany.ini", "[Velká]\nNazev=Velká strana\n[Malá]\nNazev=Malá strana\nKoalice=1\n");
+        ZapisSoubor1250("Rozdel.ini", "[Jeden kraj]\nSoubor=.\\Kraj.ini\n[Dva kraje]\nSoubor=.\\Dva.ini\n");
+        ZapisSoubor1250("Kraj.ini", "[1]\nNazev=Střed\nVolicu=1000\n");
+        ZapisSoubor1250("Dva.ini", "[1]\n[2]\n");
+        ZapisSoubor1250("6040.trk", "[Rozdeleni]\nNazev=Jeden kraj\nPoslancu=4\nMinStrany=2\nMinKoalice=3\n"
+                                    "[1]\nUcast=100\n0=60\n1=40\n");
+        ZapisSoubor1250("remiza.trk", "[Rozdeleni]\nNazev=Jeden kraj\nPoslancu=5\n[1]\nUcast=100\n0=50\n1=50\n");
+    }
+
+    DocasnaSlozka slozka;
+};
+
+TEST_F(Cli, JsonMaTvarAHodnoty) {
+    const Beh beh = Spust("-f json -s 1 6040.trk");
+    ASSERT_EQ(beh.kod, 0) << beh.chyby;
+    EXPECT_EQ(beh.chyby, "");
+    const auto j = nlohmann::json::parse(beh.vystup);
+    EXPECT_EQ(j["metoda"], "Droop (před r.2002)");
+    EXPECT_EQ(j["rozdeleni"], "Jeden kraj");
+    EXPECT_EQ(j["mandatu"], 4);
+    EXPECT_EQ(j["ucast"], 100.0);
+    ASSERT_EQ(j["strany"].size(), 2u);
+    EXPECT_EQ(j["strany"][0], (nlohmann::json{{"index", 0}, {"zkratka", "Velká"}, {"nazev", "Velká strana"},
+                                              {"koalice", false}, {"prosla", true}, {"procenta", 60.0},
+                                              {"mandaty", 3}}));
+    EXPECT_EQ(j["strany"][1]["koalice"], true);
+    EXPECT_EQ(j["strany"][1]["mandaty"], 1);
+    ASSERT_EQ(j["kraje"].size(), 1u);
+    const auto& kraj = j["kraje"][0];
+    EXPECT_EQ(kraj["index"], 1);
+    EXPECT_EQ(kraj["nazev"], "Střed");
+    EXPECT_EQ(kraj["volicu"], 1000);
+    EXPECT_EQ(kraj["ucast"], 100.0);
+    EXPECT_EQ(kraj["hlasu"], 1000);
+    EXPECT_EQ(kraj["mandatu"], 4);
+    EXPECT_EQ(kraj["strany"][1], (nlohmann::json{{"index", 1}, {"procenta", 40.0}, {"mandaty", 1}}));
+    EXPECT_FALSE(j.contains("metody"));
+}
+
+TEST_F(Cli, MetodyPodleCislaIKlice) {
+    struct Pripad {
+        const char* metoda;
+        int velka, mala;
+    } pripady[] = {{"hare", 2, 2}, {"5", 2, 2}, {"imperiali", 3, 1}, {"dhondt", 3, 1}, {"sainte-lague", 2, 2}};
+    for (const auto& p : pripady) {
+        const Beh beh = Spust(std::string("-f json -s 1 -m ") + p.metoda + " 6040.trk");
+        ASSERT_EQ(beh.kod, 0) << p.metoda << beh.chyby;
+        const auto j = nlohmann::json::parse(beh.vystup);
+        EXPECT_EQ(j["strany"][0]["mandaty"], p.velka) << p.metoda;
+        EXPECT_EQ(j["strany"][1]["mandaty"], p.mala) << p.metoda;
+    }
+}
+
+TEST_F(Cli, StejneSeminkoStejnyLos) {
+    std::set<int> vitezove;
+    for (int seed = 0; seed < 12; ++seed) {
+        const std::string argumenty = "-f json -m dhondt -s " + std::to_string(seed) + " remiza.trk";
+        const Beh prvni = Spust(argumenty);
+        const Beh druhy = Spust(argumenty);
+        ASSERT_EQ(prvni.kod, 0) << prvni.chyby;
+        EXPECT_EQ(prvni.vystup, druhy.vystup) << "seed " << seed;
+        vitezove.insert(nlohmann::json::parse(prvni.vystup)["strany"][1]["mandaty"].get<int>());
+    }
+    EXPECT_EQ(vitezove, (std::set<int>{2, 3})) << "the draw decides the fifth seat either way";
+}
+
+TEST_F(Cli, NavratoveKody) {
+    struct Pripad {
+        const char* argumenty;
+        int kod;
+        const char* chyba; // the start of what stderr holds
+    } pripady[] = {
+        {"--mandaty 0 6040.trk", 1, "Špatný vstup: Počet poslanců musí být kladné číslo"},
+        {"--mandaty abc 6040.trk", 1, "Špatný vstup: Počet poslanců musí být kladné číslo"},
+        {"neni.trk", 1, "Chyba při otevírání: Nelze otevřít soubor, protože v něm uložené rozdělení na kraje"},
+        {"--min-strany 4", 2, "tarnik-cli: Minimum 4 není v nabídce"},
+        {"-m osm", 2, "tarnik-cli: Neznámá metoda osm."},
+        {"-f xml", 2, "tarnik-cli: Neznámý formát xml"},
+        {"--bez-smyslu", 2, "tarnik-cli: Neznámá volba --bez-smyslu."},
+        {"-s", 2, "tarnik-cli: Volbě -s chybí hodnota."},
+        {"-C neexistuje", 2, "Nelze přejít do složky neexistuje"},
+    };
+    for (const auto& p : pripady) {
+        const Beh beh = Spust(p.argumenty);
+        EXPECT_EQ(beh.kod, p.kod) << p.argumenty;
+        EXPECT_EQ(beh.chyby.rfind(p.chyba, 0), 0u) << p.argumenty << ": " << beh.chyby;
+    }
+    std::filesystem::remove("Strany.ini");
+    const Beh bezStran = Spust("6040.trk");
+    EXPECT_EQ(bezStran.kod, 2);
+    EXPECT_EQ(bezStran.chyby.rfind("Soubor nenalezen: Nejde najít soubor se stranami .\\Strany.ini", 0), 0u);
+}
+
+TEST_F(Cli, PorovnaniVsechMetod) {
+    const Beh beh = Spust("-f json -s 3 --porovnat 6040.trk");
+    ASSERT_EQ(beh.kod, 0) << beh.chyby;
+    const auto j = nlohmann::json::parse(beh.vystup);
+    EXPECT_FALSE(j.contains("kraje"));
+    ASSERT_EQ(j["metody"].size(), 7u);
+    const int velka[] = {3, 3, 3, 2, 2, 2, 3};
+    for (int m = 0; m < 7; ++m) {
+        EXPECT_EQ(j["metody"][m]["mandaty"].size(), 2u);
+        EXPECT_EQ(j["metody"][m]["mandaty"][0], velka[m]) << j["metody"][m]["metoda"];
+        EXPECT_EQ(j["metody"][m]["mandaty"][0].get<int>() + j["metody"][m]["mandaty"][1].get<int>(), 4);
+    }
+    EXPECT_EQ(j["metody"][5]["metoda"], "Hare");
+}
+
+TEST_F(Cli, TextACsv) {
+    const Beh text = Spust("-s 1 --min-koalice 0 6040.trk");
+    ASSERT_EQ(text.kod, 0) << text.chyby;
+    EXPECT_NE(text.vystup.find("Metoda: Droop (před r.2002)"), std::string::npos) << text.vystup;
+    EXPECT_NE(text.vystup.find("Střed"), std::string::npos);
+
+    const Beh csv = Spust("-f csv -s 1 6040.trk");
+    ASSERT_EQ(csv.kod, 0) << csv.chyby;
+    EXPECT_EQ(csv.vystup, "kraj,nazev_kraje,strana,zkratka,procenta,mandaty\n"
+                          "0,Celá republika,0,Velká,60,3\n"
+                          "0,Celá republika,1,Malá,40,1\n"
+                          "1,Střed,0,Velká,60,3\n"
+                          "1,Střed,1,Malá,40,1\n");
+}
+
+} // namespace

@@ -1,0 +1,61 @@
+// libFuzzer target: the INI reader and writer and the two number readers must take any bytes
+// without crashing, and what they write must read back the same.
+
+#include "platforma/Cisla.h"
+#include "platforma/TIniFile.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+std::string DocasnySoubor() {
+    static const std::string cesta = [] {
+        char vzor[] = "/tmp/tarnik-fuzz-XXXXXX";
+        int fd = mkstemp(vzor);
+        close(fd);
+        return std::string(vzor);
+    }();
+    return cesta;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string bajty(reinterpret_cast<const char*>(data), size);
+    const AnsiString text(bajty);
+
+    CtiCeleCislo(text);
+    for (char oddelovac : {',', '.'}) {
+        DecimalSeparator = oddelovac;
+        if (auto cislo = CtiCislo(text)) {
+            // A number read back from its own 15-digit form stays within rounding of itself.
+            const double zpet = StrToFloat(FloatToStr(*cislo));
+            if (std::abs(zpet - *cislo) > std::abs(*cislo) * 1e-14) std::abort();
+            FloatToStrF(*cislo, ffFixed, 5, 2);
+        }
+    }
+
+    const std::string cesta = DocasnySoubor();
+    {
+        std::ofstream soubor(cesta, std::ios::binary | std::ios::trunc);
+        soubor << bajty;
+    }
+    TIniFile ini(AnsiString::Ascii(cesta));
+    const auto sekce = ini.ReadSections();
+    for (const AnsiString& s : sekce) {
+        ini.ReadString(s, AnsiString::Ascii("Nazev"), AnsiString());
+        ini.ReadInteger(s, AnsiString::Ascii("Barva"), 12);
+    }
+    const AnsiString klic = AnsiString::Ascii("Klic");
+    const AnsiString hodnota = AnsiString::Ascii("hodnota");
+    const AnsiString sekceZapisu = sekce.empty() ? AnsiString::Ascii("Nova") : sekce.front();
+    ini.WriteString(sekceZapisu, klic, hodnota);
+    ini.UpdateFile();
+    if (TIniFile(AnsiString::Ascii(cesta)).ReadString(sekceZapisu, klic, AnsiString()) != hodnota) std::abort();
+    return 0;
+}
