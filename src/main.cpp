@@ -14,11 +14,13 @@
 
 namespace {
 
-// Wine's metric twin of MS Sans Serif keeps the captions within the window's fixed places;
-// without it the system's sans-serif font stands in.
-void NactiPismo() {
-    const QString wine = QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf");
-    if (QFile::exists(wine)) QFontDatabase::addApplicationFont(wine);
+// Wine's metric twins of MS Sans Serif and of Tahoma (for bold text) keep the captions within the
+// window's fixed places; without them the system's sans-serif font stands in.
+void NactiPisma() {
+    for (const char* pismo : {"ms_sans_serif.ttf", "tahoma.ttf", "tahomabd.ttf"}) {
+        const QString soubor = QStringLiteral("/usr/share/wine/fonts/") + QString::fromLatin1(pismo);
+        if (QFile::exists(soubor)) QFontDatabase::addApplicationFont(soubor);
+    }
 }
 
 } // namespace
@@ -31,7 +33,7 @@ int main(int argc, char* argv[]) {
     if (preklad.load(QLocale(QLocale::Czech), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&preklad);
-    NactiPismo();
+    NactiPisma();
     QApplication::setFont(TForm1::PismoOkna());
 
     TZpravyQt zpravy;

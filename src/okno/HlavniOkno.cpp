@@ -4,6 +4,7 @@
 #include "okno/MrizkaVysledku.h"
 #include "okno/Obrazky.h"
 #include "okno/PrevodTextu.h"
+#include "okno/StylSeznamu.h"
 #include "okno/VolbaSouboru.h"
 #include "platforma/Losovani.h"
 #include "platforma/Zpravy.h"
@@ -53,16 +54,25 @@ template <class Ovladac> Ovladac* Umisti(Ovladac* ovladac, int x, int y, int sir
     return ovladac;
 }
 
+// A caption ends where the design ends it, next to its control; a font wider than the design's
+// makes it start further left rather than cut its first letter.
 QLabel* Popisek(QWidget* rodic, const char* text, QWidget* cil, int x, int y, int sirka, int vyska) {
-    auto* popisek = Umisti(new QLabel(QString::fromUtf8(text), rodic), x, y, sirka, vyska);
+    auto* popisek = new QLabel(QString::fromUtf8(text), rodic);
     popisek->setBuddy(cil);
     popisek->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    return popisek;
+    const int potreba = std::max(sirka, popisek->sizeHint().width());
+    return Umisti(popisek, std::max(x + sirka - potreba, 0), y, x + sirka - std::max(x + sirka - potreba, 0), vyska);
 }
 
 QComboBox* SeznamVolby(QWidget* rodic, const char* napoveda) {
     auto* seznam = new QComboBox(rodic);
     seznam->setEditable(false);
+    static TStylSeznamu* const styl = [] {
+        auto* novy = new TStylSeznamu;
+        novy->setParent(QCoreApplication::instance());
+        return novy;
+    }();
+    seznam->setStyle(styl);
     seznam->setStatusTip(QString::fromUtf8(napoveda));
     return seznam;
 }
@@ -73,9 +83,12 @@ QString NapovedaPoli() {
 
 } // namespace
 
-QFont TForm1::PismoOkna() {
-    QFont pismo(QStringLiteral("MS Sans Serif"));
+QFont TForm1::PismoOkna(bool tucne) {
+    QFont pismo;
+    // MS Sans Serif has no bold face of its own; Tahoma's bold matches it.
+    pismo.setFamilies(tucne ? QStringList{"Tahoma", "MS Sans Serif"} : QStringList{"MS Sans Serif"});
     pismo.setPixelSize(11);
+    pismo.setBold(tucne);
     return pismo;
 }
 
@@ -235,9 +248,7 @@ void TForm1::VytvorGroupBox2() {
     GridCelkem->setFocusPolicy(Qt::ClickFocus);
 
     BtnSpoctiRep = Umisti(new QPushButton(QString::fromUtf8("Spočti!"), GroupBox2), 430, 72, 69, 25);
-    QFont tucne = PismoOkna();
-    tucne.setBold(true);
-    BtnSpoctiRep->setFont(tucne);
+    BtnSpoctiRep->setFont(PismoOkna(true));
     BtnSpoctiRep->setAutoDefault(true);
     BtnSpoctiRep->setStatusTip(
         QString::fromUtf8("Spočítá výsledek voleb v republice (tedy ve všech krajích)."));

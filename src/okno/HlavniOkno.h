@@ -35,7 +35,7 @@ public:
     ~TForm1() override;
 
     // The font of the window and of its boxes: 11-pixel MS Sans Serif, or what stands in for it.
-    static QFont PismoOkna();
+    static QFont PismoOkna(bool tucne = false);
 
     // The program must end: a data file it cannot do without failed to load.
     bool PozadovanoUkonceni() const { return pozadovanoUkonceni_; }

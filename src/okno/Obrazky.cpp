@@ -1,7 +1,6 @@
 #include "okno/Obrazky.h"
 
 #include <QImage>
-#include <QPainter>
 #include <QPixmap>
 
 namespace {
@@ -38,18 +37,19 @@ const char* const Ruka[] = {
     "................",
 };
 
-// The greyed form of a disabled button: the shape in grey over its own white shadow.
+// The greyed form of a disabled button, as Windows draws it: the dark lines in grey over their own
+// white shadow, the light areas left out.
 QPixmap Zasedly(const QImage& obrazek) {
-    QImage tvar = obrazek.convertToFormat(QImage::Format_ARGB32);
+    const QImage tvar = obrazek.convertToFormat(QImage::Format_ARGB32);
     QImage vysledek(tvar.size(), QImage::Format_ARGB32);
     vysledek.fill(Qt::transparent);
-    QPainter p(&vysledek);
+    auto tmavy = [&tvar](int x, int y) { return qAlpha(tvar.pixel(x, y)) > 0 && qGray(tvar.pixel(x, y)) < 128; };
     for (int y = 0; y < tvar.height(); ++y)
         for (int x = 0; x < tvar.width(); ++x)
-            if (qAlpha(tvar.pixel(x, y)) > 0) p.fillRect(x + 1, y + 1, 1, 1, Qt::white);
+            if (tmavy(x, y) && vysledek.valid(x + 1, y + 1)) vysledek.setPixel(x + 1, y + 1, qRgb(255, 255, 255));
     for (int y = 0; y < tvar.height(); ++y)
         for (int x = 0; x < tvar.width(); ++x)
-            if (qAlpha(tvar.pixel(x, y)) > 0) p.fillRect(x, y, 1, 1, QColor(128, 128, 128));
+            if (tmavy(x, y)) vysledek.setPixel(x, y, qRgb(128, 128, 128));
     return QPixmap::fromImage(vysledek);
 }
 
