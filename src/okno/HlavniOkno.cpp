@@ -61,7 +61,8 @@ QLabel* Popisek(QWidget* rodic, const char* text, QWidget* cil, int x, int y, in
     popisek->setBuddy(cil);
     popisek->setAlignment(Qt::AlignRight | Qt::AlignTop);
     const int potreba = std::max(sirka, popisek->sizeHint().width());
-    return Umisti(popisek, std::max(x + sirka - potreba, 0), y, x + sirka - std::max(x + sirka - potreba, 0), vyska);
+    return Umisti(popisek, std::max(x + sirka - potreba, 0), y, x + sirka - std::max(x + sirka - potreba, 0),
+                  vyska);
 }
 
 QComboBox* SeznamVolby(QWidget* rodic, const char* napoveda) {

@@ -43,10 +43,13 @@ QPixmap Zasedly(const QImage& obrazek) {
     const QImage tvar = obrazek.convertToFormat(QImage::Format_ARGB32);
     QImage vysledek(tvar.size(), QImage::Format_ARGB32);
     vysledek.fill(Qt::transparent);
-    auto tmavy = [&tvar](int x, int y) { return qAlpha(tvar.pixel(x, y)) > 0 && qGray(tvar.pixel(x, y)) < 128; };
+    auto tmavy = [&tvar](int x, int y) {
+        return qAlpha(tvar.pixel(x, y)) > 0 && qGray(tvar.pixel(x, y)) < 128;
+    };
     for (int y = 0; y < tvar.height(); ++y)
         for (int x = 0; x < tvar.width(); ++x)
-            if (tmavy(x, y) && vysledek.valid(x + 1, y + 1)) vysledek.setPixel(x + 1, y + 1, qRgb(255, 255, 255));
+            if (tmavy(x, y) && vysledek.valid(x + 1, y + 1))
+                vysledek.setPixel(x + 1, y + 1, qRgb(255, 255, 255));
     for (int y = 0; y < tvar.height(); ++y)
         for (int x = 0; x < tvar.width(); ++x)
             if (tmavy(x, y)) vysledek.setPixel(x, y, qRgb(128, 128, 128));

@@ -9,7 +9,8 @@ void TStylSeznamu::drawControl(ControlElement prvek, const QStyleOption* volba, 
         QStyleOptionComboBox zkraceny = *seznam;
         const QRect pole = subControlRect(CC_ComboBox, seznam, SC_ComboBoxEditField, ovladac);
         // The style writes the text a few pixels into the field.
-        zkraceny.currentText = seznam->fontMetrics.elidedText(seznam->currentText, Qt::ElideRight, pole.width() - 4);
+        zkraceny.currentText =
+            seznam->fontMetrics.elidedText(seznam->currentText, Qt::ElideRight, pole.width() - 4);
         QProxyStyle::drawControl(prvek, &zkraceny, p, ovladac);
         return;
     }
