@@ -200,6 +200,7 @@ void TForm1::VytvorGroupBox1() {
     BtnCislo = Umisti(new QPushButton(QStringLiteral("OK"), GroupBox1), 144, 158, 33, 22);
     BtnCislo->setStatusTip(QString::fromUtf8("Oprav procenta vybrané strany zadaným číslem."));
     BtnCislo->setAutoDefault(true);
+    BtnCislo->setDefault(true);
     connect(BtnCislo, &QPushButton::clicked, this, Bezpecne([this] { BtnCisloClick(); }));
     EditUcast = Umisti(new QLineEdit(QStringLiteral("60"), GroupBox1), 88, 184, 52, 21);
     Label5 = Popisek(GroupBox1, "&Volební účast:", EditUcast, 16, 188, 68, 13);

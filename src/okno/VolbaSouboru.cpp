@@ -6,7 +6,6 @@
 QString TVolbaSouboruQt::Vyber(const TDialogSouboru& dialog) {
     QFileDialog okno(okno_, dialog.titulek, QDir::currentPath(), dialog.filtr);
     okno.setDefaultSuffix(dialog.pripona);
-    okno.setOption(QFileDialog::ReadOnly, false);
     okno.setOption(QFileDialog::DontConfirmOverwrite, !dialog.ukladani);
     if (dialog.ukladani) {
         okno.setAcceptMode(QFileDialog::AcceptSave);

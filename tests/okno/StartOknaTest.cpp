@@ -74,6 +74,9 @@ private slots:
         QCOMPARE(okno.ScrollBox1->height(), 223);
         QCOMPARE(okno.GroupBox1->height(), 223);
         QCOMPARE(okno.EditProc->geometry(), QRect(88, 158, 52, 21));
+        // 512 × 370 outside, less the frame; the menu bar comes on top.
+        QCOMPARE(okno.minimumWidth(), 504);
+        QCOMPARE(okno.minimumHeight(), 324 + okno.menuBar()->height());
     }
 
     void zmenaVelikostiOknaPosouvaPoleSMrizkou() {

@@ -53,6 +53,14 @@ private slots:
         okno.EditProc->setFocus();
         QCOMPARE(okno.TagBtnCislo(), 1);
         QCOMPARE(okno.BtnCislo->y(), okno.EditProc->y());
+
+        // Enter in a control that does not use it stores the field entered last, as "OK" does.
+        okno.EditUcast->setFocus();
+        okno.EditUcast->setText("55");
+        okno.CBMetoda->setFocus();
+        QTest::keyClick(okno.CBMetoda, Qt::Key_Return);
+        QCOMPARE(Kraje[0]->Ucast, 55.0);
+        QVERIFY(p.zpravy.zobrazene.empty());
     }
 
     void cislaPrijataAOdmitnuta_data() {
