@@ -4,6 +4,7 @@
 #include "volby/ScitaciMetoda.h"
 #include "volby/Vypocet.h"
 
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -96,6 +97,10 @@ TEST_F(Vypocet, ProcentaNezadanychStranDeliZbytek) {
         {{60, 40}, {60, 40, 0, 0, 0}},
         {{20, 20, 20, 20, 10}, {20, 20, 20, 20, 10}},
         {{}, {20, 20, 20, 20, 20}},
+        // 64 + 2^-47 + 2^-58 rounds to 64 in extended precision and stays 64 as a double, while a
+        // plain double sum rounds it up to 64 + 2^-46; the other three then share 36 - 2^-46.
+        {{64, std::ldexp(1.0, -47) + std::ldexp(1.0, -58)},
+         {64, std::ldexp(1.0, -47) + std::ldexp(1.0, -58), 12, 12, 12}},
     };
     NastavStrany(5);
     for (const Pripad& p : pripady) {
