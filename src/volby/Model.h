@@ -21,6 +21,9 @@ struct TStrana {
     AnsiString Zkratka;
     bool Koalice = false;
     bool Prosla = false;
+    // The party's colour in charts, a Windows colour 0x00BBGGRR: key "Barva" of the party list,
+    // or a colour of the palette by the party's index.
+    std::int32_t Barva = 0;
 };
 
 struct TStranaVKraji {

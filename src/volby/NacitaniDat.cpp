@@ -4,6 +4,7 @@
 #include "platforma/TIniFile.h"
 #include "platforma/Zpravy.h"
 #include "volby/Model.h"
+#include "volby/PaletaStran.h"
 
 #include <algorithm>
 #include <string>
@@ -33,6 +34,8 @@ bool NactiStrany(const AnsiString& soubor) {
         Strany[i].Zkratka = sekce[i];
         Strany[i].Nazev = ini.ReadString(sekce[i], AnsiString::Ascii("Nazev"), AnsiString::Ascii("Strana") + IntToStr(i));
         Strany[i].Koalice = ini.ReadInteger(sekce[i], AnsiString::Ascii("Koalice"), 0) != 0;
+        const int barva = ini.ReadInteger(sekce[i], AnsiString::Ascii("Barva"), -1);
+        Strany[i].Barva = barva >= 0 && barva <= 0xFFFFFF ? barva : BarvaZPalety(i);
     }
     SouborStran = soubor;
     return true;

@@ -34,7 +34,8 @@ Beh Spust(const std::string& argumenty) {
 }
 
 // One region of 1000 voters, all of whom vote, with 4 seats and the shares 60 and 40: the example
-// with which the quota methods are explained (Droop 3/1, Hare 2/2, Imperiali 3/1).
+// with which the quota methods are explained (Droop 3/1, Hare 2/2, Imperiali 3/1); and a tie of two
+// equal parties for five seats, whose odd seats d'Hondt draws by lot.
 class Cli : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -44,7 +45,7 @@ protected:
         ZapisSoubor1250("Dva.ini", "[1]\n[2]\n");
         ZapisSoubor1250("6040.trk", "[Rozdeleni]\nNazev=Jeden kraj\nPoslancu=4\nMinStrany=2\nMinKoalice=3\n"
                                     "[1]\nUcast=100\n0=60\n1=40\n");
-        ZapisSoubor1250("remiza.trk", "[Rozdeleni]\nNazev=Jeden kraj\nPoslancu=1\n[1]\nUcast=100\n0=50\n1=50\n");
+        ZapisSoubor1250("remiza.trk", "[Rozdeleni]\nNazev=Jeden kraj\nPoslancu=5\n[1]\nUcast=100\n0=50\n1=50\n");
     }
 
     DocasnaSlozka slozka;
@@ -101,7 +102,7 @@ TEST_F(Cli, StejneSeminkoStejnyLos) {
         EXPECT_EQ(prvni.vystup, druhy.vystup) << "seed " << seed;
         vitezove.insert(nlohmann::json::parse(prvni.vystup)["strany"][1]["mandaty"].get<int>());
     }
-    EXPECT_EQ(vitezove, (std::set<int>{0, 1})) << "the draw decides the tied seat either way";
+    EXPECT_EQ(vitezove, (std::set<int>{2, 3})) << "the draw decides the fifth seat either way";
 }
 
 TEST_F(Cli, NavratoveKody) {
@@ -137,7 +138,7 @@ TEST_F(Cli, PorovnaniVsechMetod) {
     const auto j = nlohmann::json::parse(beh.vystup);
     EXPECT_FALSE(j.contains("kraje"));
     ASSERT_EQ(j["metody"].size(), 7u);
-    const int velka[] = {3, 3, 3, 2, 3, 2, 3};
+    const int velka[] = {3, 3, 3, 2, 2, 2, 3};
     for (int m = 0; m < 7; ++m) {
         EXPECT_EQ(j["metody"][m]["mandaty"].size(), 2u);
         EXPECT_EQ(j["metody"][m]["mandaty"][0], velka[m]) << j["metody"][m]["metoda"];

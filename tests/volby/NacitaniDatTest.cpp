@@ -3,6 +3,7 @@
 #include "volby/MapaKraju.h"
 #include "volby/Model.h"
 #include "volby/NacitaniDat.h"
+#include "volby/PaletaStran.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,18 @@ TEST_F(Nacitani, StranyVychoziHodnotyAKoalice) {
     EXPECT_TRUE(Strany[3].Prosla) << "loading leaves the pass flag alone";
     const bool koalice[] = {false, true, true, false, true, false, false, false};
     for (int i = 0; i < 8; ++i) EXPECT_EQ(Strany[i].Koalice, koalice[i]) << Strany[i].Zkratka.ToUtf8();
+}
+
+TEST_F(Nacitani, BarvyStranZeSouboruNeboZPalety) {
+    ZapisSoubor1250("Strany.ini", "[A]\nBarva=$0000FF\n[B]\n[C]\nBarva=modra\n[D]\nBarva=0x1000000\n[E]\nBarva=255\n");
+    ASSERT_TRUE(NactiStrany(VychoziStrany));
+    EXPECT_EQ(Strany[0].Barva, 0x0000FF) << "red, as a Windows colour";
+    EXPECT_EQ(Strany[1].Barva, BarvaZPalety(1));
+    EXPECT_EQ(Strany[2].Barva, BarvaZPalety(2)) << "no number";
+    EXPECT_EQ(Strany[3].Barva, BarvaZPalety(3)) << "beyond 24 bits";
+    EXPECT_EQ(Strany[4].Barva, 255);
+    EXPECT_NE(BarvaZPalety(0), BarvaZPalety(1));
+    EXPECT_EQ(BarvaZPalety(12), BarvaZPalety(0));
 }
 
 TEST_F(Nacitani, StranyLimit128) {

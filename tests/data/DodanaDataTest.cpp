@@ -1,0 +1,156 @@
+// The shipped data files load with the program's own loaders, without a message box.
+
+#include "DodanaData.h"
+
+#include "platforma/AnsiString.h"
+#include "platforma/CestaSouboru.h"
+#include "platforma/TIniFile.h"
+#include "podpora/Soubory.h"
+#include "volby/NacitaniDat.h"
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+namespace {
+
+AnsiString U(const std::string& utf8) {
+    return AnsiString::FromUtf8(utf8);
+}
+
+constexpr int VolicuRepubliky2017 = 8359511; // without the voters abroad, who belong to no region
+
+struct TOcekavaneRozdeleni {
+    std::string nazev;
+    int regionu;
+};
+const std::vector<TOcekavaneRozdeleni> Rozdeleni = {
+    {"14 krajů", 14},      {"8 krajů (1996–1998)", 8}, {"8 regionů soudržnosti", 8},
+    {"Celá republika", 1}, {"77 okresů", 77},
+};
+
+TEST_F(DodanaData, KatalogNabiziPetRozdeleniAKazdeSeNacte) {
+    std::vector<AnsiString> nazvy;
+    ASSERT_TRUE(NactiRozdeleni(nazvy)) << Zpravy();
+    ASSERT_EQ(nazvy.size(), Rozdeleni.size());
+    for (std::size_t i = 0; i < Rozdeleni.size(); ++i) {
+        SCOPED_TRACE(Rozdeleni[i].nazev);
+        EXPECT_EQ(nazvy[i], U(Rozdeleni[i].nazev));
+        ASSERT_TRUE(NactiKraje(SouboryRozdeleni[i])) << Zpravy();
+        EXPECT_EQ(PocetKraju - 1, Rozdeleni[i].regionu);
+        EXPECT_EQ(Kraje[0]->Volicu, VolicuRepubliky2017);
+        TIniFile ini(SouboryRozdeleni[i]);
+        const std::vector<AnsiString> sekce = ini.ReadSections();
+        for (int k = 1; k < PocetKraju; ++k) {
+            SCOPED_TRACE(Kraje[k]->Nazev.ToUtf8());
+            // Every key is given, none falls back to its default.
+            EXPECT_NE(Kraje[k]->Nazev, AnsiString::Ascii("Kraj ") + AnsiString::Ascii(std::to_string(k)));
+            EXPECT_GT(Kraje[k]->Volicu, 0);
+            EXPECT_NE(Kraje[k]->Volicu, 1000000);
+            const std::string barva =
+                ini.ReadString(sekce[k - 1], AnsiString::Ascii("Barva"), AnsiString()).ToUtf8();
+            EXPECT_TRUE(barva.starts_with("0x") || barva.starts_with("$")) << barva;
+            EXPECT_NE(Kraje[k]->Barva, 0x123456);
+            EXPECT_NE(Kraje[k]->Barva, 12);
+        }
+        EXPECT_TRUE(std::filesystem::exists(CestaSouboru(MapyRozdeleni[i]))) << MapyRozdeleni[i].ToUtf8();
+    }
+    EXPECT_TRUE(zpravy.zobrazene.empty()) << Zpravy();
+}
+
+TEST_F(DodanaData, VolebniKrajeVUredniPoradi) {
+    std::vector<AnsiString> nazvy;
+    ASSERT_TRUE(NactiRozdeleni(nazvy));
+    ASSERT_TRUE(NactiKraje(SouboryRozdeleni[0]));
+    const std::vector<std::string> kraje = {"Hlavní město Praha", "Středočeský kraj",     "Jihočeský kraj",
+                                            "Plzeňský kraj",      "Karlovarský kraj",     "Ústecký kraj",
+                                            "Liberecký kraj",     "Královéhradecký kraj", "Pardubický kraj",
+                                            "Kraj Vysočina",      "Jihomoravský kraj",    "Olomoucký kraj",
+                                            "Zlínský kraj",       "Moravskoslezský kraj"};
+    ASSERT_EQ(PocetKraju, 15);
+    for (int k = 1; k < PocetKraju; ++k)
+        EXPECT_EQ(Kraje[k]->Nazev.ToUtf8(), kraje[k - 1]);
+    // Two figures of the Statistical Office's regional pages, to catch a kraj summed from wrong okresy.
+    EXPECT_EQ(Kraje[4]->Volicu, 456299);  // Plzeňský
+    EXPECT_EQ(Kraje[14]->Volicu, 987233); // Moravskoslezský
+}
+
+TEST_F(DodanaData, SeznamyStran) {
+    struct TSeznam {
+        const char* soubor;
+        std::vector<std::string> zkratky;
+        std::set<std::string> koalice;
+    };
+    const std::vector<TSeznam> seznamy = {
+        {".\\Strany.ini", {"ANO", "SPOLU", "STAN", "Piráti", "SPD", "Motoristé", "Stačilo!"}, {"SPOLU"}},
+        {".\\Strany2017.ini",
+         {"ODS",
+          "ŘN - VU",
+          "CESTA",
+          "ČSSD",
+          "PB",
+          "RČ",
+          "STAN",
+          "KSČM",
+          "Zelení",
+          "Rozumní",
+          "SPDV",
+          "Svobodní",
+          "BPI",
+          "ODA",
+          "Piráti",
+          "OBČANÉ 2011",
+          "Unie H.A.V.E.L.",
+          "ČNF",
+          "Referendum o EU",
+          "TOP 09",
+          "ANO",
+          "DV 2016",
+          "SPRRSČ M.Sládka",
+          "KDU-ČSL",
+          "ČSNS",
+          "REAL",
+          "SPORTOVCI",
+          "DSSS",
+          "SPD",
+          "SPO",
+          "NáS"},
+         {}},
+    };
+    for (const TSeznam& s : seznamy) {
+        SCOPED_TRACE(s.soubor);
+        ASSERT_TRUE(NactiStrany(U(s.soubor))) << Zpravy();
+        ASSERT_EQ(PocetStran, static_cast<int>(s.zkratky.size()));
+        for (int p = 0; p < PocetStran; ++p) {
+            EXPECT_EQ(Strany[p].Zkratka.ToUtf8(), s.zkratky[p]);
+            EXPECT_NE(Strany[p].Nazev, AnsiString::Ascii("Strana") + AnsiString::Ascii(std::to_string(p)));
+            EXPECT_EQ(Strany[p].Koalice, s.koalice.count(s.zkratky[p]) == 1);
+        }
+    }
+    EXPECT_EQ(Strany[1].Nazev.ToUtf8(), "Řád národa - Vlastenecká unie");
+    EXPECT_TRUE(zpravy.zobrazene.empty()) << Zpravy();
+}
+
+// What the program reads is Windows-1250 with CRLF line ends, as written on Windows.
+TEST_F(DodanaData, TextoveSouboryJsouWindows1250SCrLf) {
+    int souboru = 0;
+    for (const auto& polozka : std::filesystem::directory_iterator(SlozkaDat)) {
+        const std::string pripona = polozka.path().extension().string();
+        if (pripona != ".ini" && pripona != ".trk" && pripona != ".txt") continue;
+        SCOPED_TRACE(polozka.path().filename().string());
+        ++souboru;
+        const std::string bajty = PrectiBajty(polozka.path());
+        ASSERT_FALSE(bajty.empty());
+        EXPECT_TRUE(bajty.ends_with("\r\n"));
+        for (std::size_t i = 0; i < bajty.size(); ++i) {
+            const bool lf = bajty[i] == '\n', cr = bajty[i] == '\r';
+            ASSERT_FALSE(lf && (i == 0 || bajty[i - 1] != '\r')) << "LF bez CR na bajtu " << i;
+            ASSERT_FALSE(cr && (i + 1 == bajty.size() || bajty[i + 1] != '\n')) << "CR bez LF na bajtu " << i;
+        }
+        EXPECT_EQ(AnsiString(bajty).ToUtf8().find("\xEF\xBF\xBD"), std::string::npos)
+            << "bajt mimo Windows-1250";
+    }
+    EXPECT_GE(souboru, 10); // Rozdel.ini, five region files, two party lists, the situation, readme.txt
+}
+
+} // namespace

@@ -1,0 +1,90 @@
+#include "DataTarniku.h"
+
+#include "MapaRozdeleni.h"
+#include "TextDat.h"
+#include "Volby2017.h"
+
+#include "platforma/Cisla.h"
+
+#include <QImageWriter>
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int SirkaMapy = 320; // the map area of the window at its start size is 324 × 223
+
+void ZapisStrany(const fs::path& soubor, const std::vector<TStranaListiny>& strany) {
+    TIniFile ini = NovySoubor(soubor);
+    for (const TStranaListiny& s : strany) {
+        const AnsiString sekce = Text1250(s.Zkratka);
+        ini.WriteString(sekce, AnsiString::Ascii("Nazev"), Text1250(s.Nazev));
+        if (s.Koalice) ini.WriteInteger(sekce, AnsiString::Ascii("Koalice"), 1);
+    }
+    ini.UpdateFile();
+}
+
+std::string Hex(std::int32_t barva) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%06X", static_cast<unsigned>(barva));
+    return text;
+}
+
+void ZapisKraje(const fs::path& soubor, const TRozdeleni& rozdeleni, const std::vector<std::int32_t>& barvy) {
+    TIniFile ini = NovySoubor(soubor);
+    for (std::size_t r = 0; r < rozdeleni.Regiony.size(); ++r) {
+        const TRegion& region = rozdeleni.Regiony[r];
+        const AnsiString sekce = Text1250(region.Kod);
+        ini.WriteString(sekce, AnsiString::Ascii("Nazev"), Text1250(region.Nazev));
+        ini.WriteInteger(sekce, AnsiString::Ascii("Volicu"), region.Volicu);
+        ini.WriteString(sekce, AnsiString::Ascii("Barva"), AnsiString::Ascii(Hex(barvy[r])));
+    }
+    ini.UpdateFile();
+}
+
+void UlozBmp(const fs::path& soubor, const QImage& obrazek) {
+    QImageWriter zapis(QString::fromStdString(soubor.string()), "bmp");
+    if (!zapis.write(obrazek))
+        throw std::runtime_error("nelze zapsat " + soubor.string() + ": " +
+                                 zapis.errorString().toStdString());
+}
+
+} // namespace
+
+std::vector<std::string> VytvorData(const fs::path& vstup, const fs::path& vystup) {
+    std::vector<std::string> zapsane;
+    auto soubor = [&](const std::string& jmeno) {
+        zapsane.push_back(jmeno);
+        return vystup / jmeno;
+    };
+
+    ZapisStrany(soubor("Strany.ini"), NactiStrany2025(vstup));
+    const TVolby2017 volby = NactiVolby2017(vstup);
+    ZapisStrany(soubor("Strany2017.ini"), volby.Strany);
+
+    const std::vector<TOkres> okresy = NactiOkresy(vstup);
+    const std::vector<TRozdeleni> rozdeleni = SestavRozdeleni(okresy);
+    const TRastrOkresu rastr =
+        RastrujOkresy(NactiHraniceOkresu(vstup / "geo" / "okresy.geojson", okresy), SirkaMapy);
+    const auto praha =
+        std::find_if(okresy.begin(), okresy.end(), [](const TOkres& o) { return o.Kod == "CZ0100"; });
+    if (praha == okresy.end()) throw std::runtime_error("okresy.csv nezná Prahu (CZ0100)");
+
+    TIniFile katalog = NovySoubor(soubor("Rozdel.ini"));
+    for (const TRozdeleni& r : rozdeleni) {
+        const AnsiString sekce = Text1250(r.Nazev);
+        katalog.WriteString(sekce, AnsiString::Ascii("Soubor"), AnsiString::Ascii(".\\" + r.Soubor + ".ini"));
+        katalog.WriteString(sekce, AnsiString::Ascii("Mapa"), AnsiString::Ascii(".\\" + r.Soubor + ".bmp"));
+        const TMapa mapa = NakresliMapu(rastr, r, static_cast<int>(praha - okresy.begin()));
+        ZapisKraje(soubor(r.Soubor + ".ini"), r, mapa.Barvy);
+        UlozBmp(soubor(r.Soubor + ".bmp"), mapa.Obrazek);
+    }
+    katalog.UpdateFile();
+
+    ZapisVolby2017(soubor("Volby2017.trk"), volby, rozdeleni.front(), ".\\Strany2017.ini");
+    return zapsane;
+}
