@@ -5,6 +5,7 @@
 #include "platforma/Cisla.h"
 #include "platforma/TIniFile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -45,12 +46,34 @@ private:
     char puvodni_;
 };
 
+// The value a number has after it was written with 15 digits and read again.
+double Po15Cislicich(double cislo) { return *CtiCislo(FloatToStr(cislo)); }
+
+// The parties' shares as they will be read from the file. Rounding can make them add up to a hair
+// over 100 in the order the window adds them, and the window would then refuse to take any of
+// them again; the largest share gives up its last digits until the sum is 100 or less.
+std::vector<double> ProcentaZaznamu(const std::vector<int>& hlasuStran, int platnychHlasu) {
+    std::vector<double> procenta;
+    for (int hlasu : hlasuStran) procenta.push_back(Po15Cislicich(100.0 * hlasu / platnychHlasu));
+    auto soucet = [&] {
+        double s = 0.0;
+        for (double p : procenta) s = s + p;
+        return s;
+    };
+    while (soucet() > 100.0) {
+        double& nejvetsi = *std::max_element(procenta.begin(), procenta.end());
+        nejvetsi = Po15Cislicich(nejvetsi - std::pow(10.0, std::floor(std::log10(nejvetsi)) - 14));
+    }
+    return procenta;
+}
+
 void ZapisZaznam(TIniFile& ini, int zaznam, double ucast, const std::vector<int>& hlasuStran,
                  int platnychHlasu) {
     const AnsiString sekce = IntToStr(zaznam);
     ini.WriteFloat(sekce, AnsiString::Ascii("Ucast"), ucast);
-    for (std::size_t p = 0; p < hlasuStran.size(); ++p)
-        ini.WriteFloat(sekce, IntToStr(static_cast<long long>(p)), 100.0 * hlasuStran[p] / platnychHlasu);
+    const std::vector<double> procenta = ProcentaZaznamu(hlasuStran, platnychHlasu);
+    for (std::size_t p = 0; p < procenta.size(); ++p)
+        ini.WriteFloat(sekce, IntToStr(static_cast<long long>(p)), procenta[p]);
 }
 
 } // namespace

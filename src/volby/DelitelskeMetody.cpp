@@ -7,17 +7,26 @@ namespace {
 constexpr double UpravenyPrvniDelitel = 1.42;
 } // namespace
 
-TMetodaDHondt::TMetodaDHondt() { NaplnDelitele(1.0, 1); }
+TMetodaDHondt::TMetodaDHondt() {
+    NaplnDelitele(1.0, 1);
+}
 
-TMetodaModDHondt::TMetodaModDHondt() { NaplnDelitele(UpravenyPrvniDelitel, 1); }
+TMetodaModDHondt::TMetodaModDHondt() {
+    NaplnDelitele(UpravenyPrvniDelitel, 1);
+}
 
-TMetodaSainteLague::TMetodaSainteLague() { NaplnDelitele(1.0, 2); }
+TMetodaSainteLague::TMetodaSainteLague() {
+    NaplnDelitele(1.0, 2);
+}
 
-TMetodaModSainteLague::TMetodaModSainteLague() { NaplnDelitele(UpravenyPrvniDelitel, 2); }
+TMetodaModSainteLague::TMetodaModSainteLague() {
+    NaplnDelitele(UpravenyPrvniDelitel, 2);
+}
 
 void TMetodaDHondt::NaplnDelitele(double prvni, int krok) {
     Delitele[0] = prvni;
-    for (int n = 1; n < PocetDelitelu; ++n) Delitele[n] = krok * n + 1;
+    for (int n = 1; n < PocetDelitelu; ++n)
+        Delitele[n] = krok * n + 1;
 }
 
 double TMetodaDHondt::Delitel(int mandatu) const {
@@ -30,7 +39,8 @@ bool TMetodaDHondt::Spocti() {
     for (int i = 1; i < PocetKraju; ++i) {
         TKraj* kraj = Kraje[i];
         if (!SpoctiKraj(kraj)) return false;
-        for (int j = 0; j < PocetStran; ++j) Kraje[0]->Vysledky[j].Mandaty += kraj->Vysledky[j].Mandaty;
+        for (int j = 0; j < PocetStran; ++j)
+            Kraje[0]->Vysledky[j].Mandaty += kraj->Vysledky[j].Mandaty;
     }
     return true;
 }
@@ -52,8 +62,8 @@ bool TMetodaDHondt::SpoctiKraj(TKraj* kraj) {
         if (!vyber.Nalezena()) return ChybaProgramu("Chyba při počítání maxima.");
         const int b = vyber.Vitez();
         ++vysledky[b].Mandaty;
-        podil[b] =
-            static_cast<double>(static_cast<long double>(vysledky[b].Procenta) / Delitel(vysledky[b].Mandaty));
+        podil[b] = static_cast<double>(static_cast<long double>(vysledky[b].Procenta) /
+                                       Delitel(vysledky[b].Mandaty));
     }
     return true;
 }

@@ -15,9 +15,13 @@ using TVyberZbytku = TVyberStrany<std::int64_t, std::int64_t>;
 
 TMetodaSoucasna::TMetodaSoucasna() : PlusMandatu(1) {}
 
-TMetodaHare::TMetodaHare() { PlusMandatu = 0; }
+TMetodaHare::TMetodaHare() {
+    PlusMandatu = 0;
+}
 
-TMetodaImperiali::TMetodaImperiali() { PlusMandatu = 2; }
+TMetodaImperiali::TMetodaImperiali() {
+    PlusMandatu = 2;
+}
 
 std::int64_t ZaokrouhliKvotu(double x) {
     const double dolu = std::floor(x);
@@ -28,7 +32,8 @@ std::int64_t ZaokrouhliKvotu(double x) {
 
 bool TMetodaSoucasna::Spocti() {
     TStranaVKraji* celkem = Kraje[0]->Vysledky;
-    for (int j = 0; j < PocetStran; ++j) Zbytky[j] = 0;
+    for (int j = 0; j < PocetStran; ++j)
+        Zbytky[j] = 0;
     int rozdano = 0;
     for (int i = 1; i < PocetKraju; ++i) {
         TKraj* kraj = Kraje[i];
@@ -50,8 +55,8 @@ bool TMetodaSoucasna::SpoctiKraj(TKraj* kraj) {
         if (Strany[j].Prosla)
             procentPostupujicich =
                 static_cast<double>(static_cast<long double>(vysledky[j].Procenta) + procentPostupujicich);
-    const double presnaKvota = static_cast<double>(static_cast<long double>(kraj->Hlasu) * procentPostupujicich /
-                                                   (kraj->Mandatu + PlusMandatu));
+    const double presnaKvota = static_cast<double>(static_cast<long double>(kraj->Hlasu) *
+                                                   procentPostupujicich / (kraj->Mandatu + PlusMandatu));
     const std::int64_t kvota = ZaokrouhliKvotu(presnaKvota);
     if (kvota <= 0)
         return ChybaProgramu("Kvóta kraje " + OznaceniKraje(*kraj) +
@@ -63,7 +68,8 @@ bool TMetodaSoucasna::SpoctiKraj(TKraj* kraj) {
     for (int j = 0; j < PocetStran; ++j) {
         zbytek[j] = 0;
         if (!Strany[j].Prosla) continue;
-        const auto hlasu = static_cast<std::int64_t>(static_cast<long double>(kraj->Hlasu) * vysledky[j].Procenta);
+        const auto hlasu =
+            static_cast<std::int64_t>(static_cast<long double>(kraj->Hlasu) * vysledky[j].Procenta);
         vysledky[j].Mandaty = static_cast<std::int32_t>(hlasu / kvota);
         rozdano += vysledky[j].Mandaty;
         zbytek[j] = hlasu % kvota;
@@ -72,7 +78,8 @@ bool TMetodaSoucasna::SpoctiKraj(TKraj* kraj) {
     // A quota below votes / seats can give up to PlusMandatu seats too many; the smallest
     // remainders give them back, on equal remainders the smaller share.
     while (rozdano > kraj->Mandatu) {
-        if (rozdano - kraj->Mandatu > PlusMandatu) return ChybaProgramu("Příliš mnoho rozdaných mandátu v kraji.");
+        if (rozdano - kraj->Mandatu > PlusMandatu)
+            return ChybaProgramu("Příliš mnoho rozdaných mandátu v kraji.");
         TVyberStrany<std::int64_t, double> vyber(TVyberStrany<std::int64_t, double>::VyhravaMensi,
                                                  NejmensiZbytekKraje, 0.0);
         for (int j = 0; j < PocetStran; ++j)
@@ -84,7 +91,8 @@ bool TMetodaSoucasna::SpoctiKraj(TKraj* kraj) {
         --rozdano;
     }
 
-    for (int j = 0; j < PocetStran; ++j) Zbytky[j] += zbytek[j];
+    for (int j = 0; j < PocetStran; ++j)
+        Zbytky[j] += zbytek[j];
     return true;
 }
 
@@ -117,7 +125,8 @@ bool TMetodaSoucasna::DruheSkrutinium(int volnych) {
     while (volnych > 0) {
         // Parties that did not pass have nothing left over and so cannot win here.
         TVyberZbytku vyber(TVyberZbytku::VyhravaVetsi, -1, 0);
-        for (int j = 0; j < PocetStran; ++j) vyber.Zvaz(j, zbytek[j], Zbytky[j]);
+        for (int j = 0; j < PocetStran; ++j)
+            vyber.Zvaz(j, zbytek[j], Zbytky[j]);
         if (!vyber.Nalezena()) return ChybaProgramu("Nejde nalezt maximum při 2.skrutiniu");
         const int b = vyber.Vitez();
         ++celkem[b].Mandaty;

@@ -5,8 +5,9 @@
 #include "volby/KvotoveMetody.h"
 
 const char* const NazvyMetod[PocetMetod] = {
-    "Droop (před r.2002)", "d´Hondt (od r.2002)", "d´Hondt (upr.)", "Sainte-Laguë", "Sainte-Laguë (upr.)",
-    "Hare",                "Imperiali",
+    "Droop (před r.2002)", "d´Hondt (od r.2002)", "d´Hondt (upr.)",
+    "Sainte-Laguë",        "Sainte-Laguë (upr.)", "Hare",
+    "Imperiali",
 };
 
 void VytvorMetody() {

@@ -9,8 +9,7 @@
 #include <compare>
 #include <utility>
 
-template <class Prvni, class Druha>
-class TVyberStrany {
+template <class Prvni, class Druha> class TVyberStrany {
 public:
     enum TSmer { VyhravaVetsi, VyhravaMensi };
 

@@ -25,7 +25,8 @@ bool SpatnyVstup(const std::string& text) {
 
 void VynulujMandaty() {
     for (int k = 0; k < PocetKraju; ++k)
-        for (int j = 0; j < PocetStran; ++j) Kraje[k]->Vysledky[j].Mandaty = 0;
+        for (int j = 0; j < PocetStran; ++j)
+            Kraje[k]->Vysledky[j].Mandaty = 0;
 }
 
 // The effective shares and the votes of every region; `hlasu` gets the country's votes.
@@ -67,8 +68,9 @@ bool RozdelMandatyKrajum(int mandatu, std::int64_t kvota, std::int64_t zbytky[])
     // The truncated quota can give the regions more seats than parliament has; none would be taken
     // back, and the methods would fill more seats than there are.
     if (rozdano > mandatu)
-        return SpatnyVstup("Na jeden mandát připadá příliš málo hlasů: kraje by dostaly " + std::to_string(rozdano) +
-                           " mandátů, ale poslanců je jen " + std::to_string(mandatu) +
+        return SpatnyVstup("Na jeden mandát připadá příliš málo hlasů: kraje by dostaly " +
+                           std::to_string(rozdano) + " mandátů, ale poslanců je jen " +
+                           std::to_string(mandatu) +
                            ". Snižte počet poslanců, nebo zvyšte účast či počet voličů.");
     for (; rozdano < mandatu; ++rozdano) {
         int nejlepsi = 0;
@@ -166,7 +168,8 @@ bool SpoctiVolby(const AnsiString& textMandatu, const std::optional<AnsiString>&
     if (!RozdelMandatyKrajum(mandatu, kvota, zbytky)) return false;
     if (!DoplnMinimumKraju(kvota, zbytky)) return false;
 
-    if (!minStrany || !minKoalice) return SpatnyVstup("Vyberte minimální podíl hlasů pro strany i pro koalice.");
+    if (!minStrany || !minKoalice)
+        return SpatnyVstup("Vyberte minimální podíl hlasů pro strany i pro koalice.");
     double prahStrany = 0.0;
     double prahKoalice = 0.0;
     if (!CtiPrah(*minStrany, prahStrany) || !CtiPrah(*minKoalice, prahKoalice))

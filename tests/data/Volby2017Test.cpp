@@ -73,6 +73,20 @@ TEST_F(Volby2017, KazdyKrajMaSvePlatneHlasyAUredniMandaty) {
     }
 }
 
+// Every record's shares add up to 100 or less in the order the window adds them, so that the user
+// can type any of them again without "Velké číslo".
+TEST_F(Volby2017, ProcentaZaznamuDavajiNejvyseSto) {
+    for (int k = 0; k < PocetKraju; ++k) {
+        double soucet = 0.0;
+        for (int p = 0; p < PocetStran; ++p) {
+            ASSERT_TRUE(Kraje[k]->Vysledky[p].JeZadana);
+            soucet = soucet + Kraje[k]->Vysledky[p].ZadanaProcenta;
+        }
+        EXPECT_LE(soucet, 100.0) << k;
+        EXPECT_NEAR(soucet, 100.0, 1e-9) << k;
+    }
+}
+
 // The turnout search: the vote count of the computation must come out exact, also where the
 // plain quotient falls a hair short (60 % of a million gives 599,999 votes), and the turnout must
 // survive the situation file's 15 digits.

@@ -1,0 +1,116 @@
+// The whole computation behind "Spočti!", for every method, on three shapes of election: the Czech
+// one (14 regions, 20 parties, 200 seats) and the two largest the program allows. The counter
+// "alokaci" is the number of heap allocations per computation, which must be 0.
+
+#include "platforma/Cisla.h"
+#include "platforma/ZpravyZeScenare.h"
+#include "volby/Model.h"
+#include "volby/ScitaciMetoda.h"
+#include "volby/Vypocet.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+std::atomic<long> alokaci{0};
+}
+
+// The replaced operator new takes its memory from malloc, so free is the right way to give it back;
+// the compiler cannot see that.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t velikost) {
+    ++alokaci;
+    if (void* pamet = std::malloc(velikost > 0 ? velikost : 1)) return pamet;
+    throw std::bad_alloc();
+}
+void operator delete(void* pamet) noexcept {
+    std::free(pamet);
+}
+void operator delete(void* pamet, std::size_t) noexcept {
+    std::free(pamet);
+}
+#pragma GCC diagnostic pop
+
+namespace {
+
+struct TTvar {
+    const char* nazev;
+    int kraju;
+    int stran;
+    int poslancu;
+};
+
+const TTvar Tvary[] = {
+    {"14 krajů, 20 stran, 200 poslanců", 14, 20, 200},
+    {"127 krajů, 128 stran, 999 poslanců", 127, 128, 999},
+    {"1 kraj, 128 stran, 999 poslanců", 1, 128, 999},
+};
+
+// Regions of unequal size; each party's share falls with its index (a few large parties, a long
+// tail below the thresholds) and varies a little from region to region.
+void PripravVolby(const TTvar& tvar) {
+    PocetStran = tvar.stran;
+    for (int j = 0; j < PocetStran; ++j)
+        Strany[j].Koalice = j % 7 == 3;
+    PocetKraju = tvar.kraju + 1;
+    Kraje[0]->Volicu = 0;
+    for (int k = 1; k < PocetKraju; ++k) {
+        TKraj& kraj = *Kraje[k];
+        kraj.VynulujVysledky();
+        // About 8.4 million voters in all, as in the Czech Republic.
+        kraj.Volicu = static_cast<int>(8400000.0 / tvar.kraju * (0.6 + 0.8 * (k % 13) / 12.0));
+        kraj.Ucast = 55.0 + k % 17;
+        double vahy[MaxStran];
+        double soucet = 0.0;
+        for (int j = 0; j < PocetStran; ++j) {
+            vahy[j] = (1.0 + 0.05 * ((j + k) % 5)) / (j + 1.5);
+            soucet += vahy[j];
+        }
+        // The last party takes the rest.
+        for (int j = 0; j + 1 < PocetStran; ++j) {
+            kraj.Vysledky[j].ZadanaProcenta = 99.0 * vahy[j] / soucet;
+            kraj.Vysledky[j].JeZadana = true;
+        }
+        Kraje[0]->Volicu += kraj.Volicu;
+    }
+}
+
+void SpoctiVolbyBench(benchmark::State& stav) {
+    const TTvar& tvar = Tvary[stav.range(0)];
+    const int metoda = static_cast<int>(stav.range(1));
+    VytvorKraje();
+    VytvorMetody();
+    PripravVolby(tvar);
+    TZpravyZeScenare zpravy;
+    const AnsiString poslancu = IntToStr(tvar.poslancu);
+    const AnsiString prahStrany = AnsiString::Ascii("5");
+    const AnsiString prahKoalice = AnsiString::Ascii("7");
+    const std::optional<AnsiString> minStrany = prahStrany;
+    const std::optional<AnsiString> minKoalice = prahKoalice;
+
+    const long predtim = alokaci;
+    for (auto _ : stav) {
+        const bool spocteno = SpoctiVolby(poslancu, minStrany, minKoalice, metoda);
+        benchmark::DoNotOptimize(spocteno);
+        if (!spocteno) {
+            stav.SkipWithError(zpravy.zobrazene.empty() ? "výpočet selhal"
+                                                        : zpravy.zobrazene[0].text.c_str());
+            break;
+        }
+    }
+    stav.counters["alokaci"] =
+        benchmark::Counter(static_cast<double>(alokaci - predtim), benchmark::Counter::kAvgIterations);
+    stav.SetLabel(std::string(NazvyMetod[metoda]) + "; " + tvar.nazev);
+    UvolniMetody();
+    UvolniKraje();
+}
+
+} // namespace
+
+BENCHMARK(SpoctiVolbyBench)->ArgsProduct({{0, 1, 2}, {0, 1, 2, 3, 4, 5, 6}})->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

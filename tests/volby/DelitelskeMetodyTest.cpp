@@ -1,0 +1,128 @@
+#include "VolbyVPameti.h"
+
+#include "platforma/Losovani.h"
+#include "volby/DelitelskeMetody.h"
+
+namespace {
+
+enum { DHondt = 1, ModDHondt = 2, SainteLague = 3, ModSainteLague = 4 };
+
+using DelitelskeMetody = VolbyVPameti;
+
+TEST_F(DelitelskeMetody, KrajDostaneMandatyPodleNejvetsichPodilu) {
+    struct Pripad {
+        const char* popis;
+        int metoda;
+        int mandatu;
+        std::vector<double> procenta;
+        std::vector<bool> prosla;
+        std::vector<int> mandaty;
+    };
+    // Expected seats for 999 seats come from the same rules in exact fractions.
+    const Pripad pripady[] = {
+        {"rovný podíl 30 vyhraje strana s mandátem", DHondt, 3, {60, 30}, {true, true}, {2, 1}},
+        {"totéž při opačném pořadí stran", DHondt, 3, {30, 60}, {true, true}, {1, 2}},
+        {"50/5 = 10/1 vyhraje strana se dvěma mandáty", SainteLague, 3, {50, 10}, {true, true}, {3, 0}},
+        {"totéž při opačném pořadí stran", SainteLague, 3, {10, 50}, {true, true}, {0, 3}},
+        {"první dělitel 1,42", ModDHondt, 2, {30, 20, 10}, {true, true, true}, {2, 0, 0}},
+        {"prostý d'Hondt pro srovnání", DHondt, 2, {30, 20, 10}, {true, true, true}, {1, 1, 0}},
+        {"neprošlá strana nedostane nic", DHondt, 4, {70, 20, 10}, {false, true, true}, {0, 3, 1}},
+        {"kraj bez mandátů", SainteLague, 0, {60, 40}, {true, true}, {0, 0}},
+        {"přes 500 mandátů strany, d'Hondt", DHondt, 999, {75, 25}, {true, true}, {750, 249}},
+        {"přes 500 mandátů strany, upr. d'Hondt",
+         ModDHondt,
+         999,
+         {60, 25, 15},
+         {true, true, true},
+         {600, 250, 149}},
+        {"přes 500 mandátů strany, Sainte-Laguë", SainteLague, 999, {75, 25}, {true, true}, {749, 250}},
+        {"přes 500 mandátů strany, upr. Sainte-Laguë",
+         ModSainteLague,
+         999,
+         {60, 25, 15},
+         {true, true, true},
+         {599, 250, 150}},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        NastavStrany(static_cast<int>(p.procenta.size()));
+        NastavPostupujici(p.prosla);
+        PripravKraj(1, 1000, p.mandatu, p.procenta);
+
+        ASSERT_TRUE(Metody[p.metoda]->Spocti());
+
+        EXPECT_EQ(Mandaty(1), p.mandaty);
+        EXPECT_EQ(Mandaty(0), p.mandaty);
+        VynulujKraje();
+    }
+}
+
+TEST_F(DelitelskeMetody, ShoduRozhodneLos) {
+    // Draws after seeding with 0: 346, then 130; with 3: 32467, then 32686; with 5: 32036, then 21622.
+    struct Pripad {
+        std::uint32_t semeno;
+        std::vector<double> procenta;
+        std::vector<int> mandaty;
+        int dalsiLos;
+    };
+    const Pripad pripady[] = {
+        {0, {40, 40}, {1, 0}, 130},          // 346 is even: the lower index
+        {3, {40, 40}, {0, 1}, 32686},        // 32467 is odd: the higher index
+        {0, {30, 30, 30}, {0, 1, 0}, 130},   // 346 mod 3 = 1
+        {5, {30, 30, 30}, {0, 0, 1}, 21622}, // 32036 mod 3 = 2
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(testing::Message() << "semeno " << p.semeno << ", stran " << p.procenta.size());
+        NastavStrany(static_cast<int>(p.procenta.size()));
+        NastavPostupujici(std::vector<bool>(p.procenta.size(), true));
+        PripravKraj(1, 1000, 1, p.procenta);
+        Losovani.Randomize(p.semeno);
+
+        ASSERT_TRUE(Metody[DHondt]->Spocti());
+
+        EXPECT_EQ(Mandaty(1), p.mandaty);
+        EXPECT_EQ(Losovani.Random(), p.dalsiLos) << "právě jedno losování";
+        VynulujKraje();
+    }
+}
+
+TEST_F(DelitelskeMetody, KrajBezHlasuPostupujicichStranVypocetZastavi) {
+    NastavStrany(3);
+    NastavPostupujici({true, true, false});
+    PripravKraj(1, 1000, 5, {60, 40, 0});
+    PripravKraj(2, 1000, 4, {0, 0, 100});
+    PripravKraj(3, 1000, 4, {50, 50, 0});
+
+    EXPECT_FALSE(Metody[SainteLague]->Spocti());
+
+    OcekavejZpravu("Chyba při počítání maxima.", "Chyba programu", MB_OK);
+    EXPECT_EQ(Mandaty(1), (std::vector<int>{3, 2, 0}));
+    EXPECT_EQ(Mandaty(2), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(Mandaty(3), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(Mandaty(0), Mandaty(1));
+}
+
+TEST_F(DelitelskeMetody, RadaDeliteluPokracujeZaTabulkou) {
+    struct Pripad {
+        int metoda;
+        double prvni, druhy, posledni, zaTabulkou, nejvyssi;
+    };
+    const Pripad pripady[] = {
+        {DHondt, 1, 2, 500, 501, 999},
+        {ModDHondt, 1.42, 2, 500, 501, 999},
+        {SainteLague, 1, 3, 999, 1001, 1997},
+        {ModSainteLague, 1.42, 3, 999, 1001, 1997},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(NazvyMetod[p.metoda]);
+        const auto* metoda = dynamic_cast<const TMetodaDHondt*>(Metody[p.metoda]);
+        ASSERT_NE(metoda, nullptr);
+        EXPECT_EQ(metoda->Delitele[0], p.prvni);
+        EXPECT_EQ(metoda->Delitele[1], p.druhy);
+        EXPECT_EQ(metoda->Delitele[PocetDelitelu - 1], p.posledni);
+        EXPECT_EQ(metoda->Delitel(PocetDelitelu), p.zaTabulkou);
+        EXPECT_EQ(metoda->Delitel(998), p.nejvyssi);
+    }
+}
+
+} // namespace

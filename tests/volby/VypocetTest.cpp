@@ -1,0 +1,308 @@
+#include "VolbyVPameti.h"
+
+#include "platforma/Cisla.h"
+#include "volby/ScitaciMetoda.h"
+#include "volby/Vypocet.h"
+
+#include <cmath>
+#include <functional>
+#include <optional>
+
+namespace {
+
+AnsiString A(const char* text) {
+    return AnsiString::Ascii(text);
+}
+
+constexpr int DHondt = 1;
+
+bool Spocti(const char* mandatu, int metoda = DHondt) {
+    return SpoctiVolby(A(mandatu), A("5"), A("7"), metoda);
+}
+
+using Vypocet = VolbyVPameti;
+
+TEST_F(Vypocet, HlasyKrajeZUcastiAVolicu) {
+    // The extended 0.01 lies below 0.01, so most turnouts lose one vote.
+    struct Pripad {
+        int volicu;
+        double ucast;
+        int hlasu;
+    };
+    const Pripad pripady[] = {
+        {1000000, 5, 49999},   {1000000, 10, 99999},    {1000000, 20, 199999}, {1000000, 60, 599999},
+        {1000000, 70, 700000}, {1000000, 100, 1000000}, {100, 60, 59},         {100, 5, 4},
+    };
+    NastavStrany(2);
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(testing::Message() << p.volicu << " voličů, účast " << p.ucast);
+        NastavKraje({{p.volicu, p.ucast, {}}});
+        ASSERT_TRUE(Spocti("4"));
+        EXPECT_EQ(Kraje[1]->Hlasu, p.hlasu);
+    }
+}
+
+TEST_F(Vypocet, CtrnactStejnychKrajuDostanouZbyleMandatyPodlePoradi) {
+    NastavStrany(3);
+    NastavKraje(std::vector<TZadanyKraj>(14, {1000000, 60, {50, 30}}));
+    VysledkyPlatne = false;
+
+    ASSERT_TRUE(Spocti("200"));
+
+    for (int k = 1; k <= 14; ++k)
+        EXPECT_EQ(Kraje[k]->Hlasu, 599999);
+    EXPECT_EQ(MandatuKraju(), (std::vector<int>{15, 15, 15, 15, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14}));
+    EXPECT_EQ(Kraje[0]->Mandatu, 200);
+    EXPECT_NEAR(Kraje[0]->Ucast, 59.9999, 1e-12);
+    DecimalSeparator = ',';
+    EXPECT_EQ(FloatToStrF(Kraje[0]->Ucast, ffFixed, 5, 2), A("60,00"));
+    DecimalSeparator = PuvodniOddelovac;
+    EXPECT_TRUE(VysledkyPlatne);
+}
+
+TEST_F(Vypocet, MaleKrajeBerouMandatyOdKrajuSNejmensimZbytkem) {
+    NastavStrany(2);
+    NastavKraje({{310000, 100, {}}, {255000, 100, {}}, {15000, 100, {}}, {220000, 100, {}}});
+
+    ASSERT_TRUE(Spocti("40"));
+
+    // Quotients 15, 12, 0, 11; the 39th and 40th seats go to regions 2 and 3, then region 3 takes
+    // one seat each from regions 2 (remainder -5000), 4 (0) and 1 (10000).
+    EXPECT_EQ(MandatuKraju(), (std::vector<int>{14, 12, 4, 10}));
+}
+
+TEST_F(Vypocet, MinimumCtyrMandatuNaKraj) {
+    NastavStrany(2);
+    NastavKraje({{100000, 100, {}}, {10000, 100, {}}, {10000, 100, {}}});
+
+    ASSERT_TRUE(Spocti("12"));
+    EXPECT_EQ(MandatuKraju(), (std::vector<int>{4, 4, 4}));
+
+    // With 11 seats region 3 still has 3 when no region has five left.
+    VysledkyPlatne = true;
+    EXPECT_FALSE(Spocti("11"));
+    OcekavejZpravu("Chyba při rozdělování mandátů.", "Chyba programu", MB_OK);
+    EXPECT_EQ(MandatuKraju(), (std::vector<int>{4, 4, 3}));
+    EXPECT_EQ(Kraje[0]->Mandatu, 11);
+    EXPECT_TRUE(VysledkyPlatne);
+}
+
+TEST_F(Vypocet, ProcentaNezadanychStranDeliZbytek) {
+    struct Pripad {
+        std::vector<double> zadana;
+        std::vector<double> procenta;
+    };
+    const Pripad pripady[] = {
+        {{40, 30, 10}, {40, 30, 10, 10, 10}},
+        {{60, 40}, {60, 40, 0, 0, 0}},
+        {{20, 20, 20, 20, 10}, {20, 20, 20, 20, 10}},
+        {{}, {20, 20, 20, 20, 20}},
+        // 64 + 2^-47 + 2^-58 rounds to 64 in extended precision and stays 64 as a double, while a
+        // plain double sum rounds it up to 64 + 2^-46; the other three then share 36 - 2^-46.
+        {{64, std::ldexp(1.0, -47) + std::ldexp(1.0, -58)},
+         {64, std::ldexp(1.0, -47) + std::ldexp(1.0, -58), 12, 12, 12}},
+    };
+    NastavStrany(5);
+    for (const Pripad& p : pripady) {
+        NastavKraje({{1000, 50, p.zadana}});
+        Kraje[1]->SpoctiProcenta();
+        std::vector<double> procenta;
+        for (int j = 0; j < 5; ++j)
+            procenta.push_back(Kraje[1]->Vysledky[j].Procenta);
+        EXPECT_EQ(procenta, p.procenta);
+        VynulujKraje();
+    }
+}
+
+TEST_F(Vypocet, PrahySeSnizujiDokudNeprojdouDveStrany) {
+    struct Pripad {
+        const char* popis;
+        std::vector<double> procenta;
+        std::vector<int> koalice;
+        std::vector<bool> prosla;
+    };
+    const Pripad pripady[] = {
+        {"druhé kolo s prahy 4 a 6", {86, 4.5, 6.5, 3}, {2}, {true, true, true, false}},
+        {"podíl rovný prahu projde, koalice se měří svým prahem", {89, 5, 6}, {2}, {true, true, false}},
+        {"šesté kolo s prahem 0", {100, 0}, {}, {true, true}},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        for (TStrana& strana : Strany)
+            strana = TStrana{};
+        NastavStrany(static_cast<int>(p.procenta.size()), p.koalice);
+        NastavKraje({{1000, 100, p.procenta}});
+        ASSERT_TRUE(Spocti("10"));
+        std::vector<bool> prosla;
+        for (int j = 0; j < PocetStran; ++j)
+            prosla.push_back(Strany[j].Prosla);
+        EXPECT_EQ(prosla, p.prosla);
+        VynulujKraje();
+    }
+}
+
+// Refused computations: each shows one box and keeps what the steps before the refusal did.
+TEST_F(Vypocet, OdmitnutyVypocetOznamiDuvodANechaPredchoziKroky) {
+    // How far the computation got before it stopped.
+    enum TDoKroku { NicNezmeneno, MandatyVynulovany, UcastRepublikyZapsana };
+    struct Pripad {
+        const char* popis;
+        std::function<void()> uprava;
+        const char* mandatu;
+        std::optional<AnsiString> minStrany;
+        std::optional<AnsiString> minKoalice;
+        int metoda;
+        std::string text;
+        std::string titulek;
+        int priznaky;
+        TDoKroku doKroku;
+    };
+    const auto beze = [] {};
+    const std::string spatnyVstup = "Špatný vstup";
+    const std::string mandatyNejsouCislo = "Počet poslanců musí být kladné číslo";
+    const std::string vyberPrahy = "Vyberte minimální podíl hlasů pro strany i pro koalice.";
+    const std::string prahNeniCislo = "Minimální podíl hlasů musí být číslo od 0 do 100.";
+    const Pripad pripady[] = {
+        {"nula poslanců", beze, "0", A("5"), A("7"), 1, mandatyNejsouCislo, spatnyVstup, MB_ICONERROR,
+         NicNezmeneno},
+        {"prázdný počet", beze, "", A("5"), A("7"), 1, mandatyNejsouCislo, spatnyVstup, MB_ICONERROR,
+         NicNezmeneno},
+        {"záporný počet", beze, "-3", A("5"), A("7"), 1, mandatyNejsouCislo, spatnyVstup, MB_ICONERROR,
+         NicNezmeneno},
+        {"text místo počtu", beze, "abc", A("5"), A("7"), 1, mandatyNejsouCislo, spatnyVstup, MB_ICONERROR,
+         NicNezmeneno},
+        {"podíly přes 100",
+         [] {
+             NastavKraje({{1000, 50, {}}, {1000, 50, {80, 40}}});
+             Kraje[2]->Nazev = AnsiString();
+         },
+         "10", A("5"), A("7"), 1,
+         "V kraji č. 2 vychází podíl strany S2 mimo rozsah 0 až 100 %. Opravte zadaná procenta.", spatnyVstup,
+         MB_ICONERROR, MandatyVynulovany},
+        {"záporná účast",
+         [] {
+             NastavKraje({{1000, 50, {}}, {1000, -5, {}}});
+         },
+         "10", A("5"), A("7"), 1, "Z účasti a počtu voličů kraje „Jižní“ nevychází platný počet hlasů.",
+         spatnyVstup, MB_ICONERROR, MandatyVynulovany},
+        {"účast nad rozsah hlasů",
+         [] {
+             NastavKraje({{1000, 50, {}}, {2000000000, 120, {}}});
+         },
+         "10", A("5"), A("7"), 1, "Z účasti a počtu voličů kraje „Jižní“ nevychází platný počet hlasů.",
+         spatnyVstup, MB_ICONERROR, MandatyVynulovany},
+        {"bez voličů",
+         [] {
+             NastavKraje({{0, 50, {}}, {0, 50, {}}});
+         },
+         "10", A("5"), A("7"), 1, "Kraje nemají žádné voliče, volby nelze spočítat.", spatnyVstup,
+         MB_ICONERROR, MandatyVynulovany},
+        {"méně hlasů než poslanců",
+         [] {
+             NastavKraje({{1000, 0, {}}, {10, 50, {}}});
+         },
+         "10", A("5"), A("7"), 1, "Odevzdaných hlasů (5) je méně než poslanců (10), mandáty nelze rozdělit.",
+         spatnyVstup, MB_ICONERROR, UcastRepublikyZapsana},
+        {"příliš málo hlasů na mandát",
+         [] {
+             NastavKraje({{100, 100, {}}});
+         },
+         "40", A("5"), A("7"), 1,
+         "Na jeden mandát připadá příliš málo hlasů: kraje by dostaly 50 mandátů, ale poslanců je jen 40. "
+         "Snižte "
+         "počet poslanců, nebo zvyšte účast či počet voličů.",
+         spatnyVstup, MB_ICONERROR, UcastRepublikyZapsana},
+        {"nevybraný práh stran", beze, "10", std::nullopt, A("7"), 1, vyberPrahy, spatnyVstup, MB_ICONERROR,
+         UcastRepublikyZapsana},
+        {"nevybraný práh koalic", beze, "10", A("5"), std::nullopt, 1, vyberPrahy, spatnyVstup, MB_ICONERROR,
+         UcastRepublikyZapsana},
+        {"práh není číslo", beze, "10", A("pět"), A("7"), 1, prahNeniCislo, spatnyVstup, MB_ICONERROR,
+         UcastRepublikyZapsana},
+        {"práh nad 100", beze, "10", A("5"), A("150"), 1, prahNeniCislo, spatnyVstup, MB_ICONERROR,
+         UcastRepublikyZapsana},
+        {"jediná strana", [] { PocetStran = 1; }, "10", A("5"), A("7"), 1,
+         "Seznam stran musí obsahovat alespoň dvě strany.", spatnyVstup, MB_ICONERROR, UcastRepublikyZapsana},
+        {"žádná strana", [] { PocetStran = 0; }, "10", A("5"), A("7"), 1,
+         "Seznam stran musí obsahovat alespoň dvě strany.", spatnyVstup, MB_ICONERROR, UcastRepublikyZapsana},
+        {"neznámá metoda", beze, "10", A("5"), A("7"), PocetMetod, "Neznámá metoda výpočtu.",
+         "Chyba programu", MB_OK, UcastRepublikyZapsana},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        NastavStrany(3);
+        NastavKraje({{1000, 50, {}}, {1000, 50, {}}});
+        Kraje[2]->Nazev = AnsiString::FromUtf8("Jižní");
+        p.uprava();
+        // Traces of an earlier result that a refusal before step 2 must keep.
+        Kraje[0]->Mandatu = 77;
+        Kraje[0]->Ucast = 33.0;
+        Kraje[1]->Hlasu = -1;
+        Kraje[1]->Vysledky[0].Mandaty = 5;
+        Kraje[0]->Vysledky[0].Mandaty = 6;
+        VysledkyPlatne = true;
+
+        EXPECT_FALSE(SpoctiVolby(A(p.mandatu), p.minStrany, p.minKoalice, p.metoda));
+
+        OcekavejZpravu(p.text, p.titulek, p.priznaky);
+        EXPECT_TRUE(VysledkyPlatne);
+        if (p.doKroku == NicNezmeneno) {
+            EXPECT_EQ(Kraje[0]->Mandatu, 77);
+            EXPECT_EQ(Kraje[1]->Hlasu, -1);
+            EXPECT_EQ(Kraje[1]->Vysledky[0].Mandaty, 5);
+            EXPECT_EQ(Kraje[0]->Vysledky[0].Mandaty, 6);
+        } else {
+            EXPECT_EQ(Kraje[0]->Mandatu, StrToIntDef(A(p.mandatu), 0));
+            // Only the parties of the list are cleared.
+            EXPECT_EQ(Kraje[1]->Vysledky[0].Mandaty, PocetStran > 0 ? 0 : 5);
+            EXPECT_EQ(Kraje[0]->Vysledky[0].Mandaty, PocetStran > 0 ? 0 : 6);
+            EXPECT_NE(Kraje[1]->Hlasu, -1);
+        }
+        EXPECT_EQ(Kraje[0]->Ucast != 33.0, p.doKroku == UcastRepublikyZapsana);
+        VynulujKraje();
+    }
+}
+
+TEST_F(Vypocet, NeuspesnaMetodaNechaPlatnostVysledkuJakByla) {
+    // Region 2 has seats but only the party that fails the threshold has votes there.
+    NastavStrany(3);
+    NastavKraje({{100000, 100, {50, 50, 0}}, {1000, 100, {0, 0, 100}}});
+    VysledkyPlatne = true;
+
+    EXPECT_FALSE(Spocti("10"));
+
+    OcekavejZpravu("Chyba při počítání maxima.", "Chyba programu", MB_OK);
+    EXPECT_TRUE(VysledkyPlatne);
+    EXPECT_FALSE(Strany[2].Prosla);
+    EXPECT_EQ(Mandaty(2), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(Mandaty(0), Mandaty(1));
+}
+
+// Beyond 21,474,836 votes the country's 100 × votes and a region's hundredths of votes no longer
+// fit in 32 bits.
+TEST_F(Vypocet, VelkeVolicstvoSePocitaSpravne) {
+    NastavStrany(3);
+    NastavKraje(std::vector<TZadanyKraj>(14, {2000000, 100, {50, 30, 20}}));
+    for (int metoda = 0; metoda < PocetMetod; ++metoda) {
+        SCOPED_TRACE(NazvyMetod[metoda]);
+        ASSERT_TRUE(Spocti("200", metoda));
+        EXPECT_EQ(Kraje[0]->Ucast, 100.0);
+        EXPECT_EQ(MandatuKraju(), (std::vector<int>{15, 15, 15, 15, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14}));
+        int celkem = 0;
+        for (int mandaty : Mandaty(0))
+            celkem += mandaty;
+        EXPECT_EQ(celkem, 200);
+    }
+
+    // 40 million votes in one region: 2.8 and 1.2 billion hundredths.
+    NastavStrany(2);
+    NastavKraje({{40000000, 100, {70, 30}}});
+    for (int metoda : {0, 1, 2, 3, 4, 5}) {
+        SCOPED_TRACE(NazvyMetod[metoda]);
+        ASSERT_TRUE(Spocti("10", metoda));
+        EXPECT_EQ(Kraje[1]->Hlasu, 40000000);
+        EXPECT_EQ(Kraje[0]->Ucast, 100.0);
+        EXPECT_EQ(Mandaty(0), (std::vector<int>{7, 3}));
+    }
+}
+
+} // namespace
