@@ -370,7 +370,8 @@ void TForm1::showEvent(QShowEvent* udalost) {
 
 void TForm1::Terminate() {
     pozadovanoUkonceni_ = true;
-    QCoreApplication::quit();
+    // The handler that asked finishes first; the event loop ends when it next takes over.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 void TForm1::ShowException(const std::exception& chyba) {

@@ -71,7 +71,8 @@ bool TForm1::NactiKraje(const AnsiString& soubor) {
 
 void TForm1::NactiMapu(int index) {
     const AnsiString& soubor = MapyRozdeleni[index];
-    QImageReader ctecka(QString::fromStdString(CestaSouboru(soubor)));
+    QImageReader ctecka;
+    if (!soubor.IsEmpty()) ctecka.setFileName(QString::fromStdString(CestaSouboru(soubor)));
     // The format is known only before the reading.
     const QByteArray format = ctecka.format();
     QImage obrazek;
