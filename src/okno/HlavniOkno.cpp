@@ -17,7 +17,6 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,9 +59,9 @@ QLabel* Popisek(QWidget* rodic, const char* text, QWidget* cil, int x, int y, in
     auto* popisek = new QLabel(QString::fromUtf8(text), rodic);
     popisek->setBuddy(cil);
     popisek->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    const int potreba = std::max(sirka, popisek->sizeHint().width());
-    return Umisti(popisek, std::max(x + sirka - potreba, 0), y, x + sirka - std::max(x + sirka - potreba, 0),
-                  vyska);
+    const int prava = x + sirka;
+    const int leva = std::max(prava - std::max(sirka, popisek->sizeHint().width()), 0);
+    return Umisti(popisek, leva, y, prava - leva, vyska);
 }
 
 QComboBox* SeznamVolby(QWidget* rodic, const char* napoveda) {
@@ -76,6 +75,12 @@ QComboBox* SeznamVolby(QWidget* rodic, const char* napoveda) {
     seznam->setStyle(styl);
     seznam->setStatusTip(QString::fromUtf8(napoveda));
     return seznam;
+}
+
+// A negative font height in the toolkit's terms is a character height in pixels; a row is two
+// pixels more than the characters.
+int VyskaRadku(const QFont& pismo) {
+    return 2 - (-pismo.pixelSize());
 }
 
 QString NapovedaPoli() {
@@ -119,9 +124,8 @@ TForm1::TForm1(std::unique_ptr<TVolbaSouboru> volbaSouboru) : volbaSouboru_(std:
     SouborStran = AnsiString();
     const int sirka = std::max(BtnSpoctiRep->x() + BtnSpoctiRep->width() + 5, MinVnejsiSirka) - RamecekSirka;
     resize(sirka, KlientVyska + menuBar()->sizeHint().height());
-    const int vyskaRadku = 2 + GridKraj->font().pixelSize();
-    GridKraj->NastavDefaultRowHeight(vyskaRadku);
-    GridCelkem->NastavDefaultRowHeight(2 + GridCelkem->font().pixelSize());
+    GridKraj->NastavDefaultRowHeight(VyskaRadku(GridKraj->font()));
+    GridCelkem->NastavDefaultRowHeight(VyskaRadku(GridCelkem->font()));
     CBMetoda->setCurrentIndex(0);
     CBMinStrany->setCurrentIndex(2);
     CBMinKoalice->setCurrentIndex(3);
@@ -174,6 +178,7 @@ void TForm1::VytvorMenu() {
 void TForm1::VytvorGroupBox1() {
     GroupBox1 = new QGroupBox(QString::fromUtf8("Údaje v jednom volebním &kraji"));
     GroupBox1->resize(SirkaGroupBox1, VyskaGroupBox1);
+    vyskaGroupBox1_ = VyskaGroupBox1;
 
     BtnVlevo = Umisti(new QToolButton(GroupBox1), 4, 16, 20, 20);
     BtnVlevo->setIcon(RukaVlevo());

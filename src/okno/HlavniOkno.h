@@ -133,7 +133,7 @@ private:
     std::unique_ptr<TVolbaSouboru> volbaSouboru_;
     int tagBtnCislo_ = 0;
     int rozdeleniVPlatnosti_ = -1;
-    int vyskaGroupBox1_ = 223;
+    int vyskaGroupBox1_ = 0; // the height for which its fields stand where they stand
     bool pozadovanoUkonceni_ = false;
     bool uzZobrazeno_ = false;
 };
