@@ -86,7 +86,7 @@ bool TMetodaSoucasna::SpoctiKraj(TKraj* kraj) {
         for (int j = 0; j < PocetStran; ++j)
             if (Strany[j].Prosla && vysledky[j].Mandaty > 0) vyber.Zvaz(j, zbytek[j], vysledky[j].Procenta);
         if (!vyber.Nalezena()) return ChybaProgramu("Chyba při počítání minima.");
-        const int b = vyber.Vitez();
+        const int b = vyber.Vitez(kraj->Cislo, true);
         --vysledky[b].Mandaty;
         zbytek[b] += kvota;
         --rozdano;
@@ -129,7 +129,7 @@ bool TMetodaSoucasna::DruheSkrutinium(int volnych) {
         for (int j = 0; j < PocetStran; ++j)
             vyber.Zvaz(j, zbytek[j], Zbytky[j]);
         if (!vyber.Nalezena()) return ChybaProgramu("Nejde nalezt maximum při 2.skrutiniu");
-        const int b = vyber.Vitez();
+        const int b = vyber.Vitez(0, false);
         ++celkem[b].Mandaty;
         zbytek[b] = 0;
         --volnych;
@@ -139,7 +139,7 @@ bool TMetodaSoucasna::DruheSkrutinium(int volnych) {
         for (int j = 0; j < PocetStran; ++j)
             if (ziskala[j]) vyber.Zvaz(j, zbytek[j], Zbytky[j]);
         if (!vyber.Nalezena()) return ChybaProgramu("Nejde nalezt minimum při 2.skrutiniu");
-        const int b = vyber.Vitez();
+        const int b = vyber.Vitez(0, true);
         --celkem[b].Mandaty;
         zbytek[b] += kvota;
         ++volnych;

@@ -2,6 +2,7 @@
 
 #include "platforma/Cisla.h"
 #include "platforma/Zpravy.h"
+#include "volby/Losy.h"
 #include "volby/Model.h"
 #include "volby/ScitaciMetoda.h"
 
@@ -155,6 +156,7 @@ bool SpoctiVolby(const AnsiString& textMandatu, const std::optional<AnsiString>&
     Kraje[0]->Mandatu = mandatu;
 
     VynulujMandaty();
+    VymazLosy();
 
     std::int64_t hlasu = 0;
     if (!SpoctiHlasyKraju(hlasu)) return false;
