@@ -5,6 +5,7 @@
 #include "platforma/Zpravy.h"
 #include "volby/Model.h"
 #include "volby/NacitaniDat.h"
+#include "volby/PorovnaniMetod.h"
 #include "volby/ScitaciMetoda.h"
 #include "volby/Situace.h"
 #include "volby/Vypocet.h"
@@ -60,24 +61,12 @@ int SpustCli(const TArgumentyCli& a, std::ostream& out) {
     if (a.minKoalice) nastaveni.MinKoalice = *a.minKoalice;
 
     const std::uint32_t seed = a.seed.value_or(static_cast<std::uint32_t>(std::time(nullptr)));
-    auto spocti = [&](int metoda) {
-        Losovani.Randomize(seed);
-        return SpoctiVolby(nastaveni.Poslancu, TextMinima(nastaveni.MinStrany), TextMinima(nastaveni.MinKoalice),
-                           metoda);
-    };
-
+    const std::optional<AnsiString> minStrany = TextMinima(nastaveni.MinStrany);
+    const std::optional<AnsiString> minKoalice = TextMinima(nastaveni.MinKoalice);
     TVysledekCli vysledek{a.metoda, nastaveni.NazevRozdeleni, {}};
-    if (a.porovnat) {
-        for (int m = 0; m < PocetMetod; ++m) {
-            TMandatyMetody mandaty{m, std::nullopt};
-            if (spocti(m)) {
-                mandaty.mandaty.emplace();
-                for (int p = 0; p < PocetStran; ++p) mandaty.mandaty->push_back(Kraje[0]->Vysledky[p].Mandaty);
-            }
-            vysledek.porovnani.push_back(std::move(mandaty));
-        }
-    }
-    if (!spocti(a.metoda)) return KodOdmitnuto;
+    Losovani.Randomize(seed);
+    if (a.porovnat) vysledek.porovnani = PorovnejMetody(nastaveni.Poslancu, minStrany, minKoalice);
+    if (!SpoctiVolby(nastaveni.Poslancu, minStrany, minKoalice, a.metoda)) return KodOdmitnuto;
     Vypis(out, a.format, vysledek);
     return KodSpocteno;
 }

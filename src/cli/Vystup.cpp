@@ -1,6 +1,8 @@
 #include "cli/Vystup.h"
 
 #include "platforma/Cisla.h"
+#include "volby/Indexy.h"
+#include "volby/Losy.h"
 #include "volby/Model.h"
 #include "volby/ScitaciMetoda.h"
 
@@ -26,6 +28,20 @@ std::string Sloupec(const std::string& text, int sirka, bool vpravo) {
     return vpravo ? mezery + text : text + mezery;
 }
 
+std::string TextIndexu(const TIndexyProporcionality& i) {
+    return "Gallagher " + Procenta(i.Gallagher) + ", Loosemore–Hanby " + Procenta(i.LoosemoreHanby) +
+           ", efektivní počet stran podle hlasů " + Procenta(i.EnpHlasy) + ", podle mandátů " +
+           Procenta(i.EnpMandaty) + ", bonus největší strany " + Procenta(i.BonusNejvetsi) + " b.";
+}
+
+Json JsonIndexu(const TIndexyProporcionality& i) {
+    return {{"gallagher", i.Gallagher},
+            {"loosemore_hanby", i.LoosemoreHanby},
+            {"enp_hlasy", i.EnpHlasy},
+            {"enp_mandaty", i.EnpMandaty},
+            {"bonus_nejvetsi", i.BonusNejvetsi}};
+}
+
 void TabulkaZaznamu(std::ostream& out, const TKraj& kraj, bool republika) {
     out << Sloupec("Strana", 14, false) << Sloupec("%", 8, true) << Sloupec("Mandátů", 9, true)
         << (republika ? Sloupec("% mand.", 9, true) : "") << '\n';
@@ -45,15 +61,27 @@ void VypisText(std::ostream& out, const TVysledekCli& v) {
         << "Mandátů: " << republika.Mandatu << ", účast: " << Procenta(republika.Ucast) << " %\n\n"
         << "Celá republika\n";
     TabulkaZaznamu(out, republika, true);
+    out << "\n" << TextIndexu(SpoctiIndexy()) << '\n';
+    for (int i = 0; i < PocetLosu; ++i) {
+        const TLosovanyMandat& los = Losy[i];
+        out << (los.Vracen ? "Losem vrácen mandát: " : "Losem přidělen mandát: ")
+            << (los.Zaznam == 0 ? std::string("2. skrutinium") : Kraje[los.Zaznam]->Nazev.ToUtf8()) << ", "
+            << Strany[los.Strana].Zkratka.ToUtf8() << " (mezi " << los.Kandidatu << " stranami)\n";
+    }
     if (!v.porovnani.empty()) {
         out << "\nMandáty podle metod\n" << Sloupec("Strana", 14, false);
-        for (const TMandatyMetody& m : v.porovnani) out << Sloupec(KliceMetod[m.metoda], 17, true);
+        for (int m = 0; m < PocetMetod; ++m) out << Sloupec(KliceMetod[m], 17, true);
         out << '\n';
         for (int j = 0; j < PocetStran; ++j) {
             out << Sloupec(Strany[j].Zkratka.ToUtf8(), 14, false);
-            for (const TMandatyMetody& m : v.porovnani)
-                out << Sloupec(m.mandaty ? std::to_string((*m.mandaty)[j]) : "–", 17, true);
+            for (const TVysledekMetody& m : v.porovnani)
+                out << Sloupec(m.Spocteno ? std::to_string(m.Mandaty[j]) : "–", 17, true);
             out << '\n';
+        }
+        for (int m = 0; m < PocetMetod; ++m) {
+            const TVysledekMetody& vysledek = v.porovnani[m];
+            out << KliceMetod[m] << ": " << (vysledek.Spocteno ? TextIndexu(vysledek.Indexy) : vysledek.Zprava)
+                << '\n';
         }
         return;
     }
@@ -84,10 +112,28 @@ void VypisJson(std::ostream& out, const TVysledekCli& v) {
                           {"mandaty", republika.Vysledky[p].Mandaty}});
     }
     j["strany"] = std::move(strany);
+    j["indexy"] = JsonIndexu(SpoctiIndexy());
+    Json los = Json::array();
+    for (int i = 0; i < PocetLosu; ++i)
+        los.push_back({{"kraj", Losy[i].Zaznam},
+                       {"strana", Losy[i].Strana},
+                       {"kandidatu", Losy[i].Kandidatu},
+                       {"vracen", Losy[i].Vracen}});
+    j["los"] = std::move(los);
     if (!v.porovnani.empty()) {
         Json metody = Json::array();
-        for (const TMandatyMetody& m : v.porovnani)
-            metody.push_back({{"metoda", NazvyMetod[m.metoda]}, {"mandaty", m.mandaty ? Json(*m.mandaty) : Json()}});
+        for (int m = 0; m < PocetMetod; ++m) {
+            const TVysledekMetody& vysledek = v.porovnani[m];
+            Json polozka = {{"metoda", NazvyMetod[m]}};
+            if (vysledek.Spocteno) {
+                polozka["mandaty"] = std::vector<int>(vysledek.Mandaty, vysledek.Mandaty + PocetStran);
+                polozka["indexy"] = JsonIndexu(vysledek.Indexy);
+            } else {
+                polozka["mandaty"] = nullptr;
+                polozka["zprava"] = vysledek.Zprava;
+            }
+            metody.push_back(std::move(polozka));
+        }
         j["metody"] = std::move(metody);
     } else {
         Json kraje = Json::array();

@@ -4,21 +4,15 @@
 
 #include "cli/Argumenty.h"
 #include "platforma/AnsiString.h"
+#include "volby/PorovnaniMetod.h"
 
-#include <optional>
 #include <ostream>
 #include <vector>
-
-// National seats of every party under one method; nullopt when that method refused.
-struct TMandatyMetody {
-    int metoda;
-    std::optional<std::vector<int>> mandaty;
-};
 
 struct TVysledekCli {
     int metoda;
     AnsiString rozdeleni;
-    std::vector<TMandatyMetody> porovnani; // filled only with --porovnat
+    std::vector<TVysledekMetody> porovnani; // filled only with --porovnat, one per method
 };
 
 void Vypis(std::ostream& out, TFormatVystupu format, const TVysledekCli& vysledek);

@@ -68,10 +68,10 @@ Desetinne Rozloz(double hodnota, int platnych, int desetinnych) {
         if (i >= 0) {
             ++vse[i];
         } else {
-            vse.insert(vse.begin(), '1');
-            vse.pop_back();
+            // 9...9 rounded up: a one followed by zeros, which go below anyway.
+            vse.resize(1);
+            vse[0] = '1';
             ++exponent;
-            if (ponechat == 0) vse = "1";
         }
     }
     while (!vse.empty() && vse.back() == '0') vse.pop_back();

@@ -60,7 +60,7 @@ bool TMetodaDHondt::SpoctiKraj(TKraj* kraj) {
         for (int j = 0; j < PocetStran; ++j)
             if (Strany[j].Prosla) vyber.Zvaz(j, podil[j], vysledky[j].Mandaty);
         if (!vyber.Nalezena()) return ChybaProgramu("Chyba při počítání maxima.");
-        const int b = vyber.Vitez();
+        const int b = vyber.Vitez(kraj->Cislo, false);
         ++vysledky[b].Mandaty;
         podil[b] = static_cast<double>(static_cast<long double>(vysledky[b].Procenta) /
                                        Delitel(vysledky[b].Mandaty));

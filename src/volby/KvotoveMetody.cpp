@@ -3,12 +3,13 @@
 #include "volby/VyberStrany.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
-// Starting values of the searches for the party that gives a seat back: a remainder this large or
-// larger never gives one back.
-constexpr std::int64_t NejmensiZbytekKraje = 9999999;
-constexpr std::int64_t NejmensiZbytekRepubliky = 99999999;
+// Starting value of the searches for the party that gives a seat back. Any remainder beats it: a
+// fixed bound such as 9,999,999 would refuse regions of a million votes, whose remainders in
+// hundredths of a vote run into tens of millions, and it changes no result below it.
+constexpr std::int64_t NejmensiZbytek = std::numeric_limits<std::int64_t>::max();
 
 using TVyberZbytku = TVyberStrany<std::int64_t, std::int64_t>;
 } // namespace
@@ -81,11 +82,11 @@ bool TMetodaSoucasna::SpoctiKraj(TKraj* kraj) {
         if (rozdano - kraj->Mandatu > PlusMandatu)
             return ChybaProgramu("Příliš mnoho rozdaných mandátu v kraji.");
         TVyberStrany<std::int64_t, double> vyber(TVyberStrany<std::int64_t, double>::VyhravaMensi,
-                                                 NejmensiZbytekKraje, 0.0);
+                                                 NejmensiZbytek, 0.0);
         for (int j = 0; j < PocetStran; ++j)
             if (Strany[j].Prosla && vysledky[j].Mandaty > 0) vyber.Zvaz(j, zbytek[j], vysledky[j].Procenta);
         if (!vyber.Nalezena()) return ChybaProgramu("Chyba při počítání minima.");
-        const int b = vyber.Vitez();
+        const int b = vyber.Vitez(kraj->Cislo, true);
         --vysledky[b].Mandaty;
         zbytek[b] += kvota;
         --rozdano;
@@ -128,17 +129,17 @@ bool TMetodaSoucasna::DruheSkrutinium(int volnych) {
         for (int j = 0; j < PocetStran; ++j)
             vyber.Zvaz(j, zbytek[j], Zbytky[j]);
         if (!vyber.Nalezena()) return ChybaProgramu("Nejde nalezt maximum při 2.skrutiniu");
-        const int b = vyber.Vitez();
+        const int b = vyber.Vitez(0, false);
         ++celkem[b].Mandaty;
         zbytek[b] = 0;
         --volnych;
     }
     while (volnych < 0) {
-        TVyberZbytku vyber(TVyberZbytku::VyhravaMensi, NejmensiZbytekRepubliky, 0);
+        TVyberZbytku vyber(TVyberZbytku::VyhravaMensi, NejmensiZbytek, 0);
         for (int j = 0; j < PocetStran; ++j)
             if (ziskala[j]) vyber.Zvaz(j, zbytek[j], Zbytky[j]);
         if (!vyber.Nalezena()) return ChybaProgramu("Nejde nalezt minimum při 2.skrutiniu");
-        const int b = vyber.Vitez();
+        const int b = vyber.Vitez(0, true);
         --celkem[b].Mandaty;
         zbytek[b] += kvota;
         ++volnych;

@@ -4,6 +4,7 @@
 // second), and the parties that share the best pair are drawn among with the tie-break generator.
 
 #include "platforma/Losovani.h"
+#include "volby/Losy.h"
 #include "volby/Model.h"
 
 #include <compare>
@@ -32,8 +33,14 @@ public:
 
     bool Nalezena() const { return strana_ >= 0; }
 
-    // The winner: the best party, or a draw among those that share its pair. Only when Nalezena().
-    int Vitez() const { return pocetShodnych_ > 1 ? shodne_[Losovani.Vyber(pocetShodnych_)] : strana_; }
+    // The winner: the best party, or a draw among those that share its pair, which is recorded as
+    // a seat of record `zaznam` won (or given back) by lot. Only when Nalezena().
+    int Vitez(int zaznam, bool vraceni) const {
+        if (pocetShodnych_ <= 1) return strana_;
+        const int vitez = shodne_[Losovani.Vyber(pocetShodnych_)];
+        ZapisLos(zaznam, vitez, pocetShodnych_, vraceni);
+        return vitez;
+    }
 
 private:
     TSmer smer_;

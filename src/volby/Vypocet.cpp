@@ -2,10 +2,12 @@
 
 #include "platforma/Cisla.h"
 #include "platforma/Zpravy.h"
+#include "volby/Losy.h"
 #include "volby/Model.h"
 #include "volby/ScitaciMetoda.h"
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 // Sums of votes and the remainders of the regions are 64-bit: a country of more than 21,474,836
@@ -14,9 +16,10 @@
 namespace {
 
 constexpr int MinimumMandatuKraje = 4;
-// Starting value of the search for the region that gives up a seat to a small one: a region whose
-// remainder has grown this large gives none.
-constexpr std::int64_t NejmensiZbytekDarce = 0xFFFFFF;
+// Starting value of the search for the region that gives up a seat to a small one. Any remainder
+// beats it: a fixed bound (16,777,215) would refuse electorates whose quota is that large, and it
+// changes no result below it.
+constexpr std::int64_t NejmensiZbytekDarce = std::numeric_limits<std::int64_t>::max();
 
 bool SpatnyVstup(const std::string& text) {
     Application->MessageBox(text, "Špatný vstup", MB_ICONERROR);
@@ -153,6 +156,7 @@ bool SpoctiVolby(const AnsiString& textMandatu, const std::optional<AnsiString>&
     Kraje[0]->Mandatu = mandatu;
 
     VynulujMandaty();
+    VymazLosy();
 
     std::int64_t hlasu = 0;
     if (!SpoctiHlasyKraju(hlasu)) return false;

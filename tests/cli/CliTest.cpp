@@ -76,6 +76,25 @@ TEST_F(Cli, JsonMaTvarAHodnoty) {
     EXPECT_EQ(kraj["mandatu"], 4);
     EXPECT_EQ(kraj["strany"][1], (nlohmann::json{{"index", 1}, {"procenta", 40.0}, {"mandaty", 1}}));
     EXPECT_FALSE(j.contains("metody"));
+    // 60/40 against 75/25 of the seats: both differ by 15 points.
+    EXPECT_DOUBLE_EQ(j["indexy"]["gallagher"].get<double>(), 15.0);
+    EXPECT_DOUBLE_EQ(j["indexy"]["loosemore_hanby"].get<double>(), 15.0);
+    EXPECT_DOUBLE_EQ(j["indexy"]["bonus_nejvetsi"].get<double>(), 15.0);
+    EXPECT_EQ(j["los"], nlohmann::json::array());
+}
+
+TEST_F(Cli, LosovaneMandaty) {
+    const Beh beh = Spust("-f json -m dhondt -s 4 remiza.trk");
+    ASSERT_EQ(beh.kod, 0) << beh.chyby;
+    const auto j = nlohmann::json::parse(beh.vystup);
+    ASSERT_EQ(j["los"].size(), 3u) << "seats 1, 3 and 5 are drawn";
+    for (const auto& los : j["los"]) {
+        EXPECT_EQ(los["kraj"], 1);
+        EXPECT_EQ(los["kandidatu"], 2);
+        EXPECT_EQ(los["vracen"], false);
+    }
+    const Beh text = Spust("-m dhondt -s 4 remiza.trk");
+    EXPECT_NE(text.vystup.find("Losem přidělen mandát: Střed, "), std::string::npos) << text.vystup;
 }
 
 TEST_F(Cli, MetodyPodleCislaIKlice) {

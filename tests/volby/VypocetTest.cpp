@@ -296,13 +296,19 @@ TEST_F(Vypocet, VelkeVolicstvoSePocitaSpravne) {
     // 40 million votes in one region: 2.8 and 1.2 billion hundredths.
     NastavStrany(2);
     NastavKraje({{40000000, 100, {70, 30}}});
-    for (int metoda : {0, 1, 2, 3, 4, 5}) {
+    for (int metoda = 0; metoda < PocetMetod; ++metoda) {
         SCOPED_TRACE(NazvyMetod[metoda]);
         ASSERT_TRUE(Spocti("10", metoda));
         EXPECT_EQ(Kraje[1]->Hlasu, 40000000);
         EXPECT_EQ(Kraje[0]->Ucast, 100.0);
         EXPECT_EQ(Mandaty(0), (std::vector<int>{7, 3}));
     }
+
+    // A quota of 26.25 million votes: the large region gives the small one four seats, its
+    // remainder growing by a quota with each, past 16,777,215.
+    NastavKraje({{200000000, 100, {70, 30}}, {10000000, 100, {70, 30}}});
+    ASSERT_TRUE(Spocti("8", 1));
+    EXPECT_EQ(MandatuKraju(), (std::vector<int>{4, 4}));
 }
 
 } // namespace

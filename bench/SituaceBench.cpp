@@ -1,0 +1,82 @@
+// Saving and opening a situation of the largest model: 127 regions and 128 parties, over 16,000
+// keys in one file.
+
+#include "platforma/Cisla.h"
+#include "platforma/ZpravyZeScenare.h"
+#include "volby/Model.h"
+#include "volby/NacitaniDat.h"
+#include "volby/Situace.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A folder with 128 parties and one division of 127 regions, every share entered.
+class NejvetsiSituace {
+public:
+    NejvetsiSituace() : slozka_(fs::temp_directory_path() / ("tarnik-bench-" + std::to_string(::getpid()))) {
+        fs::create_directories(slozka_);
+        fs::current_path(slozka_);
+        std::ofstream strany("Strany.ini"), kraje("Kraje.ini"), rozdel("Rozdel.ini");
+        for (int j = 0; j < MaxStran; ++j) strany << "[S" << j << "]\r\n";
+        for (int k = 1; k < MaxKraju; ++k) kraje << "[K" << k << "]\r\nVolicu=" << 50000 + k << "\r\n";
+        rozdel << "[Velke]\r\nSoubor=.\\Kraje.ini\r\n";
+        strany.close();
+        kraje.close();
+        rozdel.close();
+        VytvorKraje();
+        NactiStrany(VychoziStrany);
+        NactiRozdeleni(rozdeleni);
+        NactiKraje(SouboryRozdeleni[0]);
+        for (int k = 0; k < PocetKraju; ++k)
+            for (int j = 0; j < PocetStran; ++j) {
+                Kraje[k]->Vysledky[j].ZadanaProcenta = 100.0 / 3 / (j + 1);
+                Kraje[k]->Vysledky[j].JeZadana = true;
+            }
+    }
+    ~NejvetsiSituace() {
+        UvolniKraje();
+        fs::current_path(fs::temp_directory_path());
+        fs::remove_all(slozka_);
+    }
+
+    std::vector<AnsiString> rozdeleni;
+    TNastaveniSituace nastaveni{AnsiString::Ascii("Velke"), AnsiString::Ascii("999"), 2, 3};
+
+private:
+    fs::path slozka_;
+};
+
+void UlozeniSituace(benchmark::State& state) {
+    NejvetsiSituace situace;
+    TZpravyZeScenare zpravy;
+    for (auto _ : state) {
+        fs::remove("s.trk");
+        UlozSituaci(AnsiString::Ascii("s.trk"), situace.nastaveni);
+    }
+}
+BENCHMARK(UlozeniSituace)->Unit(benchmark::kMillisecond);
+
+void OtevreniSituace(benchmark::State& state) {
+    NejvetsiSituace situace;
+    TZpravyZeScenare zpravy;
+    UlozSituaci(AnsiString::Ascii("s.trk"), situace.nastaveni);
+    auto zmenRozdeleni = [](int i) { return NactiKraje(SouboryRozdeleni[i]); };
+    for (auto _ : state) {
+        TNastaveniSituace nastaveni;
+        if (!OtevriSituaci(AnsiString::Ascii("s.trk"), situace.rozdeleni, zmenRozdeleni, nastaveni))
+            state.SkipWithError("the situation did not open");
+    }
+}
+BENCHMARK(OtevreniSituace)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
