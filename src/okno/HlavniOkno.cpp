@@ -105,6 +105,7 @@ template <class Handler> auto TForm1::Bezpecne(Handler handler) {
         } catch (const std::exception& chyba) {
             ShowException(chyba);
         }
+        PovolVysledky1();
     };
 }
 
@@ -138,6 +139,7 @@ TForm1::TForm1(std::unique_ptr<TVolbaSouboru> volbaSouboru) : volbaSouboru_(std:
         rozdeleniVPlatnosti_ = i;
     }
     Losovani.Randomize(static_cast<std::uint32_t>(std::time(nullptr)));
+    PovolVysledky1();
 }
 
 TForm1::~TForm1() {
@@ -168,6 +170,17 @@ void TForm1::VytvorMenu() {
         polozka(Soubor1, "Otevřít seznam stran...", nullptr, &TForm1::Otevritseznamstran1Click);
     Soubor1->addSeparator();
     Konec1 = polozka(Soubor1, "&Konec", "Ukončí program.", &TForm1::Konec1Click);
+    Vysledky1 = menuBar()->addMenu(QString::fromUtf8("&Výsledky"));
+    Porovnatmetody1 = polozka(Vysledky1, "&Porovnat metody...",
+                              "Spočte zadané volby všemi sedmi metodami a ukáže mandáty vedle sebe.",
+                              &TForm1::Porovnatmetody1Click);
+    Grafparlamentu1 = polozka(Vysledky1, "&Graf parlamentu...", "Nakreslí rozdělení mandátů v parlamentu.",
+                              &TForm1::Grafparlamentu1Click);
+    Exportovatvysledky1 =
+        polozka(Vysledky1, "&Exportovat výsledky...",
+                "Uloží výsledky republiky a všech krajů do souboru CSV pro tabulkový procesor.",
+                &TForm1::Exportovatvysledky1Click);
+    connect(Vysledky1, &QMenu::aboutToShow, this, &TForm1::PovolVysledky1);
     Npovda1 = menuBar()->addMenu(QString::fromUtf8("&Nápověda"));
     Napovednytext1 = polozka(Npovda1, "&Nápovědný text...", nullptr, &TForm1::Napovednytext1Click);
     Oprogramu1 =
@@ -322,13 +335,15 @@ void TForm1::ApplicationHint(const QString& hint) {
 }
 
 void TForm1::GridKrajMouseMove(TMrizkaVysledku* Sender, int X, int Y) {
-    Q_UNUSED(X);
     const int h = Sender->DefaultRowHeight();
     // The header row with its grid line takes the first h + 1 pixels, each party row h + 1 more.
     const int j = Y / (h + 1) + Sender->TopRow() - 2;
     QString hint;
-    if (Y > h && j >= 0 && j < PocetStran)
-        hint = ZAnsi(Strany[Kraje[Sender->Tag()]->Vysledky[j].Strana].Nazev);
+    if (Y > h && j >= 0 && j < PocetStran) {
+        // Over a seat count that lot decided, the mark is explained instead of the party named.
+        hint = Sender->model()->index(j, Sender->columnAt(X)).data(TModelMrizky::RoleLos).toString();
+        if (hint.isEmpty()) hint = ZAnsi(Strany[Kraje[Sender->Tag()]->Vysledky[j].Strana].Nazev);
+    }
     Sender->NastavHint(hint);
 }
 
@@ -381,6 +396,11 @@ void TForm1::Terminate() {
 
 void TForm1::ShowException(const std::exception& chyba) {
     Application->MessageBox(chyba.what(), "Tarnik", MB_ICONERROR);
+}
+
+void TForm1::PovolVysledky1() {
+    for (QAction* akce : Vysledky1->actions())
+        akce->setEnabled(VysledkyPlatne);
 }
 
 void TForm1::ObnovMrizky() {

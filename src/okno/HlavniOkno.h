@@ -74,6 +74,10 @@ public:
     QAction* Ulozit1;
     QAction* Otevritseznamstran1;
     QAction* Konec1;
+    QMenu* Vysledky1;
+    QAction* Porovnatmetody1;
+    QAction* Grafparlamentu1;
+    QAction* Exportovatvysledky1;
     QMenu* Npovda1;
     QAction* Napovednytext1;
     QAction* Oprogramu1;
@@ -90,6 +94,9 @@ public:
     void Konec1Click();
     void Napovednytext1Click();
     void Oprogramu1Click();
+    void Porovnatmetody1Click();
+    void Grafparlamentu1Click();
+    void Exportovatvysledky1Click();
     void BtnSpoctiRepClick();
     void EditUcastEnter(QLineEdit* Sender);
     void BtnCisloClick();
@@ -126,6 +133,8 @@ private:
     // The grids get a row per party after a party list loaded.
     void SrovnejRadkyMrizek();
     void ObnovMrizky();
+    // The menu "Výsledky" works on the result shown, so it is offered only while there is one.
+    void PovolVysledky1();
     // Runs a handler so that an error escaping it is shown and the program goes on.
     template <class Handler> auto Bezpecne(Handler handler);
     void ShowException(const std::exception& chyba);

@@ -2,6 +2,7 @@
 
 #include "okno/PrevodTextu.h"
 #include "platforma/Cisla.h"
+#include "volby/Losy.h"
 #include "volby/Model.h"
 
 #include <QColor>
@@ -18,6 +19,15 @@ const TSloupec Sloupce[] = {{"Strana", 13, 2}, {"%", 15, 2}, {"Mandátů", 5, 4}
 
 QString Procenta(double hodnota) {
     return ZAnsi(FloatToStrF(hodnota, ffFixed, 5, 2));
+}
+
+// The mark that tells a seat count decided by lot from one that the votes decided.
+constexpr char ZnackaLosu = '*';
+
+QString VysvetleniLosu(const TLosovanyMandat& los) {
+    return QString::fromUtf8(los.Vracen ? "Mandát odebrán losem mezi %1 stranami."
+                                        : "Mandát přidělen losem mezi %1 stranami.")
+        .arg(los.Kandidatu);
 }
 
 } // namespace
@@ -47,6 +57,7 @@ QVariant TModelMrizky::data(const QModelIndex& index, int role) const {
     const int sloupec = index.column();
     if (radek > PocetStran || Kraje[tag_] == nullptr) return {};
     const TStranaVKraji& e = Kraje[tag_]->Vysledky[radek - 1];
+    const TLosovanyMandat* los = VysledkyPlatne && sloupec == 2 ? LosMandatu(tag_, radek - 1) : nullptr;
 
     switch (role) {
     case Qt::DisplayRole:
@@ -56,7 +67,8 @@ QVariant TModelMrizky::data(const QModelIndex& index, int role) const {
         case 1:
             return Procenta(VysledkyPlatne ? e.Procenta : e.ZadanaProcenta);
         case 2:
-            return VysledkyPlatne ? QString::number(e.Mandaty) : QStringLiteral("?");
+            if (!VysledkyPlatne) return QStringLiteral("?");
+            return los ? QString::number(e.Mandaty) + QChar(ZnackaLosu) : QString::number(e.Mandaty);
         case 3:
             // The seats of parliament are at least one whenever a result is shown.
             if (!VysledkyPlatne || Kraje[0]->Mandatu <= 0) return QStringLiteral("?");
@@ -71,6 +83,8 @@ QVariant TModelMrizky::data(const QModelIndex& index, int role) const {
         return {};
     case RoleOkraj:
         return Sloupce[sloupec].okraj;
+    case RoleLos:
+        return los ? VysvetleniLosu(*los) : QString();
     default:
         return {};
     }

@@ -1,7 +1,7 @@
 #pragma once
 // What a result grid shows, read afresh from the election model every time the view asks: the
 // parties with their entered shares and "?" before a computation, their effective shares and seats
-// after it, and the parties that failed the threshold in red.
+// after it, the parties that failed the threshold in red, and a mark on a seat count that lot decided.
 
 #include <QAbstractTableModel>
 
@@ -10,6 +10,8 @@ class TModelMrizky : public QAbstractTableModel {
 public:
     // The pixels between a cell's edge and its text.
     static constexpr int RoleOkraj = Qt::UserRole;
+    // What the mark of a seat count decided by lot means, for the status bar; empty elsewhere.
+    static constexpr int RoleLos = Qt::UserRole + 1;
 
     // `sloupcu`: 3 for a region's grid, 4 for the whole country's (with "% mand.").
     TModelMrizky(int sloupcu, QObject* rodic);

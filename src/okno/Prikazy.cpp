@@ -2,13 +2,19 @@
 
 #include "okno/HlavniOkno.h"
 
+#include "okno/DialogGrafu.h"
+#include "okno/DialogPorovnani.h"
 #include "okno/MrizkaVysledku.h"
 #include "okno/PrevodTextu.h"
+#include "okno/UlozeniSouboru.h"
 #include "okno/VolbaSouboru.h"
 #include "platforma/CestaSouboru.h"
 #include "platforma/Cisla.h"
 #include "platforma/Zpravy.h"
+#include "volby/ExportVysledku.h"
 #include "volby/Model.h"
+#include "volby/PorovnaniMetod.h"
+#include "volby/ScitaciMetoda.h"
 #include "volby/Situace.h"
 #include "volby/Vypocet.h"
 #include "volby/Zadavani.h"
@@ -33,10 +39,18 @@ const TDialogSouboru DialogUlozitSituaci{QString::fromUtf8("Uložit aktuální s
                                          true};
 const TDialogSouboru DialogStran{QString::fromUtf8("Otevřít soubor s definicí stran"),
                                  QStringLiteral("INI soubory (*.ini)"), QStringLiteral("ini")};
+const TDialogSouboru DialogExportu{QString::fromUtf8("Exportovat výsledky"),
+                                   QString::fromUtf8("Tabulka CSV (*.csv)"), QStringLiteral("csv"), true};
 
 std::optional<AnsiString> VybranaPolozka(const QComboBox* seznam) {
     if (seznam->currentIndex() < 0) return std::nullopt;
     return DoAnsi(seznam->currentText());
+}
+
+// The dialogs of the results stand over the window, which waits for them to close.
+void Otevri(QDialog* dialog) {
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
 }
 
 } // namespace
@@ -116,4 +130,25 @@ void TForm1::BtnSpoctiRepClick() {
     if (CBNazevKraje->currentIndex() == 0)
         EditUcast->setText(ZAnsi(FloatToStrF(Kraje[0]->Ucast, ffFixed, 5, 2)));
     ObnovMrizky();
+}
+
+void TForm1::Porovnatmetody1Click() {
+    if (!VysledkyPlatne) return;
+    Otevri(new TDialogPorovnani(PorovnejMetody(DoAnsi(EditMandaty->text()), VybranaPolozka(CBMinStrany),
+                                               VybranaPolozka(CBMinKoalice)),
+                                CBMetoda->currentIndex(), this));
+}
+
+void TForm1::Grafparlamentu1Click() {
+    if (!VysledkyPlatne) return;
+    const QString titulek = QString::fromUtf8("Rozdělení %1 mandátů – %2")
+                                .arg(Kraje[0]->Mandatu)
+                                .arg(QString::fromUtf8(NazvyMetod[CBMetoda->currentIndex()]));
+    Otevri(new TDialogGrafu(titulek, *volbaSouboru_, this));
+}
+
+void TForm1::Exportovatvysledky1Click() {
+    if (!VysledkyPlatne) return;
+    const QString soubor = volbaSouboru_->Vyber(DialogExportu);
+    if (!soubor.isEmpty()) UlozSoubor(soubor, QByteArray::fromStdString(CsvVysledku()));
 }

@@ -1,0 +1,74 @@
+#include "okno/DialogGrafu.h"
+
+#include "okno/GrafParlamentu.h"
+#include "okno/PrevodTextu.h"
+#include "okno/UlozeniSouboru.h"
+#include "okno/VolbaSouboru.h"
+#include "volby/Model.h"
+
+#include <QBuffer>
+#include <QDialogButtonBox>
+#include <QImage>
+#include <QPainter>
+#include <QPushButton>
+#include <QSvgGenerator>
+#include <QVBoxLayout>
+
+namespace {
+
+const TDialogSouboru DialogObrazku{QString::fromUtf8("Uložit graf parlamentu"),
+                                   QString::fromUtf8("Obrázek PNG (*.png);;Obrázek SVG (*.svg)"),
+                                   QStringLiteral("png"), true};
+
+// A PNG is this wide, whatever the window's size, with the proportions seen on screen.
+constexpr int SirkaPng = 1600;
+
+QColor BarvaStrany(std::int32_t barva) {
+    return QColor(barva & 0xFF, (barva >> 8) & 0xFF, (barva >> 16) & 0xFF);
+}
+
+} // namespace
+
+TDialogGrafu::TDialogGrafu(const QString& titulek, TVolbaSouboru& volbaSouboru, QWidget* rodic)
+    : QDialog(rodic), graf_(new TGrafParlamentu(this)), volbaSouboru_(volbaSouboru) {
+    setWindowTitle(QString::fromUtf8("Graf parlamentu"));
+    std::vector<TStranaGrafu> strany;
+    for (int j = 0; j < PocetStran; ++j)
+        strany.push_back({ZAnsi(Strany[j].Zkratka), BarvaStrany(Strany[j].Barva), Kraje[0]->Vysledky[j].Mandaty});
+    graf_->NastavStrany(std::move(strany), titulek);
+
+    auto* tlacitka = new QDialogButtonBox(QDialogButtonBox::Close);
+    QPushButton* ulozit =
+        tlacitka->addButton(QString::fromUtf8("Uložit obrázek..."), QDialogButtonBox::ActionRole);
+    connect(ulozit, &QPushButton::clicked, this, &TDialogGrafu::UlozitObrazekClick);
+    connect(tlacitka, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* rozvrh = new QVBoxLayout(this);
+    rozvrh->addWidget(graf_, 1);
+    rozvrh->addWidget(tlacitka);
+}
+
+void TDialogGrafu::UlozitObrazekClick() {
+    const QString soubor = volbaSouboru_.Vyber(DialogObrazku);
+    if (soubor.isEmpty()) return;
+    QByteArray obsah;
+    QBuffer buffer(&obsah);
+    buffer.open(QIODevice::WriteOnly);
+    if (soubor.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setSize(graf_->size());
+        svg.setViewBox(graf_->rect());
+        svg.setTitle(windowTitle());
+        QPainter p(&svg);
+        graf_->Kresli(p, graf_->rect());
+    } else {
+        const QSize velikost(SirkaPng, SirkaPng * graf_->height() / std::max(graf_->width(), 1));
+        QImage obrazek(velikost, QImage::Format_RGB32);
+        {
+            QPainter p(&obrazek);
+            graf_->Kresli(p, obrazek.rect());
+        }
+        obrazek.save(&buffer, "PNG");
+    }
+    UlozSoubor(soubor, obsah);
+}

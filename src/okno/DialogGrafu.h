@@ -1,0 +1,22 @@
+#pragma once
+// The parliament chart of the national result shown, with a button that saves it as a picture.
+
+#include <QDialog>
+
+class TGrafParlamentu;
+class TVolbaSouboru;
+
+class TDialogGrafu : public QDialog {
+    Q_OBJECT
+public:
+    // `titulek`: the chart's title; `volbaSouboru` asks for the picture's name.
+    TDialogGrafu(const QString& titulek, TVolbaSouboru& volbaSouboru, QWidget* rodic);
+
+    TGrafParlamentu* Graf() const { return graf_; }
+    // Asks for a file name and saves the chart: SVG when the name ends in ".svg", PNG otherwise.
+    void UlozitObrazekClick();
+
+private:
+    TGrafParlamentu* graf_;
+    TVolbaSouboru& volbaSouboru_;
+};

@@ -1,0 +1,10 @@
+#pragma once
+// The result shown, as a table for a spreadsheet: the whole country and every region, a row per party.
+
+#include <string>
+
+// CSV as Czech spreadsheets open it without asking: UTF-8 with a byte order mark, fields separated by
+// ';', decimal comma, CRLF line ends, a header row. Columns: record (0 the whole country), region,
+// party, entered share (empty when none was entered), effective share, passed ("ano"/"ne"), seats.
+// Shares keep all their digits. Needs a computed result (VysledkyPlatne).
+std::string CsvVysledku();
