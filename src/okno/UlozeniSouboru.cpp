@@ -24,10 +24,11 @@ const char* Duvod(QFileDevice::FileError chyba) {
 
 bool UlozSoubor(const QString& soubor, const QByteArray& obsah) {
     QSaveFile vystup(soubor);
-    if (vystup.open(QIODevice::WriteOnly)) {
-        vystup.write(obsah);
-        if (vystup.commit()) return true;
-    }
+    // Qt's commit reports success after a short write (a full disk), so the flush is checked first;
+    // an uncommitted file is discarded and the old one stays.
+    if (vystup.open(QIODevice::WriteOnly) && vystup.write(obsah) == obsah.size() && vystup.flush() &&
+        vystup.commit())
+        return true;
     const QString text = QString::fromUtf8("Soubor %1 se nepodařilo uložit: %2.\nPokud už existoval, zůstal beze změny.")
                              .arg(QDir::toNativeSeparators(soubor), QString::fromUtf8(Duvod(vystup.error())));
     Application->MessageBox(text.toStdString(), "Chyba při ukládání", MB_ICONERROR);
