@@ -18,20 +18,44 @@ namespace {
 
 constexpr int SirkaMapy = 320; // the map area of the window at its start size is 324 × 223
 
+// Colours as files write them: "0x" and six digits of 0x00BBGGRR.
+std::string Hex(std::int32_t barva) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%06X", static_cast<unsigned>(barva));
+    return text;
+}
+
+constexpr std::int32_t Rgb(int r, int g, int b) {
+    return r | (g << 8) | (b << 16);
+}
+
+// The colours in which Czech media show the parties; a party not listed gets one from the program's palette.
+struct TBarvaStrany {
+    const char* zkratka;
+    std::int32_t barva;
+};
+const TBarvaStrany BarvyStran[] = {
+    {"ANO", Rgb(0x26, 0x10, 0x60)},       {"SPOLU", Rgb(0x2A, 0x6E, 0xBB)},
+    {"ODS", Rgb(0x1F, 0x5F, 0xB0)},       {"STAN", Rgb(0x7A, 0xB5, 0x1D)},
+    {"Piráti", Rgb(0x00, 0x00, 0x00)},    {"SPD", Rgb(0x8C, 0x4A, 0x2F)},
+    {"Motoristé", Rgb(0xE3, 0xA4, 0x00)}, {"Stačilo!", Rgb(0xB5, 0x12, 0x1B)},
+    {"KSČM", Rgb(0xCC, 0x00, 0x00)},      {"ČSSD", Rgb(0xF0, 0x7D, 0x00)},
+    {"KDU-ČSL", Rgb(0xF2, 0xC2, 0x00)},   {"TOP 09", Rgb(0x7B, 0x2D, 0x8E)},
+    {"Zelení", Rgb(0x17, 0x94, 0x4B)},    {"Svobodní", Rgb(0x00, 0xA3, 0xA1)},
+};
+
 void ZapisStrany(const fs::path& soubor, const std::vector<TStranaListiny>& strany) {
     TIniFile ini = NovySoubor(soubor);
     for (const TStranaListiny& s : strany) {
         const AnsiString sekce = Text1250(s.Zkratka);
         ini.WriteString(sekce, AnsiString::Ascii("Nazev"), Text1250(s.Nazev));
         if (s.Koalice) ini.WriteInteger(sekce, AnsiString::Ascii("Koalice"), 1);
+        const auto barva = std::find_if(std::begin(BarvyStran), std::end(BarvyStran),
+                                        [&](const TBarvaStrany& b) { return s.Zkratka == b.zkratka; });
+        if (barva != std::end(BarvyStran))
+            ini.WriteString(sekce, AnsiString::Ascii("Barva"), AnsiString::Ascii(Hex(barva->barva)));
     }
     ini.UpdateFile();
-}
-
-std::string Hex(std::int32_t barva) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%06X", static_cast<unsigned>(barva));
-    return text;
 }
 
 void ZapisKraje(const fs::path& soubor, const TRozdeleni& rozdeleni, const std::vector<std::int32_t>& barvy) {

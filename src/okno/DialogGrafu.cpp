@@ -34,7 +34,8 @@ TDialogGrafu::TDialogGrafu(const QString& titulek, TVolbaSouboru& volbaSouboru, 
     setWindowTitle(QString::fromUtf8("Graf parlamentu"));
     std::vector<TStranaGrafu> strany;
     for (int j = 0; j < PocetStran; ++j)
-        strany.push_back({ZAnsi(Strany[j].Zkratka), BarvaStrany(Strany[j].Barva), Kraje[0]->Vysledky[j].Mandaty});
+        strany.push_back(
+            {ZAnsi(Strany[j].Zkratka), BarvaStrany(Strany[j].Barva), Kraje[0]->Vysledky[j].Mandaty});
     graf_->NastavStrany(std::move(strany), titulek);
 
     auto* tlacitka = new QDialogButtonBox(QDialogButtonBox::Close);

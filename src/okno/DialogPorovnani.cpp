@@ -68,8 +68,8 @@ TDialogPorovnani::TDialogPorovnani(const std::vector<TVysledekMetody>& vysledky,
                                    QWidget* rodic)
     : QDialog(rodic), tabulka_(new QTableWidget(RadekIndexu(PocetIndexu), PocetMetod + 1, this)) {
     setWindowTitle(QString::fromUtf8("Porovnání metod"));
-    const bool srovnat = metodaVPlatnosti >= 0 && metodaVPlatnosti < PocetMetod &&
-                         vysledky[metodaVPlatnosti].Spocteno;
+    const bool srovnat =
+        metodaVPlatnosti >= 0 && metodaVPlatnosti < PocetMetod && vysledky[metodaVPlatnosti].Spocteno;
     const TVysledekMetody* vzor = srovnat ? &vysledky[metodaVPlatnosti] : nullptr;
 
     QStringList nadpisy{QString::fromUtf8("% hlasů")};
@@ -136,17 +136,19 @@ TDialogPorovnani::TDialogPorovnani(const std::vector<TVysledekMetody>& vysledky,
     tabulka_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     tabulka_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     tabulka_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    const int sirkaSloupce = std::max(fontMetrics().horizontalAdvance(QStringLiteral("Sainte-Laguë")) + 16, 72);
+    const int sirkaSloupce =
+        std::max(fontMetrics().horizontalAdvance(QStringLiteral("Sainte-Laguë")) + 16, 72);
     tabulka_->horizontalHeader()->setDefaultSectionSize(sirkaSloupce);
     tabulka_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
 
     auto* popis = new QLabel(
-        srovnat ? QString::fromUtf8("Mandáty v celé republice, jak by je z týchž hlasů rozdělila každá metoda. "
-                                    "Zeleně a červeně jsou strany, které by získaly víc nebo méně mandátů "
-                                    "než podle metody %1; šedě strany, které neprošly klauzulí.")
-                      .arg(QString::fromUtf8(NazvyMetod[metodaVPlatnosti]))
-                : QString::fromUtf8("Mandáty v celé republice, jak by je z týchž hlasů rozdělila každá "
-                                    "metoda; šedě strany, které neprošly klauzulí."));
+        srovnat
+            ? QString::fromUtf8("Mandáty v celé republice, jak by je z týchž hlasů rozdělila každá metoda. "
+                                "Zeleně a červeně jsou strany, které by získaly víc nebo méně mandátů "
+                                "než podle metody %1; šedě strany, které neprošly klauzulí.")
+                  .arg(QString::fromUtf8(NazvyMetod[metodaVPlatnosti]))
+            : QString::fromUtf8("Mandáty v celé republice, jak by je z týchž hlasů rozdělila každá "
+                                "metoda; šedě strany, které neprošly klauzulí."));
     popis->setWordWrap(true);
     auto* tlacitka = new QDialogButtonBox(QDialogButtonBox::Close);
     connect(tlacitka, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -146,10 +146,12 @@ void TGrafParlamentu::Kresli(QPainter& p, const QRectF& plocha) const {
         if (strany_[j].Mandaty > 0) {
             vLegende.push_back(j);
             sirkaNazvu = std::max(sirkaNazvu, miry.horizontalAdvance(strany_[j].Zkratka));
-            sirkaMandatu = std::max(sirkaMandatu, miryMandatu.horizontalAdvance(QString::number(strany_[j].Mandaty)));
+            sirkaMandatu =
+                std::max(sirkaMandatu, miryMandatu.horizontalAdvance(QString::number(strany_[j].Mandaty)));
         }
     const double ctverec = miry.height() * 0.75;
-    const double sirkaPolozky = ctverec + velikost * 0.5 + sirkaNazvu + velikost * 0.6 + sirkaMandatu + velikost * 1.6;
+    const double sirkaPolozky =
+        ctverec + velikost * 0.5 + sirkaNazvu + velikost * 0.6 + sirkaMandatu + velikost * 1.6;
     const double vyskaRadku = miry.height() * 1.45;
     const int polozek = static_cast<int>(vLegende.size());
     const int sloupcu = std::clamp(static_cast<int>(zbytek.width() / sirkaPolozky), 1, std::max(polozek, 1));
@@ -164,7 +166,8 @@ void TGrafParlamentu::Kresli(QPainter& p, const QRectF& plocha) const {
         const double y = hornaLegendy + (i % radku) * vyskaRadku;
         p.setPen(s.Barva.darker(130));
         p.setBrush(s.Barva);
-        p.drawRoundedRect(QRectF(x, y + (vyskaRadku - ctverec) / 2, ctverec, ctverec), ctverec * 0.2, ctverec * 0.2);
+        p.drawRoundedRect(QRectF(x, y + (vyskaRadku - ctverec) / 2, ctverec, ctverec), ctverec * 0.2,
+                          ctverec * 0.2);
         p.setPen(BarvaTextu);
         p.setFont(pismoLegendy);
         const double xNazvu = x + ctverec + velikost * 0.5;
@@ -180,14 +183,16 @@ void TGrafParlamentu::Kresli(QPainter& p, const QRectF& plocha) const {
     const QRectF oblouk(zbytek.left(), zbytek.top() + vyskaPopisku, zbytek.width(),
                         hornaLegendy - velikost * 1.2 - zbytek.top() - vyskaPopisku);
     const double r = rozlozeni_.Polomer;
-    const double meritko = std::max(std::min(oblouk.width() / (2 * (1 + r)), oblouk.height() / (1 + 2 * r)), 1.0);
+    const double meritko =
+        std::max(std::min(oblouk.width() / (2 * (1 + r)), oblouk.height() / (1 + 2 * r)), 1.0);
     const QPointF stred(oblouk.center().x(), oblouk.top() + meritko * (1 + r));
     const double tecka = r * meritko;
     for (const TSedadlo& sedadlo : rozlozeni_.Sedadla) {
         const QColor& barva = strany_[sedadlo.Strana].Barva;
         p.setPen(QPen(barva.darker(135), std::max(0.5, tecka * 0.12)));
         p.setBrush(barva);
-        p.drawEllipse(QPointF(stred.x() + sedadlo.X * meritko, stred.y() - sedadlo.Y * meritko), tecka, tecka);
+        p.drawEllipse(QPointF(stred.x() + sedadlo.X * meritko, stred.y() - sedadlo.Y * meritko), tecka,
+                      tecka);
     }
     if (Mandatu() == 0) {
         p.restore();

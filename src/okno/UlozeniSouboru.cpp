@@ -29,8 +29,9 @@ bool UlozSoubor(const QString& soubor, const QByteArray& obsah) {
     if (vystup.open(QIODevice::WriteOnly) && vystup.write(obsah) == obsah.size() && vystup.flush() &&
         vystup.commit())
         return true;
-    const QString text = QString::fromUtf8("Soubor %1 se nepodařilo uložit: %2.\nPokud už existoval, zůstal beze změny.")
-                             .arg(QDir::toNativeSeparators(soubor), QString::fromUtf8(Duvod(vystup.error())));
+    const QString text =
+        QString::fromUtf8("Soubor %1 se nepodařilo uložit: %2.\nPokud už existoval, zůstal beze změny.")
+            .arg(QDir::toNativeSeparators(soubor), QString::fromUtf8(Duvod(vystup.error())));
     Application->MessageBox(text.toStdString(), "Chyba při ukládání", MB_ICONERROR);
     return false;
 }

@@ -80,9 +80,13 @@ TEST_F(DodanaData, SeznamyStran) {
         const char* soubor;
         std::vector<std::string> zkratky;
         std::set<std::string> koalice;
+        std::set<std::string> vParlamentu; // they carry colours of their own
     };
     const std::vector<TSeznam> seznamy = {
-        {".\\Strany.ini", {"ANO", "SPOLU", "STAN", "Piráti", "SPD", "Motoristé", "Stačilo!"}, {"SPOLU"}},
+        {".\\Strany.ini",
+         {"ANO", "SPOLU", "STAN", "Piráti", "SPD", "Motoristé", "Stačilo!"},
+         {"SPOLU"},
+         {"ANO", "SPOLU", "STAN", "Piráti", "SPD", "Motoristé"}},
         {".\\Strany2017.ini",
          {"ODS",
           "ŘN - VU",
@@ -115,7 +119,8 @@ TEST_F(DodanaData, SeznamyStran) {
           "SPD",
           "SPO",
           "NáS"},
-         {}},
+         {},
+         {"ANO", "ODS", "Piráti", "SPD", "KSČM", "ČSSD", "KDU-ČSL", "TOP 09", "STAN"}},
     };
     for (const TSeznam& s : seznamy) {
         SCOPED_TRACE(s.soubor);
@@ -126,6 +131,17 @@ TEST_F(DodanaData, SeznamyStran) {
             EXPECT_NE(Strany[p].Nazev, AnsiString::Ascii("Strana") + AnsiString::Ascii(std::to_string(p)));
             EXPECT_EQ(Strany[p].Koalice, s.koalice.count(s.zkratky[p]) == 1);
         }
+        TIniFile ini{U(s.soubor)};
+        std::set<std::int32_t> barvy;
+        for (int p = 0; p < PocetStran; ++p) {
+            if (!s.vParlamentu.count(s.zkratky[p])) continue;
+            SCOPED_TRACE(s.zkratky[p]);
+            EXPECT_TRUE(ini.ReadString(Strany[p].Zkratka, AnsiString::Ascii("Barva"), AnsiString())
+                            .ToUtf8()
+                            .starts_with("0x"));
+            EXPECT_TRUE(barvy.insert(Strany[p].Barva).second) << "stejná barva jako jiná strana";
+        }
+        EXPECT_EQ(barvy.size(), s.vParlamentu.size());
     }
     EXPECT_EQ(Strany[1].Nazev.ToUtf8(), "Řád národa - Vlastenecká unie");
     EXPECT_TRUE(zpravy.zobrazene.empty()) << Zpravy();

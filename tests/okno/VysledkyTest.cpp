@@ -106,9 +106,12 @@ QList<QStringList> PrectiCsv(const QString& text) {
     for (int i = 0; i < text.size(); ++i) {
         const QChar z = text[i];
         if (vUvozovkach) {
-            if (z == '"' && i + 1 < text.size() && text[i + 1] == '"') pole += text[++i];
-            else if (z == '"') vUvozovkach = false;
-            else pole += z;
+            if (z == '"' && i + 1 < text.size() && text[i + 1] == '"')
+                pole += text[++i];
+            else if (z == '"')
+                vUvozovkach = false;
+            else
+                pole += z;
         } else if (z == '"') {
             vUvozovkach = true;
         } else if (z == ';') {
@@ -149,7 +152,8 @@ private slots:
         TProstredi p;
         TForm1& okno = p.Spust();
         const QList<QAction*> polozky = okno.Vysledky1->actions();
-        QCOMPARE(polozky, (QList<QAction*>{okno.Porovnatmetody1, okno.Grafparlamentu1, okno.Exportovatvysledky1}));
+        QCOMPARE(polozky,
+                 (QList<QAction*>{okno.Porovnatmetody1, okno.Grafparlamentu1, okno.Exportovatvysledky1}));
         // Between "Soubor" and "Nápověda".
         const QList<QAction*> menu = okno.menuBar()->actions();
         QCOMPARE(menu.indexOf(okno.Vysledky1->menuAction()), menu.indexOf(okno.Soubor1->menuAction()) + 1);
@@ -212,8 +216,8 @@ private slots:
         QVERIFY(dialog && dialog->isVisible());
         QVERIFY(p.zpravy.zobrazene.empty());
 
-        QStringList argumenty{"-f", "json", "-s", QString::number(seed), "-m", QString::number(metoda), "--porovnat",
-                              situace};
+        QStringList argumenty{
+            "-f", "json", "-s", QString::number(seed), "-m", QString::number(metoda), "--porovnat", situace};
         if (!mandaty.isEmpty()) argumenty << "--mandaty" << mandaty;
         const TBehCli beh = Cli(argumenty);
         // When the method in force refuses, tarnik-cli says why instead of printing the comparison.
@@ -231,10 +235,12 @@ private slots:
         for (int m = 0; m < PocetMetod; ++m) {
             const QJsonObject cli = metody[m].toObject();
             const int sloupec = TDialogPorovnani::SloupecMetody(m);
-            QVERIFY(tabulka->horizontalHeaderItem(sloupec)->text().startsWith(cli["metoda"].toString().section(' ', 0, 0)));
+            QVERIFY(tabulka->horizontalHeaderItem(sloupec)->text().startsWith(
+                cli["metoda"].toString().section(' ', 0, 0)));
             if (cli["mandaty"].isNull()) {
                 ++odmitlo;
-                QCOMPARE(tabulka->item(TDialogPorovnani::RadekIndexu(0), sloupec)->text(), cli["zprava"].toString());
+                QCOMPARE(tabulka->item(TDialogPorovnani::RadekIndexu(0), sloupec)->text(),
+                         cli["zprava"].toString());
                 for (int j = 0; j < PocetStran; ++j)
                     QCOMPARE(tabulka->item(j, sloupec)->text(), QString::fromUtf8("–"));
                 continue;
@@ -252,7 +258,8 @@ private slots:
                 QCOMPARE(bunka->foreground().style() != Qt::NoBrush, !Strany[j].Prosla);
             }
             const QJsonObject indexy = cli["indexy"].toObject();
-            const char* klice[] = {"gallagher", "loosemore_hanby", "enp_hlasy", "enp_mandaty", "bonus_nejvetsi"};
+            const char* klice[] = {"gallagher", "loosemore_hanby", "enp_hlasy", "enp_mandaty",
+                                   "bonus_nejvetsi"};
             for (int i = 0; i < TDialogPorovnani::PocetIndexu; ++i)
                 QCOMPARE(tabulka->item(TDialogPorovnani::RadekIndexu(i), sloupec)->text(),
                          Dvema(indexy[klice[i]].toDouble()));
@@ -275,7 +282,8 @@ private slots:
         QTest::addColumn<std::vector<int>>("mandaty");
         QTest::newRow("jeden mandát") << std::vector<int>{1};
         QTest::newRow("pět mandátů") << std::vector<int>{3, 2};
-        QTest::newRow("200 mandátů, strana bez mandátu") << std::vector<int>{78, 25, 0, 22, 22, 15, 15, 10, 7, 6};
+        QTest::newRow("200 mandátů, strana bez mandátu")
+            << std::vector<int>{78, 25, 0, 22, 22, 15, 15, 10, 7, 6};
         QTest::newRow("999 mandátů") << std::vector<int>{400, 1, 300, 298};
         QTest::newRow("bez mandátů") << std::vector<int>{0, 0};
     }
@@ -338,11 +346,13 @@ private slots:
         }
 
         // Saved as PNG and SVG through the file dialog; the SVG draws one dot per seat.
-        p.dialogy->odpovedi << "graf.png" << "graf.svg";
+        p.dialogy->odpovedi << "graf.png"
+                            << "graf.svg";
         dialog->UlozitObrazekClick();
         dialog->UlozitObrazekClick();
         QVERIFY(p.zpravy.zobrazene.empty());
-        QCOMPARE(p.dialogy->dotazy.back().filtr, QString::fromUtf8("Obrázek PNG (*.png);;Obrázek SVG (*.svg)"));
+        QCOMPARE(p.dialogy->dotazy.back().filtr,
+                 QString::fromUtf8("Obrázek PNG (*.png);;Obrázek SVG (*.svg)"));
         const QImage png(QStringLiteral("graf.png"), "PNG");
         QCOMPARE(png.width(), 1600);
         QFile svg(QStringLiteral("graf.svg"));
@@ -375,14 +385,16 @@ private slots:
         QVERIFY(bajty.startsWith("\xEF\xBB\xBF"));
         const QList<QStringList> radky = PrectiCsv(QString::fromUtf8(bajty.mid(3)));
         QCOMPARE(radky.size(), 1 + PocetKraju * PocetStran);
-        QCOMPARE(radky[0], QString::fromUtf8("Záznam;Kraj;Strana;Zadaná procenta;Procenta;Prošla;Mandáty").split(';'));
+        QCOMPARE(radky[0],
+                 QString::fromUtf8("Záznam;Kraj;Strana;Zadaná procenta;Procenta;Prošla;Mandáty").split(';'));
         for (int k = 0; k < PocetKraju; ++k) {
             Vyber(okno.CBNazevKraje, k);
             for (int j = 0; j < PocetStran; ++j) {
                 const QStringList& r = radky[1 + k * PocetStran + j];
                 QCOMPARE(r.size(), 7);
                 QCOMPARE(r[0], QString::number(k));
-                QCOMPARE(r[1], k == 0 ? QString::fromUtf8("Celá republika") : okno.CBNazevKraje->currentText());
+                QCOMPARE(r[1],
+                         k == 0 ? QString::fromUtf8("Celá republika") : okno.CBNazevKraje->currentText());
                 QCOMPARE(r[2], Bunka(okno.GridKraj, j + 1, 0));
                 const TStranaVKraji& e = Kraje[k]->Vysledky[j];
                 QCOMPARE(r[3], e.JeZadana ? QString::number(e.ZadanaProcenta).replace('.', ',') : QString());
@@ -445,7 +457,8 @@ private slots:
                          losem ? QString::fromUtf8("Mandát přidělen losem mezi 2 stranami.")
                                : QString::fromStdString(Strany[j].Nazev.ToUtf8()));
                 // The other cells of the row keep the party's name.
-                QCOMPARE(NapovedaBunky(okno, mrizka, j + 1, 1), QString::fromStdString(Strany[j].Nazev.ToUtf8()));
+                QCOMPARE(NapovedaBunky(okno, mrizka, j + 1, 1),
+                         QString::fromStdString(Strany[j].Nazev.ToUtf8()));
                 oznacenych += losem;
             }
         QVERIFY(oznacenych >= 2);
@@ -454,7 +467,8 @@ private slots:
         VymazLosy();
         ZapisLos(1, 0, 3, true);
         QCOMPARE(Bunka(okno.GridKraj, 1, 2).right(1), QString("*"));
-        QCOMPARE(NapovedaBunky(okno, okno.GridKraj, 1, 2), QString::fromUtf8("Mandát odebrán losem mezi 3 stranami."));
+        QCOMPARE(NapovedaBunky(okno, okno.GridKraj, 1, 2),
+                 QString::fromUtf8("Mandát odebrán losem mezi 3 stranami."));
 
         // No result, no mark.
         NapisAEnter(okno.EditUcast, "90");
