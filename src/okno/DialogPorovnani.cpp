@@ -9,16 +9,18 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
 const QColor BarvaZisku(0xd8, 0xef, 0xd3);
 const QColor BarvaZtraty(0xf8, 0xd7, 0xd4);
 const QColor BarvaMetodyVPlatnosti(0xe8, 0xef, 0xf8);
-const QColor BarvaNadpisuIndexu(0xf0, 0xf0, 0xf0);
 const QColor BarvaNeproslych(0x9a, 0x9a, 0x9a);
 
 const char* const NazvyIndexu[TDialogPorovnani::PocetIndexu] = {
@@ -39,9 +41,8 @@ double HodnotaIndexu(const TIndexyProporcionality& indexy, int i) {
     return hodnoty[i];
 }
 
-// A method's name in the column header, its note in brackets on a second line.
-QString NadpisMetody(int metoda) {
-    return QString::fromUtf8(NazvyMetod[metoda]).replace(QStringLiteral(" ("), QStringLiteral("\n("));
+QString NazevMetody(int metoda) {
+    return QString::fromUtf8(NazvyMetod[metoda]);
 }
 
 QTableWidgetItem* Bunka(const QString& text, Qt::Alignment zarovnani = Qt::AlignRight | Qt::AlignVCenter) {
@@ -51,51 +52,62 @@ QTableWidgetItem* Bunka(const QString& text, Qt::Alignment zarovnani = Qt::Align
     return bunka;
 }
 
-QString RozdilOprotiMetode(int rozdil, int metodaVPlatnosti) {
-    return QString::fromUtf8("%1%2 oproti metodě %3")
-        .arg(rozdil > 0 ? "+" : "")
-        .arg(rozdil)
-        .arg(QString::fromUtf8(NazvyMetod[metodaVPlatnosti]));
+// A read-only table with a column per method after the first one, its rows named in `radky`.
+QTableWidget* Tabulka(const QString& prvniSloupec, const QStringList& radky, int vyskaRadku, QWidget* rodic) {
+    auto* tabulka = new QTableWidget(static_cast<int>(radky.size()), PocetMetod + 1, rodic);
+    QStringList nadpisy{prvniSloupec};
+    // The note in brackets goes to a second line, so that the columns stay narrow.
+    for (int m = 0; m < PocetMetod; ++m)
+        nadpisy << NazevMetody(m).replace(QStringLiteral(" ("), QStringLiteral("\n("));
+    tabulka->setHorizontalHeaderLabels(nadpisy);
+    tabulka->setVerticalHeaderLabels(radky);
+    tabulka->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabulka->setSelectionMode(QAbstractItemView::NoSelection);
+    tabulka->setFocusPolicy(Qt::NoFocus);
+    tabulka->setWordWrap(true);
+    tabulka->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tabulka->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    tabulka->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    tabulka->verticalHeader()->setDefaultSectionSize(vyskaRadku);
+    tabulka->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    tabulka->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    tabulka->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    return tabulka;
+}
+
+int VyskaObsahu(const QTableWidget* tabulka) {
+    return tabulka->horizontalHeader()->sizeHint().height() +
+           tabulka->rowCount() * tabulka->verticalHeader()->defaultSectionSize() + 2 * tabulka->frameWidth();
 }
 
 } // namespace
 
-int TDialogPorovnani::RadekIndexu(int index) {
-    return PocetStran + 1 + index;
-}
-
 TDialogPorovnani::TDialogPorovnani(const std::vector<TVysledekMetody>& vysledky, int metodaVPlatnosti,
                                    QWidget* rodic)
-    : QDialog(rodic), tabulka_(new QTableWidget(RadekIndexu(PocetIndexu), PocetMetod + 1, this)) {
+    : QDialog(rodic) {
     setWindowTitle(QString::fromUtf8("Porovnání metod"));
     const bool srovnat =
         metodaVPlatnosti >= 0 && metodaVPlatnosti < PocetMetod && vysledky[metodaVPlatnosti].Spocteno;
     const TVysledekMetody* vzor = srovnat ? &vysledky[metodaVPlatnosti] : nullptr;
+    const int vyskaRadku = fontMetrics().height() + 6;
 
-    QStringList nadpisy{QString::fromUtf8("% hlasů")};
-    for (int m = 0; m < PocetMetod; ++m)
-        nadpisy << NadpisMetody(m);
-    tabulka_->setHorizontalHeaderLabels(nadpisy);
-    QStringList radky;
+    QStringList strany, indexy;
+    for (int j = 0; j < PocetStran; ++j)
+        strany << ZAnsi(Strany[j].Zkratka);
+    for (const char* nazev : NazvyIndexu)
+        indexy << QString::fromUtf8(nazev);
+    mandaty_ = Tabulka(QString::fromUtf8("% hlasů"), strany, vyskaRadku, this);
+    indexy_ = Tabulka(QString(), indexy, vyskaRadku, this);
+    // The indices have no vote share; their names take its place.
+    indexy_->setColumnHidden(0, true);
+    QFont tucne = font();
+    tucne.setBold(true);
+
     for (int j = 0; j < PocetStran; ++j) {
-        radky << ZAnsi(Strany[j].Zkratka);
         auto* procenta = Bunka(DveDesetinna(Kraje[0]->Vysledky[j].Procenta));
         procenta->setToolTip(ZAnsi(Strany[j].Nazev));
-        tabulka_->setItem(j, 0, procenta);
+        mandaty_->setItem(j, 0, procenta);
     }
-    radky << QString();
-    for (const char* nazev : NazvyIndexu)
-        radky << QString::fromUtf8(nazev);
-    tabulka_->setVerticalHeaderLabels(radky);
-
-    auto* nadpisIndexu = Bunka(QString::fromUtf8("Indexy proporcionality"), Qt::AlignLeft | Qt::AlignVCenter);
-    QFont tucne = nadpisIndexu->font();
-    tucne.setBold(true);
-    nadpisIndexu->setFont(tucne);
-    nadpisIndexu->setBackground(BarvaNadpisuIndexu);
-    tabulka_->setItem(PocetStran, 0, nadpisIndexu);
-    tabulka_->setSpan(PocetStran, 0, 1, PocetMetod + 1);
-
     for (int m = 0; m < PocetMetod; ++m) {
         const TVysledekMetody& v = vysledky[m];
         const int sloupec = SloupecMetody(m);
@@ -107,62 +119,77 @@ TDialogPorovnani::TDialogPorovnani(const std::vector<TVysledekMetody>& vysledky,
                 const int rozdil = v.Mandaty[j] - vzor->Mandaty[j];
                 bunka->setBackground(rozdil > 0 ? BarvaZisku : BarvaZtraty);
                 bunka->setFont(tucne);
-                bunka->setToolTip(RozdilOprotiMetode(rozdil, metodaVPlatnosti));
+                bunka->setToolTip(QString::fromUtf8("%1%2 oproti metodě %3")
+                                      .arg(rozdil > 0 ? "+" : "")
+                                      .arg(rozdil)
+                                      .arg(NazevMetody(metodaVPlatnosti)));
             }
-            tabulka_->setItem(j, sloupec, bunka);
+            mandaty_->setItem(j, sloupec, bunka);
         }
         if (v.Spocteno) {
             for (int i = 0; i < PocetIndexu; ++i)
-                tabulka_->setItem(RadekIndexu(i), sloupec, Bunka(DveDesetinna(HodnotaIndexu(v.Indexy, i))));
+                indexy_->setItem(i, sloupec, Bunka(DveDesetinna(HodnotaIndexu(v.Indexy, i))));
         } else {
             // A method that refused says why in place of its indices.
             auto* zprava = Bunka(QString::fromStdString(v.Zprava), Qt::AlignLeft | Qt::AlignTop);
             zprava->setToolTip(zprava->text());
-            tabulka_->setItem(RadekIndexu(0), sloupec, zprava);
-            tabulka_->setSpan(RadekIndexu(0), sloupec, PocetIndexu, 1);
+            indexy_->setItem(0, sloupec, zprava);
+            indexy_->setSpan(0, sloupec, PocetIndexu, 1);
         }
     }
     if (srovnat) {
-        QTableWidgetItem* nadpis = tabulka_->horizontalHeaderItem(SloupecMetody(metodaVPlatnosti));
-        QFont pismo = nadpis->font();
-        pismo.setBold(true);
-        nadpis->setFont(pismo);
+        const int sloupec = SloupecMetody(metodaVPlatnosti);
+        for (QTableWidget* tabulka : {mandaty_, indexy_})
+            tabulka->horizontalHeaderItem(sloupec)->setFont(tucne);
+        for (int i = 0; i < PocetIndexu; ++i)
+            indexy_->item(i, sloupec)->setBackground(BarvaMetodyVPlatnosti);
     }
 
-    tabulka_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tabulka_->setSelectionMode(QAbstractItemView::NoSelection);
-    tabulka_->setWordWrap(true);
-    tabulka_->setFocusPolicy(Qt::NoFocus);
-    tabulka_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    tabulka_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    tabulka_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // The methods' columns of both tables stand one below the other: the methods as wide as their
+    // longest word, the names of the indices as wide as the party names with the shares.
     const int sirkaSloupce =
         std::max(fontMetrics().horizontalAdvance(QStringLiteral("Sainte-Laguë")) + 16, 72);
-    tabulka_->horizontalHeader()->setDefaultSectionSize(sirkaSloupce);
-    tabulka_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    const int sirkaNazvu = std::max(mandaty_->verticalHeader()->sizeHint().width(),
+                                    indexy_->verticalHeader()->sizeHint().width() - sirkaSloupce);
+    const int sirka = sirkaNazvu + (PocetMetod + 1) * sirkaSloupce +
+                      mandaty_->verticalScrollBar()->sizeHint().width() + 2 * mandaty_->frameWidth();
+    for (QTableWidget* tabulka : {mandaty_, indexy_}) {
+        tabulka->verticalHeader()->setFixedWidth(tabulka == indexy_ ? sirkaNazvu + sirkaSloupce : sirkaNazvu);
+        tabulka->horizontalHeader()->setDefaultSectionSize(sirkaSloupce);
+        tabulka->setMinimumWidth(sirka);
+    }
+    indexy_->setFixedHeight(VyskaObsahu(indexy_));
+    mandaty_->setMinimumHeight(std::min(VyskaObsahu(mandaty_), 8 * vyskaRadku));
+    mandaty_->setMaximumHeight(VyskaObsahu(mandaty_));
 
+    // The method's name stays on one line: "d´Hondt" would otherwise break after its "d".
     auto* popis = new QLabel(
         srovnat
             ? QString::fromUtf8("Mandáty v celé republice, jak by je z týchž hlasů rozdělila každá metoda. "
-                                "Zeleně a červeně jsou strany, které by získaly víc nebo méně mandátů "
-                                "než podle metody %1; šedě strany, které neprošly klauzulí.")
-                  .arg(QString::fromUtf8(NazvyMetod[metodaVPlatnosti]))
+                                "Zeleně strany, které by získaly víc mandátů, a červeně ty, které by "
+                                "získaly méně než podle metody <span style=\"white-space:nowrap\">%1</span>; "
+                                "šedě strany, které neprošly klauzulí.")
+                  .arg(NazevMetody(metodaVPlatnosti).toHtmlEscaped())
             : QString::fromUtf8("Mandáty v celé republice, jak by je z týchž hlasů rozdělila každá "
                                 "metoda; šedě strany, které neprošly klauzulí."));
+    popis->setTextFormat(Qt::RichText);
     popis->setWordWrap(true);
+    popis->setMaximumWidth(sirka);
     auto* tlacitka = new QDialogButtonBox(QDialogButtonBox::Close);
     connect(tlacitka, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* rozvrh = new QVBoxLayout(this);
     rozvrh->addWidget(popis);
-    rozvrh->addWidget(tabulka_);
+    rozvrh->addWidget(mandaty_, 1);
+    rozvrh->addSpacing(vyskaRadku / 2);
+    rozvrh->addWidget(new QLabel(QString::fromUtf8("<b>Indexy proporcionality</b> (podíly mandátů proti "
+                                                   "podílům hlasů celé republiky)")));
+    rozvrh->addWidget(indexy_);
+    rozvrh->addStretch();
     rozvrh->addWidget(tlacitka);
 
-    // As large as the table, within the screen's reach: a long party list scrolls.
-    const int sirka = tabulka_->verticalHeader()->sizeHint().width() + (PocetMetod + 1) * sirkaSloupce +
-                      tabulka_->verticalScrollBar()->sizeHint().width() + 2 * tabulka_->frameWidth();
-    const int vyska = tabulka_->horizontalHeader()->sizeHint().height() +
-                      tabulka_->rowCount() * tabulka_->verticalHeader()->defaultSectionSize() +
-                      2 * tabulka_->frameWidth();
-    tabulka_->setMinimumSize(sirka, std::min(vyska, 520));
-    popis->setMaximumWidth(sirka);
+    // Every party in sight where the screen allows; a long list scrolls.
+    const int obrazovka = screen() ? screen()->availableGeometry().height() * 85 / 100 : 700;
+    const int navic = std::max(VyskaObsahu(mandaty_) - mandaty_->minimumHeight(), 0);
+    resize(sizeHint().width(),
+           std::min(sizeHint().height() + navic, std::max(obrazovka, sizeHint().height())));
 }

@@ -17,12 +17,14 @@ public:
     // result shown, the one the others are compared with.
     TDialogPorovnani(const std::vector<TVysledekMetody>& vysledky, int metodaVPlatnosti, QWidget* rodic);
 
-    QTableWidget* Tabulka() const { return tabulka_; }
-    // Where a method's seats and indices stand in the table.
+    // A row per party and a column per method, after the column of the vote shares.
+    QTableWidget* Mandaty() const { return mandaty_; }
+    // A row per index, the columns as above; a method that refused has its message there instead.
+    QTableWidget* Indexy() const { return indexy_; }
     static int SloupecMetody(int metoda) { return metoda + 1; }
-    static int RadekIndexu(int index);
     static constexpr int PocetIndexu = 5;
 
 private:
-    QTableWidget* tabulka_;
+    QTableWidget* mandaty_;
+    QTableWidget* indexy_;
 };

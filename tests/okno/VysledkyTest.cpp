@@ -228,8 +228,10 @@ private slots:
                                           {"mandaty", QJsonValue::Null},
                                           {"zprava", beh.zprava}});
         QCOMPARE(metody.size(), PocetMetod);
-        const QTableWidget* tabulka = dialog->Tabulka();
-        QCOMPARE(tabulka->rowCount(), TDialogPorovnani::RadekIndexu(TDialogPorovnani::PocetIndexu));
+        const QTableWidget* tabulka = dialog->Mandaty();
+        const QTableWidget* indexy = dialog->Indexy();
+        QCOMPARE(tabulka->rowCount(), PocetStran);
+        QCOMPARE(indexy->rowCount(), TDialogPorovnani::PocetIndexu);
         const QJsonArray vzor = metody[metoda].toObject()["mandaty"].toArray();
         int odmitlo = 0, rozdilu = 0;
         for (int m = 0; m < PocetMetod; ++m) {
@@ -239,8 +241,7 @@ private slots:
                 cli["metoda"].toString().section(' ', 0, 0)));
             if (cli["mandaty"].isNull()) {
                 ++odmitlo;
-                QCOMPARE(tabulka->item(TDialogPorovnani::RadekIndexu(0), sloupec)->text(),
-                         cli["zprava"].toString());
+                QCOMPARE(indexy->item(0, sloupec)->text(), cli["zprava"].toString());
                 for (int j = 0; j < PocetStran; ++j)
                     QCOMPARE(tabulka->item(j, sloupec)->text(), QString::fromUtf8("–"));
                 continue;
@@ -257,12 +258,11 @@ private slots:
                 QCOMPARE(!bunka->toolTip().isEmpty(), jinak);
                 QCOMPARE(bunka->foreground().style() != Qt::NoBrush, !Strany[j].Prosla);
             }
-            const QJsonObject indexy = cli["indexy"].toObject();
+            const QJsonObject indexyCli = cli["indexy"].toObject();
             const char* klice[] = {"gallagher", "loosemore_hanby", "enp_hlasy", "enp_mandaty",
                                    "bonus_nejvetsi"};
             for (int i = 0; i < TDialogPorovnani::PocetIndexu; ++i)
-                QCOMPARE(tabulka->item(TDialogPorovnani::RadekIndexu(i), sloupec)->text(),
-                         Dvema(indexy[klice[i]].toDouble()));
+                QCOMPARE(indexy->item(i, sloupec)->text(), Dvema(indexyCli[klice[i]].toDouble()));
         }
         QCOMPARE(odmitlo, mandaty == "11" ? PocetMetod : 0);
         if (situace == "tri.trk" && !odmitlo) {

@@ -1,0 +1,140 @@
+// Opening the dialogs of the menu "Výsledky" on the largest model (127 regions, 128 parties,
+// 999 seats): from the menu command to the dialog's first paint. The comparison computes all seven
+// methods on the way. bench/dialogy-prehledu runs it under a virtual X server.
+
+#include "okno/Aplikace.h"
+#include "okno/DialogGrafu.h"
+#include "okno/DialogPorovnani.h"
+#include "okno/HlavniOkno.h"
+#include "platforma/ZpravyZeScenare.h"
+#include "volby/Model.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <fstream>
+
+namespace {
+
+// A working folder with 128 parties and one division of 127 regions.
+void ZapisNejvetsiModel() {
+    std::ofstream strany("Strany.ini"), kraje("Kraje.ini"), rozdel("Rozdel.ini");
+    for (int j = 0; j < MaxStran; ++j)
+        strany << "[S" << j << "]\r\nNazev=Strana " << j << "\r\n";
+    for (int k = 1; k < MaxKraju; ++k)
+        kraje << "[K" << k << "]\r\nVolicu=" << 50000 + 997 * k << "\r\n";
+    rozdel << "[Velke]\r\nSoubor=.\\Kraje.ini\r\n";
+}
+
+// Shares falling with the party's place, a little different in every region, adding up to 99 %.
+void ZadejProcenta() {
+    for (int k = 0; k < PocetKraju; ++k) {
+        double vahy[MaxStran], soucet = 0;
+        for (int j = 0; j < PocetStran; ++j)
+            soucet += vahy[j] = (1 + 0.1 * ((k + j) % 5)) / (j + 1);
+        for (int j = 0; j < PocetStran; ++j) {
+            Kraje[k]->Vysledky[j].ZadanaProcenta = 99 * vahy[j] / soucet;
+            Kraje[k]->Vysledky[j].JeZadana = true;
+        }
+    }
+}
+
+class TPrvniKresleni : public QObject {
+public:
+    bool nakresleno = false;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* udalost) override {
+        if (udalost->type() == QEvent::Paint) nakresleno = true;
+        return QObject::eventFilter(objekt, udalost);
+    }
+};
+
+class TOknoNejvetsihoModelu {
+public:
+    TOknoNejvetsihoModelu() {
+        QDir::setCurrent(slozka_.path());
+        ZapisNejvetsiModel();
+        okno_ = std::make_unique<TForm1>();
+        okno_->show();
+        while (!okno_->windowHandle()->isExposed())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        ZadejProcenta();
+        okno_->EditMandaty->setText(QStringLiteral("999"));
+        okno_->BtnSpoctiRep->click();
+    }
+    ~TOknoNejvetsihoModelu() { okno_.reset(); }
+
+    bool Spocteno() const { return VysledkyPlatne && zpravy_.zobrazene.empty() && PocetKraju == MaxKraju; }
+    TForm1& Okno() { return *okno_; }
+
+private:
+    TZpravyZeScenare zpravy_;
+    QTemporaryDir slozka_;
+    std::unique_ptr<TForm1> okno_;
+};
+
+// Seconds from the command to the first paint of the dialog `TDialog` it opens; the dialog is closed.
+template <class TDialog> double OtevriAZavri(TForm1& okno, QAction* prikaz) {
+    const auto zacatek = std::chrono::steady_clock::now();
+    prikaz->trigger();
+    auto* dialog = okno.findChild<TDialog*>();
+    if (dialog == nullptr) return -1;
+    TPrvniKresleni hlidka;
+    dialog->installEventFilter(&hlidka);
+    while (!hlidka.nakresleno)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const std::chrono::duration<double> doba = std::chrono::steady_clock::now() - zacatek;
+    dialog->removeEventFilter(&hlidka);
+    dialog->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return doba.count();
+}
+
+template <class TDialog> void OtevreniDialogu(benchmark::State& stav, QAction* TForm1::*prikaz) {
+    TOknoNejvetsihoModelu model;
+    if (!model.Spocteno()) {
+        stav.SkipWithError("výpočet největšího modelu selhal");
+        return;
+    }
+    for (auto _ : stav) {
+        const double doba = OtevriAZavri<TDialog>(model.Okno(), model.Okno().*prikaz);
+        if (doba < 0) {
+            stav.SkipWithError("dialog se neotevřel");
+            return;
+        }
+        stav.SetIterationTime(doba);
+    }
+    stav.counters["kraju"] = PocetKraju - 1;
+    stav.counters["stran"] = PocetStran;
+    stav.counters["mandatu"] = Kraje[0]->Mandatu;
+}
+
+void PorovnaniMetod(benchmark::State& stav) {
+    OtevreniDialogu<TDialogPorovnani>(stav, &TForm1::Porovnatmetody1);
+}
+BENCHMARK(PorovnaniMetod)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(9);
+
+void GrafParlamentu(benchmark::State& stav) {
+    OtevreniDialogu<TDialogGrafu>(stav, &TForm1::Grafparlamentu1);
+}
+BENCHMARK(GrafParlamentu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(9);
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication aplikace(argc, argv);
+    PripravAplikaci();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
