@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QWindow>
 
@@ -82,7 +83,18 @@ private:
     std::unique_ptr<TForm1> okno_;
 };
 
-// Seconds from the command to the first paint of the dialog `TDialog` it opens; the dialog is closed.
+// Every method computed the largest model: none refused, as a slow one might have hidden.
+bool VsechnyMetodySpocteny(const TDialogPorovnani& dialog) {
+    for (int m = 0; m < PocetMetod; ++m)
+        if (dialog.Mandaty()->item(0, TDialogPorovnani::SloupecMetody(m))->text().toInt() <= 0) return false;
+    return true;
+}
+bool VsechnyMetodySpocteny(const TDialogGrafu&) {
+    return true;
+}
+
+// Seconds from the command to the first paint of the dialog `TDialog` it opens, or -1 when it did not
+// open or show the whole result; the dialog is closed.
 template <class TDialog> double OtevriAZavri(TForm1& okno, QAction* prikaz) {
     const auto zacatek = std::chrono::steady_clock::now();
     prikaz->trigger();
@@ -94,9 +106,10 @@ template <class TDialog> double OtevriAZavri(TForm1& okno, QAction* prikaz) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const std::chrono::duration<double> doba = std::chrono::steady_clock::now() - zacatek;
     dialog->removeEventFilter(&hlidka);
+    const bool uplny = VsechnyMetodySpocteny(*dialog);
     dialog->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return doba.count();
+    return uplny ? doba.count() : -1;
 }
 
 template <class TDialog> void OtevreniDialogu(benchmark::State& stav, QAction* TForm1::*prikaz) {
@@ -108,7 +121,7 @@ template <class TDialog> void OtevreniDialogu(benchmark::State& stav, QAction* T
     for (auto _ : stav) {
         const double doba = OtevriAZavri<TDialog>(model.Okno(), model.Okno().*prikaz);
         if (doba < 0) {
-            stav.SkipWithError("dialog se neotevřel");
+            stav.SkipWithError("dialog se neotevřel nebo některá metoda odmítla počítat");
             return;
         }
         stav.SetIterationTime(doba);
