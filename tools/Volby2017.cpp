@@ -34,18 +34,6 @@ double UcastProHlasy(std::int32_t platnychHlasu, std::int32_t volicu) {
 
 namespace {
 
-// Situation files hold numbers with a decimal comma whatever the user's setting.
-class CarkaVSouboru {
-public:
-    CarkaVSouboru() : puvodni_(DecimalSeparator) { DecimalSeparator = ','; }
-    ~CarkaVSouboru() { DecimalSeparator = puvodni_; }
-    CarkaVSouboru(const CarkaVSouboru&) = delete;
-    CarkaVSouboru& operator=(const CarkaVSouboru&) = delete;
-
-private:
-    char puvodni_;
-};
-
 // The value a number has after it was written with 15 digits and read again.
 double Po15Cislicich(double cislo) { return *CtiCislo(FloatToStr(cislo)); }
 
@@ -80,7 +68,8 @@ void ZapisZaznam(TIniFile& ini, int zaznam, double ucast, const std::vector<int>
 
 void ZapisVolby2017(const std::filesystem::path& soubor, const TVolby2017& volby, const TRozdeleni& kraje14,
                     const std::string& souborStran) {
-    CarkaVSouboru carka;
+    // Situation files hold numbers with a decimal comma whatever the user's setting.
+    TDocasnyOddelovac carka(',');
     TIniFile ini = NovySoubor(soubor);
     const AnsiString rozdeleni = AnsiString::Ascii("Rozdeleni");
     ini.WriteString(rozdeleni, AnsiString::Ascii("Nazev"), Text1250(kraje14.Nazev));

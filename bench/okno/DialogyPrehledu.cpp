@@ -2,7 +2,6 @@
 // 999 seats): from the menu command to the dialog's first paint. The comparison computes all seven
 // methods on the way. bench/dialogy-prehledu runs it under a virtual X server.
 
-#include "okno/Aplikace.h"
 #include "okno/DialogGrafu.h"
 #include "okno/DialogPorovnani.h"
 #include "okno/HlavniOkno.h"
@@ -142,12 +141,3 @@ void GrafParlamentu(benchmark::State& stav) {
 BENCHMARK(GrafParlamentu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(9);
 
 } // namespace
-
-int main(int argc, char* argv[]) {
-    QApplication aplikace(argc, argv);
-    PripravAplikaci();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

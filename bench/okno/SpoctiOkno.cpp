@@ -1,7 +1,6 @@
 // "Spočti!" in the window on the shipped data (14 regions, the 2017 election opened from
 // Volby2017.trk), with the repaint of both grids. Run it in data/ with QT_QPA_PLATFORM=offscreen.
 
-#include "okno/Aplikace.h"
 #include "okno/HlavniOkno.h"
 #include "okno/MrizkaVysledku.h"
 #include "platforma/ZpravyZeScenare.h"
@@ -66,12 +65,3 @@ void SpoctiSPrekreslenim(benchmark::State& stav) {
 BENCHMARK(SpoctiSPrekreslenim)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char* argv[]) {
-    QApplication aplikace(argc, argv);
-    PripravAplikaci();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

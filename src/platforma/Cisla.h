@@ -12,6 +12,18 @@ extern char DecimalSeparator;
 // '.' when that locale does not exist or has no one-byte separator.
 char OddelovacZLocale(const char* jmeno);
 
+// For its life, the decimal separator is `oddelovac`; afterwards it is what it was before.
+class TDocasnyOddelovac {
+public:
+    explicit TDocasnyOddelovac(char oddelovac) : puvodni_(DecimalSeparator) { DecimalSeparator = oddelovac; }
+    ~TDocasnyOddelovac() { DecimalSeparator = puvodni_; }
+    TDocasnyOddelovac(const TDocasnyOddelovac&) = delete;
+    TDocasnyOddelovac& operator=(const TDocasnyOddelovac&) = delete;
+
+private:
+    char puvodni_;
+};
+
 // Integer reading: blanks, then a signed decimal within 32 bits, or a hexadecimal number after
 // "$", "x", "X", "0x" or "0X" up to FFFFFFFF (top bit set gives a negative value); nothing may follow.
 std::optional<int> CtiCeleCislo(const AnsiString& text);

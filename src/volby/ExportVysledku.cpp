@@ -5,18 +5,6 @@
 
 namespace {
 
-// Spreadsheets set to Czech read the decimal comma, whatever the user's own separator is.
-class DesetinnaCarka {
-public:
-    DesetinnaCarka() : puvodni_(DecimalSeparator) { DecimalSeparator = ','; }
-    ~DesetinnaCarka() { DecimalSeparator = puvodni_; }
-    DesetinnaCarka(const DesetinnaCarka&) = delete;
-    DesetinnaCarka& operator=(const DesetinnaCarka&) = delete;
-
-private:
-    char puvodni_;
-};
-
 // A field with the separator, a quote or a line break goes in quotes, its quotes doubled.
 std::string Pole(const std::string& text) {
     if (text.find_first_of(";\"\r\n") == std::string::npos) return text;
@@ -31,7 +19,8 @@ std::string Pole(const std::string& text) {
 } // namespace
 
 std::string CsvVysledku() {
-    DesetinnaCarka carka;
+    // Spreadsheets set to Czech read the decimal comma, whatever the user's own separator is.
+    TDocasnyOddelovac carka(',');
     std::string csv = "\xEF\xBB\xBF"
                       "Záznam;Kraj;Strana;Zadaná procenta;Procenta;Prošla;Mandáty\r\n";
     for (int k = 0; k < PocetKraju; ++k) {
