@@ -4,6 +4,7 @@
 
 #include "platforma/Cisla.h"
 #include "platforma/TIniFile.h"
+#include "volby/Model.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,7 +46,7 @@ std::vector<double> ProcentaZaznamu(const std::vector<int>& hlasuStran, int plat
     for (int hlasu : hlasuStran) procenta.push_back(Po15Cislicich(100.0 * hlasu / platnychHlasu));
     auto soucet = [&] {
         double s = 0.0;
-        for (double p : procenta) s = s + p;
+        for (double p : procenta) s = PrictiProcenta(s, p);
         return s;
     };
     while (soucet() > 100.0) {

@@ -37,8 +37,7 @@ void TKraj::SpoctiProcenta() {
     int zadanych = 0;
     for (int j = 0; j < PocetStran; ++j) {
         if (!Vysledky[j].JeZadana) continue;
-        // Added in extended precision and then stored: that can differ from a plain double sum.
-        soucet = static_cast<double>(static_cast<long double>(soucet) + Vysledky[j].ZadanaProcenta);
+        soucet = PrictiProcenta(soucet, Vysledky[j].ZadanaProcenta);
         ++zadanych;
     }
     const int zbyva = PocetStran - zadanych;

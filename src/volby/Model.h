@@ -55,6 +55,13 @@ public:
     std::int32_t Barva = 0;
 };
 
+// Adds a share to a running sum of shares as the computation does: in extended precision, the
+// sum then stored as a double. Data entry checks the sum the same way, so that an accepted share
+// never leaves the others a negative rest.
+inline double PrictiProcenta(double soucet, double procenta) {
+    return static_cast<double>(static_cast<long double>(soucet) + procenta);
+}
+
 class TScitaciMetoda;
 
 extern TStrana Strany[MaxStran];

@@ -31,11 +31,11 @@ std::optional<double> PrectiProcenta(const AnsiString& text) {
 }
 
 // The sum is formed in party order with the new value in place of the old one, and compared
-// without tolerance, as the computation adds the shares the same way.
+// without tolerance.
 bool SoucetPresahuje(const TKraj& kraj, int strana, double v) {
     double soucet = 0.0;
     for (int j = 0; j < PocetStran; ++j)
-        soucet = soucet + (j == strana ? v : kraj.Vysledky[j].ZadanaProcenta);
+        soucet = PrictiProcenta(soucet, j == strana ? v : kraj.Vysledky[j].ZadanaProcenta);
     return soucet > 100.0;
 }
 

@@ -80,7 +80,7 @@ TEST_F(Volby2017, ProcentaZaznamuDavajiNejvyseSto) {
         double soucet = 0.0;
         for (int p = 0; p < PocetStran; ++p) {
             ASSERT_TRUE(Kraje[k]->Vysledky[p].JeZadana);
-            soucet = soucet + Kraje[k]->Vysledky[p].ZadanaProcenta;
+            soucet = PrictiProcenta(soucet, Kraje[k]->Vysledky[p].ZadanaProcenta);
         }
         EXPECT_LE(soucet, 100.0) << k;
         EXPECT_NEAR(soucet, 100.0, 1e-9) << k;
