@@ -11,6 +11,7 @@
 #include "platforma/Losovani.h"
 #include "volby/Losy.h"
 #include "volby/Model.h"
+#include "volby/PaletaStran.h"
 #include "volby/ScitaciMetoda.h"
 
 #include <QAction>
@@ -335,7 +336,10 @@ private slots:
             dialog->resize(velikost);
             const QImage obraz = graf->grab().toImage();
             QCOMPARE(obraz.size(), graf->size());
-            const QColor barvy[] = {QColor(255, 0, 0), QColor(0, 0, 255)};
+            const std::int32_t paleta = BarvaZPalety(1);
+            const QColor barvy[] = {QColor(255, 0, 0),
+                                    QColor(paleta & 0xFF, (paleta >> 8) & 0xFF, paleta >> 16),
+                                    QColor(0, 0, 255)};
             for (const QColor& barva : barvy) {
                 int pixelu = 0;
                 for (int y = 0; y < obraz.height(); ++y)
