@@ -120,23 +120,9 @@ void TGrafParlamentu::paintEvent(QPaintEvent*) {
     Kresli(p, rect());
 }
 
-void TGrafParlamentu::Kresli(QPainter& p, const QRectF& plocha) const {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.fillRect(plocha, Qt::white);
-    // Type and margins grow with the picture, so that a large picture is the small one magnified.
-    const double velikost = std::clamp(std::min(plocha.width(), plocha.height() * 1.4) / 42, 9.0, 30.0);
-    const double okraj = velikost;
-    QRectF zbytek = plocha.adjusted(okraj, okraj * 0.8, -okraj, -okraj);
-    p.setPen(BarvaTextu);
-
-    p.setFont(Pismo(velikost * 1.3, true));
-    const double vyskaTitulku = QFontMetricsF(p.font()).height();
-    p.drawText(QRectF(zbytek.left(), zbytek.top(), zbytek.width(), vyskaTitulku), Qt::AlignCenter, titulek_);
-    zbytek.setTop(zbytek.top() + vyskaTitulku + velikost * 0.6);
-
-    // The legend: the parties with seats, in list order, in as many columns as the width allows.
+// The parties with seats, in list order, in as many columns as the width allows, at the bottom of
+// `plocha`; returns the legend's top.
+double TGrafParlamentu::KresliLegendu(QPainter& p, const QRectF& plocha, double velikost) const {
     const QFont pismoLegendy = Pismo(velikost);
     const QFont pismoMandatu = Pismo(velikost, true);
     const QFontMetricsF miry(pismoLegendy), miryMandatu(pismoMandatu);
@@ -154,11 +140,11 @@ void TGrafParlamentu::Kresli(QPainter& p, const QRectF& plocha) const {
         ctverec + velikost * 0.5 + sirkaNazvu + velikost * 0.6 + sirkaMandatu + velikost * 1.6;
     const double vyskaRadku = miry.height() * 1.45;
     const int polozek = static_cast<int>(vLegende.size());
-    const int sloupcu = std::clamp(static_cast<int>(zbytek.width() / sirkaPolozky), 1, std::max(polozek, 1));
+    const int sloupcu = std::clamp(static_cast<int>(plocha.width() / sirkaPolozky), 1, std::max(polozek, 1));
     const int radku = (polozek + sloupcu - 1) / sloupcu;
     const double vyskaLegendy = radku * vyskaRadku;
-    const double levaLegendy = zbytek.center().x() - sloupcu * sirkaPolozky / 2 + velikost * 0.8;
-    const double hornaLegendy = zbytek.bottom() - vyskaLegendy;
+    const double levaLegendy = plocha.center().x() - sloupcu * sirkaPolozky / 2 + velikost * 0.8;
+    const double hornaLegendy = plocha.bottom() - vyskaLegendy;
     for (int i = 0; i < polozek; ++i) {
         const TStranaGrafu& s = strany_[vLegende[i]];
         // Column by column, so the list reads downwards as the party list does.
@@ -176,6 +162,26 @@ void TGrafParlamentu::Kresli(QPainter& p, const QRectF& plocha) const {
         p.drawText(QRectF(xNazvu + sirkaNazvu + velikost * 0.6, y, sirkaMandatu, vyskaRadku),
                    Qt::AlignRight | Qt::AlignVCenter, QString::number(s.Mandaty));
     }
+    return hornaLegendy;
+}
+
+void TGrafParlamentu::Kresli(QPainter& p, const QRectF& plocha) const {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.fillRect(plocha, Qt::white);
+    // Type and margins grow with the picture, so that a large picture is the small one magnified.
+    const double velikost = std::clamp(std::min(plocha.width(), plocha.height() * 1.4) / 42, 9.0, 30.0);
+    const double okraj = velikost;
+    QRectF zbytek = plocha.adjusted(okraj, okraj * 0.8, -okraj, -okraj);
+    p.setPen(BarvaTextu);
+
+    p.setFont(Pismo(velikost * 1.3, true));
+    const double vyskaTitulku = QFontMetricsF(p.font()).height();
+    p.drawText(QRectF(zbytek.left(), zbytek.top(), zbytek.width(), vyskaTitulku), Qt::AlignCenter, titulek_);
+    zbytek.setTop(zbytek.top() + vyskaTitulku + velikost * 0.6);
+
+    const double hornaLegendy = KresliLegendu(p, zbytek, velikost);
 
     // The hemicycle fills what is left above the legend, below the majority's label.
     p.setFont(Pismo(velikost));

@@ -57,6 +57,8 @@ protected:
     void paintEvent(QPaintEvent* udalost) override;
 
 private:
+    double KresliLegendu(QPainter& p, const QRectF& plocha, double velikost) const;
+
     std::vector<TStranaGrafu> strany_;
     QString titulek_;
     TRozlozeniParlamentu rozlozeni_;
