@@ -1,6 +1,7 @@
 #include "cli/Vystup.h"
 
 #include "platforma/Cisla.h"
+#include "volby/ExportVysledku.h"
 #include "volby/Indexy.h"
 #include "volby/Losy.h"
 #include "volby/Model.h"
@@ -59,7 +60,7 @@ void VypisText(std::ostream& out, const TVysledekCli& v) {
     out << "Metoda: " << NazvyMetod[v.metoda] << '\n'
         << "Rozdělení: " << v.rozdeleni.ToUtf8() << '\n'
         << "Mandátů: " << republika.Mandatu << ", účast: " << Procenta(republika.Ucast) << " %\n\n"
-        << "Celá republika\n";
+        << NazevZaznamu(0) << "\n";
     TabulkaZaznamu(out, republika, true);
     out << "\n" << TextIndexu(SpoctiIndexy()) << '\n';
     for (int i = 0; i < PocetLosu; ++i) {
@@ -156,13 +157,6 @@ void VypisJson(std::ostream& out, const TVysledekCli& v) {
     out << j.dump(2) << '\n';
 }
 
-std::string PoleCsv(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string s = "\"";
-    for (char c : text) s += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return s + '"';
-}
-
 // The program never sets the C library's locale, so printf writes a dot.
 std::string CisloSTeckou(double hodnota) {
     char buf[32];
@@ -174,9 +168,9 @@ void VypisCsv(std::ostream& out, const TVysledekCli&) {
     out << "kraj,nazev_kraje,strana,zkratka,procenta,mandaty\n";
     for (int k = 0; k < PocetKraju; ++k) {
         const TKraj& kraj = *Kraje[k];
-        const std::string nazev = k == 0 ? "Celá republika" : kraj.Nazev.ToUtf8();
+        const std::string nazev = PoleCsv(NazevZaznamu(k), ',');
         for (int p = 0; p < PocetStran; ++p)
-            out << k << ',' << PoleCsv(nazev) << ',' << p << ',' << PoleCsv(Strany[p].Zkratka.ToUtf8()) << ','
+            out << k << ',' << nazev << ',' << p << ',' << PoleCsv(Strany[p].Zkratka.ToUtf8(), ',') << ','
                 << CisloSTeckou(kraj.Vysledky[p].Procenta) << ',' << kraj.Vysledky[p].Mandaty << '\n';
     }
 }

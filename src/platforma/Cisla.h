@@ -15,13 +15,16 @@ char OddelovacZLocale(const char* jmeno);
 // For its life, the decimal separator is `oddelovac`; afterwards it is what it was before.
 class TDocasnyOddelovac {
 public:
-    explicit TDocasnyOddelovac(char oddelovac) : puvodni_(DecimalSeparator) { DecimalSeparator = oddelovac; }
-    ~TDocasnyOddelovac() { DecimalSeparator = puvodni_; }
+    // Afterwards the separator becomes `potom`, the one in force before unless said otherwise.
+    explicit TDocasnyOddelovac(char oddelovac, char potom = DecimalSeparator) : potom_(potom) {
+        DecimalSeparator = oddelovac;
+    }
+    ~TDocasnyOddelovac() { DecimalSeparator = potom_; }
     TDocasnyOddelovac(const TDocasnyOddelovac&) = delete;
     TDocasnyOddelovac& operator=(const TDocasnyOddelovac&) = delete;
 
 private:
-    char puvodni_;
+    char potom_;
 };
 
 // Integer reading: blanks, then a signed decimal within 32 bits, or a hexadecimal number after

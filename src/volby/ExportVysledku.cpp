@@ -3,11 +3,8 @@
 #include "platforma/Cisla.h"
 #include "volby/Model.h"
 
-namespace {
-
-// A field with the separator, a quote or a line break goes in quotes, its quotes doubled.
-std::string Pole(const std::string& text) {
-    if (text.find_first_of(";\"\r\n") == std::string::npos) return text;
+std::string PoleCsv(const std::string& text, char oddelovac) {
+    if (text.find_first_of(std::string(1, oddelovac) + "\"\r\n") == std::string::npos) return text;
     std::string vysledek = "\"";
     for (char znak : text) {
         if (znak == '"') vysledek += '"';
@@ -16,7 +13,9 @@ std::string Pole(const std::string& text) {
     return vysledek + '"';
 }
 
-} // namespace
+std::string NazevZaznamu(int zaznam) {
+    return zaznam == 0 ? std::string("Celá republika") : Kraje[zaznam]->Nazev.ToUtf8();
+}
 
 std::string CsvVysledku() {
     // Spreadsheets set to Czech read the decimal comma, whatever the user's own separator is.
@@ -25,10 +24,10 @@ std::string CsvVysledku() {
                       "Záznam;Kraj;Strana;Zadaná procenta;Procenta;Prošla;Mandáty\r\n";
     for (int k = 0; k < PocetKraju; ++k) {
         const TKraj& kraj = *Kraje[k];
-        const std::string nazev = Pole(k == 0 ? std::string("Celá republika") : kraj.Nazev.ToUtf8());
+        const std::string nazev = PoleCsv(NazevZaznamu(k), ';');
         for (int j = 0; j < PocetStran; ++j) {
             const TStranaVKraji& e = kraj.Vysledky[j];
-            csv += std::to_string(k) + ';' + nazev + ';' + Pole(Strany[e.Strana].Zkratka.ToUtf8()) + ';' +
+            csv += std::to_string(k) + ';' + nazev + ';' + PoleCsv(Strany[e.Strana].Zkratka.ToUtf8(), ';') + ';' +
                    (e.JeZadana ? FloatToStr(e.ZadanaProcenta).ToUtf8() : std::string()) + ';' +
                    FloatToStr(e.Procenta).ToUtf8() + ';' + (Strany[j].Prosla ? "ano" : "ne") + ';' +
                    std::to_string(e.Mandaty) + "\r\n";

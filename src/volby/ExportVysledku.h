@@ -8,3 +8,9 @@
 // party, entered share (empty when none was entered), effective share, passed ("ano"/"ne"), seats.
 // Shares keep all their digits. Needs a computed result (VysledkyPlatne).
 std::string CsvVysledku();
+
+// A CSV field: in quotes, its quotes doubled, when it holds the separator, a quote or a line break.
+std::string PoleCsv(const std::string& text, char oddelovac);
+
+// The name of a record in tables: the region's name, "Celá republika" for record 0.
+std::string NazevZaznamu(int zaznam);

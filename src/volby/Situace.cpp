@@ -13,12 +13,9 @@ const AnsiString KlicUcast = AnsiString::Ascii("Ucast");
 
 // Situation files always hold numbers with a decimal comma; the user's separator comes back
 // when the file work ends, however it ends.
-class CarkaVSouboru {
+class CarkaVSouboru : public TDocasnyOddelovac {
 public:
-    CarkaVSouboru() { DecimalSeparator = ','; }
-    ~CarkaVSouboru() { DecimalSeparator = PuvodniOddelovac; }
-    CarkaVSouboru(const CarkaVSouboru&) = delete;
-    CarkaVSouboru& operator=(const CarkaVSouboru&) = delete;
+    CarkaVSouboru() : TDocasnyOddelovac(',', PuvodniOddelovac) {}
 };
 
 void ChybaOtevirani(const std::string& text) {
