@@ -1,9 +1,10 @@
 #include "cli/Argumenty.h"
 
+#include "volby/Vypocet.h"
+
 #include <algorithm>
 #include <charconv>
 
-const std::vector<std::string> PolozkyMinima = {"0", "3", "5", "7", "10", "12", "15"};
 const std::vector<std::string> KliceMetod = {"droop",           "dhondt", "dhondt-upr", "sainte-lague",
                                              "sainte-lague-upr", "hare",   "imperiali"};
 

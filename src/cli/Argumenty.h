@@ -21,8 +21,6 @@ struct TArgumentyCli {
     std::string situace;                // the situation file to open, if any
 };
 
-// The threshold items, in the order of their lists.
-extern const std::vector<std::string> PolozkyMinima;
 // Keys of the methods for -m, in the order of Metody.
 extern const std::vector<std::string> KliceMetod;
 

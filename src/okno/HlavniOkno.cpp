@@ -11,6 +11,7 @@
 #include "volby/Model.h"
 #include "volby/NacitaniDat.h"
 #include "volby/ScitaciMetoda.h"
+#include "volby/Vypocet.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -45,8 +46,6 @@ constexpr int VyskaStavu = 20;
 constexpr int VyskaGroupBox2 = 151;
 constexpr int SirkaGroupBox1 = 180;
 constexpr int VyskaGroupBox1 = 223;
-
-const char* const PolozkyMinim[] = {"0", "3", "5", "7", "10", "12", "15"};
 
 template <class Ovladac> Ovladac* Umisti(Ovladac* ovladac, int x, int y, int sirka, int vyska) {
     ovladac->setGeometry(x, y, sirka, vyska);
@@ -258,8 +257,8 @@ void TForm1::VytvorGroupBox2() {
     Label7 = Popisek(GroupBox2, "Min &pro koalici:", CBMinKoalice, 23, 124, 71, 13);
     for (QComboBox* seznam : {CBMetoda, CBMinStrany, CBMinKoalice}) {
         if (seznam != CBMetoda)
-            for (const char* minimum : PolozkyMinim)
-                seznam->addItem(QString::fromUtf8(minimum));
+            for (const std::string& minimum : PolozkyMinima)
+                seznam->addItem(QString::fromStdString(minimum));
         connect(seznam, &QComboBox::activated, this, Bezpecne([this] { CBMetodaChange(); }));
     }
 

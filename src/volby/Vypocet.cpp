@@ -13,6 +13,8 @@
 // Sums of votes and the remainders of the regions are 64-bit: a country of more than 21,474,836
 // votes overflows 100 × votes in 32 bits, and the remainders move by whole quotas.
 
+const std::vector<std::string> PolozkyMinima = {"0", "3", "5", "7", "10", "12", "15"};
+
 namespace {
 
 constexpr int MinimumMandatuKraje = 4;

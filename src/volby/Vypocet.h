@@ -5,6 +5,11 @@
 #include "platforma/AnsiString.h"
 
 #include <optional>
+#include <string>
+#include <vector>
+
+// The thresholds offered for a party and for a coalition, in percent, in the order of their lists.
+extern const std::vector<std::string> PolozkyMinima;
 
 // Reads the seats of parliament from `textMandatu`, completes the regions' shares and votes,
 // divides the seats among the regions (at least four each), computes the national shares,
