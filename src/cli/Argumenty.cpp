@@ -123,5 +123,6 @@ std::string Pouziti() {
            "  -h, --help       vypíše tuto nápovědu\n"
            "\n"
            "Návratový kód: 0 spočteno; 1 situace nebo výpočet byly odmítnuty se zprávou;\n"
-           "2 špatné použití nebo datový soubor, který nejde načíst.\n";
+           "2 špatné použití, situace, která neexistuje nebo nejde číst, nebo datový soubor,\n"
+           "který nejde načíst.\n";
 }

@@ -1,6 +1,7 @@
 #include "cli/Prikaz.h"
 
 #include "cli/Vystup.h"
+#include "platforma/CteniSouboru.h"
 #include "platforma/Losovani.h"
 #include "platforma/Zpravy.h"
 #include "volby/Model.h"
@@ -51,9 +52,15 @@ int SpustCli(const TArgumentyCli& a, std::ostream& out) {
 
     TNastaveniSituace nastaveni{rozdeleni[0], AnsiString::Ascii("200"), 2, 3};
     if (!a.situace.empty()) {
+        // The name as the shell gave it; a file that is not there is a wrong command line.
+        const TJmenoSouboru situace = TJmenoSouboru::ZeSystemu(a.situace);
+        if (const TStavSouboru stav = StavSouboru(situace.Cesta()); stav != TStavSouboru::Precten) {
+            Application->MessageBox(ProcNelzePrecist(stav, situace.Text()), "Chyba při otevírání", MB_ICONERROR);
+            return KodChybaPouziti;
+        }
         bool krajeNacteny = true;
         auto zmenRozdeleni = [&](int i) { return krajeNacteny = NactiKraje(SouboryRozdeleni[i]); };
-        if (!OtevriSituaci(AnsiString::FromUtf8(a.situace), rozdeleni, zmenRozdeleni, nastaveni))
+        if (!OtevriSituaci(situace, rozdeleni, zmenRozdeleni, nastaveni))
             return krajeNacteny ? KodOdmitnuto : KodChybaPouziti;
     }
     if (a.mandaty) nastaveni.Poslancu = AnsiString::FromUtf8(*a.mandaty);

@@ -13,6 +13,7 @@
 
 // Only declared: moc cannot read the C++20 library headers that AnsiString.h brings in.
 class AnsiString;
+class TJmenoSouboru;
 class QAction;
 class QComboBox;
 class QGroupBox;
@@ -110,7 +111,7 @@ public:
     void GridKrajSelectCell(int ARow);
 
     // Loaders: the core loads the files, these fill the lists and grids.
-    bool NactiStrany(const AnsiString& soubor);
+    bool NactiStrany(const TJmenoSouboru& soubor);
     bool NactiRozdeleni();
     bool NactiKraje(const AnsiString& soubor);
     void NactiMapu(int index);

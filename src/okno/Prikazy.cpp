@@ -69,7 +69,7 @@ void TForm1::Otevrit1Click() {
         rozdeleni.push_back(DoAnsi(CBRozdeleni->itemText(i)));
     TNastaveniSituace nastaveni;
     const bool otevreno = OtevriSituaci(
-        DoAnsi(soubor), rozdeleni,
+        JmenoSouboru(soubor), rozdeleni,
         [this](int j) {
             CBRozdeleni->setCurrentIndex(j);
             return ZmenRozdeleni(j);
@@ -88,13 +88,13 @@ void TForm1::Otevrit1Click() {
 void TForm1::Ulozit1Click() {
     const QString soubor = volbaSouboru_->Vyber(DialogUlozitSituaci);
     if (soubor.isEmpty()) return;
-    UlozSituaci(DoAnsi(soubor), {DoAnsi(CBRozdeleni->currentText()), DoAnsi(EditMandaty->text()),
+    UlozSituaci(JmenoSouboru(soubor), {DoAnsi(CBRozdeleni->currentText()), DoAnsi(EditMandaty->text()),
                                  CBMinStrany->currentIndex(), CBMinKoalice->currentIndex()});
 }
 
 void TForm1::Otevritseznamstran1Click() {
     const QString soubor = volbaSouboru_->Vyber(DialogStran);
-    if (!soubor.isEmpty()) NactiStrany(DoAnsi(soubor));
+    if (!soubor.isEmpty()) NactiStrany(JmenoSouboru(soubor));
 }
 
 void TForm1::Konec1Click() {

@@ -11,7 +11,7 @@ int PocetStran = 0;
 int PocetKraju = 0;
 int PocetRozdeleni = 0;
 char PuvodniOddelovac = OddelovacZLocale("");
-AnsiString SouborStran;
+TJmenoSouboru SouborStran;
 
 bool RepublikaUpravena = false;
 bool KrajeUpraveny = false;

@@ -4,6 +4,7 @@
 // tables that the window, the command line and the computation read and write directly.
 
 #include "platforma/AnsiString.h"
+#include "platforma/CestaSouboru.h"
 
 #include <cstdint>
 #include <limits>
@@ -75,7 +76,7 @@ extern int PocetRozdeleni;
 // The user's decimal separator, saved at program start.
 extern char PuvodniOddelovac;
 // The party list loaded last with success, as its name was given.
-extern AnsiString SouborStran;
+extern TJmenoSouboru SouborStran;
 
 extern bool RepublikaUpravena;
 extern bool KrajeUpraveny;

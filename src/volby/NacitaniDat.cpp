@@ -1,6 +1,7 @@
 #include "volby/NacitaniDat.h"
 
 #include "platforma/Cisla.h"
+#include "platforma/CteniSouboru.h"
 #include "platforma/TIniFile.h"
 #include "platforma/Zpravy.h"
 #include "volby/Model.h"
@@ -12,19 +13,44 @@
 const AnsiString SouborKatalogu = AnsiString::Ascii(".\\Rozdel.ini");
 const AnsiString VychoziStrany = AnsiString::Ascii(".\\Strany.ini");
 
-bool NactiStrany(const AnsiString& soubor) {
+namespace {
+
+// A file that is there but is no regular file or is too large is refused with its own message; a
+// missing one is told by the caller's message.
+bool Odmitnuty(const TIniFile& ini) {
+    const TStavSouboru stav = ini.Stav();
+    if (stav != TStavSouboru::NeniSoubor && stav != TStavSouboru::PrilisVelky) return false;
+    Application->MessageBox(ProcNelzePrecist(stav, ini.FileName().Text()), "Soubor nelze načíst", MB_ICONERROR);
+    return true;
+}
+
+// Parties and regions are told apart by their sections: two sections of one name would read as one,
+// and every later party would take the keys of the next one in situation files.
+bool OpakujeSeSekce(const TIniFile& ini) {
+    const std::vector<AnsiString> opakovane = ini.OpakovaneSekce();
+    if (opakovane.empty()) return false;
+    Application->MessageBox("V souboru " + ini.FileName().Text() + " se opakuje sekce [" + opakovane[0].ToUtf8() +
+                                "] (velikost písmen se nerozlišuje).\nSoubor se proto nenačte.",
+                            "Opakovaná sekce", MB_ICONERROR);
+    return true;
+}
+
+} // namespace
+
+bool NactiStrany(const TJmenoSouboru& soubor) {
     TIniFile ini(soubor);
+    if (Odmitnuty(ini) || OpakujeSeSekce(ini)) return false;
     const std::vector<AnsiString> sekce = ini.ReadSections();
     PocetStran = static_cast<int>(sekce.size());
     if (PocetStran == 0) {
-        Application->MessageBox("Nejde najít soubor se stranami " + soubor.ToUtf8() +
+        Application->MessageBox("Nejde najít soubor se stranami " + soubor.Text() +
                                     " nebo je prázdný.\nMusí být v aktuálním adresáři, odkud je program "
                                     "volán.\n\nProsím, ukončete program a napravte to.",
                                 "Soubor nenalezen", MB_ICONERROR);
         return false;
     }
     if (PocetStran > MaxStran) {
-        Application->MessageBox("V souboru " + soubor.ToUtf8() +
+        Application->MessageBox("V souboru " + soubor.Text() +
                                     " je příliš mnoho stran.\n\nPokud vám vadí, že strany navíc odříznu, "
                                     "kontaktujte autora.",
                                 "Příliš mnoho stran", MB_ICONERROR);
@@ -43,6 +69,8 @@ bool NactiStrany(const AnsiString& soubor) {
 
 bool NactiRozdeleni(std::vector<AnsiString>& nazvy) {
     TIniFile ini(SouborKatalogu);
+    nazvy.clear();
+    if (Odmitnuty(ini)) return false;
     nazvy = ini.ReadSections();
     PocetRozdeleni = static_cast<int>(nazvy.size());
     if (PocetRozdeleni == 0) {
@@ -68,6 +96,7 @@ bool NactiRozdeleni(std::vector<AnsiString>& nazvy) {
 
 bool NactiKraje(const AnsiString& soubor) {
     TIniFile ini(soubor);
+    if (Odmitnuty(ini) || OpakujeSeSekce(ini)) return false;
     const std::vector<AnsiString> sekce = ini.ReadSections();
     int n = static_cast<int>(sekce.size());
     if (n == 0) {

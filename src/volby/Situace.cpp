@@ -1,6 +1,7 @@
 #include "volby/Situace.h"
 
 #include "platforma/Cisla.h"
+#include "platforma/CteniSouboru.h"
 #include "platforma/TIniFile.h"
 #include "platforma/Zpravy.h"
 #include "volby/Model.h"
@@ -22,31 +23,55 @@ void ChybaOtevirani(const std::string& text) {
     Application->MessageBox(text, "Chyba při otevírání", MB_ICONERROR);
 }
 
+void ChybaUkladani(const std::string& text) {
+    Application->MessageBox(text, "Chyba při ukládání", MB_ICONERROR);
+}
+
 } // namespace
 
-void UlozSituaci(const AnsiString& soubor, const TNastaveniSituace& nastaveni) {
+bool UlozSituaci(const TJmenoSouboru& soubor, const TNastaveniSituace& nastaveni) {
+    // The file holds Windows-1250 text, and what it holds must open again as it was saved.
+    const std::optional<AnsiString> strany = SouborStran.Ansi();
+    if (!strany || !TIniFile::CteSeZpet(*strany)) {
+        ChybaUkladani("Situaci nelze uložit: název souboru se stranami " + SouborStran.Text() +
+                      " obsahuje znaky, které soubor situace (v kódování Windows-1250) neumí zapsat.\n"
+                      "Přejmenujte ten soubor nebo jeho složku, načtěte ho znovu příkazem „Otevřít seznam "
+                      "stran...“ a situaci uložte.");
+        return false;
+    }
+    if (!TIniFile::CteSeZpet(nastaveni.NazevRozdeleni) || !TIniFile::CteSeZpet(nastaveni.Poslancu)) {
+        ChybaUkladani("Situaci nelze uložit: název rozdělení nebo počet poslanců nejde do souboru zapsat tak, "
+                      "aby se dal znovu přečíst.");
+        return false;
+    }
     TIniFile ini(soubor);
     CarkaVSouboru carka;
     ini.WriteString(SekceRozdeleni, AnsiString::Ascii("Nazev"), nastaveni.NazevRozdeleni);
     ini.WriteString(SekceRozdeleni, AnsiString::Ascii("Poslancu"), nastaveni.Poslancu);
     ini.WriteInteger(SekceRozdeleni, AnsiString::Ascii("MinStrany"), nastaveni.MinStrany);
     ini.WriteInteger(SekceRozdeleni, AnsiString::Ascii("MinKoalice"), nastaveni.MinKoalice);
-    ini.WriteString(SekceRozdeleni, AnsiString::Ascii("Strany"), SouborStran);
+    ini.WriteString(SekceRozdeleni, AnsiString::Ascii("Strany"), *strany);
+    // Every digit that the value needs, so that the file opens to the very numbers saved.
     for (int n = 0; n < PocetKraju; ++n) {
         const TKraj& kraj = *Kraje[n];
         const AnsiString sekce = IntToStr(n);
-        ini.WriteFloat(sekce, KlicUcast, kraj.Ucast);
+        ini.WriteString(sekce, KlicUcast, FloatToStrPresne(kraj.Ucast));
         for (int p = 0; p < PocetStran; ++p) {
             const TStranaVKraji& e = kraj.Vysledky[p];
-            ini.WriteFloat(sekce, IntToStr(p), e.JeZadana ? e.ZadanaProcenta : -1.0);
+            ini.WriteString(sekce, IntToStr(p), FloatToStrPresne(e.JeZadana ? e.ZadanaProcenta : -1.0));
         }
     }
     ini.UpdateFile();
+    return true;
 }
 
-bool OtevriSituaci(const AnsiString& soubor, const std::vector<AnsiString>& rozdeleni,
+bool OtevriSituaci(const TJmenoSouboru& soubor, const std::vector<AnsiString>& rozdeleni,
                    const std::function<bool(int)>& zmenRozdeleni, TNastaveniSituace& nastaveni) {
     TIniFile ini(soubor);
+    if (ini.Stav() != TStavSouboru::Precten) {
+        ChybaOtevirani(ProcNelzePrecist(ini.Stav(), soubor.Text()));
+        return false;
+    }
     const AnsiString nazev = ini.ReadString(SekceRozdeleni, AnsiString::Ascii("Nazev"), AnsiString::Ascii("xxcv"));
     int index = -1;
     for (int i = 0; i < static_cast<int>(rozdeleni.size()) && index < 0; ++i)
@@ -66,6 +91,13 @@ bool OtevriSituaci(const AnsiString& soubor, const std::vector<AnsiString>& rozd
         ChybaOtevirani("Nelze otevřít soubor, protože v něm uložený\nzáznam o stranách nejde najít.");
         return false;
     }
+
+    // The first of sections of one name counts; the others are not read, which the user should know.
+    if (const std::vector<AnsiString> opakovane = ini.OpakovaneSekce(); !opakovane.empty())
+        Application->MessageBox("V souboru " + soubor.Text() + " se opakuje sekce [" + opakovane[0].ToUtf8() +
+                                    "] (velikost písmen se nerozlišuje).\nPlatí její první výskyt, další se "
+                                    "nečtou.",
+                                "Opakovaná sekce", MB_ICONWARNING);
 
     CarkaVSouboru carka;
     nastaveni.NazevRozdeleni = rozdeleni[index];

@@ -2,6 +2,7 @@
 // Situation files (*.trk): the entered state of an election, saved and opened again.
 
 #include "platforma/AnsiString.h"
+#include "platforma/CestaSouboru.h"
 
 #include <functional>
 #include <vector>
@@ -15,14 +16,17 @@ struct TNastaveniSituace {
 };
 
 // Writes the situation of the model and `nastaveni` into `soubor`, keeping what the file holds
-// beyond it. Numbers are written with a decimal comma; the separator is set back from
-// PuvodniOddelovac afterwards, also when the write fails (then Exception "Unable to write to ...").
-void UlozSituaci(const AnsiString& soubor, const TNastaveniSituace& nastaveni);
+// beyond it. Numbers are written with a decimal comma and every digit they need to read back the
+// same; the separator is set back from PuvodniOddelovac afterwards, also when the write fails (then
+// Exception "Unable to write to ..."). False, after a message and without writing, when the file
+// could not hold a text so that it reads back (a party list whose name Windows-1250 lacks letters for).
+bool UlozSituaci(const TJmenoSouboru& soubor, const TNastaveniSituace& nastaveni);
 
 // Opens a situation. `rozdeleni` are the names of the divisions in force; `zmenRozdeleni(i)` selects
 // division i and loads its region file and map, as choosing it in the list does, and returns false
-// when its region file could not be loaded. Returns false after a message box when the file's
-// division is unknown or its party list cannot be loaded, or when zmenRozdeleni failed. On success
+// when its region file could not be loaded. Returns false after a message box when the file cannot
+// be read, its division is unknown or its party list cannot be loaded, or when zmenRozdeleni failed.
+// A section name that repeats is told in a box, and the first such section counts. On success
 // the model holds the file's turnouts and shares and `nastaveni` its seats and thresholds.
-bool OtevriSituaci(const AnsiString& soubor, const std::vector<AnsiString>& rozdeleni,
+bool OtevriSituaci(const TJmenoSouboru& soubor, const std::vector<AnsiString>& rozdeleni,
                    const std::function<bool(int)>& zmenRozdeleni, TNastaveniSituace& nastaveni);

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace {
 
@@ -138,7 +140,7 @@ TEST_F(Situace, NeznameRozdeleniNicNezmeni) {
     ZapisSoubor1250("bez.trk", "[0]\nUcast=50\n");
     Zadej(1, 0, 30);
     KrajeUpraveny = true;
-    for (const char* soubor : {"nezname.trk", "bez.trk", "neexistuje.trk"}) {
+    for (const char* soubor : {"nezname.trk", "bez.trk"}) {
         zpravy.zobrazene.clear();
         EXPECT_FALSE(Otevri(soubor));
         ASSERT_EQ(zpravy.zobrazene.size(), 1u) << soubor;
@@ -150,6 +152,112 @@ TEST_F(Situace, NeznameRozdeleniNicNezmeni) {
     EXPECT_TRUE(zmeny.empty());
     EXPECT_TRUE(KrajeUpraveny);
     EXPECT_TRUE(Kraje[1]->Vysledky[0].JeZadana);
+}
+
+// A file that cannot be read says so, instead of blaming the division; a pipe does not block.
+TEST_F(Situace, NecitelnySouborSeOhlasi) {
+    ASSERT_EQ(::mkfifo("roura.trk", 0600), 0);
+    struct Pripad {
+        const char* soubor;
+        const char* text;
+    } pripady[] = {
+        {"neexistuje.trk", "Soubor neexistuje.trk neexistuje."},
+        {"roura.trk", "Soubor roura.trk nelze načíst: není to obyčejný soubor (je to složka, roura nebo zařízení)."},
+    };
+    for (const auto& p : pripady) {
+        zpravy.zobrazene.clear();
+        EXPECT_FALSE(Otevri(p.soubor));
+        ASSERT_EQ(zpravy.zobrazene.size(), 1u) << p.soubor;
+        EXPECT_EQ(zpravy.zobrazene[0].text, p.text);
+        EXPECT_EQ(zpravy.zobrazene[0].titulek, "Chyba při otevírání");
+    }
+    EXPECT_TRUE(zmeny.empty());
+}
+
+// A section repeated in a situation: the first counts, as ever, and the user is told.
+TEST_F(Situace, OpakovanaSekceSeOhlasiAPlatiPrvni) {
+    ZapisSoubor1250("s.trk", "[Rozdeleni]\nNazev=Dva kraje\n[1]\nUcast=50\n[2]\n[1]\nUcast=60\n");
+    ASSERT_TRUE(Otevri("s.trk"));
+    ASSERT_EQ(zpravy.zobrazene.size(), 1u);
+    EXPECT_EQ(zpravy.zobrazene[0].text, "V souboru s.trk se opakuje sekce [1] (velikost písmen se nerozlišuje).\n"
+                                        "Platí její první výskyt, další se nečtou.");
+    EXPECT_EQ(zpravy.zobrazene[0].titulek, "Opakovaná sekce");
+    EXPECT_EQ(zpravy.zobrazene[0].priznaky, MB_ICONWARNING);
+    EXPECT_EQ(Kraje[1]->Ucast, 50);
+}
+
+// What is saved opens to the very same values: a division name in quotes, and numbers whose 15
+// digits would read back as another number or as none.
+TEST_F(Situace, UlozeneSeOtevreStejne) {
+    ZapisSoubor1250("Rozdel.ini", "[\"Q\"]\nSoubor=.\\Dva.ini\n['jiné']\nSoubor=.\\Tri.ini\n");
+    ASSERT_TRUE(NactiRozdeleni(rozdeleni));
+    const double cisla[] = {DBL_MAX, 0.1 + 0.2, 100.0 / 3, 5e-324, 1e-5, 71.5, 99.99999999999999};
+    for (std::size_t i = 0; i < rozdeleni.size(); ++i) {
+        const AnsiString nazev = rozdeleni[i];
+        ASSERT_TRUE(NactiKraje(SouboryRozdeleni[i]));
+        Kraje[0]->Ucast = cisla[0];
+        for (int p = 0; p < 3; ++p) Zadej(1, p, cisla[p + 1]);
+        Kraje[2]->Ucast = cisla[4];
+        Zadej(2, 0, cisla[5]);
+        Zadej(2, 2, cisla[6]);
+        ASSERT_TRUE(UlozSituaci(A("s.trk"), {nazev, A("200"), 2, 3}));
+        ASSERT_TRUE(Otevri("s.trk")) << nazev.ToUtf8();
+        EXPECT_EQ(nastaveni.NazevRozdeleni, nazev);
+        EXPECT_EQ(Kraje[0]->Ucast, cisla[0]);
+        for (int p = 0; p < 3; ++p) EXPECT_EQ(Kraje[1]->Vysledky[p].ZadanaProcenta, cisla[p + 1]) << p;
+        EXPECT_EQ(Kraje[2]->Ucast, cisla[4]);
+        EXPECT_EQ(Kraje[2]->Vysledky[0].ZadanaProcenta, cisla[5]);
+        EXPECT_EQ(Kraje[2]->Vysledky[2].ZadanaProcenta, cisla[6]);
+    }
+    EXPECT_TRUE(zpravy.zobrazene.empty());
+    const std::string soubor = PrectiBajty("s.trk");
+    EXPECT_NE(soubor.find(U("Nazev=\"'jiné'\"\r\n").Bajty()), std::string::npos);
+    EXPECT_NE(soubor.find("Ucast=1,7976931348623157E308\r\n"), std::string::npos);
+    EXPECT_NE(soubor.find("0=71,5\r\n"), std::string::npos) << "15 digits where they are enough";
+}
+
+// Names of files as the user chose them: letters outside Windows-1250 never turn one file into another.
+TEST_F(Situace, JmenaMimoWindows1250) {
+    const TJmenoSouboru vybory = TJmenoSouboru::ZeSystemu("Выборы.trk");
+    const TJmenoSouboru moskva = TJmenoSouboru::ZeSystemu("Москва.trk");
+    Zadej(1, 0, 10);
+    ASSERT_TRUE(UlozSituaci(moskva, {U("Dva kraje"), A("100"), 2, 3}));
+    const std::string puvodniMoskva = PrectiBajty("Москва.trk");
+    Zadej(1, 0, 20);
+    ASSERT_TRUE(UlozSituaci(vybory, {U("Dva kraje"), A("200"), 2, 3}));
+    ASSERT_TRUE(UlozSituaci(TJmenoSouboru::ZeSystemu("😀.trk"), {U("Dva kraje"), A("300"), 2, 3}));
+    EXPECT_EQ(PrectiBajty("Москва.trk"), puvodniMoskva);
+    EXPECT_TRUE(fs::exists("😀.trk"));
+    EXPECT_FALSE(fs::exists("?.trk"));
+    ASSERT_TRUE(OtevriSituaci(vybory, rozdeleni, zmenRozdeleni, nastaveni));
+    EXPECT_EQ(nastaveni.Poslancu, A("200"));
+    EXPECT_EQ(Kraje[1]->Vysledky[0].ZadanaProcenta, 20);
+    EXPECT_FALSE(OtevriSituaci(TJmenoSouboru::ZeSystemu("Другие.trk"), rozdeleni, zmenRozdeleni, nastaveni));
+    EXPECT_EQ(zpravy.zobrazene.back().text, "Soubor Другие.trk neexistuje.");
+}
+
+// The situation stores its party list's name as Windows-1250 text. A name that the code page cannot
+// hold would open another file, or none: the save is refused with a message and writes nothing.
+TEST_F(Situace, SeznamStranSeJmenemMimoWindows1250) {
+    ZapisSoubor1250("Страны.ini", "[X]\n[Y]\n[Z]\n");
+    ASSERT_TRUE(NactiStrany(TJmenoSouboru::ZeSystemu("Страны.ini")));
+    EXPECT_FALSE(UlozSituaci(A("s.trk"), {U("Dva kraje"), A("200"), 2, 3}));
+    EXPECT_FALSE(fs::exists("s.trk"));
+    ASSERT_EQ(zpravy.zobrazene.size(), 1u);
+    EXPECT_EQ(zpravy.zobrazene[0].titulek, "Chyba při ukládání");
+    EXPECT_EQ(zpravy.zobrazene[0].text.rfind("Situaci nelze uložit: název souboru se stranami Страны.ini obsahuje "
+                                             "znaky, které soubor situace (v kódování Windows-1250) neumí zapsat.",
+                                             0),
+              0u)
+        << zpravy.zobrazene[0].text;
+
+    // A name that the code page holds is stored and opens again.
+    ZapisSoubor1250("Strany č. 2.ini", "[X]\n[Y]\n");
+    ASSERT_TRUE(NactiStrany(TJmenoSouboru::ZeSystemu("Strany č. 2.ini")));
+    ASSERT_TRUE(UlozSituaci(A("s.trk"), {U("Dva kraje"), A("200"), 2, 3}));
+    ASSERT_TRUE(NactiStrany(VychoziStrany));
+    ASSERT_TRUE(Otevri("s.trk"));
+    EXPECT_EQ(PocetStran, 2);
 }
 
 TEST_F(Situace, RozdeleniBezOhleduNaVelikostPismen) {
@@ -202,9 +310,19 @@ TEST_F(Situace, OdmitnutyZapisNechaSoubor) {
     fs::permissions("s.trk", fs::perms::owner_read);
     Zadej(1, 0, 50);
     PuvodniOddelovac = DecimalSeparator = '.';
-    EXPECT_THROW(UlozSituaci(A("s.trk"), {U("Dva kraje"), A("100"), 2, 3}), Exception);
+    try {
+        UlozSituaci(A("s.trk"), {U("Dva kraje"), A("100"), 2, 3});
+        ADD_FAILURE() << "a read-only file was written";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "Unable to write to s.trk\nSoubor nelze uložit: soubor je jen pro čtení.");
+    }
     EXPECT_EQ(DecimalSeparator, '.');
     EXPECT_EQ(PrectiBajty("s.trk"), predtim);
+
+    // A pipe as the file to save: refused at once, as the save must not wait for a reader.
+    ASSERT_EQ(::mkfifo("roura.trk", 0600), 0);
+    EXPECT_THROW(UlozSituaci(A("roura.trk"), {U("Dva kraje"), A("100"), 2, 3}), Exception);
+    EXPECT_TRUE(fs::is_fifo("roura.trk"));
 }
 
 } // namespace
