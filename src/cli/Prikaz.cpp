@@ -55,7 +55,8 @@ int SpustCli(const TArgumentyCli& a, std::ostream& out) {
         // The name as the shell gave it; a file that is not there is a wrong command line.
         const TJmenoSouboru situace = TJmenoSouboru::ZeSystemu(a.situace);
         if (const TStavSouboru stav = StavSouboru(situace.Cesta()); stav != TStavSouboru::Precten) {
-            Application->MessageBox(ProcNelzePrecist(stav, situace.Text()), "Chyba při otevírání", MB_ICONERROR);
+            Application->MessageBox(ProcNelzePrecist(stav, situace.Text()), "Chyba při otevírání",
+                                    MB_ICONERROR);
             return KodChybaPouziti;
         }
         bool krajeNacteny = true;

@@ -10,7 +10,8 @@
 bool NactiObrazekMapy(const std::string& cesta, QImage& obrazek, QByteArray& format) {
     TObsahSouboru soubor = PrectiSoubor(cesta);
     if (soubor.stav != TStavSouboru::Precten) return false;
-    QByteArray data = QByteArray::fromRawData(soubor.bajty.data(), static_cast<qsizetype>(soubor.bajty.size()));
+    QByteArray data =
+        QByteArray::fromRawData(soubor.bajty.data(), static_cast<qsizetype>(soubor.bajty.size()));
     QBuffer zdroj(&data);
     zdroj.open(QIODevice::ReadOnly);
     QImageReader ctecka(&zdroj);

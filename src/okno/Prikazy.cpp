@@ -89,7 +89,7 @@ void TForm1::Ulozit1Click() {
     const QString soubor = volbaSouboru_->Vyber(DialogUlozitSituaci);
     if (soubor.isEmpty()) return;
     UlozSituaci(JmenoSouboru(soubor), {DoAnsi(CBRozdeleni->currentText()), DoAnsi(EditMandaty->text()),
-                                 CBMinStrany->currentIndex(), CBMinKoalice->currentIndex()});
+                                       CBMinStrany->currentIndex(), CBMinKoalice->currentIndex()});
 }
 
 void TForm1::Otevritseznamstran1Click() {

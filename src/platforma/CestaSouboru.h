@@ -34,6 +34,6 @@ public:
     friend bool operator==(const TJmenoSouboru&, const TJmenoSouboru&) = default;
 
 private:
-    std::string jmeno_;       // Windows-1250 bytes for a name from the data, the system's bytes otherwise
+    std::string jmeno_; // Windows-1250 bytes for a name from the data, the system's bytes otherwise
     bool zeSystemu_ = false;
 };

@@ -233,13 +233,15 @@ AnsiString FloatToStrPresne(double hodnota) {
     if (!std::isfinite(hodnota) || CtiCislo(tvar) == hodnota) return tvar;
     // The shortest digits that read back, as "1.7976931348623157e+308".
     char buf[40];
-    const char* konec = std::to_chars(buf, buf + sizeof buf, std::fabs(hodnota), std::chars_format::scientific).ptr;
+    const char* konec =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(hodnota), std::chars_format::scientific).ptr;
     const char* e = std::find(static_cast<const char*>(buf), konec, 'e');
     Desetinne d;
     d.zaporne = std::signbit(hodnota);
     for (const char* c = buf; c != e; ++c)
         if (*c != '.') d.cislice += *c;
-    while (d.cislice.size() > 1 && d.cislice.back() == '0') d.cislice.pop_back();
+    while (d.cislice.size() > 1 && d.cislice.back() == '0')
+        d.cislice.pop_back();
     int exponent = 0;
     std::from_chars(e + (e[1] == '+' ? 2 : 1), konec, exponent);
     d.exponent = exponent + 1;

@@ -87,13 +87,18 @@ TObsahSouboru PrectiSoubor(const std::string& cesta) {
 
 std::string ProcNelzePrecist(TStavSouboru stav, const std::string& jmeno) {
     switch (stav) {
-    case TStavSouboru::Precten: return {};
-    case TStavSouboru::Chybi: return "Soubor " + jmeno + " neexistuje.";
+    case TStavSouboru::Precten:
+        return {};
+    case TStavSouboru::Chybi:
+        return "Soubor " + jmeno + " neexistuje.";
     case TStavSouboru::NeniSoubor:
-        return "Soubor " + jmeno + " nelze načíst: není to obyčejný soubor (je to složka, roura nebo zařízení).";
+        return "Soubor " + jmeno +
+               " nelze načíst: není to obyčejný soubor (je to složka, roura nebo zařízení).";
     case TStavSouboru::PrilisVelky:
-        return "Soubor " + jmeno + " nelze načíst: má víc než 64 MB, a tak velký datový soubor to být nemůže.";
-    case TStavSouboru::Necitelny: return "Soubor " + jmeno + " nelze načíst: systém jeho čtení odmítl.";
+        return "Soubor " + jmeno +
+               " nelze načíst: má víc než 64 MB, a tak velký datový soubor to být nemůže.";
+    case TStavSouboru::Necitelny:
+        return "Soubor " + jmeno + " nelze načíst: systém jeho čtení odmítl.";
     }
     return {};
 }

@@ -14,7 +14,7 @@ enum class TStavSouboru {
     Chybi,      // no such file
     NeniSoubor, // a folder, pipe, device or socket
     PrilisVelky,
-    Necitelny,  // the system refused to open or read it
+    Necitelny, // the system refused to open or read it
 };
 
 struct TObsahSouboru {

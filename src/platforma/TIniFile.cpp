@@ -7,6 +7,10 @@
 #include <set>
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 constexpr std::string_view Bom = "\xEF\xBB\xBF";
@@ -22,7 +26,9 @@ std::string_view Orizni(std::string_view s) {
     return s;
 }
 
-unsigned char Slozeny(char c) { return MalePismeno1250(static_cast<unsigned char>(c)); }
+unsigned char Slozeny(char c) {
+    return MalePismeno1250(static_cast<unsigned char>(c));
+}
 
 bool StejneSlozene(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -31,15 +37,22 @@ bool StejneSlozene(std::string_view a, std::string_view b) {
     return true;
 }
 
-// FNV-1a of the folded name, continuing from `hash`.
+// FNV-1a of the folded name, continuing from `hash`, with its bits mixed at the end: the table is
+// indexed by the low bits, which FNV alone leaves alike for names such as "1" to "127".
 std::uint32_t HashSlozeneho(std::string_view nazev, std::uint32_t hash = 2166136261u) {
-    for (char c : nazev) hash = (hash ^ Slozeny(c)) * 16777619u;
-    return hash;
+    for (char c : nazev)
+        hash = (hash ^ Slozeny(c)) * 16777619u;
+    hash ^= hash >> 16;
+    hash *= 0x85ebca6bu;
+    hash ^= hash >> 13;
+    hash *= 0xc2b2ae35u;
+    return hash ^ (hash >> 16);
 }
 
 std::uint32_t HashKlice(std::uint32_t sekce, std::string_view klic) {
     std::uint32_t hash = 2166136261u;
-    for (int i = 0; i < 4; ++i) hash = (hash ^ ((sekce >> (8 * i)) & 0xFF)) * 16777619u;
+    for (int i = 0; i < 4; ++i)
+        hash = (hash ^ ((sekce >> (8 * i)) & 0xFF)) * 16777619u;
     return HashSlozeneho(klic, hash);
 }
 
@@ -58,7 +71,9 @@ std::optional<std::string_view> NazevKlice(std::string_view radek) {
     return Orizni(radek.substr(0, rovnitko));
 }
 
-bool JePrazdny(std::string_view radek) { return Orizni(radek).empty(); }
+bool JePrazdny(std::string_view radek) {
+    return Orizni(radek).empty();
+}
 
 bool VUvozovkach(std::string_view hodnota) {
     return hodnota.size() >= 2 && (hodnota.front() == '"' || hodnota.front() == '\'') &&
@@ -94,18 +109,27 @@ bool TIniFile::TIndex::Pridej(std::uint32_t hash, std::uint32_t hodnota, Stejne 
         for (const Slot& slot : stare)
             if (slot.hodnota != ZadnyRadek) {
                 std::size_t i = slot.hash & (sloty_.size() - 1);
-                while (sloty_[i].hodnota != ZadnyRadek) i = (i + 1) & (sloty_.size() - 1);
+                while (sloty_[i].hodnota != ZadnyRadek)
+                    i = (i + 1) & (sloty_.size() - 1);
                 sloty_[i] = slot;
             }
     }
     std::size_t i = hash & (sloty_.size() - 1);
-    while (sloty_[i].hodnota != ZadnyRadek) i = (i + 1) & (sloty_.size() - 1);
+    while (sloty_[i].hodnota != ZadnyRadek)
+        i = (i + 1) & (sloty_.size() - 1);
     sloty_[i] = Slot{hash, hodnota};
     ++pocet_;
     return true;
 }
 
 TIniFile::TIniFile(const TJmenoSouboru& FileName) : jmeno_(FileName), cesta_(FileName.Cesta()) {
+#ifdef __GLIBC__
+    // The buffers of a large file come from the system and go back to it when the file is closed.
+    // The C library would otherwise raise this limit after the first large file and keep the
+    // memory of the next ones for itself.
+    static const bool mezNastavena = ::mallopt(M_MMAP_THRESHOLD, 1 << 20) != 0;
+    (void)mezNastavena;
+#endif
     TObsahSouboru obsah = PrectiSoubor(cesta_);
     stav_ = obsah.stav;
     text_ = std::move(obsah.bajty);
@@ -124,7 +148,8 @@ TIniFile::TIniFile(const TJmenoSouboru& FileName) : jmeno_(FileName), cesta_(Fil
     const std::size_t delka = text_.size();
     for (std::size_t zacatek = 0; zacatek < delka;) {
         std::size_t i = zacatek;
-        while (i < delka && text_[i] != '\n' && text_[i] != '\r') ++i;
+        while (i < delka && text_[i] != '\n' && text_[i] != '\r')
+            ++i;
         std::uint8_t konec = BezKonce;
         std::size_t dalsi = i;
         if (i < delka) {
@@ -235,7 +260,8 @@ double TIniFile::ReadFloat(const AnsiString& sekce, const AnsiString& klic, doub
 
 bool TIniFile::CteSeZpet(const AnsiString& hodnota) {
     // The quotes that WriteString may add are dropped before the cut.
-    return hodnota.Bajty().size() <= MaxDelkaHodnoty && hodnota.Bajty().find_first_of("\r\n") == std::string::npos;
+    return hodnota.Bajty().size() <= MaxDelkaHodnoty &&
+           hodnota.Bajty().find_first_of("\r\n") == std::string::npos;
 }
 
 std::uint32_t TIniFile::PridejRadek(std::string text, std::uint32_t sekce) {
@@ -284,7 +310,9 @@ void TIniFile::WriteString(const AnsiString& sekce, const AnsiString& klic, cons
     }
     // A new key goes after the last line of the section that is not blank.
     Sekce& cil = sekce_[*s];
-    DoplnKonec(!cil.pridane.empty() ? cil.pridane.back() : cil.obsahDo > cil.od ? cil.obsahDo - 1 : cil.hlavicka);
+    DoplnKonec(!cil.pridane.empty()   ? cil.pridane.back()
+               : cil.obsahDo > cil.od ? cil.obsahDo - 1
+                                      : cil.hlavicka);
     const std::uint32_t radek = PridejRadek(klic.Bajty() + "=" + zapis, *s);
     sekce_[*s].pridane.push_back(radek);
     ZaradKlic(radek);
@@ -315,11 +343,15 @@ void TIniFile::UpdateFile() {
     };
     for (const Sekce& s : sekce_) {
         if (s.hlavicka != ZadnyRadek) pridej(s.hlavicka);
-        for (std::uint32_t r = s.od; r < s.obsahDo; ++r) pridej(r);
-        for (std::uint32_t r : s.pridane) pridej(r);
-        for (std::uint32_t r = s.obsahDo; r < s.do_; ++r) pridej(r);
+        for (std::uint32_t r = s.od; r < s.obsahDo; ++r)
+            pridej(r);
+        for (std::uint32_t r : s.pridane)
+            pridej(r);
+        for (std::uint32_t r = s.obsahDo; r < s.do_; ++r)
+            pridej(r);
     }
     const TChybaZapisu vysledek = ZapisSoubor(cesta_, obsah);
-    if (vysledek != TChybaZapisu::Zadna) throw chyba("Soubor nelze uložit: " + ProcNelzeZapsat(vysledek) + ".");
+    if (vysledek != TChybaZapisu::Zadna)
+        throw chyba("Soubor nelze uložit: " + ProcNelzeZapsat(vysledek) + ".");
     zmeneno_ = false;
 }

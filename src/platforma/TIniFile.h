@@ -101,7 +101,7 @@ private:
     std::vector<Radek> radky_;
     std::vector<Sekce> sekce_; // sekce_[0] holds the lines before the first section header
     TIndex indexSekci_;
-    TIndex indexKlicu_; // keyed by the section and the key name
+    TIndex indexKlicu_;           // keyed by the section and the key name
     std::uint8_t konecRadku_ = 2; // the first line end of the file, CR LF in a new one
     bool zmeneno_ = false;
 };

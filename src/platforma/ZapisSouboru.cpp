@@ -132,12 +132,18 @@ TChybaZapisu ZapisSoubor(const std::string& cesta, std::string_view obsah) {
 
 std::string ProcNelzeZapsat(TChybaZapisu chyba) {
     switch (chyba) {
-    case TChybaZapisu::Zadna: return {};
-    case TChybaZapisu::JenProCteni: return "soubor je jen pro čtení";
-    case TChybaZapisu::NeniSoubor: return "není to obyčejný soubor (je to složka, roura nebo zařízení)";
-    case TChybaZapisu::BezOpravneni: return "chybí oprávnění k zápisu do souboru nebo do jeho složky";
-    case TChybaZapisu::SlozkaChybi: return "jeho složka neexistuje";
-    case TChybaZapisu::ZapisSelhal: return "zápis se nezdařil (není místo na disku?)";
+    case TChybaZapisu::Zadna:
+        return {};
+    case TChybaZapisu::JenProCteni:
+        return "soubor je jen pro čtení";
+    case TChybaZapisu::NeniSoubor:
+        return "není to obyčejný soubor (je to složka, roura nebo zařízení)";
+    case TChybaZapisu::BezOpravneni:
+        return "chybí oprávnění k zápisu do souboru nebo do jeho složky";
+    case TChybaZapisu::SlozkaChybi:
+        return "jeho složka neexistuje";
+    case TChybaZapisu::ZapisSelhal:
+        return "zápis se nezdařil (není místo na disku?)";
     }
     return {};
 }

@@ -15,7 +15,7 @@ enum class TChybaZapisu {
     NeniSoubor,   // the target is a folder, pipe, device or socket
     BezOpravneni, // the system does not let us write the target or create a file in its folder
     SlozkaChybi,
-    ZapisSelhal,  // writing or putting the data on the disk failed, e.g. on a full disk
+    ZapisSelhal, // writing or putting the data on the disk failed, e.g. on a full disk
 };
 
 // `cesta` as the system takes it (UTF-8 bytes on Linux). A symbolic link is followed to the file it

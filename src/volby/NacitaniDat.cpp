@@ -20,7 +20,8 @@ namespace {
 bool Odmitnuty(const TIniFile& ini) {
     const TStavSouboru stav = ini.Stav();
     if (stav != TStavSouboru::NeniSoubor && stav != TStavSouboru::PrilisVelky) return false;
-    Application->MessageBox(ProcNelzePrecist(stav, ini.FileName().Text()), "Soubor nelze načíst", MB_ICONERROR);
+    Application->MessageBox(ProcNelzePrecist(stav, ini.FileName().Text()), "Soubor nelze načíst",
+                            MB_ICONERROR);
     return true;
 }
 
@@ -29,7 +30,8 @@ bool Odmitnuty(const TIniFile& ini) {
 bool OpakujeSeSekce(const TIniFile& ini) {
     const std::vector<AnsiString> opakovane = ini.OpakovaneSekce();
     if (opakovane.empty()) return false;
-    Application->MessageBox("V souboru " + ini.FileName().Text() + " se opakuje sekce [" + opakovane[0].ToUtf8() +
+    Application->MessageBox("V souboru " + ini.FileName().Text() + " se opakuje sekce [" +
+                                opakovane[0].ToUtf8() +
                                 "] (velikost písmen se nerozlišuje).\nSoubor se proto nenačte.",
                             "Opakovaná sekce", MB_ICONERROR);
     return true;

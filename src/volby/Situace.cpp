@@ -40,8 +40,9 @@ bool UlozSituaci(const TJmenoSouboru& soubor, const TNastaveniSituace& nastaveni
         return false;
     }
     if (!TIniFile::CteSeZpet(nastaveni.NazevRozdeleni) || !TIniFile::CteSeZpet(nastaveni.Poslancu)) {
-        ChybaUkladani("Situaci nelze uložit: název rozdělení nebo počet poslanců nejde do souboru zapsat tak, "
-                      "aby se dal znovu přečíst.");
+        ChybaUkladani(
+            "Situaci nelze uložit: název rozdělení nebo počet poslanců nejde do souboru zapsat tak, "
+            "aby se dal znovu přečíst.");
         return false;
     }
     TIniFile ini(soubor);

@@ -136,7 +136,8 @@ private slots:
         ZapisBajty("Москва.trk", moskva);
         TForm1& okno = p.Spust();
         okno.EditMandaty->setText("150");
-        p.dialogy->odpovedi << QDir::current().filePath(QString::fromUtf8("Выборы.trk")) << QString::fromUtf8("😀.trk");
+        p.dialogy->odpovedi << QDir::current().filePath(QString::fromUtf8("Выборы.trk"))
+                            << QString::fromUtf8("😀.trk");
         okno.Ulozit1->trigger();
         okno.Ulozit1->trigger();
         QVERIFY(p.zpravy.zobrazene.empty());

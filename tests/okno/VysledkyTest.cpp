@@ -456,8 +456,9 @@ private slots:
         p.dialogy->odpovedi << "jen.csv";
         okno.Exportovatvysledky1->trigger();
         QCOMPARE(p.zpravy.zobrazene.size(), std::size_t(1));
-        QCOMPARE(p.zpravy.zobrazene[0].text, std::string("Soubor jen.csv se nepodařilo uložit: soubor je jen pro "
-                                                         "čtení.\nPokud už existoval, zůstal beze změny."));
+        QCOMPARE(p.zpravy.zobrazene[0].text,
+                 std::string("Soubor jen.csv se nepodařilo uložit: soubor je jen pro "
+                             "čtení.\nPokud už existoval, zůstal beze změny."));
         QCOMPARE(PrectiBajty("jen.csv"), std::string("starý obsah"));
         QCOMPARE(std::filesystem::status("jen.csv").permissions(), jenCteni);
     }

@@ -1,8 +1,8 @@
 // Names of files and the one writer of whole files.
 
+#include "podpora/Soubory.h"
 #include "platforma/CestaSouboru.h"
 #include "platforma/ZapisSouboru.h"
-#include "podpora/Soubory.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 
 std::set<std::string> Polozky(const fs::path& slozka) {
     std::set<std::string> nazvy;
-    for (const auto& polozka : fs::directory_iterator(slozka)) nazvy.insert(polozka.path().filename().string());
+    for (const auto& polozka : fs::directory_iterator(slozka))
+        nazvy.insert(polozka.path().filename().string());
     return nazvy;
 }
 
@@ -51,11 +52,14 @@ TEST(ZapisSouboru, OdmitnutiANovySoubor) {
         const char* cil;
         TChybaZapisu chyba;
     } pripady[] = {
-        {"jen-cteni.csv", TChybaZapisu::JenProCteni}, {"roura.csv", TChybaZapisu::NeniSoubor},
-        {"slozka.csv", TChybaZapisu::NeniSoubor},     {"neni/novy.csv", TChybaZapisu::SlozkaChybi},
+        {"jen-cteni.csv", TChybaZapisu::JenProCteni},
+        {"roura.csv", TChybaZapisu::NeniSoubor},
+        {"slozka.csv", TChybaZapisu::NeniSoubor},
+        {"neni/novy.csv", TChybaZapisu::SlozkaChybi},
         {"novy.csv", TChybaZapisu::Zadna},
     };
-    for (const auto& p : pripady) EXPECT_EQ(ZapisSoubor(p.cil, "nový"), p.chyba) << p.cil;
+    for (const auto& p : pripady)
+        EXPECT_EQ(ZapisSoubor(p.cil, "nový"), p.chyba) << p.cil;
     EXPECT_EQ(PrectiBajty("jen-cteni.csv"), "starý");
     EXPECT_EQ(fs::status("jen-cteni.csv").permissions(),
               fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);

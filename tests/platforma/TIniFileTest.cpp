@@ -1,7 +1,7 @@
+#include "platforma/TIniFile.h"
 #include "platforma/Cisla.h"
 #include "platforma/CteniSouboru.h"
 #include "platforma/Exception.h"
-#include "platforma/TIniFile.h"
 #include "podpora/Soubory.h"
 
 #include <gtest/gtest.h>
@@ -151,11 +151,13 @@ TEST(CteniIni, KonceRadkuAZnackaPoradiBajtu) {
 // "[]" and "[ ]" both name the empty section.
 TEST(CteniIni, OpakovaneSekce) {
     DocasnaSlozka slozka;
-    ZapisSoubor1250("o.ini", "[ANO]\nNazev=první\n[ODS]\n[ano]\nNazev=druhá\n[SPOLU]\n[]\n[ ]\n[Čr]\n[čR]\n[ANO]\n");
+    ZapisSoubor1250("o.ini",
+                    "[ANO]\nNazev=první\n[ODS]\n[ano]\nNazev=druhá\n[SPOLU]\n[]\n[ ]\n[Čr]\n[čR]\n[ANO]\n");
     TIniFile ini(A("o.ini"));
     EXPECT_EQ(Nazvy(ini), (std::vector<std::string>{"ANO", "ODS", "SPOLU", "", "Čr"}));
     std::vector<std::string> opakovane;
-    for (const AnsiString& s : ini.OpakovaneSekce()) opakovane.push_back(s.ToUtf8());
+    for (const AnsiString& s : ini.OpakovaneSekce())
+        opakovane.push_back(s.ToUtf8());
     EXPECT_EQ(opakovane, (std::vector<std::string>{"ANO", "", "Čr"}));
     EXPECT_EQ(ini.ReadString(A("Ano"), A("Nazev"), A("")).ToUtf8(), "první") << "the first section counts";
     ZapisSoubor1250("bez.ini", "[ANO]\n[ODS]\n[ANO 2011]\n");
@@ -176,8 +178,8 @@ TEST(CteniIni, JenObycejneSouboryDoVelikostiLimitu) {
         TStavSouboru stav;
         std::size_t sekci;
     } pripady[] = {
-        {"roura.ini", TStavSouboru::NeniSoubor, 0},   {"/dev/zero", TStavSouboru::NeniSoubor, 0},
-        {"/dev/null", TStavSouboru::NeniSoubor, 0},   {"slozka.ini", TStavSouboru::NeniSoubor, 0},
+        {"roura.ini", TStavSouboru::NeniSoubor, 0},  {"/dev/zero", TStavSouboru::NeniSoubor, 0},
+        {"/dev/null", TStavSouboru::NeniSoubor, 0},  {"slozka.ini", TStavSouboru::NeniSoubor, 0},
         {"velky.ini", TStavSouboru::PrilisVelky, 0}, {"mez.ini", TStavSouboru::Precten, 1},
         {"chybi.ini", TStavSouboru::Chybi, 0},
     };
@@ -244,10 +246,12 @@ TEST(ZapisIni, ZachovaKonceRadkuSouboru) {
 // Reading drops blanks and one pair of quotes around a value; a value written is read back as it was.
 TEST(ZapisIni, HodnotaSeCteZpetJakBylaZapsana) {
     DocasnaSlozka slozka;
-    const char* hodnoty[] = {"\"Q\"", "'a'", "  mezery  ", "\"\"", "\"", "a\"b\"", "'", "\t", "", "\"x'", "obyčejná"};
+    const char* hodnoty[] = {"\"Q\"", "'a'", "  mezery  ", "\"\"", "\"",      "a\"b\"",
+                             "'",     "\t",  "",           "\"x'", "obyčejná"};
     {
         TIniFile ini(A("h.ini"));
-        for (std::size_t i = 0; i < std::size(hodnoty); ++i) ini.WriteString(A("S"), IntToStr(i), U(hodnoty[i]));
+        for (std::size_t i = 0; i < std::size(hodnoty); ++i)
+            ini.WriteString(A("S"), IntToStr(i), U(hodnoty[i]));
         ini.UpdateFile();
     }
     TIniFile ini(A("h.ini"));
@@ -283,7 +287,8 @@ TEST(ZapisIni, OdmitnutyZapisNechaSouborJakByl) {
         ini.UpdateFile();
         FAIL() << "a read-only file was written";
     } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), "Unable to write to jen-cteni.ini\nSoubor nelze uložit: soubor je jen pro čtení.");
+        EXPECT_EQ(e.Message(),
+                  "Unable to write to jen-cteni.ini\nSoubor nelze uložit: soubor je jen pro čtení.");
     }
     EXPECT_EQ(PrectiBajty("jen-cteni.ini"), obsah);
 
@@ -325,8 +330,10 @@ TEST(ZapisIni, ZapisPresSymbolickyOdkaz) {
     EXPECT_THROW(doNicoty.UpdateFile(), Exception);
 
     std::set<std::string> pracovni, data;
-    for (const auto& polozka : fs::directory_iterator(".")) pracovni.insert(polozka.path().filename().string());
-    for (const auto& polozka : fs::directory_iterator("data")) data.insert(polozka.path().filename().string());
+    for (const auto& polozka : fs::directory_iterator("."))
+        pracovni.insert(polozka.path().filename().string());
+    for (const auto& polozka : fs::directory_iterator("data"))
+        data.insert(polozka.path().filename().string());
     EXPECT_EQ(pracovni, (std::set<std::string>{"data", "odkaz.ini", "zlomeny.ini", "do-nicoty.ini"}));
     EXPECT_EQ(data, (std::set<std::string>{"s.ini", "novy.ini"}));
 }
@@ -342,7 +349,8 @@ TEST(ZapisIni, UlozeniZabiteUprostredZapisu) {
     ZapisBajty("s.ini", obsahA);
     auto ostatni = [] {
         int pocet = 0;
-        for (const auto& polozka : fs::directory_iterator(".")) pocet += polozka.path().filename() != "s.ini";
+        for (const auto& polozka : fs::directory_iterator("."))
+            pocet += polozka.path().filename() != "s.ini";
         return pocet;
     };
     auto ukladej = [&] {
@@ -365,7 +373,8 @@ TEST(ZapisIni, UlozeniZabiteUprostredZapisu) {
         int stav = 0;
         ::waitpid(dite, &stav, 0);
         const std::string obsah = PrectiBajty("s.ini");
-        ASSERT_TRUE(obsah == obsahA || obsah == obsahB) << "kill " << pokus << ": " << obsah.size() << " bytes";
+        ASSERT_TRUE(obsah == obsahA || obsah == obsahB)
+            << "kill " << pokus << ": " << obsah.size() << " bytes";
         ASSERT_LE(ostatni(), 1) << "kill " << pokus;
     }
     TIniFile ini(A("s.ini"));

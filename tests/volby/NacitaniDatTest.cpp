@@ -276,9 +276,9 @@ TEST_F(Nacitani, OpakovanaSekceSeznamNeboKrajeNenacte) {
         ZapisSoubor1250(p.soubor, p.obsah);
         EXPECT_FALSE(p.kraje ? NactiKraje(A(p.soubor)) : NactiStrany(A(p.soubor))) << p.soubor;
         ASSERT_EQ(zpravy.zobrazene.size(), 1u) << p.soubor;
-        EXPECT_EQ(zpravy.zobrazene[0].text, std::string("V souboru ") + p.soubor + " se opakuje sekce [" +
-                                                p.opakovana +
-                                                "] (velikost písmen se nerozlišuje).\nSoubor se proto nenačte.");
+        EXPECT_EQ(zpravy.zobrazene[0].text,
+                  std::string("V souboru ") + p.soubor + " se opakuje sekce [" + p.opakovana +
+                      "] (velikost písmen se nerozlišuje).\nSoubor se proto nenačte.");
         EXPECT_EQ(zpravy.zobrazene[0].titulek, "Opakovaná sekce");
         EXPECT_EQ(zpravy.zobrazene[0].priznaky, MB_ICONERROR);
     }
@@ -322,8 +322,9 @@ TEST_F(Nacitani, RouraNeboZarizeniSeOdmitne) {
     ASSERT_EQ(zpravy.zobrazene.size(), 3u);
     EXPECT_EQ(zpravy.zobrazene[0].text,
               "Soubor /dev/zero nelze načíst: není to obyčejný soubor (je to složka, roura nebo zařízení).");
-    EXPECT_EQ(zpravy.zobrazene[2].text,
-              "Soubor .\\roura.ini nelze načíst: není to obyčejný soubor (je to složka, roura nebo zařízení).");
+    EXPECT_EQ(
+        zpravy.zobrazene[2].text,
+        "Soubor .\\roura.ini nelze načíst: není to obyčejný soubor (je to složka, roura nebo zařízení).");
     for (const auto& z : zpravy.zobrazene) {
         EXPECT_EQ(z.titulek, "Soubor nelze načíst");
         EXPECT_EQ(z.priznaky, MB_ICONERROR);

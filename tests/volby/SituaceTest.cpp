@@ -162,7 +162,8 @@ TEST_F(Situace, NecitelnySouborSeOhlasi) {
         const char* text;
     } pripady[] = {
         {"neexistuje.trk", "Soubor neexistuje.trk neexistuje."},
-        {"roura.trk", "Soubor roura.trk nelze načíst: není to obyčejný soubor (je to složka, roura nebo zařízení)."},
+        {"roura.trk",
+         "Soubor roura.trk nelze načíst: není to obyčejný soubor (je to složka, roura nebo zařízení)."},
     };
     for (const auto& p : pripady) {
         zpravy.zobrazene.clear();
@@ -179,8 +180,9 @@ TEST_F(Situace, OpakovanaSekceSeOhlasiAPlatiPrvni) {
     ZapisSoubor1250("s.trk", "[Rozdeleni]\nNazev=Dva kraje\n[1]\nUcast=50\n[2]\n[1]\nUcast=60\n");
     ASSERT_TRUE(Otevri("s.trk"));
     ASSERT_EQ(zpravy.zobrazene.size(), 1u);
-    EXPECT_EQ(zpravy.zobrazene[0].text, "V souboru s.trk se opakuje sekce [1] (velikost písmen se nerozlišuje).\n"
-                                        "Platí její první výskyt, další se nečtou.");
+    EXPECT_EQ(zpravy.zobrazene[0].text,
+              "V souboru s.trk se opakuje sekce [1] (velikost písmen se nerozlišuje).\n"
+              "Platí její první výskyt, další se nečtou.");
     EXPECT_EQ(zpravy.zobrazene[0].titulek, "Opakovaná sekce");
     EXPECT_EQ(zpravy.zobrazene[0].priznaky, MB_ICONWARNING);
     EXPECT_EQ(Kraje[1]->Ucast, 50);
@@ -196,7 +198,8 @@ TEST_F(Situace, UlozeneSeOtevreStejne) {
         const AnsiString nazev = rozdeleni[i];
         ASSERT_TRUE(NactiKraje(SouboryRozdeleni[i]));
         Kraje[0]->Ucast = cisla[0];
-        for (int p = 0; p < 3; ++p) Zadej(1, p, cisla[p + 1]);
+        for (int p = 0; p < 3; ++p)
+            Zadej(1, p, cisla[p + 1]);
         Kraje[2]->Ucast = cisla[4];
         Zadej(2, 0, cisla[5]);
         Zadej(2, 2, cisla[6]);
@@ -204,7 +207,8 @@ TEST_F(Situace, UlozeneSeOtevreStejne) {
         ASSERT_TRUE(Otevri("s.trk")) << nazev.ToUtf8();
         EXPECT_EQ(nastaveni.NazevRozdeleni, nazev);
         EXPECT_EQ(Kraje[0]->Ucast, cisla[0]);
-        for (int p = 0; p < 3; ++p) EXPECT_EQ(Kraje[1]->Vysledky[p].ZadanaProcenta, cisla[p + 1]) << p;
+        for (int p = 0; p < 3; ++p)
+            EXPECT_EQ(Kraje[1]->Vysledky[p].ZadanaProcenta, cisla[p + 1]) << p;
         EXPECT_EQ(Kraje[2]->Ucast, cisla[4]);
         EXPECT_EQ(Kraje[2]->Vysledky[0].ZadanaProcenta, cisla[5]);
         EXPECT_EQ(Kraje[2]->Vysledky[2].ZadanaProcenta, cisla[6]);
@@ -245,10 +249,11 @@ TEST_F(Situace, SeznamStranSeJmenemMimoWindows1250) {
     EXPECT_FALSE(fs::exists("s.trk"));
     ASSERT_EQ(zpravy.zobrazene.size(), 1u);
     EXPECT_EQ(zpravy.zobrazene[0].titulek, "Chyba při ukládání");
-    EXPECT_EQ(zpravy.zobrazene[0].text.rfind("Situaci nelze uložit: název souboru se stranami Страны.ini obsahuje "
-                                             "znaky, které soubor situace (v kódování Windows-1250) neumí zapsat.",
-                                             0),
-              0u)
+    EXPECT_EQ(
+        zpravy.zobrazene[0].text.rfind("Situaci nelze uložit: název souboru se stranami Страны.ini obsahuje "
+                                       "znaky, které soubor situace (v kódování Windows-1250) neumí zapsat.",
+                                       0),
+        0u)
         << zpravy.zobrazene[0].text;
 
     // A name that the code page holds is stored and opens again.
