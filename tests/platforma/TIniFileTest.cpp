@@ -138,13 +138,6 @@ TEST(CteniIni, KonceRadkuAZnackaPoradiBajtu) {
         ocekavane.replace(ocekavane.find("x=1"), 3, "x=3");
         EXPECT_EQ(PrectiBajty("k.ini"), ocekavane) << p.nazev;
     }
-    // New lines end as the first line of the file does.
-    ZapisBajty("cr.ini", "[A]\rx=1");
-    TIniFile cr(A("cr.ini"));
-    cr.WriteString(A("A"), A("y"), A("2"));
-    cr.WriteString(A("C"), A("z"), A("3"));
-    cr.UpdateFile();
-    EXPECT_EQ(PrectiBajty("cr.ini"), "[A]\rx=1\ry=2\r[C]\rz=3\r");
 }
 
 // Names compared as ReadSections compares them: without regard to case, Czech letters too, and
@@ -229,12 +222,15 @@ TEST(ZapisIni, MeniHodnotuNaMisteAOstatniNechavaBajtProBajt) {
 
 TEST(ZapisIni, ZachovaKonceRadkuSouboru) {
     DocasnaSlozka slozka;
-    ZapisBajty("lf.ini", "[A]\nx=1");
-    TIniFile lf(A("lf.ini"));
-    lf.WriteString(A("A"), A("y"), A("2"));
-    lf.WriteString(A("B"), A("z"), A("3"));
-    lf.UpdateFile();
-    EXPECT_EQ(PrectiBajty("lf.ini"), "[A]\nx=1\ny=2\n[B]\nz=3\n");
+    // New lines end as the first line of the file does.
+    for (const std::string k : {"\n", "\r"}) {
+        ZapisBajty("k.ini", "[A]" + k + "x=1");
+        TIniFile ini(A("k.ini"));
+        ini.WriteString(A("A"), A("y"), A("2"));
+        ini.WriteString(A("B"), A("z"), A("3"));
+        ini.UpdateFile();
+        EXPECT_EQ(PrectiBajty("k.ini"), "[A]" + k + "x=1" + k + "y=2" + k + "[B]" + k + "z=3" + k);
+    }
 
     TIniFile novy(A("novy.ini"));
     novy.WriteString(A("A"), A("x"), A("1"));
