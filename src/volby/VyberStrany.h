@@ -3,7 +3,6 @@
 // party index with a pair of values; the best pair wins (compared by the first value, then by the
 // second), and the parties that share the best pair are drawn among with the tie-break generator.
 
-#include "platforma/Losovani.h"
 #include "volby/Losy.h"
 #include "volby/Model.h"
 
@@ -34,11 +33,12 @@ public:
     bool Nalezena() const { return strana_ >= 0; }
 
     // The winner: the best party, or a draw among those that share its pair, which is recorded as
-    // a seat of record `zaznam` won (or given back) by lot. Only when Nalezena().
-    int Vitez(int zaznam, bool vraceni) const {
+    // a seat of record `zaznam` of `volby` won (or given back) by lot, drawn with its generator.
+    // Only when Nalezena().
+    int Vitez(TVolby& volby, int zaznam, bool vraceni) const {
         if (pocetShodnych_ <= 1) return strana_;
-        const int vitez = shodne_[Losovani.Vyber(pocetShodnych_)];
-        ZapisLos(zaznam, vitez, pocetShodnych_, vraceni);
+        const int vitez = shodne_[volby.Losovani.Vyber(pocetShodnych_)];
+        ZapisLos(volby, zaznam, vitez, pocetShodnych_, vraceni);
         return vitez;
     }
 
