@@ -19,9 +19,8 @@ class Volby2017 : public DodanaData {
 protected:
     void SetUp() override {
         DodanaData::SetUp();
-        VytvorMetody();
         ASSERT_TRUE(NactiRozdeleni(volby, zpravy, rozdeleni)) << Zpravy();
-        auto zmenRozdeleni = [](int i) { return NactiKraje(volby, zpravy, volby.SouboryRozdeleni[i]); };
+        auto zmenRozdeleni = [this](int i) { return NactiKraje(volby, zpravy, volby.SouboryRozdeleni[i]); };
         ASSERT_TRUE(OtevriSituaci(volby, zpravy, AnsiString::Ascii(".\\Volby2017.trk"), rozdeleni, zmenRozdeleni, nastaveni))
             << Zpravy();
         // The file's thresholds are the items "5" and "10" of the threshold lists.
@@ -31,11 +30,6 @@ protected:
             << Zpravy();
         EXPECT_TRUE(zpravy.zobrazene.empty()) << Zpravy();
     }
-    void TearDown() override {
-        UvolniMetody();
-        DodanaData::TearDown();
-    }
-
     std::vector<AnsiString> rozdeleni;
     TNastaveniSituace nastaveni;
 };
@@ -58,11 +52,11 @@ TEST_F(Volby2017, DHondtDavaUredniVysledekRepubliky) {
 
 TEST_F(Volby2017, KazdyKrajMaSvePlatneHlasyAUredniMandaty) {
     PRESKOC_BEZ_VEREJNYCH_DAT();
-    const TVolby2017 volby = NactiVolby2017(VerejnaData);
+    const TVolby2017 verejne = NactiVolby2017(VerejnaData);
     ASSERT_EQ(volby.PocetKraju, 15);
     for (int k = 1; k < volby.PocetKraju; ++k) {
         SCOPED_TRACE(volby.Kraje[k].Nazev.ToUtf8());
-        const TVolbyVKraji& kraj = volby.VKraji(volby.Kraje[k].Nazev.ToUtf8());
+        const TVolbyVKraji& kraj = verejne.VKraji(volby.Kraje[k].Nazev.ToUtf8());
         EXPECT_EQ(volby.Kraje[k].Hlasu, kraj.PlatnychHlasu);
         int mandatu = 0;
         for (int p = 0; p < volby.PocetStran; ++p) {
@@ -108,7 +102,7 @@ TEST(UcastProHlasy, DavaPresnePlatneHlasyAPrezijeZapis) {
         SCOPED_TRACE(std::to_string(hlasu) + " z " + std::to_string(volicu));
         const double ucast = UcastProHlasy(hlasu, volicu);
         EXPECT_EQ(HlasuPriUcasti(ucast, volicu), hlasu);
-        EXPECT_EQ(CtiCislo(FloatToStr(ucast)), ucast);
+        EXPECT_EQ(CtiCislo(FloatToStr(ucast, ','), ','), ucast);
         EXPECT_NEAR(ucast, 100.0 * hlasu / volicu, 1e-9);
     }
     EXPECT_EQ(HlasuPriUcasti(60, 1000000), 599999); // why a search is needed
