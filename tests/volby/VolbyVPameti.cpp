@@ -1,5 +1,9 @@
 #include "VolbyVPameti.h"
 
+#include <algorithm>
+#include <cmath>
+#include <random>
+
 VolbyVPameti::VolbyVPameti() { volby.Losovani.Randomize(0); }
 
 void VolbyVPameti::TearDown() {
@@ -74,4 +78,46 @@ std::vector<int> MandatuKraju(const TVolby& volby) {
     for (int k = 1; k < volby.PocetKraju; ++k)
         mandatu.push_back(volby.Kraje[k].Mandatu);
     return mandatu;
+}
+
+void NahodneVolby(TVolby& volby, int pocetKraju, int pocetStran, std::uint32_t semeno) {
+    std::mt19937 nahoda(semeno);
+    std::uniform_real_distribution<double> jednotka(0.0, 1.0);
+    const auto setiny = [](double x) { return std::round(x * 100.0) / 100.0; };
+
+    volby.PocetStran = pocetStran;
+    std::vector<double> sila(pocetStran);
+    const double podilKoalic = jednotka(nahoda) * 0.4;
+    for (int j = 0; j < pocetStran; ++j) {
+        volby.Strany[j] = TStrana{};
+        volby.Strany[j].Koalice = jednotka(nahoda) < podilKoalic;
+        sila[j] = std::pow(jednotka(nahoda), 3.0) * 60.0;
+    }
+
+    volby.PocetKraju = pocetKraju + 1;
+    // The country's voters must stay within 32 bits.
+    const double nejvicVolicu = std::min(5e7, 2147483647.0 / pocetKraju);
+    const double podilZadanych = jednotka(nahoda);
+    // Regions without votes stop the quota methods, so only some elections have them.
+    const double podilPrazdnych = jednotka(nahoda) < 0.1 ? 0.1 : 0.0;
+    volby.Kraje[0].Volicu = 0;
+    for (int k = 1; k <= pocetKraju; ++k) {
+        TKraj& kraj = volby.Kraje[k];
+        kraj.VynulujVysledky();
+        const bool prazdny = jednotka(nahoda) < podilPrazdnych;
+        kraj.Volicu =
+            prazdny ? 0 : static_cast<int>(1000.0 * std::pow(nejvicVolicu / 1000.0, jednotka(nahoda)));
+        const double ucast = jednotka(nahoda);
+        kraj.Ucast = prazdny ? 0.0 : ucast > 0.95 ? 100.0 : setiny(0.5 + ucast * 99.5);
+        double soucet = 0.0;
+        for (int j = 0; j < pocetStran; ++j) {
+            if (jednotka(nahoda) >= podilZadanych) continue;
+            const double procenta = setiny(sila[j] * (0.5 + jednotka(nahoda)));
+            if (soucet + procenta > 100.0) continue;
+            soucet += procenta;
+            kraj.Vysledky[j].ZadanaProcenta = procenta;
+            kraj.Vysledky[j].JeZadana = true;
+        }
+        volby.Kraje[0].Volicu += kraj.Volicu;
+    }
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,11 @@ void NastavPostupujici(TVolby& volby, const std::vector<bool>& prosla);
 
 // Empties every record and the list of regions for the next case of a table.
 void VynulujKraje(TVolby& volby);
+
+// Fills the parties and regions from `semeno`: voters from a thousand to tens of millions, any
+// turnout, and shares entered for some parties as the share entry allows (never above 100 in
+// total), spread around each party's national strength.
+void NahodneVolby(TVolby& volby, int pocetKraju, int pocetStran, std::uint32_t semeno);
 
 // Mandaty of parties 0 to PocetStran - 1 in record `kraj`.
 std::vector<int> Mandaty(const TVolby& volby, int kraj);
