@@ -281,6 +281,17 @@ TEST_F(Vypocet, NeuspesnaMetodaNechaPlatnostVysledkuJakByla) {
 
 // Beyond 21,474,836 votes the country's 100 × votes and a region's hundredths of votes no longer
 // fit in 32 bits.
+// Five billion voters in three regions: the country's turnout is that of its regions.
+TEST_F(Vypocet, VoliciRepublikyNad32Bitu) {
+    NastavStrany(volby, 2);
+    NastavKraje(volby, {{2000000000, 100, {60, 40}}, {2000000000, 100, {60, 40}}, {1000000000, 100, {60, 40}}});
+    ASSERT_TRUE(Spocti(volby, zpravy, "200"));
+    EXPECT_EQ(volby.Kraje[0].Volicu, 5000000000LL);
+    // Each region loses a vote to the extended 0.01, so the turnout is a hair below 100.
+    EXPECT_LE(volby.Kraje[0].Ucast, 100.0);
+    EXPECT_GT(volby.Kraje[0].Ucast, 99.9999);
+}
+
 TEST_F(Vypocet, VelkeVolicstvoSePocitaSpravne) {
     NastavStrany(volby, 3);
     NastavKraje(volby, std::vector<TZadanyKraj>(14, {2000000, 100, {50, 30, 20}}));
