@@ -29,13 +29,14 @@ QColor BarvaStrany(std::int32_t barva) {
 
 } // namespace
 
-TDialogGrafu::TDialogGrafu(const QString& titulek, TVolbaSouboru& volbaSouboru, QWidget* rodic)
-    : QDialog(rodic), graf_(new TGrafParlamentu(this)), volbaSouboru_(volbaSouboru) {
+TDialogGrafu::TDialogGrafu(const TVolby& volby, const QString& titulek, TVolbaSouboru& volbaSouboru,
+                           TZpravy& zpravy, QWidget* rodic)
+    : QDialog(rodic), graf_(new TGrafParlamentu(this)), volbaSouboru_(volbaSouboru), zpravy_(zpravy) {
     setWindowTitle(QString::fromUtf8("Graf parlamentu"));
     std::vector<TStranaGrafu> strany;
-    for (int j = 0; j < PocetStran; ++j)
-        strany.push_back(
-            {ZAnsi(Strany[j].Zkratka), BarvaStrany(Strany[j].Barva), Kraje[0]->Vysledky[j].Mandaty});
+    for (int j = 0; j < volby.PocetStran; ++j)
+        strany.push_back({ZAnsi(volby.Strany[j].Zkratka), BarvaStrany(volby.Strany[j].Barva),
+                          volby.Kraje[0].Vysledky[j].Mandaty});
     graf_->NastavStrany(std::move(strany), titulek);
 
     auto* tlacitka = new QDialogButtonBox(QDialogButtonBox::Close);
@@ -71,5 +72,5 @@ void TDialogGrafu::UlozitObrazekClick() {
         }
         obrazek.save(&buffer, "PNG");
     }
-    UlozSoubor(soubor, obsah);
+    UlozSoubor(zpravy_, soubor, obsah);
 }

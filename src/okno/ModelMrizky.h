@@ -1,9 +1,11 @@
 #pragma once
-// What a result grid shows, read afresh from the election model every time the view asks: the
+// What a result grid shows, read afresh from the election every time the view asks: the
 // parties with their entered shares and "?" before a computation, their effective shares and seats
 // after it, the parties that failed the threshold in red, and a mark on a seat count that lot decided.
 
 #include <QAbstractTableModel>
+
+struct TVolby;
 
 class TModelMrizky : public QAbstractTableModel {
     Q_OBJECT
@@ -15,6 +17,12 @@ public:
 
     // `sloupcu`: 3 for a region's grid, 4 for the whole country's (with "% mand.").
     TModelMrizky(int sloupcu, QObject* rodic);
+
+    // Shows records of `volby`, its numbers with the decimal separator `oddelovac`.
+    void Zobrazuj(const TVolby& volby, char oddelovac) {
+        volby_ = &volby;
+        oddelovac_ = oddelovac;
+    }
 
     // The index into Kraje of the record shown.
     int Tag() const { return tag_; }
@@ -34,6 +42,10 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
+    QString Procenta(double hodnota) const;
+
+    const TVolby* volby_ = nullptr;
+    char oddelovac_ = '.';
     int sloupcu_;
     int tag_ = 0;
     int radku_ = 10;

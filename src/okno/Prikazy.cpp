@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QUrl>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -42,10 +43,6 @@ const TDialogSouboru DialogStran{QString::fromUtf8("Otevřít soubor s definicí
 const TDialogSouboru DialogExportu{QString::fromUtf8("Exportovat výsledky"),
                                    QString::fromUtf8("Tabulka CSV (*.csv)"), QStringLiteral("csv"), true};
 
-std::optional<AnsiString> VybranaPolozka(const QComboBox* seznam) {
-    if (seznam->currentIndex() < 0) return std::nullopt;
-    return DoAnsi(seznam->currentText());
-}
 
 // The dialogs of the results stand over the window, which waits for them to close.
 void Otevri(QDialog* dialog) {
@@ -56,7 +53,7 @@ void Otevri(QDialog* dialog) {
 } // namespace
 
 void TForm1::Novevolby1Click() {
-    NoveVolby();
+    NoveVolby(volby_);
     CBNazevKrajeChange();
     GridCelkem->Model()->Obnov();
 }
@@ -69,7 +66,7 @@ void TForm1::Otevrit1Click() {
         rozdeleni.push_back(DoAnsi(CBRozdeleni->itemText(i)));
     TNastaveniSituace nastaveni;
     const bool otevreno = OtevriSituaci(
-        JmenoSouboru(soubor), rozdeleni,
+        volby_, zpravy_, JmenoSouboru(soubor), rozdeleni,
         [this](int j) {
             CBRozdeleni->setCurrentIndex(j);
             return ZmenRozdeleni(j);
@@ -88,8 +85,9 @@ void TForm1::Otevrit1Click() {
 void TForm1::Ulozit1Click() {
     const QString soubor = volbaSouboru_->Vyber(DialogUlozitSituaci);
     if (soubor.isEmpty()) return;
-    UlozSituaci(JmenoSouboru(soubor), {DoAnsi(CBRozdeleni->currentText()), DoAnsi(EditMandaty->text()),
-                                       CBMinStrany->currentIndex(), CBMinKoalice->currentIndex()});
+    UlozSituaci(volby_, zpravy_, JmenoSouboru(soubor),
+                {DoAnsi(CBRozdeleni->currentText()), DoAnsi(EditMandaty->text()), CBMinStrany->currentIndex(),
+                 CBMinKoalice->currentIndex()});
 }
 
 void TForm1::Otevritseznamstran1Click() {
@@ -108,7 +106,7 @@ void TForm1::Napovednytext1Click() {
 }
 
 void TForm1::Oprogramu1Click() {
-    Application->MessageBox("Tarnik, Verze 1.20\n"
+    zpravy_.MessageBox("Tarnik, Verze 1.20\n"
                             "\n"
                             "Toto je program, který ti umožní simulovat výsledky voleb\n"
                             "v jakémkoli státu s některým ze standardních přepočítávání hlasů\n"
@@ -123,32 +121,40 @@ void TForm1::Oprogramu1Click() {
                             "O programu", MB_ICONINFORMATION);
 }
 
+std::optional<TPrahy> TForm1::VybranePrahy() const {
+    return PrahyPolozek(CBMinStrany->currentIndex(), CBMinKoalice->currentIndex());
+}
+
 void TForm1::BtnSpoctiRepClick() {
-    if (!SpoctiVolby(DoAnsi(EditMandaty->text()), VybranaPolozka(CBMinStrany), VybranaPolozka(CBMinKoalice),
-                     CBMetoda->currentIndex()))
-        return;
+    // What the result is computed from, for the commands that work on the result shown.
+    auto vstup = std::make_unique<TVolby>(volby_);
+    TVypocet vypocet{DoAnsi(EditMandaty->text()), VybranePrahy(), CBMetoda->currentIndex()};
+    if (!SpoctiVolby(volby_, zpravy_, vypocet.Mandatu, vypocet.Prahy, vypocet.Metoda)) return;
+    vstupZobrazenehoVysledku_ = std::move(vstup);
+    zobrazenyVypocet_ = std::move(vypocet);
     if (CBNazevKraje->currentIndex() == 0)
-        EditUcast->setText(ZAnsi(FloatToStrF(Kraje[0]->Ucast, ffFixed, 5, 2)));
+        EditUcast->setText(ZAnsi(FloatToStrF(volby_.Kraje[0].Ucast, ffFixed, 5, 2, DecimalSeparator)));
     ObnovMrizky();
 }
 
 void TForm1::Porovnatmetody1Click() {
-    if (!VysledkyPlatne) return;
-    Otevri(new TDialogPorovnani(PorovnejMetody(DoAnsi(EditMandaty->text()), VybranaPolozka(CBMinStrany),
-                                               VybranaPolozka(CBMinKoalice)),
-                                CBMetoda->currentIndex(), this));
+    if (!volby_.VysledkyPlatne || !vstupZobrazenehoVysledku_) return;
+    // The seats typed since, and the draws of the last computation, must not change what is compared.
+    const TVypocet& v = zobrazenyVypocet_;
+    Otevri(new TDialogPorovnani(volby_, PorovnejMetody(*vstupZobrazenehoVysledku_, v.Mandatu, v.Prahy), v.Metoda,
+                                DecimalSeparator, this));
 }
 
 void TForm1::Grafparlamentu1Click() {
-    if (!VysledkyPlatne) return;
+    if (!volby_.VysledkyPlatne) return;
     const QString titulek = QString::fromUtf8("Rozdělení %1 mandátů – %2")
-                                .arg(Kraje[0]->Mandatu)
-                                .arg(QString::fromUtf8(NazvyMetod[CBMetoda->currentIndex()]));
-    Otevri(new TDialogGrafu(titulek, *volbaSouboru_, this));
+                                .arg(volby_.Kraje[0].Mandatu)
+                                .arg(QString::fromUtf8(Metody[zobrazenyVypocet_.Metoda].Nazev));
+    Otevri(new TDialogGrafu(volby_, titulek, *volbaSouboru_, zpravy_, this));
 }
 
 void TForm1::Exportovatvysledky1Click() {
-    if (!VysledkyPlatne) return;
+    if (!volby_.VysledkyPlatne) return;
     const QString soubor = volbaSouboru_->Vyber(DialogExportu);
-    if (!soubor.isEmpty()) UlozSoubor(soubor, QByteArray::fromStdString(CsvVysledku()));
+    if (!soubor.isEmpty()) UlozSoubor(zpravy_, soubor, QByteArray::fromStdString(CsvVysledku(volby_)));
 }

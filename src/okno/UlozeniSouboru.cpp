@@ -6,13 +6,13 @@
 
 #include <QDir>
 
-bool UlozSoubor(const QString& soubor, const QByteArray& obsah) {
+bool UlozSoubor(TZpravy& zpravy, const QString& soubor, const QByteArray& obsah) {
     const TChybaZapisu chyba =
         ZapisSoubor(JmenoSouboru(soubor).Cesta(), std::string_view(obsah.constData(), obsah.size()));
     if (chyba == TChybaZapisu::Zadna) return true;
     const QString text =
         QString::fromUtf8("Soubor %1 se nepodařilo uložit: %2.\nPokud už existoval, zůstal beze změny.")
             .arg(QDir::toNativeSeparators(soubor), QString::fromStdString(ProcNelzeZapsat(chyba)));
-    Application->MessageBox(text.toStdString(), "Chyba při ukládání", MB_ICONERROR);
+    zpravy.MessageBox(text.toStdString(), "Chyba při ukládání", MB_ICONERROR);
     return false;
 }

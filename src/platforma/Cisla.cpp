@@ -19,8 +19,6 @@ char OddelovacZLocale(const char* jmeno) {
     return oddelovac;
 }
 
-char DecimalSeparator = OddelovacZLocale("");
-
 namespace {
 
 bool JeMezera(char c) { return c == ' ' || c == '\t'; }
@@ -85,14 +83,14 @@ Desetinne Rozloz(double hodnota, int platnych, int desetinnych) {
     return d;
 }
 
-std::string ObecnyTvar(const Desetinne& d, int presnost) {
+std::string ObecnyTvar(const Desetinne& d, int presnost, char oddelovac) {
     if (d.cislice.empty()) return "0";
     std::string s = d.zaporne ? "-" : "";
     const int n = static_cast<int>(d.cislice.size());
     if (d.exponent > presnost || d.exponent < -3) {
         s += d.cislice[0];
         if (n > 1) {
-            s += DecimalSeparator;
+            s += oddelovac;
             s.append(d.cislice, 1);
         }
         s += 'E';
@@ -101,7 +99,7 @@ std::string ObecnyTvar(const Desetinne& d, int presnost) {
     }
     if (d.exponent <= 0) {
         s += '0';
-        s += DecimalSeparator;
+        s += oddelovac;
         s.append(static_cast<std::size_t>(-d.exponent), '0');
         s += d.cislice;
         return s;
@@ -112,12 +110,12 @@ std::string ObecnyTvar(const Desetinne& d, int presnost) {
         return s;
     }
     s.append(d.cislice, 0, d.exponent);
-    s += DecimalSeparator;
+    s += oddelovac;
     s.append(d.cislice, d.exponent);
     return s;
 }
 
-std::string PevnyTvar(const Desetinne& d, int cislic) {
+std::string PevnyTvar(const Desetinne& d, int cislic, char oddelovac) {
     std::string s = d.zaporne ? "-" : "";
     const int n = static_cast<int>(d.cislice.size());
     if (d.exponent <= 0) {
@@ -126,7 +124,7 @@ std::string PevnyTvar(const Desetinne& d, int cislic) {
         for (int i = 0; i < d.exponent; ++i) s += i < n ? d.cislice[i] : '0';
     }
     if (cislic > 0) {
-        s += DecimalSeparator;
+        s += oddelovac;
         for (int i = 0; i < cislic; ++i) {
             int pozice = d.exponent + i;
             s += (pozice >= 0 && pozice < n) ? d.cislice[pozice] : '0';
@@ -177,7 +175,7 @@ int StrToIntDef(const AnsiString& text, int vychozi) { return CtiCeleCislo(text)
 
 AnsiString IntToStr(long long hodnota) { return AnsiString(std::to_string(hodnota)); }
 
-std::optional<double> CtiCislo(const AnsiString& text) {
+std::optional<double> CtiCislo(const AnsiString& text, char oddelovac) {
     const std::string& s = text.Bajty();
     std::size_t i = 0, konec = s.size();
     while (i < konec && JeMezera(s[i])) ++i;
@@ -189,7 +187,7 @@ std::optional<double> CtiCislo(const AnsiString& text) {
     }
     int cislic = 0;
     while (i < konec && JeCislice(s[i])) ascii += s[i++], ++cislic;
-    if (i < konec && s[i] == DecimalSeparator) {
+    if (i < konec && s[i] == oddelovac) {
         ascii += '.';
         ++i;
         while (i < konec && JeCislice(s[i])) ascii += s[i++], ++cislic;
@@ -211,26 +209,26 @@ std::optional<double> CtiCislo(const AnsiString& text) {
     return hodnota;
 }
 
-double StrToFloat(const AnsiString& text) {
-    if (auto hodnota = CtiCislo(text)) return *hodnota;
+double StrToFloat(const AnsiString& text, char oddelovac) {
+    if (auto hodnota = CtiCislo(text, oddelovac)) return *hodnota;
     throw Exception("'" + text.ToUtf8() + "' is not a valid floating point value");
 }
 
-AnsiString FloatToStrF(double hodnota, TFloatFormat format, int presnost, int cislic) {
+AnsiString FloatToStrF(double hodnota, TFloatFormat format, int presnost, int cislic, char oddelovac) {
     if (std::isnan(hodnota)) return AnsiString::Ascii("NAN");
     if (std::isinf(hodnota)) return AnsiString::Ascii(hodnota > 0 ? "INF" : "-INF");
     if (format == ffFixed) {
         Desetinne d = Rozloz(hodnota, presnost, cislic);
-        if (d.exponent <= presnost) return AnsiString(PevnyTvar(d, cislic));
+        if (d.exponent <= presnost) return AnsiString(PevnyTvar(d, cislic, oddelovac));
     }
-    return AnsiString(ObecnyTvar(Rozloz(hodnota, presnost, 9999), presnost));
+    return AnsiString(ObecnyTvar(Rozloz(hodnota, presnost, 9999), presnost, oddelovac));
 }
 
-AnsiString FloatToStr(double hodnota) { return FloatToStrF(hodnota, ffGeneral, 15, 0); }
+AnsiString FloatToStr(double hodnota, char oddelovac) { return FloatToStrF(hodnota, ffGeneral, 15, 0, oddelovac); }
 
-AnsiString FloatToStrPresne(double hodnota) {
-    AnsiString tvar = FloatToStr(hodnota);
-    if (!std::isfinite(hodnota) || CtiCislo(tvar) == hodnota) return tvar;
+AnsiString FloatToStrPresne(double hodnota, char oddelovac) {
+    AnsiString tvar = FloatToStr(hodnota, oddelovac);
+    if (!std::isfinite(hodnota) || CtiCislo(tvar, oddelovac) == hodnota) return tvar;
     // The shortest digits that read back, as "1.7976931348623157e+308".
     char buf[40];
     const char* konec =
@@ -245,5 +243,5 @@ AnsiString FloatToStrPresne(double hodnota) {
     int exponent = 0;
     std::from_chars(e + (e[1] == '+' ? 2 : 1), konec, exponent);
     d.exponent = exponent + 1;
-    return AnsiString(ObecnyTvar(d, 15));
+    return AnsiString(ObecnyTvar(d, 15, oddelovac));
 }

@@ -254,8 +254,8 @@ int TIniFile::ReadInteger(const AnsiString& sekce, const AnsiString& klic, int v
     return StrToIntDef(ReadString(sekce, klic, AnsiString()), vychozi);
 }
 
-double TIniFile::ReadFloat(const AnsiString& sekce, const AnsiString& klic, double vychozi) const {
-    return CtiCislo(ReadString(sekce, klic, AnsiString())).value_or(vychozi);
+double TIniFile::ReadFloat(const AnsiString& sekce, const AnsiString& klic, double vychozi, char oddelovac) const {
+    return CtiCislo(ReadString(sekce, klic, AnsiString()), oddelovac).value_or(vychozi);
 }
 
 bool TIniFile::CteSeZpet(const AnsiString& hodnota) {
@@ -322,8 +322,8 @@ void TIniFile::WriteInteger(const AnsiString& sekce, const AnsiString& klic, int
     WriteString(sekce, klic, IntToStr(hodnota));
 }
 
-void TIniFile::WriteFloat(const AnsiString& sekce, const AnsiString& klic, double hodnota) {
-    WriteString(sekce, klic, FloatToStr(hodnota));
+void TIniFile::WriteFloat(const AnsiString& sekce, const AnsiString& klic, double hodnota, char oddelovac) {
+    WriteString(sekce, klic, FloatToStr(hodnota, oddelovac));
 }
 
 void TIniFile::UpdateFile() {

@@ -27,13 +27,13 @@ public:
     std::vector<AnsiString> OpakovaneSekce() const;
     AnsiString ReadString(const AnsiString& sekce, const AnsiString& klic, const AnsiString& vychozi) const;
     int ReadInteger(const AnsiString& sekce, const AnsiString& klic, int vychozi) const;
-    double ReadFloat(const AnsiString& sekce, const AnsiString& klic, double vychozi) const;
+    double ReadFloat(const AnsiString& sekce, const AnsiString& klic, double vychozi, char oddelovac) const;
 
     // A value that reading would change (blanks or one pair of quotes around it) is written in one
     // more pair of quotes, so that it reads back as it was.
     void WriteString(const AnsiString& sekce, const AnsiString& klic, const AnsiString& hodnota);
     void WriteInteger(const AnsiString& sekce, const AnsiString& klic, int hodnota);
-    void WriteFloat(const AnsiString& sekce, const AnsiString& klic, double hodnota);
+    void WriteFloat(const AnsiString& sekce, const AnsiString& klic, double hodnota, char oddelovac);
 
     // Writes the file all or nothing (ZapisSouboru.h). Raises Exception "Unable to write to <name>"
     // followed by the reason in Czech; a file that was there but could not be read is never

@@ -3,6 +3,7 @@
 
 #include "platforma/AnsiString.h"
 #include "platforma/CestaSouboru.h"
+#include "platforma/Zpravy.h"
 
 #include <functional>
 #include <vector>
@@ -15,18 +16,26 @@ struct TNastaveniSituace {
     int MinKoalice = 3;        // the same for the coalition threshold
 };
 
-// Writes the situation of the model and `nastaveni` into `soubor`, keeping what the file holds
-// beyond it. Numbers are written with a decimal comma and every digit they need to read back the
-// same; the separator is set back from PuvodniOddelovac afterwards, also when the write fails (then
-// Exception "Unable to write to ..."). False, after a message and without writing, when the file
-// could not hold a text so that it reads back (a party list whose name Windows-1250 lacks letters for).
-bool UlozSituaci(const TJmenoSouboru& soubor, const TNastaveniSituace& nastaveni);
+struct TVolby;
+
+// The seats of a situation as the window's seat field shows them: the field takes up to three digits
+// and skips whatever else the text holds ("2100000000" gives "210", "1a2" gives "12").
+AnsiString PoslancuJakoVPoli(const AnsiString& text);
+
+// Writes the situation of `volby` and `nastaveni` into `soubor`, keeping what the file holds beyond
+// it. Numbers are written with a decimal comma and every digit they need to read back the same. A
+// failed write raises Exception "Unable to write to ...". False, after a message and without
+// writing, when the file could not hold a text so that it reads back (a party list whose name
+// Windows-1250 lacks letters for).
+bool UlozSituaci(const TVolby& volby, TZpravy& zpravy, const TJmenoSouboru& soubor,
+                 const TNastaveniSituace& nastaveni);
 
 // Opens a situation. `rozdeleni` are the names of the divisions in force; `zmenRozdeleni(i)` selects
 // division i and loads its region file and map, as choosing it in the list does, and returns false
 // when its region file could not be loaded. Returns false after a message box when the file cannot
 // be read, its division is unknown or its party list cannot be loaded, or when zmenRozdeleni failed.
 // A section name that repeats is told in a box, and the first such section counts. On success
-// the model holds the file's turnouts and shares and `nastaveni` its seats and thresholds.
-bool OtevriSituaci(const TJmenoSouboru& soubor, const std::vector<AnsiString>& rozdeleni,
+// `volby` holds the file's turnouts and shares and `nastaveni` its seats (as the seat
+// field shows them) and thresholds.
+bool OtevriSituaci(TVolby& volby, TZpravy& zpravy, const TJmenoSouboru& soubor, const std::vector<AnsiString>& rozdeleni,
                    const std::function<bool(int)>& zmenRozdeleni, TNastaveniSituace& nastaveni);

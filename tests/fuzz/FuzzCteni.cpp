@@ -32,14 +32,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     CtiCeleCislo(text);
     for (char oddelovac : {',', '.'}) {
-        DecimalSeparator = oddelovac;
-        if (auto cislo = CtiCislo(text)) {
-            // A number read back from its own 15-digit form stays within rounding of itself.
-            const double zpet = StrToFloat(FloatToStr(*cislo));
-            if (std::abs(zpet - *cislo) > std::abs(*cislo) * 1e-14) std::abort();
+        if (auto cislo = CtiCislo(text, oddelovac)) {
+            // A number read back from its own 15-digit form stays within rounding of itself; only
+            // near the largest double that form lies beyond it, which is why files get the exact form.
+            const auto zpet = CtiCislo(FloatToStr(*cislo, oddelovac), oddelovac);
+            if (!zpet && std::abs(*cislo) < 1.7976931348623e308) std::abort();
+            if (zpet && std::abs(*zpet - *cislo) > std::abs(*cislo) * 1e-14) std::abort();
             // The exact form reads back to the very number.
-            if (CtiCislo(FloatToStrPresne(*cislo)) != *cislo) std::abort();
-            FloatToStrF(*cislo, ffFixed, 5, 2);
+            if (CtiCislo(FloatToStrPresne(*cislo, oddelovac), oddelovac) != *cislo) std::abort();
+            FloatToStrF(*cislo, ffFixed, 5, 2, oddelovac);
         }
     }
 

@@ -17,7 +17,7 @@ private slots:
     void sipkyAzNaKonce() {
         TProstredi p;
         TForm1& okno = p.Spust();
-        Kraje[3]->Ucast = 33;
+        okno.Volby().Kraje[3].Ucast = 33;
         QCOMPARE(okno.BtnVlevo->isEnabled(), false);
         for (int i = 1; i <= 3; ++i) {
             QTest::mouseClick(okno.BtnVpravo, Qt::LeftButton);
@@ -74,7 +74,7 @@ private slots:
         if (mapa == "tri.xyz") ZapisSoubor1250("tri.xyz", "neni obrazek");
         p.ZapisKatalog(mapa.isEmpty() ? "" : ".\\" + mapa.toStdString());
         TForm1& okno = p.Spust();
-        QCOMPARE(MapaAktivni, aktivni);
+        QCOMPARE(okno.MapaAktivni, aktivni);
         if (!aktivni) QCOMPARE(okno.Mapa->size(), QSize(313, 188));
         QTest::mouseClick(okno.Mapa, Qt::LeftButton, {}, QPoint(x, 5));
         QCOMPARE(okno.CBNazevKraje->currentIndex(), kraj);
@@ -126,26 +126,26 @@ private slots:
         }
         if (odpoved == IDNO) {
             QCOMPARE(okno.CBRozdeleni->currentIndex(), 0);
-            QCOMPARE(PocetKraju, 4);
+            QCOMPARE(okno.Volby().PocetKraju, 4);
             QCOMPARE(okno.CBNazevKraje->count(), 4);
             QCOMPARE(okno.CBNazevKraje->currentIndex(), 3);
-            QVERIFY(Kraje[3]->Vysledky[0].JeZadana);
+            QVERIFY(okno.Volby().Kraje[3].Vysledky[0].JeZadana);
             QCOMPARE(okno.Mapa->size(), QSize(33, 10));
-            QVERIFY(KrajeUpraveny);
+            QVERIFY(okno.Volby().KrajeUpraveny);
             // The division in force is still the one chosen again when asked once more.
             p.zpravy.Odpovez(IDNO);
             Vyber(okno.CBRozdeleni, 1);
             QCOMPARE(okno.CBRozdeleni->currentIndex(), 0);
             return;
         }
-        QCOMPARE(PocetKraju, 3);
+        QCOMPARE(okno.Volby().PocetKraju, 3);
         QCOMPARE(okno.CBNazevKraje->itemText(2), QString::fromUtf8("Východ"));
         QCOMPARE(okno.CBNazevKraje->currentIndex(), 0);
         QCOMPARE(okno.EditUcast->text(), QString("71,50"));
-        QVERIFY(!Kraje[0]->Vysledky[0].JeZadana);
-        QVERIFY(!KrajeUpraveny && !RepublikaUpravena);
+        QVERIFY(!okno.Volby().Kraje[0].Vysledky[0].JeZadana);
+        QVERIFY(!okno.Volby().KrajeUpraveny && !okno.Volby().RepublikaUpravena);
         QCOMPARE(okno.Mapa->size(), QSize(22, 10));
-        QVERIFY(MapaAktivni);
+        QVERIFY(okno.MapaAktivni);
         QVERIFY(!okno.PozadovanoUkonceni());
     }
 

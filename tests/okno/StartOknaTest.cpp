@@ -62,9 +62,9 @@ private slots:
         QVERIFY(okno.BtnVpravo->isEnabled());
         QCOMPARE(okno.GridKraj->RowCount(), 5);
         QCOMPARE(okno.GridCelkem->RowCount(), 5);
-        QVERIFY(MapaAktivni);
+        QVERIFY(okno.MapaAktivni);
         QCOMPARE(okno.Mapa->size(), QSize(33, 10));
-        QCOMPARE(Kraje[0]->Volicu, 4000000);
+        QCOMPARE(okno.Volby().Kraje[0].Volicu, 4000000);
 
         // Design sizes: the map area takes what the two boxes leave.
         QCOMPARE(okno.GroupBox1->width(), 180);
@@ -114,7 +114,7 @@ private slots:
         QFETCH(int, polozekKraju);
         TProstredi p;
         std::remove(soubor.toUtf8().constData());
-        TForm1 okno(std::make_unique<TVolbaZeScenare>());
+        TForm1 okno(p.zpravy, p.Oddelovac(), std::make_unique<TVolbaZeScenare>());
         QVERIFY(okno.PozadovanoUkonceni());
         QStringList ukazane;
         for (const auto& zprava : p.zpravy.zobrazene) {
@@ -257,7 +257,7 @@ private slots:
     void zastupnaMapaMa16Barev() {
         QFile soubor(":/MapaCR.bmp");
         TProstredi p;
-        TForm1 okno(std::make_unique<TVolbaZeScenare>());
+        TForm1 okno(p.zpravy, p.Oddelovac(), std::make_unique<TVolbaZeScenare>());
         QVERIFY(soubor.open(QIODevice::ReadOnly));
         const QByteArray bajty = soubor.readAll();
         QCOMPARE(bajty.left(2), QByteArray("BM"));

@@ -8,7 +8,6 @@
 #include "okno/GrafParlamentu.h"
 #include "okno/MrizkaVysledku.h"
 #include "platforma/Cisla.h"
-#include "platforma/Losovani.h"
 #include "volby/Losy.h"
 #include "volby/Model.h"
 #include "volby/PaletaStran.h"
@@ -33,6 +32,7 @@
 
 #include <csignal>
 #include <map>
+#include <optional>
 #include <sys/resource.h>
 
 namespace {
@@ -56,22 +56,25 @@ void ZapisSituace(TProstredi& p) {
     ZapisSoubor1250("remiza.trk", SituaceRemizy);
 }
 
-// Opens a situation as the user does and computes it with method `metoda`.
-void OtevriASpocti(TProstredi& p, TForm1& okno, const QString& situace, int metoda) {
+// Opens a situation as the user does and computes it with method `metoda`, the tie-break generator
+// seeded with `seed` when one is given.
+void OtevriASpocti(TProstredi& p, TForm1& okno, const QString& situace, int metoda,
+                   std::optional<std::uint32_t> seed = std::nullopt) {
     p.dialogy->odpovedi << situace;
     okno.Otevrit1->trigger();
     Vyber(okno.CBMetoda, metoda);
+    if (seed) okno.Volby().Losovani.Randomize(*seed);
     QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
-    QVERIFY2(VysledkyPlatne, p.zpravy.zobrazene.empty() ? "" : p.zpravy.zobrazene.front().text.c_str());
+    QVERIFY2(okno.Volby().VysledkyPlatne, p.zpravy.zobrazene.empty() ? "" : p.zpravy.zobrazene.front().text.c_str());
 }
 
-QString Dvema(double hodnota) {
-    return QString::fromStdString(FloatToStrF(hodnota, ffFixed, 5, 2).ToUtf8());
+QString Dvema(double hodnota, char oddelovac) {
+    return QString::fromStdString(FloatToStrF(hodnota, ffFixed, 5, 2, oddelovac).ToUtf8());
 }
 
 QStringList ObsahMrizky(const TMrizkaVysledku* mrizka) {
     QStringList bunky;
-    for (int radek = 1; radek <= PocetStran; ++radek)
+    for (int radek = 1; radek <= mrizka->model()->rowCount(); ++radek)
         for (int sloupec = 0; sloupec < mrizka->model()->columnCount(); ++sloupec)
             bunky << Bunka(mrizka, radek, sloupec);
     return bunky;
@@ -175,7 +178,7 @@ private slots:
         QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
         QCOMPARE(povoleno(), 3);
         NapisAEnter(okno.EditUcast, "70");
-        QVERIFY(!VysledkyPlatne);
+        QVERIFY(!okno.Volby().VysledkyPlatne);
         QCOMPARE(povoleno(), 0);
         // A result that came about outside the menu handlers shows when the menu opens.
         okno.BtnSpoctiRepClick();
@@ -190,14 +193,15 @@ private slots:
         QTest::addColumn<QString>("situace");
         QTest::addColumn<int>("metoda");
         QTest::addColumn<int>("seed");
-        QTest::addColumn<QString>("mandaty"); // typed after "Spočti!", empty for none
+        // Typed after "Spočti!", empty for none: the comparison keeps to the seats of the result shown.
+        QTest::addColumn<QString>("mandaty");
         QTest::newRow("tři kraje, Droop") << "tri.trk" << 0 << 3 << "";
         QTest::newRow("tři kraje, Sainte-Laguë") << "tri.trk" << 3 << 11 << "";
         QTest::newRow("remíza, los 1") << "remiza.trk" << 1 << 1 << "";
         QTest::newRow("remíza, los 2") << "remiza.trk" << 1 << 2 << "";
-        QTest::newRow("remíza, jiný počet mandátů") << "remiza.trk" << 5 << 7 << "6";
-        // Fewer seats than four per region: every method refuses and says why.
-        QTest::newRow("málo mandátů") << "tri.trk" << 1 << 5 << "11";
+        QTest::newRow("remíza, jiný počet mandátů napsaný potom") << "remiza.trk" << 5 << 7 << "6";
+        // Fewer seats than four per region typed afterwards would make every method refuse.
+        QTest::newRow("málo mandátů napsaných potom") << "tri.trk" << 1 << 5 << "11";
     }
     void porovnaniJakoCli() {
         QFETCH(QString, situace);
@@ -207,33 +211,34 @@ private slots:
         TProstredi p;
         ZapisSituace(p);
         TForm1& okno = p.Spust();
-        OtevriASpocti(p, okno, situace, metoda);
+        OtevriASpocti(p, okno, situace, metoda, static_cast<std::uint32_t>(seed));
+        const QString mandatuVysledku = okno.EditMandaty->text();
         if (!mandaty.isEmpty()) okno.EditMandaty->setText(mandaty);
         const QStringList predtimCelkem = ObsahMrizky(okno.GridCelkem);
         const QStringList predtimKraj = ObsahMrizky(okno.GridKraj);
 
-        Losovani.Randomize(seed);
-        const std::uint32_t stavLosovani = Losovani.Stav();
+        // Draws after the result must not change what is compared: it starts from the draws of the result.
+        okno.Volby().Losovani.Randomize(static_cast<std::uint32_t>(seed) + 1000);
+        const std::uint32_t stavLosovani = okno.Volby().Losovani.Stav();
         okno.Porovnatmetody1->trigger();
         auto* dialog = okno.findChild<TDialogPorovnani*>();
         QVERIFY(dialog && dialog->isVisible());
         QVERIFY(p.zpravy.zobrazene.empty());
 
-        QStringList argumenty{
-            "-f", "json", "-s", QString::number(seed), "-m", QString::number(metoda), "--porovnat", situace};
-        if (!mandaty.isEmpty()) argumenty << "--mandaty" << mandaty;
+        QStringList argumenty{"-f",     "json",     "-s",        QString::number(seed), "-m", QString::number(metoda),
+                              "--porovnat", situace, "--mandaty", mandatuVysledku};
         const TBehCli beh = Cli(argumenty);
         // When the method in force refuses, tarnik-cli says why instead of printing the comparison.
         QJsonArray metody = beh.json["metody"].toArray();
         if (metody.isEmpty())
             for (int m = 0; m < PocetMetod; ++m)
-                metody.append(QJsonObject{{"metoda", QString::fromUtf8(NazvyMetod[m])},
+                metody.append(QJsonObject{{"metoda", QString::fromUtf8(Metody[m].Nazev)},
                                           {"mandaty", QJsonValue::Null},
                                           {"zprava", beh.zprava}});
         QCOMPARE(metody.size(), PocetMetod);
         const QTableWidget* tabulka = dialog->Mandaty();
         const QTableWidget* indexy = dialog->Indexy();
-        QCOMPARE(tabulka->rowCount(), PocetStran);
+        QCOMPARE(tabulka->rowCount(), okno.Volby().PocetStran);
         QCOMPARE(indexy->rowCount(), TDialogPorovnani::PocetIndexu);
         const QJsonArray vzor = metody[metoda].toObject()["mandaty"].toArray();
         int odmitlo = 0, rozdilu = 0;
@@ -245,13 +250,13 @@ private slots:
             if (cli["mandaty"].isNull()) {
                 ++odmitlo;
                 QCOMPARE(indexy->item(0, sloupec)->text(), cli["zprava"].toString());
-                for (int j = 0; j < PocetStran; ++j)
+                for (int j = 0; j < okno.Volby().PocetStran; ++j)
                     QCOMPARE(tabulka->item(j, sloupec)->text(), QString::fromUtf8("–"));
                 continue;
             }
             const QJsonArray mandatyCli = cli["mandaty"].toArray();
-            QCOMPARE(mandatyCli.size(), PocetStran);
-            for (int j = 0; j < PocetStran; ++j) {
+            QCOMPARE(mandatyCli.size(), okno.Volby().PocetStran);
+            for (int j = 0; j < okno.Volby().PocetStran; ++j) {
                 const QTableWidgetItem* bunka = tabulka->item(j, sloupec);
                 QCOMPARE(bunka->text(), QString::number(mandatyCli[j].toInt()));
                 // Differences to the method in force stand out; the others do not.
@@ -259,23 +264,27 @@ private slots:
                 QCOMPARE(bunka->font().bold(), jinak);
                 rozdilu += jinak;
                 QCOMPARE(!bunka->toolTip().isEmpty(), jinak);
-                QCOMPARE(bunka->foreground().style() != Qt::NoBrush, !Strany[j].Prosla);
+                QCOMPARE(bunka->foreground().style() != Qt::NoBrush, !okno.Volby().Strany[j].Prosla);
             }
             const QJsonObject indexyCli = cli["indexy"].toObject();
             const char* klice[] = {"gallagher", "loosemore_hanby", "enp_hlasy", "enp_mandaty",
                                    "bonus_nejvetsi"};
             for (int i = 0; i < TDialogPorovnani::PocetIndexu; ++i)
-                QCOMPARE(indexy->item(i, sloupec)->text(), Dvema(indexyCli[klice[i]].toDouble()));
+                QCOMPARE(indexy->item(i, sloupec)->text(), Dvema(indexyCli[klice[i]].toDouble(), p.Oddelovac()));
         }
-        QCOMPARE(odmitlo, mandaty == "11" ? PocetMetod : 0);
+        QCOMPARE(odmitlo, 0);
+        // The column of the method in force is the result in the grids, draws included.
+        for (int j = 0; j < okno.Volby().PocetStran; ++j)
+            QCOMPARE(tabulka->item(j, TDialogPorovnani::SloupecMetody(metoda))->text(),
+                     QString::number(okno.Volby().Kraje[0].Vysledky[j].Mandaty));
         if (situace == "tri.trk" && !odmitlo) {
             QVERIFY(rozdilu > 0);
-            QVERIFY(!Strany[3].Prosla);
+            QVERIFY(!okno.Volby().Strany[3].Prosla);
         }
 
         // The result shown, the flag and the generator are as they were.
-        QVERIFY(VysledkyPlatne);
-        QCOMPARE(Losovani.Stav(), stavLosovani);
+        QVERIFY(okno.Volby().VysledkyPlatne);
+        QCOMPARE(okno.Volby().Losovani.Stav(), stavLosovani);
         QCOMPARE(ObsahMrizky(okno.GridCelkem), predtimCelkem);
         QCOMPARE(ObsahMrizky(okno.GridKraj), predtimKraj);
         dialog->reject();
@@ -329,8 +338,8 @@ private slots:
         std::map<int, int> tecek;
         for (const TSedadlo& s : graf->Rozlozeni().Sedadla)
             ++tecek[s.Strana];
-        for (int j = 0; j < PocetStran; ++j)
-            QCOMPARE(tecek[j], Kraje[0]->Vysledky[j].Mandaty);
+        for (int j = 0; j < okno.Volby().PocetStran; ++j)
+            QCOMPARE(tecek[j], okno.Volby().Kraje[0].Vysledky[j].Mandaty);
         QCOMPARE(tecek[2], 0);
 
         // Painted in the parties' colours, the given ones and the palette's, at any size.
@@ -390,28 +399,28 @@ private slots:
         const QByteArray bajty = soubor.readAll();
         QVERIFY(bajty.startsWith("\xEF\xBB\xBF"));
         const QList<QStringList> radky = PrectiCsv(QString::fromUtf8(bajty.mid(3)));
-        QCOMPARE(radky.size(), 1 + PocetKraju * PocetStran);
+        QCOMPARE(radky.size(), 1 + okno.Volby().PocetKraju * okno.Volby().PocetStran);
         QCOMPARE(radky[0],
                  QString::fromUtf8("Záznam;Kraj;Strana;Zadaná procenta;Procenta;Prošla;Mandáty").split(';'));
-        for (int k = 0; k < PocetKraju; ++k) {
+        for (int k = 0; k < okno.Volby().PocetKraju; ++k) {
             Vyber(okno.CBNazevKraje, k);
-            for (int j = 0; j < PocetStran; ++j) {
-                const QStringList& r = radky[1 + k * PocetStran + j];
+            for (int j = 0; j < okno.Volby().PocetStran; ++j) {
+                const QStringList& r = radky[1 + k * okno.Volby().PocetStran + j];
                 QCOMPARE(r.size(), 7);
                 QCOMPARE(r[0], QString::number(k));
                 QCOMPARE(r[1],
                          k == 0 ? QString::fromUtf8("Celá republika") : okno.CBNazevKraje->currentText());
                 QCOMPARE(r[2], Bunka(okno.GridKraj, j + 1, 0));
-                const TStranaVKraji& e = Kraje[k]->Vysledky[j];
+                const TStranaVKraji& e = okno.Volby().Kraje[k].Vysledky[j];
                 QCOMPARE(r[3], e.JeZadana ? QString::number(e.ZadanaProcenta).replace('.', ',') : QString());
                 QVERIFY(!r[4].contains('.'));
-                QCOMPARE(Dvema(QString(r[4]).replace(',', '.').toDouble()), Bunka(okno.GridKraj, j + 1, 1));
+                QCOMPARE(Dvema(QString(r[4]).replace(QChar(0x2c), QChar(0x2e)).toDouble(), p.Oddelovac()), Bunka(okno.GridKraj, j + 1, 1));
                 QCOMPARE(r[5], Cervene(okno.GridKraj, j + 1) ? QString("ne") : QString("ano"));
                 QCOMPARE(r[6], Bunka(okno.GridKraj, j + 1, 2));
             }
         }
         QCOMPARE(radky[1][1], QString::fromUtf8("Celá republika"));
-        QCOMPARE(radky[1 + PocetStran][1], QString::fromUtf8("Severní; \"horní\""));
+        QCOMPARE(radky[1 + okno.Volby().PocetStran][1], QString::fromUtf8("Severní; \"horní\""));
     }
 
     void neuspesnyExportNechaStaryObsah() {
@@ -469,28 +478,28 @@ private slots:
         TForm1& okno = p.Spust();
         OtevriASpocti(p, okno, "remiza.trk", 1);
         Vyber(okno.CBNazevKraje, 1);
-        QCOMPARE(PocetLosu, 3);
+        QCOMPARE(okno.Volby().PocetLosu, 3);
         int oznacenych = 0;
         for (TMrizkaVysledku* mrizka : {okno.GridCelkem, okno.GridKraj})
-            for (int j = 0; j < PocetStran; ++j) {
+            for (int j = 0; j < okno.Volby().PocetStran; ++j) {
                 bool losem = false;
-                for (int i = 0; i < PocetLosu; ++i)
-                    losem = losem || Losy[i].Strana == j;
-                const QString mandaty = QString::number(Kraje[0]->Vysledky[j].Mandaty);
+                for (int i = 0; i < okno.Volby().PocetLosu; ++i)
+                    losem = losem || okno.Volby().Losy[i].Strana == j;
+                const QString mandaty = QString::number(okno.Volby().Kraje[0].Vysledky[j].Mandaty);
                 QCOMPARE(Bunka(mrizka, j + 1, 2), losem ? mandaty + "*" : mandaty);
                 QCOMPARE(NapovedaBunky(okno, mrizka, j + 1, 2),
                          losem ? QString::fromUtf8("Mandát přidělen losem mezi 2 stranami.")
-                               : QString::fromStdString(Strany[j].Nazev.ToUtf8()));
+                               : QString::fromStdString(okno.Volby().Strany[j].Nazev.ToUtf8()));
                 // The other cells of the row keep the party's name.
                 QCOMPARE(NapovedaBunky(okno, mrizka, j + 1, 1),
-                         QString::fromStdString(Strany[j].Nazev.ToUtf8()));
+                         QString::fromStdString(okno.Volby().Strany[j].Nazev.ToUtf8()));
                 oznacenych += losem;
             }
         QVERIFY(oznacenych >= 2);
 
         // A seat given back by lot is told apart.
-        VymazLosy();
-        ZapisLos(1, 0, 3, true);
+        VymazLosy(okno.Volby());
+        ZapisLos(okno.Volby(), 1, 0, 3, true);
         QCOMPARE(Bunka(okno.GridKraj, 1, 2).right(1), QString("*"));
         QCOMPARE(NapovedaBunky(okno, okno.GridKraj, 1, 2),
                  QString::fromUtf8("Mandát odebrán losem mezi 3 stranami."));
@@ -506,9 +515,9 @@ private slots:
         ZapisSituace(p);
         TForm1& okno = p.Spust();
         OtevriASpocti(p, okno, "tri.trk", 1);
-        QCOMPARE(PocetLosu, 0);
-        for (int j = 0; j < PocetStran; ++j)
-            QCOMPARE(Bunka(okno.GridCelkem, j + 1, 2), QString::number(Kraje[0]->Vysledky[j].Mandaty));
+        QCOMPARE(okno.Volby().PocetLosu, 0);
+        for (int j = 0; j < okno.Volby().PocetStran; ++j)
+            QCOMPARE(Bunka(okno.GridCelkem, j + 1, 2), QString::number(okno.Volby().Kraje[0].Vysledky[j].Mandaty));
     }
 };
 
