@@ -6,8 +6,10 @@
 #include "okno/MrizkaVysledku.h"
 #include "volby/Model.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -149,15 +151,90 @@ private slots:
         QVERIFY(!okno.PozadovanoUkonceni());
     }
 
-    void rozdeleniSChybejicimSouboremUkonci() {
+    void zmenaRozdeleniPoOtevreniSeZepta_data() {
+        QTest::addColumn<bool>("noveVolby");
+        QTest::addColumn<int>("odpoved");
+        QTest::newRow("otevřeno, ne") << false << int(IDNO);
+        QTest::newRow("otevřeno, ano") << false << int(IDYES);
+        QTest::newRow("otevřeno a vynulováno") << true << 0;
+    }
+    void zmenaRozdeleniPoOtevreniSeZepta() {
+        QFETCH(bool, noveVolby);
+        QFETCH(int, odpoved);
+        TProstredi p;
+        ZapisSoubor1250("volby.trk", "[Rozdeleni]\nNazev=Tři kraje\n[2]\n1=60\n");
+        TForm1& okno = p.Spust();
+        p.dialogy->odpovedi << "volby.trk";
+        okno.Otevrit1->trigger();
+        QVERIFY(Kraje[2]->Vysledky[1].JeZadana);
+        if (noveVolby) okno.Novevolby1->trigger();
+        if (odpoved) p.zpravy.Odpovez(odpoved);
+        Vyber(okno.CBRozdeleni, 1);
+
+        // Opened data are lost only when the user says so, as entered ones are.
+        QCOMPARE(p.Titulky(),
+                 noveVolby ? std::vector<std::string>{} : std::vector<std::string>{"Jseš si fakt jistý?"});
+        QCOMPARE(okno.CBRozdeleni->currentIndex(), odpoved == IDNO ? 0 : 1);
+        QCOMPARE(PocetKraju, odpoved == IDNO ? 4 : 3);
+        if (odpoved == IDNO) QVERIFY(Kraje[2]->Vysledky[1].JeZadana);
+        QCOMPARE(p.zpravy.nezodpovezene, 0);
+        // The new division's data were entered by nobody.
+        if (odpoved != IDNO) {
+            Vyber(okno.CBRozdeleni, 0);
+            QVERIFY(p.zpravy.zobrazene.empty());
+        }
+    }
+
+    void rozdeleniSChybejicimSouboremZustavaPuvodni() {
         TProstredi p;
         p.ZapisKatalog(".\\tri.bmp", "[Rozbité]\nMapa=.\\dva.png\n");
         TForm1& okno = p.Spust();
+        Vyber(okno.CBNazevKraje, 3);
+        NapisAEnter(okno.EditProc, "12");
+        p.zpravy.Odpovez(IDYES);
         Vyber(okno.CBRozdeleni, 1);
+        QCOMPARE(p.Titulky(), (std::vector<std::string>{"Jseš si fakt jistý?", "Soubor nenalezen"}));
+        QVERIFY(!okno.PozadovanoUkonceni());
+        // The division in force stays, with its regions, its data and its map.
+        QCOMPARE(okno.CBRozdeleni->currentIndex(), 0);
+        QCOMPARE(PocetKraju, 4);
+        QCOMPARE(okno.CBNazevKraje->count(), 4);
+        QCOMPARE(okno.CBNazevKraje->currentIndex(), 3);
+        QVERIFY(Kraje[3]->Vysledky[0].JeZadana);
+        QCOMPARE(Kraje[0]->Volicu, 4000000);
+        QVERIFY(KrajeUpraveny);
+        QCOMPARE(okno.Mapa->size(), QSize(33, 10));
+        QVERIFY(MapaAktivni);
+
+        // What was entered can be saved, and the program goes on.
+        p.dialogy->odpovedi << "zachrana.trk";
+        okno.Ulozit1->trigger();
+        QVERIFY(p.zpravy.zobrazene.empty());
+        const std::string ulozeno = PrectiBajty("zachrana.trk");
+        QVERIFY(ulozeno.find("0=12") != std::string::npos);
+        QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
+        QVERIFY(VysledkyPlatne);
+    }
+
+    void situaceSChybejicimSouboremKrajuNicNezahodi() {
+        TProstredi p;
+        p.ZapisKatalog(".\\tri.bmp", "[Rozbité]\nMapa=.\\dva.png\n");
+        ZapisSoubor1250("rozbita.trk", "[Rozdeleni]\nNazev=Rozbité\n");
+        TForm1& okno = p.Spust();
+        Vyber(okno.CBNazevKraje, 3);
+        NapisAEnter(okno.EditProc, "12");
+        p.dialogy->odpovedi << "rozbita.trk";
+        okno.Otevrit1->trigger();
         QCOMPARE(p.Titulky(), std::vector<std::string>{"Soubor nenalezen"});
-        QVERIFY(okno.PozadovanoUkonceni());
-        // The division's map is loaded all the same.
-        QCOMPARE(okno.Mapa->size(), QSize(22, 10));
+        QVERIFY(!okno.PozadovanoUkonceni());
+        QCOMPARE(okno.CBRozdeleni->currentIndex(), 0);
+        QCOMPARE(PocetKraju, 4);
+        QVERIFY(Kraje[3]->Vysledky[0].JeZadana);
+        // The data are still the user's: a change of division asks first.
+        QVERIFY(KrajeUpraveny);
+        p.zpravy.Odpovez(IDNO);
+        Vyber(okno.CBRozdeleni, 1);
+        QCOMPARE(p.Titulky(), std::vector<std::string>{"Jseš si fakt jistý?"});
     }
 };
 

@@ -26,6 +26,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QSet>
 #include <QTableWidget>
 #include <QTest>
 
@@ -307,6 +308,82 @@ private slots:
         // Party by party from the left.
         const std::vector<int> strany = StranyZlevaDoprava(r);
         QVERIFY(std::is_sorted(strany.begin(), strany.end()));
+    }
+
+    void grafMnohaStran_data() {
+        QTest::addColumn<QSize>("velikost");
+        QTest::newRow("výchozí") << QSize();
+        QTest::newRow("640 × 440") << QSize(640, 440);
+        QTest::newRow("nejmenší") << QSize(330, 250);
+        QTest::newRow("široký a nízký") << QSize(1200, 400);
+    }
+    void grafMnohaStran() {
+        QFETCH(QSize, velikost);
+        TProstredi p;
+        // 31 lists as in 2017: some with colours of their own (two of them yellow), the rest from
+        // the palette, which repeats after twelve.
+        std::string strany;
+        for (int j = 0; j < 31; ++j) {
+            strany += "[" + std::string(j == 20 ? "SPRRSČ M.Sládka" : "Strana " + std::to_string(j)) + "]\n";
+            if (j == 3) strany += "Barva=0x00C2F2\n";
+            if (j == 9) strany += "Barva=0x0000CC\n";
+        }
+        ZapisSoubor1250("Strany.ini", strany);
+        TForm1& okno = p.Spust();
+        okno.GridKraj->NastavRow(1);
+        NapisAEnter(okno.EditProc, "60");
+        okno.EditMandaty->setText("999");
+        Vyber(okno.CBMetoda, 1);
+        QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
+        QVERIFY(VysledkyPlatne);
+        okno.Grafparlamentu1->trigger();
+        auto* dialog = okno.findChild<TDialogGrafu*>();
+        QVERIFY(dialog && dialog->isVisible());
+        if (velikost.isValid()) dialog->resize(velikost);
+        QTest::qWait(0);
+        TGrafParlamentu* graf = dialog->Graf();
+        QCOMPARE(graf->Mandatu(), 999);
+
+        const TRozvrhGrafu r = graf->Rozvrhni(graf->rect());
+        QCOMPARE(r.Legenda.size(), std::size_t(31));
+        // The half circle keeps at least half of the chart's height, under the title.
+        QVERIFY2(r.Oblouk.height() >= graf->height() / 2.0,
+                 qPrintable(QString("%1 < %2").arg(r.Oblouk.height()).arg(graf->height() / 2.0)));
+        QVERIFY(r.Titulek.bottom() <= r.Oblouk.top());
+        QVERIFY(QRectF(graf->rect()).contains(r.Oblouk));
+        // The legend below it in columns, every entry whole within the chart and apart from the others.
+        for (std::size_t i = 0; i < r.Legenda.size(); ++i) {
+            QVERIFY(r.Legenda[i].top() >= r.Oblouk.bottom());
+            QVERIFY(QRectF(graf->rect()).contains(r.Legenda[i]));
+            for (std::size_t k = i + 1; k < r.Legenda.size(); ++k) {
+                // Neighbours may touch, within rounding.
+                const QRectF spolecne = r.Legenda[i] & r.Legenda[k];
+                QVERIFY(spolecne.width() * spolecne.height() < 1e-6);
+            }
+        }
+        QSet<qreal> sloupce;
+        for (const QRectF& polozka : r.Legenda)
+            sloupce << polozka.left();
+        QVERIFY(sloupce.size() > 1);
+        // At the size the chart asks for (a screen may allow less), the legend reads well.
+        const double citelne = graf->Rozvrhni(QRectF(QPointF(), graf->sizeHint())).PismoLegendy;
+        QVERIFY2(citelne >= 10, qPrintable(QString::number(citelne)));
+        QVERIFY(graf->sizeHint().height() > 440);
+
+        // No two parties alike; colours given by the list stay.
+        const std::vector<TStranaGrafu>& sGrafu = graf->Strany();
+        for (std::size_t i = 0; i < sGrafu.size(); ++i)
+            for (std::size_t k = i + 1; k < sGrafu.size(); ++k) {
+                const auto windows = [](const QColor& c) {
+                    return c.red() | c.green() << 8 | c.blue() << 16;
+                };
+                QVERIFY2(RozdilBarev(windows(sGrafu[i].Barva), windows(sGrafu[k].Barva)) >=
+                             RozlisitelnyRozdil,
+                         qPrintable(sGrafu[i].Zkratka + " / " + sGrafu[k].Zkratka));
+            }
+        QCOMPARE(sGrafu[3].Barva, QColor(0xF2, 0xC2, 0x00));
+        QCOMPARE(sGrafu[9].Barva, QColor(0xCC, 0x00, 0x00));
+        dialog->reject();
     }
 
     void grafParlamentu() {

@@ -242,7 +242,8 @@ TEST_F(Nacitani, ChybejiciSouborKrajuNechaZaznamy) {
     ASSERT_TRUE(NactiKraje(A("Kraje.ini")));
     Kraje[1]->Vysledky[0].JeZadana = true;
     EXPECT_FALSE(NactiKraje(A(".\\xxx.ini")));
-    EXPECT_EQ(PocetKraju, 0);
+    // The division in force stays whole, so that the window can go on with it.
+    EXPECT_EQ(PocetKraju, 3);
     EXPECT_TRUE(Kraje[1]->Vysledky[0].JeZadana);
     EXPECT_EQ(Kraje[1]->Nazev, A("Praha"));
     ASSERT_EQ(zpravy.zobrazene.size(), 1u);
