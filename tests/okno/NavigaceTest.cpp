@@ -185,17 +185,32 @@ private slots:
         }
     }
 
-    void rozdeleniSChybejicimSouboremZustavaPuvodni() {
+    void rozdeleniSChybejicimSouboremNechaPlatne_data() {
+        QTest::addColumn<bool>("situace");
+        QTest::addColumn<std::vector<std::string>>("titulky");
+        QTest::newRow("výběr v seznamu")
+            << false << std::vector<std::string>{"Jseš si fakt jistý?", "Soubor nenalezen"};
+        QTest::newRow("otevření situace") << true << std::vector<std::string>{"Soubor nenalezen"};
+    }
+    void rozdeleniSChybejicimSouboremNechaPlatne() {
+        QFETCH(bool, situace);
+        QFETCH(std::vector<std::string>, titulky);
         TProstredi p;
         p.ZapisKatalog(".\\tri.bmp", "[Rozbité]\nMapa=.\\dva.png\n");
+        ZapisSoubor1250("rozbita.trk", "[Rozdeleni]\nNazev=Rozbité\n");
         TForm1& okno = p.Spust();
         Vyber(okno.CBNazevKraje, 3);
         NapisAEnter(okno.EditProc, "12");
-        p.zpravy.Odpovez(IDYES);
-        Vyber(okno.CBRozdeleni, 1);
-        QCOMPARE(p.Titulky(), (std::vector<std::string>{"Jseš si fakt jistý?", "Soubor nenalezen"}));
+        if (situace) {
+            p.dialogy->odpovedi << "rozbita.trk";
+            okno.Otevrit1->trigger();
+        } else {
+            p.zpravy.Odpovez(IDYES);
+            Vyber(okno.CBRozdeleni, 1);
+        }
+        QCOMPARE(p.Titulky(), titulky);
         QVERIFY(!okno.PozadovanoUkonceni());
-        // The division in force stays, with its regions, its data and its map.
+        // The division in force stays, with its regions, its data, their flags and its map.
         QCOMPARE(okno.CBRozdeleni->currentIndex(), 0);
         QCOMPARE(PocetKraju, 4);
         QCOMPARE(okno.CBNazevKraje->count(), 4);
@@ -206,35 +221,17 @@ private slots:
         QCOMPARE(okno.Mapa->size(), QSize(33, 10));
         QVERIFY(MapaAktivni);
 
-        // What was entered can be saved, and the program goes on.
+        // What was entered can be saved and computed, and is not dropped without a question.
         p.dialogy->odpovedi << "zachrana.trk";
         okno.Ulozit1->trigger();
         QVERIFY(p.zpravy.zobrazene.empty());
-        const std::string ulozeno = PrectiBajty("zachrana.trk");
-        QVERIFY(ulozeno.find("0=12") != std::string::npos);
+        QVERIFY(PrectiBajty("zachrana.trk").find("0=12") != std::string::npos);
         QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
         QVERIFY(VysledkyPlatne);
-    }
-
-    void situaceSChybejicimSouboremKrajuNicNezahodi() {
-        TProstredi p;
-        p.ZapisKatalog(".\\tri.bmp", "[Rozbité]\nMapa=.\\dva.png\n");
-        ZapisSoubor1250("rozbita.trk", "[Rozdeleni]\nNazev=Rozbité\n");
-        TForm1& okno = p.Spust();
-        Vyber(okno.CBNazevKraje, 3);
-        NapisAEnter(okno.EditProc, "12");
-        p.dialogy->odpovedi << "rozbita.trk";
-        okno.Otevrit1->trigger();
-        QCOMPARE(p.Titulky(), std::vector<std::string>{"Soubor nenalezen"});
-        QVERIFY(!okno.PozadovanoUkonceni());
-        QCOMPARE(okno.CBRozdeleni->currentIndex(), 0);
-        QCOMPARE(PocetKraju, 4);
-        QVERIFY(Kraje[3]->Vysledky[0].JeZadana);
-        // The data are still the user's: a change of division asks first.
-        QVERIFY(KrajeUpraveny);
         p.zpravy.Odpovez(IDNO);
         Vyber(okno.CBRozdeleni, 1);
         QCOMPARE(p.Titulky(), std::vector<std::string>{"Jseš si fakt jistý?"});
+        QCOMPARE(PocetKraju, 4);
     }
 };
 
