@@ -75,14 +75,16 @@ const std::vector<TUredniVolby> UredniVolby = {
      {{"ODS", 81}, {"ČSSD", 74}, {"KSČM", 26}, {"KDU-ČSL", 13}, {"Zelení", 6}}, {{"Koalice pro ČR", 7}}},
     {2010, Kraje14, 26, Zakon2000, {{"ČSSD", 56}, {"ODS", 53}, {"TOP 09", 41}, {"KSČM", 26}, {"VV", 24}}, {}},
     {2013, Kraje14, 23, Zakon2000,
-     {{"ČSSD", 50}, {"ANO", 47}, {"KSČM", 33}, {"TOP 09", 26}, {"ODS", 16}, {"Úsvit", 14}, {"KDU-ČSL", 14}}, {}},
+     {{"ČSSD", 50}, {"ANO", 47}, {"KSČM", 33}, {"TOP 09", 26}, {"ODS", 16}, {"Úsvit", 14}, {"KDU-ČSL", 14}},
+     {}},
     {2017, Kraje14, 31, Zakon2000,
      {{"ANO", 78}, {"ODS", 25}, {"Piráti", 22}, {"SPD", 22}, {"KSČM", 15}, {"ČSSD", 15}, {"KDU-ČSL", 10},
       {"TOP 09", 7}, {"STAN", 6}}, {}},
     {2021, Kraje14, 22, Zakon2021,
      {{"ANO", 72}, {"SPOLU", 71}, {"Piráti+STAN", 37}, {"SPD", 20}}, {{"SPOLU", 3}, {"Piráti+STAN", 2}}},
     {2025, Kraje14, 26, Zakon2021,
-     {{"ANO", 80}, {"SPOLU", 52}, {"STAN", 22}, {"Piráti", 18}, {"SPD", 15}, {"Motoristé", 13}}, {{"SPOLU", 3}}},
+     {{"ANO", 80}, {"SPOLU", 52}, {"STAN", 22}, {"Piráti", 18}, {"SPD", 15}, {"Motoristé", 13}},
+     {{"SPOLU", 3}}},
 };
 // clang-format on
 
