@@ -372,6 +372,34 @@ TEST(MandatyKrajuOd2021, OdpovidajiVerejnymDatum) {
     }
 }
 
+// The results name the regions otherwise than the region files, and differently by year; a fixed
+// table pairs them, and the order must be the same on both sides.
+TEST(VysledkyKraju, PrirazujiKrajePodleTabulkyVeStejnemPoradi) {
+    TVysledkyVoleb volby;
+    volby.Rok = 1996;
+    for (const char* kraj : {"Hl.m.Praha", "Středočeský", "Jihočeský", "Západočeský", "Severočeský",
+                             "Východočeský", "Jihomoravský", "Severomoravský"})
+        volby.Kraje.push_back({kraj, 0, {}, {}, {}});
+    std::vector<std::string> kraje = {"Hlavní město Praha", "Středočeský kraj",   "Jihočeský kraj",
+                                      "Západočeský kraj",   "Severočeský kraj",   "Východočeský kraj",
+                                      "Jihomoravský kraj",  "Severomoravský kraj"};
+    const std::vector<const TVolbyVKraji*> vysledky = VysledkyKraju(volby, Kraje8, kraje);
+    ASSERT_EQ(vysledky.size(), 8u);
+    EXPECT_EQ(vysledky[0], &volby.Kraje[0]);
+    EXPECT_EQ(vysledky[7], &volby.Kraje[7]);
+
+    EXPECT_THROW(VysledkyKraju(volby, Kraje14, kraje), std::runtime_error) << "jiný počet krajů";
+    EXPECT_THROW(VysledkyKraju(volby, "77 okresů", kraje), std::runtime_error) << "rozdělení bez tabulky";
+    std::swap(kraje[3], kraje[4]);
+    EXPECT_THROW(VysledkyKraju(volby, Kraje8, kraje), std::runtime_error) << "jiné pořadí v souboru krajů";
+    std::swap(kraje[3], kraje[4]);
+    std::swap(volby.Kraje[3], volby.Kraje[4]);
+    EXPECT_THROW(VysledkyKraju(volby, Kraje8, kraje), std::runtime_error) << "jiné pořadí ve výsledcích";
+    std::swap(volby.Kraje[3], volby.Kraje[4]);
+    volby.Kraje[0].Kraj = "Hlavní město Praha"; // the name of 2002 results, not of 1996
+    EXPECT_THROW(VysledkyKraju(volby, Kraje8, kraje), std::runtime_error) << "jméno z jiného roku";
+}
+
 // The shares of a record: each list's votes exact but for at most the smallest list, which counts one
 // hundredth less; the sum 100 or less as the window adds; every share survives 15 digits.
 TEST(ProcentaZaznamu, HlasyListinPresneASoucetNejvyseSto) {
