@@ -28,6 +28,6 @@ bool NactiRozdeleni(TVolby& volby, TZpravy& zpravy, std::vector<AnsiString>& naz
 
 // Loads a region file into records 1 to PocetKraju - 1 (at most 127 regions; more are cut off with
 // a message), resets record 0 to the sum of their voters and clears the three data flags.
-// False, with the records untouched and PocetKraju 0, when the file has no region; false with
-// nothing changed when it is refused as the party list can be.
+// False, with the division in force untouched, when the file has no region or is refused as the
+// party list can be.
 bool NactiKraje(TVolby& volby, TZpravy& zpravy, const AnsiString& soubor);
