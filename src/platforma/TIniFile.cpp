@@ -127,8 +127,7 @@ TIniFile::TIniFile(const TJmenoSouboru& FileName) : jmeno_(FileName), cesta_(Fil
     // The buffers of a large file come from the system and go back to it when the file is closed.
     // The C library would otherwise raise this limit after the first large file and keep the
     // memory of the next ones for itself.
-    static const bool mezNastavena = ::mallopt(M_MMAP_THRESHOLD, 1 << 20) != 0;
-    (void)mezNastavena;
+    ::mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
     TObsahSouboru obsah = PrectiSoubor(cesta_);
     stav_ = obsah.stav;

@@ -1,6 +1,6 @@
 #include "platforma/ZapisSouboru.h"
 
-#include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -49,10 +49,10 @@ void UklidPozustatky(const fs::path& slozka, const std::string& jmeno) {
     ::closedir(adresar);
 }
 
+// A name that no other save has: the process, then the clock, and the caller tries again on a clash.
 std::string NovyDocasny(const fs::path& slozka, const std::string& jmeno) {
-    static std::atomic<unsigned> poradi{0};
-    return (slozka / (ZacatekDocasneho(jmeno) + std::to_string(::getpid()) + "-" + std::to_string(++poradi)))
-        .string();
+    const auto cas = std::chrono::steady_clock::now().time_since_epoch().count();
+    return (slozka / (ZacatekDocasneho(jmeno) + std::to_string(::getpid()) + "-" + std::to_string(cas))).string();
 }
 
 TChybaZapisu ChybaOtevreni(int chyba) {

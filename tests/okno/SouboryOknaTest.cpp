@@ -5,6 +5,7 @@
 
 #include "okno/MrizkaVysledku.h"
 #include "volby/Model.h"
+#include "volby/Situace.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -175,6 +176,19 @@ private slots:
         TForm1& okno = p.Spust();
         QVERIFY(p.zpravy.zobrazene.empty());
         QVERIFY(!okno.MapaAktivni);
+    }
+
+    // tarnik-cli reads a situation's seats with the core's PoslancuJakoVPoli; the seat field must
+    // make the same of any text, so that a file gives the same seats in both.
+    void poleMandatuJakoJadro() {
+        TProstredi p;
+        TForm1& okno = p.Spust();
+        for (const char* text : {"200", "2100000000", "1a2", " 12", "-5", "007", "abc", "", "1,5", "0x10", "9999",
+                                 "12 ", "x9y8z7w6"}) {
+            okno.EditMandaty->setText(QString::fromUtf8(text));
+            QCOMPARE(okno.EditMandaty->text(),
+                     QString::fromStdString(PoslancuJakoVPoli(AnsiString::FromUtf8(text)).ToUtf8()));
+        }
     }
 
     void chybaZapisuSeUkazeAProgramJedeDal() {
