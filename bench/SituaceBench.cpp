@@ -110,7 +110,8 @@ void OtevreniSituace15MB(benchmark::State& state) {
     const double pred = PametMB();
     for (auto _ : state) {
         TNastaveniSituace nastaveni;
-        if (!OtevriSituaci(volby, zpravy, AnsiString::Ascii("s.trk"), situace.rozdeleni, zmenRozdeleni, nastaveni))
+        if (!OtevriSituaci(volby, zpravy, AnsiString::Ascii("s.trk"), situace.rozdeleni, zmenRozdeleni,
+                           nastaveni))
             state.SkipWithError("the situation did not open");
     }
     struct rusage vyuziti {};

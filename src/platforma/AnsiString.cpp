@@ -53,7 +53,9 @@ private:
     iconv_t cd_;
 };
 
-std::size_t JedenBajt(std::string_view) { return 1; }
+std::size_t JedenBajt(std::string_view) {
+    return 1;
+}
 
 // Length of the UTF-8 sequence at the start of `s`, at least 1 and never past its end.
 std::size_t DelkaUtf8(std::string_view s) {
@@ -131,7 +133,8 @@ std::string AnsiString::ToUtf8() const {
 
 AnsiString AnsiString::LowerCase() const {
     std::string male = bajty_;
-    for (char& c : male) c = static_cast<char>(MalePismeno1250(static_cast<unsigned char>(c)));
+    for (char& c : male)
+        c = static_cast<char>(MalePismeno1250(static_cast<unsigned char>(c)));
     return AnsiString(std::move(male));
 }
 

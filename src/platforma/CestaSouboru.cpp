@@ -14,8 +14,8 @@ std::string NajdiBezVelikosti(const fs::path& slozka, const std::string& cast) {
     std::error_code chyba;
     if (fs::exists(slozka / cast, chyba)) return cast;
     const AnsiString hledane = AnsiString::FromUtf8(cast);
-    for (fs::directory_iterator it(slozka.empty() ? fs::path(".") : slozka, chyba), konec; !chyba && it != konec;
-         it.increment(chyba)) {
+    for (fs::directory_iterator it(slozka.empty() ? fs::path(".") : slozka, chyba), konec;
+         !chyba && it != konec; it.increment(chyba)) {
         const std::string nazev = it->path().filename().string();
         const AnsiString ansi = AnsiString::FromUtf8(nazev);
         if (ansi.StejneBezVelikosti(hledane) && ansi.ToUtf8() == nazev) return nazev;

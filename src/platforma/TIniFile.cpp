@@ -18,7 +18,9 @@ constexpr std::string_view KonceRadku[] = {"", "\n", "\r\n", "\r"};
 enum : std::uint8_t { BezKonce, Lf, CrLf, Cr };
 
 // A carriage return ends a line, so no line holds one.
-bool JeMezera(char c) { return c == ' ' || c == '\t'; }
+bool JeMezera(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::string_view Orizni(std::string_view s) {
     while (!s.empty() && JeMezera(s.front())) s.remove_prefix(1);

@@ -1,7 +1,7 @@
 #include "platforma/ZapisSouboru.h"
 
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <dirent.h>
@@ -52,7 +52,8 @@ void UklidPozustatky(const fs::path& slozka, const std::string& jmeno) {
 // A name that no other save has: the process, then the clock, and the caller tries again on a clash.
 std::string NovyDocasny(const fs::path& slozka, const std::string& jmeno) {
     const auto cas = std::chrono::steady_clock::now().time_since_epoch().count();
-    return (slozka / (ZacatekDocasneho(jmeno) + std::to_string(::getpid()) + "-" + std::to_string(cas))).string();
+    return (slozka / (ZacatekDocasneho(jmeno) + std::to_string(::getpid()) + "-" + std::to_string(cas)))
+        .string();
 }
 
 TChybaZapisu ChybaOtevreni(int chyba) {

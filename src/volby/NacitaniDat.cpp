@@ -17,8 +17,7 @@ namespace {
 bool Odmitnuty(TZpravy& zpravy, const TIniFile& ini) {
     const TStavSouboru stav = ini.Stav();
     if (stav != TStavSouboru::NeniSoubor && stav != TStavSouboru::PrilisVelky) return false;
-    zpravy.MessageBox(ProcNelzePrecist(stav, ini.FileName().Text()), "Soubor nelze načíst",
-                            MB_ICONERROR);
+    zpravy.MessageBox(ProcNelzePrecist(stav, ini.FileName().Text()), "Soubor nelze načíst", MB_ICONERROR);
     return true;
 }
 
@@ -27,10 +26,9 @@ bool Odmitnuty(TZpravy& zpravy, const TIniFile& ini) {
 bool OpakujeSeSekce(TZpravy& zpravy, const TIniFile& ini) {
     const std::vector<AnsiString> opakovane = ini.OpakovaneSekce();
     if (opakovane.empty()) return false;
-    zpravy.MessageBox("V souboru " + ini.FileName().Text() + " se opakuje sekce [" +
-                                opakovane[0].ToUtf8() +
-                                "] (velikost písmen se nerozlišuje).\nSoubor se proto nenačte.",
-                            "Opakovaná sekce", MB_ICONERROR);
+    zpravy.MessageBox("V souboru " + ini.FileName().Text() + " se opakuje sekce [" + opakovane[0].ToUtf8() +
+                          "] (velikost písmen se nerozlišuje).\nSoubor se proto nenačte.",
+                      "Opakovaná sekce", MB_ICONERROR);
     return true;
 }
 
@@ -43,16 +41,16 @@ bool NactiStrany(TVolby& volby, TZpravy& zpravy, const TJmenoSouboru& soubor) {
     volby.PocetStran = static_cast<int>(sekce.size());
     if (volby.PocetStran == 0) {
         zpravy.MessageBox("Nejde najít soubor se stranami " + soubor.Text() +
-                                    " nebo je prázdný.\nMusí být v aktuálním adresáři, odkud je program "
-                                    "volán.\n\nProsím, ukončete program a napravte to.",
-                                "Soubor nenalezen", MB_ICONERROR);
+                              " nebo je prázdný.\nMusí být v aktuálním adresáři, odkud je program "
+                              "volán.\n\nProsím, ukončete program a napravte to.",
+                          "Soubor nenalezen", MB_ICONERROR);
         return false;
     }
     if (volby.PocetStran > MaxStran) {
         zpravy.MessageBox("V souboru " + soubor.Text() +
-                                    " je příliš mnoho stran.\n\nPokud vám vadí, že strany navíc odříznu, "
-                                    "kontaktujte autora.",
-                                "Příliš mnoho stran", MB_ICONERROR);
+                              " je příliš mnoho stran.\n\nPokud vám vadí, že strany navíc odříznu, "
+                              "kontaktujte autora.",
+                          "Příliš mnoho stran", MB_ICONERROR);
         volby.PocetStran = MaxStran;
     }
     for (int i = 0; i < volby.PocetStran; ++i) {

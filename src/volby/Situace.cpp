@@ -37,10 +37,11 @@ bool UlozSituaci(const TVolby& volby, TZpravy& zpravy, const TJmenoSouboru& soub
     // The file holds Windows-1250 text, and what it holds must open again as it was saved.
     const std::optional<AnsiString> strany = volby.SouborStran.Ansi();
     if (!strany || !TIniFile::CteSeZpet(*strany)) {
-        ChybaUkladani(zpravy, "Situaci nelze uložit: název souboru se stranami " + volby.SouborStran.Text() +
-                                  " obsahuje znaky, které soubor situace (v kódování Windows-1250) neumí "
-                                  "zapsat.\nPřejmenujte ten soubor nebo jeho složku, načtěte ho znovu příkazem "
-                                  "„Otevřít seznam stran...“ a situaci uložte.");
+        ChybaUkladani(zpravy,
+                      "Situaci nelze uložit: název souboru se stranami " + volby.SouborStran.Text() +
+                          " obsahuje znaky, které soubor situace (v kódování Windows-1250) neumí "
+                          "zapsat.\nPřejmenujte ten soubor nebo jeho složku, načtěte ho znovu příkazem "
+                          "„Otevřít seznam stran...“ a situaci uložte.");
         return false;
     }
     if (!TIniFile::CteSeZpet(nastaveni.NazevRozdeleni) || !TIniFile::CteSeZpet(nastaveni.Poslancu)) {
@@ -63,15 +64,17 @@ bool UlozSituaci(const TVolby& volby, TZpravy& zpravy, const TJmenoSouboru& soub
         ini.WriteString(sekce, klicUcast, FloatToStrPresne(kraj.Ucast, Carka));
         for (int p = 0; p < volby.PocetStran; ++p) {
             const TStranaVKraji& e = kraj.Vysledky[p];
-            ini.WriteString(sekce, IntToStr(p), FloatToStrPresne(e.JeZadana ? e.ZadanaProcenta : -1.0, Carka));
+            ini.WriteString(sekce, IntToStr(p),
+                            FloatToStrPresne(e.JeZadana ? e.ZadanaProcenta : -1.0, Carka));
         }
     }
     ini.UpdateFile();
     return true;
 }
 
-bool OtevriSituaci(TVolby& volby, TZpravy& zpravy, const TJmenoSouboru& soubor, const std::vector<AnsiString>& rozdeleni,
-                   const std::function<bool(int)>& zmenRozdeleni, TNastaveniSituace& nastaveni) {
+bool OtevriSituaci(TVolby& volby, TZpravy& zpravy, const TJmenoSouboru& soubor,
+                   const std::vector<AnsiString>& rozdeleni, const std::function<bool(int)>& zmenRozdeleni,
+                   TNastaveniSituace& nastaveni) {
     TIniFile ini(soubor);
     if (ini.Stav() != TStavSouboru::Precten) {
         ChybaOtevirani(zpravy, ProcNelzePrecist(ini.Stav(), soubor.Text()));
@@ -101,9 +104,10 @@ bool OtevriSituaci(TVolby& volby, TZpravy& zpravy, const TJmenoSouboru& soubor, 
 
     // The first of sections of one name counts; the others are not read, which the user should know.
     if (const std::vector<AnsiString> opakovane = ini.OpakovaneSekce(); !opakovane.empty())
-        zpravy.MessageBox("V souboru " + soubor.Text() + " se opakuje sekce [" + opakovane[0].ToUtf8() +
-                              "] (velikost písmen se nerozlišuje).\nPlatí její první výskyt, další se nečtou.",
-                          "Opakovaná sekce", MB_ICONWARNING);
+        zpravy.MessageBox(
+            "V souboru " + soubor.Text() + " se opakuje sekce [" + opakovane[0].ToUtf8() +
+                "] (velikost písmen se nerozlišuje).\nPlatí její první výskyt, další se nečtou.",
+            "Opakovaná sekce", MB_ICONWARNING);
 
     nastaveni.NazevRozdeleni = rozdeleni[index];
     nastaveni.Poslancu =

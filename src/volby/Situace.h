@@ -37,5 +37,6 @@ bool UlozSituaci(const TVolby& volby, TZpravy& zpravy, const TJmenoSouboru& soub
 // A section name that repeats is told in a box, and the first such section counts. On success
 // `volby` holds the file's turnouts and shares and `nastaveni` its seats (as the seat
 // field shows them) and thresholds.
-bool OtevriSituaci(TVolby& volby, TZpravy& zpravy, const TJmenoSouboru& soubor, const std::vector<AnsiString>& rozdeleni,
-                   const std::function<bool(int)>& zmenRozdeleni, TNastaveniSituace& nastaveni);
+bool OtevriSituaci(TVolby& volby, TZpravy& zpravy, const TJmenoSouboru& soubor,
+                   const std::vector<AnsiString>& rozdeleni, const std::function<bool(int)>& zmenRozdeleni,
+                   TNastaveniSituace& nastaveni);

@@ -281,7 +281,9 @@ TEST_F(Nacitani, OpakovanaSekceSeznamNeboKrajeNenacte) {
     for (const auto& p : pripady) {
         zpravy.zobrazene.clear();
         ZapisSoubor1250(p.soubor, p.obsah);
-        EXPECT_FALSE(p.kraje ? NactiKraje(volby, zpravy, A(p.soubor)) : NactiStrany(volby, zpravy, A(p.soubor))) << p.soubor;
+        EXPECT_FALSE(p.kraje ? NactiKraje(volby, zpravy, A(p.soubor))
+                             : NactiStrany(volby, zpravy, A(p.soubor)))
+            << p.soubor;
         ASSERT_EQ(zpravy.zobrazene.size(), 1u) << p.soubor;
         EXPECT_EQ(zpravy.zobrazene[0].text,
                   std::string("V souboru ") + p.soubor + " se opakuje sekce [" + p.opakovana +

@@ -11,8 +11,8 @@
 
 #include <cfloat>
 #include <filesystem>
-#include <sys/stat.h>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -220,14 +220,16 @@ TEST_F(Situace, JmenaMimoWindows1250) {
     const std::string puvodniMoskva = PrectiBajty("Москва.trk");
     Zadej(volby, 1, 0, 20);
     ASSERT_TRUE(UlozSituaci(volby, zpravy, vybory, {U("Dva kraje"), A("200"), 2, 3}));
-    ASSERT_TRUE(UlozSituaci(volby, zpravy, TJmenoSouboru::ZeSystemu("😀.trk"), {U("Dva kraje"), A("300"), 2, 3}));
+    ASSERT_TRUE(
+        UlozSituaci(volby, zpravy, TJmenoSouboru::ZeSystemu("😀.trk"), {U("Dva kraje"), A("300"), 2, 3}));
     EXPECT_EQ(PrectiBajty("Москва.trk"), puvodniMoskva);
     EXPECT_TRUE(fs::exists("😀.trk"));
     EXPECT_FALSE(fs::exists("?.trk"));
     ASSERT_TRUE(OtevriSituaci(volby, zpravy, vybory, rozdeleni, zmenRozdeleni, nastaveni));
     EXPECT_EQ(nastaveni.Poslancu, A("200"));
     EXPECT_EQ(volby.Kraje[1].Vysledky[0].ZadanaProcenta, 20);
-    EXPECT_FALSE(OtevriSituaci(volby, zpravy, TJmenoSouboru::ZeSystemu("Другие.trk"), rozdeleni, zmenRozdeleni, nastaveni));
+    EXPECT_FALSE(OtevriSituaci(volby, zpravy, TJmenoSouboru::ZeSystemu("Другие.trk"), rozdeleni,
+                               zmenRozdeleni, nastaveni));
     EXPECT_EQ(zpravy.zobrazene.back().text, "Soubor Другие.trk neexistuje.");
 }
 
