@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #if defined(__GLIBC__)
 #include <cerrno>
@@ -52,6 +53,7 @@ TEST(AnsiString, CeskaPismenaAZnakyMimoKodovouStranku) {
         {"ä😀ñ", "\xE4??"},
         {"a\xE2\x82", "a??"},
         {"\xC3", "?"},
+        {"a\xF3\xA0\x80\x81" "b", "ab"}, // a language tag, invisible, is dropped
         {"\x80\xBF", "??"},
         {"\xF8\x88\x80\x80\x80", "?????"},
     };
@@ -140,8 +142,8 @@ TEST(AnsiStringJakoIconv, KazdyBajt) {
 
 TEST(AnsiStringJakoIconv, KazdyKodovyBodIZakazany) {
     // Windows-1250 holds nothing past U+2122, so beyond U+3000 every 251st code point stands for
-    // the rest; the surrogates and the code points past U+10FFFF are forbidden in UTF-8, but a file
-    // can hold them.
+    // the rest, with the language tags that are dropped; the surrogates and the code points past
+    // U+10FFFF are forbidden in UTF-8, but a file can hold them.
     std::string vse;
     auto pridej = [&](char32_t od, char32_t po, char32_t krok) {
         for (char32_t c = od; c < po; c += krok)
@@ -150,29 +152,38 @@ TEST(AnsiStringJakoIconv, KazdyKodovyBodIZakazany) {
     pridej(0, 0x3000, 1);
     pridej(0x3000, 0x140000, 251);
     pridej(0xD7F0, 0xE010, 1);
+    pridej(0xDFFF0, 0xE0100, 1);
     pridej(0x10FFF0, 0x110010, 1);
     EXPECT_EQ(AnsiString::FromUtf8(vse).Bajty(), Do1250PodleIconv(vse));
 }
 
+std::string Hex(const std::string& bajty) {
+    std::string hex;
+    for (unsigned char c : bajty)
+        hex += "0123456789ABCDEF"[c >> 4] + std::string(1, "0123456789ABCDEF"[c & 15]) + " ";
+    return hex;
+}
+
 TEST(AnsiStringJakoIconv, PoskozeneSekvence) {
-    // Every pair of bytes, every three-byte sequence from E0–EF, F0–FF with each second byte, and
-    // sequences cut short by the end of the text.
-    std::string dvojice, trojice, ctverice;
+    // Every pair of bytes, every three-byte sequence from E0–EF, F0–FF with each second byte, each
+    // also cut short by the end of the text.
+    std::vector<std::string> sekvence;
     for (int a = 0; a < 256; ++a)
         for (int b = 0; b < 256; ++b)
-            dvojice += Bajt(a) + Bajt(b) + "|";
+            sekvence.push_back(Bajt(a) + Bajt(b));
     for (int a = 0xE0; a < 0xF0; ++a)
         for (int b = 0; b < 256; ++b)
             for (int c : {0x00, 0x41, 0x80, 0xBF, 0xC0, 0xFF})
-                trojice += Bajt(a) + Bajt(b) + Bajt(c) + "|";
+                sekvence.push_back(Bajt(a) + Bajt(b) + Bajt(c));
     for (int a = 0xF0; a < 0x100; ++a)
         for (int b = 0; b < 256; ++b)
-            ctverice += Bajt(a) + Bajt(b) + "\x80\x80|";
-    for (const std::string& text : {dvojice, trojice, ctverice})
-        EXPECT_EQ(AnsiString::FromUtf8(text).Bajty(), Do1250PodleIconv(text));
-    for (const char* konec : {"\xC5", "\xE2\x82", "\xF0\x9F\x98", "\xF0"})
-        EXPECT_EQ(AnsiString::FromUtf8(std::string("x") + konec).Bajty(),
-                  Do1250PodleIconv(std::string("x") + konec));
+            sekvence.push_back(Bajt(a) + Bajt(b) + "\x80\x80");
+    int rozdilu = 0;
+    for (const std::string& s : sekvence)
+        for (const std::string& text : {s + "|", s.substr(0, s.size() - 1)})
+            if (AnsiString::FromUtf8(text).Bajty() != Do1250PodleIconv(text) && ++rozdilu <= 10)
+                ADD_FAILURE() << Hex(text) << "gives " << Hex(AnsiString::FromUtf8(text).Bajty())
+                              << "instead of " << Hex(Do1250PodleIconv(text));
 }
 
 TEST(AnsiStringJakoIconv, MalaPismenaJakoTowlower) {
