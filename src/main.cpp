@@ -1,8 +1,9 @@
-// Tarnik: the window on the data files of the working directory.
+// Tarnik: the window on the data files of the working directory, or of the user's data folder.
 
 #include "okno/Aplikace.h"
 #include "okno/HlavniOkno.h"
 #include "okno/ZpravyQt.h"
+#include "platforma/DatovaSlozka.h"
 #include "platforma/Zpravy.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 int main(int argc, char* argv[]) {
     QApplication aplikace(argc, argv);
     PripravAplikaci();
+    PrejdiDoDatoveSlozky();
     TZpravyQt zpravy;
     Application = &zpravy;
     try {

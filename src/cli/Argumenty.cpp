@@ -5,13 +5,12 @@
 #include <algorithm>
 #include <charconv>
 
-const std::vector<std::string> KliceMetod = {"droop",           "dhondt", "dhondt-upr", "sainte-lague",
-                                             "sainte-lague-upr", "hare",   "imperiali"};
+const std::vector<std::string> KliceMetod = {
+    "droop", "dhondt", "dhondt-upr", "sainte-lague", "sainte-lague-upr", "hare", "imperiali"};
 
 namespace {
 
-template <class Cislo>
-std::optional<Cislo> CeleCislo(const std::string& text) {
+template <class Cislo> std::optional<Cislo> CeleCislo(const std::string& text) {
     Cislo hodnota{};
     auto [konec, chyba] = std::from_chars(text.data(), text.data() + text.size(), hodnota);
     if (chyba != std::errc() || konec != text.data() + text.size() || text.empty()) return std::nullopt;
@@ -111,7 +110,10 @@ std::string Pouziti() {
            "Načte .\\Strany.ini, .\\Rozdel.ini a první rozdělení na kraje, otevře zadanou situaci\n"
            "a vypíše výsledek za celou republiku i za každý kraj.\n"
            "\n"
-           "  -C SLOŽKA        datové soubory hledá ve SLOŽCE (jinak v aktuálním adresáři)\n"
+           "  -C SLOŽKA        datové soubory hledá ve SLOŽCE; jinak v aktuálním adresáři, jsou-li v něm\n"
+           "                   Strany.ini a Rozdel.ini, a jinak ve složce dat uživatele\n"
+           "                   (~/.local/share/tarnik, doplněné z dodaných dat programu);\n"
+           "                   situaci pak hledá nejprve v aktuálním adresáři\n"
            "  -m METODA        číslo 0–6 nebo klíč: droop (výchozí), dhondt, dhondt-upr,\n"
            "                   sainte-lague, sainte-lague-upr, hare, imperiali\n"
            "  -s SEMÍNKO       semínko losování při rovnosti (jinak podle hodin)\n"

@@ -16,15 +16,20 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::string Procenta(double hodnota) { return FloatToStrF(hodnota, ffFixed, 5, 2).ToUtf8(); }
+std::string Procenta(double hodnota) {
+    return FloatToStrF(hodnota, ffFixed, 5, 2).ToUtf8();
+}
 
 // Shares of seats as the window shows them: of the seats of the whole parliament.
-double ProcentaMandatu(int mandaty) { return mandaty * 100.0 / Kraje[0]->Mandatu; }
+double ProcentaMandatu(int mandaty) {
+    return mandaty * 100.0 / Kraje[0]->Mandatu;
+}
 
 // A column of `sirka` characters; UTF-8 letters count once.
 std::string Sloupec(const std::string& text, int sirka, bool vpravo) {
     int znaku = 0;
-    for (unsigned char c : text) znaku += (c & 0xC0) != 0x80;
+    for (unsigned char c : text)
+        znaku += (c & 0xC0) != 0x80;
     const std::string mezery(static_cast<std::size_t>(std::max(0, sirka - znaku)), ' ');
     return vpravo ? mezery + text : text + mezery;
 }
@@ -71,7 +76,8 @@ void VypisText(std::ostream& out, const TVysledekCli& v) {
     }
     if (!v.porovnani.empty()) {
         out << "\nMandáty podle metod\n" << Sloupec("Strana", 14, false);
-        for (int m = 0; m < PocetMetod; ++m) out << Sloupec(KliceMetod[m], 17, true);
+        for (int m = 0; m < PocetMetod; ++m)
+            out << Sloupec(KliceMetod[m], 17, true);
         out << '\n';
         for (int j = 0; j < PocetStran; ++j) {
             out << Sloupec(Strany[j].Zkratka.ToUtf8(), 14, false);
@@ -81,8 +87,8 @@ void VypisText(std::ostream& out, const TVysledekCli& v) {
         }
         for (int m = 0; m < PocetMetod; ++m) {
             const TVysledekMetody& vysledek = v.porovnani[m];
-            out << KliceMetod[m] << ": " << (vysledek.Spocteno ? TextIndexu(vysledek.Indexy) : vysledek.Zprava)
-                << '\n';
+            out << KliceMetod[m] << ": "
+                << (vysledek.Spocteno ? TextIndexu(vysledek.Indexy) : vysledek.Zprava) << '\n';
         }
         return;
     }
@@ -142,8 +148,9 @@ void VypisJson(std::ostream& out, const TVysledekCli& v) {
             const TKraj& kraj = *Kraje[k];
             Json stranyKraje = Json::array();
             for (int p = 0; p < PocetStran; ++p)
-                stranyKraje.push_back(
-                    {{"index", p}, {"procenta", kraj.Vysledky[p].Procenta}, {"mandaty", kraj.Vysledky[p].Mandaty}});
+                stranyKraje.push_back({{"index", p},
+                                       {"procenta", kraj.Vysledky[p].Procenta},
+                                       {"mandaty", kraj.Vysledky[p].Mandaty}});
             kraje.push_back({{"index", k},
                              {"nazev", kraj.Nazev.ToUtf8()},
                              {"volicu", kraj.Volicu},
@@ -179,8 +186,14 @@ void VypisCsv(std::ostream& out, const TVysledekCli&) {
 
 void Vypis(std::ostream& out, TFormatVystupu format, const TVysledekCli& vysledek) {
     switch (format) {
-    case TFormatVystupu::Text: VypisText(out, vysledek); break;
-    case TFormatVystupu::Json: VypisJson(out, vysledek); break;
-    case TFormatVystupu::Csv: VypisCsv(out, vysledek); break;
+    case TFormatVystupu::Text:
+        VypisText(out, vysledek);
+        break;
+    case TFormatVystupu::Json:
+        VypisJson(out, vysledek);
+        break;
+    case TFormatVystupu::Csv:
+        VypisCsv(out, vysledek);
+        break;
     }
 }

@@ -6,8 +6,30 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <langinfo.h>
 #include <locale.h>
+#endif
+
+#ifdef _WIN32
+
+// Windows keeps the user's number format in the regional settings, not in the environment; a
+// POSIX name such as "cs_CZ.UTF-8" is read as the locale "cs-CZ".
+char OddelovacZLocale(const char* jmeno) {
+    std::wstring nazev;
+    for (const char* c = jmeno; *c != '\0' && *c != '.' && *c != '@'; ++c)
+        nazev += *c == '_' ? L'-' : wchar_t(*c);
+    if (nazev == L"C" || nazev == L"POSIX") return '.';
+    wchar_t radix[8];
+    const int delka =
+        GetLocaleInfoEx(nazev.empty() ? LOCALE_NAME_USER_DEFAULT : nazev.c_str(), LOCALE_SDECIMAL, radix, 8);
+    return delka == 2 && radix[0] < 0x80 ? static_cast<char>(radix[0]) : '.';
+}
+
+#else
 
 char OddelovacZLocale(const char* jmeno) {
     locale_t loc = newlocale(LC_NUMERIC_MASK, jmeno, static_cast<locale_t>(0));
@@ -18,12 +40,18 @@ char OddelovacZLocale(const char* jmeno) {
     return oddelovac;
 }
 
+#endif
+
 char DecimalSeparator = OddelovacZLocale("");
 
 namespace {
 
-bool JeMezera(char c) { return c == ' ' || c == '\t'; }
-bool JeCislice(char c) { return c >= '0' && c <= '9'; }
+bool JeMezera(char c) {
+    return c == ' ' || c == '\t';
+}
+bool JeCislice(char c) {
+    return c >= '0' && c <= '9';
+}
 
 int HodnotaHex(char c) {
     if (JeCislice(c)) return c - '0';
@@ -64,7 +92,8 @@ Desetinne Rozloz(double hodnota, int platnych, int desetinnych) {
     vse.resize(ponechat);
     if (nahoru) {
         int i = ponechat - 1;
-        while (i >= 0 && vse[i] == '9') vse[i--] = '0';
+        while (i >= 0 && vse[i] == '9')
+            vse[i--] = '0';
         if (i >= 0) {
             ++vse[i];
         } else {
@@ -74,7 +103,8 @@ Desetinne Rozloz(double hodnota, int platnych, int desetinnych) {
             ++exponent;
         }
     }
-    while (!vse.empty() && vse.back() == '0') vse.pop_back();
+    while (!vse.empty() && vse.back() == '0')
+        vse.pop_back();
     if (vse.empty()) {
         d.zaporne = false;
         return d;
@@ -122,7 +152,8 @@ std::string PevnyTvar(const Desetinne& d, int cislic) {
     if (d.exponent <= 0) {
         s += '0';
     } else {
-        for (int i = 0; i < d.exponent; ++i) s += i < n ? d.cislice[i] : '0';
+        for (int i = 0; i < d.exponent; ++i)
+            s += i < n ? d.cislice[i] : '0';
     }
     if (cislic > 0) {
         s += DecimalSeparator;
@@ -139,7 +170,8 @@ std::string PevnyTvar(const Desetinne& d, int cislic) {
 std::optional<int> CtiCeleCislo(const AnsiString& text) {
     const std::string& s = text.Bajty();
     std::size_t i = 0;
-    while (i < s.size() && JeMezera(s[i])) ++i;
+    while (i < s.size() && JeMezera(s[i]))
+        ++i;
     std::size_t predpona = 0;
     if (i < s.size() && (s[i] == '$' || s[i] == 'x' || s[i] == 'X')) {
         predpona = 1;
@@ -172,26 +204,34 @@ std::optional<int> CtiCeleCislo(const AnsiString& text) {
     return static_cast<int>(hodnota);
 }
 
-int StrToIntDef(const AnsiString& text, int vychozi) { return CtiCeleCislo(text).value_or(vychozi); }
+int StrToIntDef(const AnsiString& text, int vychozi) {
+    return CtiCeleCislo(text).value_or(vychozi);
+}
 
-AnsiString IntToStr(long long hodnota) { return AnsiString(std::to_string(hodnota)); }
+AnsiString IntToStr(long long hodnota) {
+    return AnsiString(std::to_string(hodnota));
+}
 
 std::optional<double> CtiCislo(const AnsiString& text) {
     const std::string& s = text.Bajty();
     std::size_t i = 0, konec = s.size();
-    while (i < konec && JeMezera(s[i])) ++i;
-    while (konec > i && JeMezera(s[konec - 1])) --konec;
+    while (i < konec && JeMezera(s[i]))
+        ++i;
+    while (konec > i && JeMezera(s[konec - 1]))
+        --konec;
     std::string ascii;
     if (i < konec && (s[i] == '+' || s[i] == '-')) {
         if (s[i] == '-') ascii += '-';
         ++i;
     }
     int cislic = 0;
-    while (i < konec && JeCislice(s[i])) ascii += s[i++], ++cislic;
+    while (i < konec && JeCislice(s[i]))
+        ascii += s[i++], ++cislic;
     if (i < konec && s[i] == DecimalSeparator) {
         ascii += '.';
         ++i;
-        while (i < konec && JeCislice(s[i])) ascii += s[i++], ++cislic;
+        while (i < konec && JeCislice(s[i]))
+            ascii += s[i++], ++cislic;
     }
     if (cislic == 0) return std::nullopt;
     if (i < konec && (s[i] == 'e' || s[i] == 'E')) {
@@ -199,7 +239,8 @@ std::optional<double> CtiCislo(const AnsiString& text) {
         ++i;
         if (i < konec && (s[i] == '+' || s[i] == '-')) ascii += s[i++];
         int exponentCislic = 0;
-        while (i < konec && JeCislice(s[i])) ascii += s[i++], ++exponentCislic;
+        while (i < konec && JeCislice(s[i]))
+            ascii += s[i++], ++exponentCislic;
         if (exponentCislic == 0) return std::nullopt;
     }
     if (i != konec) return std::nullopt;
@@ -225,4 +266,6 @@ AnsiString FloatToStrF(double hodnota, TFloatFormat format, int presnost, int ci
     return AnsiString(ObecnyTvar(Rozloz(hodnota, presnost, 9999), presnost));
 }
 
-AnsiString FloatToStr(double hodnota) { return FloatToStrF(hodnota, ffGeneral, 15, 0); }
+AnsiString FloatToStr(double hodnota) {
+    return FloatToStrF(hodnota, ffGeneral, 15, 0);
+}

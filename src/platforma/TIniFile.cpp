@@ -3,30 +3,31 @@
 #include "platforma/CestaSouboru.h"
 #include "platforma/Cisla.h"
 #include "platforma/Exception.h"
+#include "platforma/NahradaSouboru.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
-#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
 
 namespace {
 
 // A stray carriage return (a last line cut after it, or CR CR LF) counts as a blank too.
-bool JeMezera(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool JeMezera(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
 
 std::string_view Orizni(std::string_view s) {
-    while (!s.empty() && JeMezera(s.front())) s.remove_prefix(1);
-    while (!s.empty() && JeMezera(s.back())) s.remove_suffix(1);
+    while (!s.empty() && JeMezera(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && JeMezera(s.back()))
+        s.remove_suffix(1);
     return s;
 }
 
-std::string Slozene(std::string_view nazev) { return AnsiString(std::string(nazev)).LowerCase().Bajty(); }
+std::string Slozene(std::string_view nazev) {
+    return AnsiString(std::string(nazev)).LowerCase().Bajty();
+}
 
 // The section name when the line is a section header.
 std::optional<std::string_view> NazevSekce(std::string_view radek) {
@@ -43,13 +44,15 @@ std::optional<std::string_view> NazevKlice(std::string_view radek) {
     return Orizni(radek.substr(0, rovnitko));
 }
 
-bool JePrazdny(const std::string& radek) { return Orizni(radek).empty(); }
+bool JePrazdny(const std::string& radek) {
+    return Orizni(radek).empty();
+}
 
 } // namespace
 
 TIniFile::TIniFile(const AnsiString& FileName) : jmeno_(FileName), cesta_(CestaSouboru(FileName)) {
     sekce_.emplace_back();
-    std::ifstream soubor(cesta_, std::ios::binary);
+    std::ifstream soubor(CestaZUtf8(cesta_), std::ios::binary);
     if (!soubor) return;
     std::ostringstream obsah;
     obsah << soubor.rdbuf();
@@ -152,7 +155,8 @@ void TIniFile::WriteString(const AnsiString& sekce, const AnsiString& klic, cons
     }
     // A new key goes after the last line of the section that is not blank.
     std::size_t pozice = s->radky.size();
-    while (pozice > 1 && JePrazdny(s->radky[pozice - 1].text)) --pozice;
+    while (pozice > 1 && JePrazdny(s->radky[pozice - 1].text))
+        --pozice;
     Radek& predchozi = s->radky[pozice - 1];
     if (predchozi.konec.empty()) predchozi.konec = konecRadku_;
     s->radky.insert(s->radky.begin() + static_cast<std::ptrdiff_t>(pozice),
@@ -170,43 +174,10 @@ void TIniFile::WriteFloat(const AnsiString& sekce, const AnsiString& klic, doubl
 
 void TIniFile::UpdateFile() {
     if (!zmeneno_) return;
-    namespace fs = std::filesystem;
-    const Exception chyba("Unable to write to " + jmeno_.ToUtf8());
-
-    std::error_code ec;
-    fs::path cil(cesta_);
-    if (fs::is_symlink(cil, ec)) cil = fs::canonical(cil, ec);
-    mode_t prava;
-    struct stat info {};
-    if (::stat(cil.c_str(), &info) == 0) {
-        // A read-only file stays unwritten, as on Windows, even for the administrator.
-        if (!S_ISREG(info.st_mode) || (info.st_mode & S_IWUSR) == 0 || ::access(cil.c_str(), W_OK) != 0)
-            throw chyba;
-        prava = info.st_mode & 07777;
-    } else {
-        mode_t maska = ::umask(0);
-        ::umask(maska);
-        prava = 0666 & ~maska;
-    }
-
-    std::string docasny = cil.string() + ".XXXXXX";
-    int fd = ::mkstemp(docasny.data());
-    if (fd < 0) throw chyba;
     std::string obsah;
     for (const Sekce& s : sekce_)
-        for (const Radek& r : s.radky) obsah += r.text + r.konec;
-    bool ok = ::fchmod(fd, prava) == 0;
-    for (std::size_t zapsano = 0; ok && zapsano < obsah.size();) {
-        ssize_t n = ::write(fd, obsah.data() + zapsano, obsah.size() - zapsano);
-        if (n < 0 && errno == EINTR) continue;
-        ok = n > 0;
-        if (ok) zapsano += static_cast<std::size_t>(n);
-    }
-    ok = ::fsync(fd) == 0 && ok;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok || ::rename(docasny.c_str(), cil.c_str()) != 0) {
-        ::unlink(docasny.c_str());
-        throw chyba;
-    }
+        for (const Radek& r : s.radky)
+            obsah += r.text + r.konec;
+    if (!NahradSoubor(CestaZUtf8(cesta_), obsah)) throw Exception("Unable to write to " + jmeno_.ToUtf8());
     zmeneno_ = false;
 }

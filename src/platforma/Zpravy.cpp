@@ -17,7 +17,8 @@ std::string TZpravyNaStderr::JednimRadkem(const std::string& text, const std::st
             radek += c;
         }
     }
-    while (!radek.empty() && radek.back() == ' ') radek.pop_back();
+    while (!radek.empty() && radek.back() == ' ')
+        radek.pop_back();
     return radek;
 }
 

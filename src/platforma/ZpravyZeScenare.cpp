@@ -1,8 +1,12 @@
 #include "platforma/ZpravyZeScenare.h"
 
-TZpravyZeScenare::TZpravyZeScenare() : predchozi_(Application) { Application = this; }
+TZpravyZeScenare::TZpravyZeScenare() : predchozi_(Application) {
+    Application = this;
+}
 
-TZpravyZeScenare::~TZpravyZeScenare() { Application = predchozi_; }
+TZpravyZeScenare::~TZpravyZeScenare() {
+    Application = predchozi_;
+}
 
 int TZpravyZeScenare::MessageBox(const std::string& text, const std::string& titulek, int priznaky) {
     zobrazene.push_back({text, titulek, priznaky});
