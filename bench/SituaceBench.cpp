@@ -31,22 +31,23 @@ public:
         strany.close();
         kraje.close();
         rozdel.close();
-        VytvorKraje();
-        NactiStrany(VychoziStrany);
-        NactiRozdeleni(rozdeleni);
-        NactiKraje(SouboryRozdeleni[0]);
-        for (int k = 0; k < PocetKraju; ++k)
-            for (int j = 0; j < PocetStran; ++j) {
-                Kraje[k]->Vysledky[j].ZadanaProcenta = 100.0 / 3 / (j + 1);
-                Kraje[k]->Vysledky[j].JeZadana = true;
+        NactiStrany(volby, zpravy, AnsiString::Ascii(VychoziStrany));
+        NactiRozdeleni(volby, zpravy, rozdeleni);
+        NactiKraje(volby, zpravy, volby.SouboryRozdeleni[0]);
+        for (int k = 0; k < volby.PocetKraju; ++k)
+            for (int j = 0; j < volby.PocetStran; ++j) {
+                volby.Kraje[k].Vysledky[j].ZadanaProcenta = 100.0 / 3 / (j + 1);
+                volby.Kraje[k].Vysledky[j].JeZadana = true;
             }
     }
     ~NejvetsiSituace() {
-        UvolniKraje();
         fs::current_path(fs::temp_directory_path());
         fs::remove_all(slozka_);
     }
 
+    std::unique_ptr<TVolby> volbyBenchmarku = std::make_unique<TVolby>();
+    TVolby& volby = *volbyBenchmarku;
+    TZpravyZeScenare zpravy;
     std::vector<AnsiString> rozdeleni;
     TNastaveniSituace nastaveni{AnsiString::Ascii("Velke"), AnsiString::Ascii("999"), 2, 3};
 
@@ -56,22 +57,22 @@ private:
 
 void UlozeniSituace(benchmark::State& state) {
     NejvetsiSituace situace;
-    TZpravyZeScenare zpravy;
     for (auto _ : state) {
         fs::remove("s.trk");
-        UlozSituaci(AnsiString::Ascii("s.trk"), situace.nastaveni);
+        UlozSituaci(situace.volby, AnsiString::Ascii("s.trk"), situace.nastaveni);
     }
 }
 BENCHMARK(UlozeniSituace)->Unit(benchmark::kMillisecond);
 
 void OtevreniSituace(benchmark::State& state) {
     NejvetsiSituace situace;
-    TZpravyZeScenare zpravy;
-    UlozSituaci(AnsiString::Ascii("s.trk"), situace.nastaveni);
-    auto zmenRozdeleni = [](int i) { return NactiKraje(SouboryRozdeleni[i]); };
+    TVolby& volby = situace.volby;
+    TZpravyZeScenare& zpravy = situace.zpravy;
+    UlozSituaci(volby, AnsiString::Ascii("s.trk"), situace.nastaveni);
+    auto zmenRozdeleni = [&](int i) { return NactiKraje(volby, zpravy, volby.SouboryRozdeleni[i]); };
     for (auto _ : state) {
         TNastaveniSituace nastaveni;
-        if (!OtevriSituaci(AnsiString::Ascii("s.trk"), situace.rozdeleni, zmenRozdeleni, nastaveni))
+        if (!OtevriSituaci(volby, zpravy, AnsiString::Ascii("s.trk"), situace.rozdeleni, zmenRozdeleni, nastaveni))
             state.SkipWithError("the situation did not open");
     }
 }

@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <memory>
 #include <cstdlib>
 #include <new>
 
@@ -52,49 +53,46 @@ const TTvar Tvary[] = {
 
 // Regions of unequal size; each party's share falls with its index (a few large parties, a long
 // tail below the thresholds) and varies a little from region to region.
-void PripravVolby(const TTvar& tvar) {
-    PocetStran = tvar.stran;
-    for (int j = 0; j < PocetStran; ++j)
-        Strany[j].Koalice = j % 7 == 3;
-    PocetKraju = tvar.kraju + 1;
-    Kraje[0]->Volicu = 0;
-    for (int k = 1; k < PocetKraju; ++k) {
-        TKraj& kraj = *Kraje[k];
+void PripravVolby(TVolby& volby, const TTvar& tvar) {
+    volby.PocetStran = tvar.stran;
+    for (int j = 0; j < volby.PocetStran; ++j)
+        volby.Strany[j].Koalice = j % 7 == 3;
+    volby.PocetKraju = tvar.kraju + 1;
+    volby.Kraje[0].Volicu = 0;
+    for (int k = 1; k < volby.PocetKraju; ++k) {
+        TKraj& kraj = volby.Kraje[k];
         kraj.VynulujVysledky();
         // About 8.4 million voters in all, as in the Czech Republic.
         kraj.Volicu = static_cast<int>(8400000.0 / tvar.kraju * (0.6 + 0.8 * (k % 13) / 12.0));
         kraj.Ucast = 55.0 + k % 17;
         double vahy[MaxStran];
         double soucet = 0.0;
-        for (int j = 0; j < PocetStran; ++j) {
+        for (int j = 0; j < volby.PocetStran; ++j) {
             vahy[j] = (1.0 + 0.05 * ((j + k) % 5)) / (j + 1.5);
             soucet += vahy[j];
         }
         // The last party takes the rest.
-        for (int j = 0; j + 1 < PocetStran; ++j) {
+        for (int j = 0; j + 1 < volby.PocetStran; ++j) {
             kraj.Vysledky[j].ZadanaProcenta = 99.0 * vahy[j] / soucet;
             kraj.Vysledky[j].JeZadana = true;
         }
-        Kraje[0]->Volicu += kraj.Volicu;
+        volby.Kraje[0].Volicu += kraj.Volicu;
     }
 }
 
 void SpoctiVolbyBench(benchmark::State& stav) {
     const TTvar& tvar = Tvary[stav.range(0)];
     const int metoda = static_cast<int>(stav.range(1));
-    VytvorKraje();
-    VytvorMetody();
-    PripravVolby(tvar);
+    auto volbyBenchmarku = std::make_unique<TVolby>();
+    TVolby& volby = *volbyBenchmarku;
+    PripravVolby(volby, tvar);
     TZpravyZeScenare zpravy;
     const AnsiString poslancu = IntToStr(tvar.poslancu);
-    const AnsiString prahStrany = AnsiString::Ascii("5");
-    const AnsiString prahKoalice = AnsiString::Ascii("7");
-    const std::optional<AnsiString> minStrany = prahStrany;
-    const std::optional<AnsiString> minKoalice = prahKoalice;
+    const std::optional<TPrahy> prahy = TPrahy{5, 7};
 
     const long predtim = alokaci;
     for (auto _ : stav) {
-        const bool spocteno = SpoctiVolby(poslancu, minStrany, minKoalice, metoda);
+        const bool spocteno = SpoctiVolby(volby, zpravy, poslancu, prahy, metoda);
         benchmark::DoNotOptimize(spocteno);
         if (!spocteno) {
             stav.SkipWithError(zpravy.zobrazene.empty() ? "výpočet selhal"
@@ -104,13 +102,11 @@ void SpoctiVolbyBench(benchmark::State& stav) {
     }
     stav.counters["alokaci"] =
         benchmark::Counter(static_cast<double>(alokaci - predtim), benchmark::Counter::kAvgIterations);
-    stav.SetLabel(std::string(NazvyMetod[metoda]) + "; " + tvar.nazev);
-    UvolniMetody();
-    UvolniKraje();
+    stav.SetLabel(std::string(Metody[metoda].Nazev) + "; " + tvar.nazev);
 }
 
 } // namespace
 
-BENCHMARK(SpoctiVolbyBench)->ArgsProduct({{0, 1, 2}, {0, 1, 2, 3, 4, 5, 6}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(SpoctiVolbyBench)->ArgsProduct({{0, 1, 2}, benchmark::CreateDenseRange(0, PocetMetod - 1, 1)})->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -34,7 +34,17 @@ nainstaluj_chybejici() {
     fi
 }
 
+# Configures with the -D options given and builds; options after --target name what to build.
 sestav() {
-    cmake -S "$KOREN" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "$@"
-    cmake --build "$BUILD_DIR" -j"$(nproc)"
+    local volby=() cile=()
+    while (($#)); do
+        if [ "$1" = --target ]; then
+            cile=("$@")
+            break
+        fi
+        volby+=("$1")
+        shift
+    done
+    cmake -S "$KOREN" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${volby[@]}"
+    cmake --build "$BUILD_DIR" -j"$(nproc)" "${cile[@]}"
 }

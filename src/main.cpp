@@ -3,6 +3,7 @@
 #include "okno/Aplikace.h"
 #include "okno/HlavniOkno.h"
 #include "okno/ZpravyQt.h"
+#include "platforma/Cisla.h"
 #include "platforma/DatovaSlozka.h"
 #include "platforma/Zpravy.h"
 
@@ -15,9 +16,8 @@ int main(int argc, char* argv[]) {
     PripravAplikaci();
     PrejdiDoDatoveSlozky();
     TZpravyQt zpravy;
-    Application = &zpravy;
     try {
-        TForm1 okno;
+        TForm1 okno(zpravy, OddelovacZLocale(""));
         zpravy.NastavOkno(&okno);
         // A data file that failed has been reported; the program ends without showing the window.
         if (okno.PozadovanoUkonceni()) return 0;

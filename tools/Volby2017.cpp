@@ -18,7 +18,7 @@ std::int32_t HlasuPriUcasti(double ucast, std::int32_t volicu) {
 double UcastProHlasy(std::int32_t platnychHlasu, std::int32_t volicu) {
     const double odhad = 100.0 * platnychHlasu / volicu;
     auto vyhovuje = [&](double ucast) {
-        return HlasuPriUcasti(ucast, volicu) == platnychHlasu && CtiCislo(FloatToStr(ucast)) == ucast;
+        return HlasuPriUcasti(ucast, volicu) == platnychHlasu && CtiCislo(FloatToStr(ucast, ','), ',') == ucast;
     };
     // The turnouts that give the same votes span about 100 / voters, billions of doubles, and one
     // double in some ten or twenty survives 15 digits: the search ends within a few steps.
@@ -36,7 +36,7 @@ double UcastProHlasy(std::int32_t platnychHlasu, std::int32_t volicu) {
 namespace {
 
 // The value a number has after it was written with 15 digits and read again.
-double Po15Cislicich(double cislo) { return *CtiCislo(FloatToStr(cislo)); }
+double Po15Cislicich(double cislo) { return *CtiCislo(FloatToStr(cislo, ','), ','); }
 
 // The parties' shares as they will be read from the file. Rounding can make them add up to a hair
 // over 100 in the order the window adds them, and the window would then refuse to take any of
@@ -59,18 +59,16 @@ std::vector<double> ProcentaZaznamu(const std::vector<int>& hlasuStran, int plat
 void ZapisZaznam(TIniFile& ini, int zaznam, double ucast, const std::vector<int>& hlasuStran,
                  int platnychHlasu) {
     const AnsiString sekce = IntToStr(zaznam);
-    ini.WriteFloat(sekce, AnsiString::Ascii("Ucast"), ucast);
+    ini.WriteFloat(sekce, AnsiString::Ascii("Ucast"), ucast, ',');
     const std::vector<double> procenta = ProcentaZaznamu(hlasuStran, platnychHlasu);
     for (std::size_t p = 0; p < procenta.size(); ++p)
-        ini.WriteFloat(sekce, IntToStr(static_cast<long long>(p)), procenta[p]);
+        ini.WriteFloat(sekce, IntToStr(static_cast<long long>(p)), procenta[p], ',');
 }
 
 } // namespace
 
 void ZapisVolby2017(const std::filesystem::path& soubor, const TVolby2017& volby, const TRozdeleni& kraje14,
                     const std::string& souborStran) {
-    // Situation files hold numbers with a decimal comma whatever the user's setting.
-    TDocasnyOddelovac carka(',');
     TIniFile ini = NovySoubor(soubor);
     const AnsiString rozdeleni = AnsiString::Ascii("Rozdeleni");
     ini.WriteString(rozdeleni, AnsiString::Ascii("Nazev"), Text1250(kraje14.Nazev));

@@ -7,6 +7,7 @@
 #include "okno/HlavniOkno.h"
 #include "platforma/ZpravyZeScenare.h"
 #include "volby/Model.h"
+#include "volby/ScitaciMetoda.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,14 +36,14 @@ void ZapisNejvetsiModel() {
 }
 
 // Shares falling with the party's place, a little different in every region, adding up to 99 %.
-void ZadejProcenta() {
-    for (int k = 0; k < PocetKraju; ++k) {
+void ZadejProcenta(TVolby& volby) {
+    for (int k = 0; k < volby.PocetKraju; ++k) {
         double vahy[MaxStran], soucet = 0;
-        for (int j = 0; j < PocetStran; ++j)
+        for (int j = 0; j < volby.PocetStran; ++j)
             soucet += vahy[j] = (1 + 0.1 * ((k + j) % 5)) / (j + 1);
-        for (int j = 0; j < PocetStran; ++j) {
-            Kraje[k]->Vysledky[j].ZadanaProcenta = 99 * vahy[j] / soucet;
-            Kraje[k]->Vysledky[j].JeZadana = true;
+        for (int j = 0; j < volby.PocetStran; ++j) {
+            volby.Kraje[k].Vysledky[j].ZadanaProcenta = 99 * vahy[j] / soucet;
+            volby.Kraje[k].Vysledky[j].JeZadana = true;
         }
     }
 }
@@ -63,17 +64,20 @@ public:
     TOknoNejvetsihoModelu() {
         QDir::setCurrent(slozka_.path());
         ZapisNejvetsiModel();
-        okno_ = std::make_unique<TForm1>();
+        okno_ = std::make_unique<TForm1>(zpravy_, ',');
         okno_->show();
         while (!okno_->windowHandle()->isExposed())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        ZadejProcenta();
+        ZadejProcenta(okno_->Volby());
         okno_->EditMandaty->setText(QStringLiteral("999"));
         okno_->BtnSpoctiRep->click();
     }
     ~TOknoNejvetsihoModelu() { okno_.reset(); }
 
-    bool Spocteno() const { return VysledkyPlatne && zpravy_.zobrazene.empty() && PocetKraju == MaxKraju; }
+    bool Spocteno() const {
+        const TVolby& volby = okno_->Volby();
+        return volby.VysledkyPlatne && zpravy_.zobrazene.empty() && volby.PocetKraju == MaxKraju;
+    }
     TForm1& Okno() { return *okno_; }
 
 private:
@@ -125,9 +129,10 @@ template <class TDialog> void OtevreniDialogu(benchmark::State& stav, QAction* T
         }
         stav.SetIterationTime(doba);
     }
-    stav.counters["kraju"] = PocetKraju - 1;
-    stav.counters["stran"] = PocetStran;
-    stav.counters["mandatu"] = Kraje[0]->Mandatu;
+    const TVolby& volby = model.Okno().Volby();
+    stav.counters["kraju"] = volby.PocetKraju - 1;
+    stav.counters["stran"] = volby.PocetStran;
+    stav.counters["mandatu"] = volby.Kraje[0].Mandatu;
 }
 
 void PorovnaniMetod(benchmark::State& stav) {

@@ -41,14 +41,15 @@ private:
 
 void SpoctiSPrekreslenim(benchmark::State& stav) {
     TZpravyZeScenare zpravy;
-    TForm1 okno(std::make_unique<TVolbaSouboruPevna>(QDir::current().filePath("Volby2017.trk")));
+    TForm1 okno(zpravy, ',', std::make_unique<TVolbaSouboruPevna>(QDir::current().filePath("Volby2017.trk")));
     okno.show();
     while (!okno.windowHandle()->isExposed())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     okno.Otevrit1->trigger();
+    const TVolby& volby = okno.Volby();
     TPocitadloKresleni pocitadlo;
     okno.GridCelkem->viewport()->installEventFilter(&pocitadlo);
-    if (!zpravy.zobrazene.empty() || PocetKraju < 2) {
+    if (!zpravy.zobrazene.empty() || volby.PocetKraju < 2) {
         stav.SkipWithError("Volby2017.trk se neotevřel: spusťte v data/");
         return;
     }
@@ -57,10 +58,10 @@ void SpoctiSPrekreslenim(benchmark::State& stav) {
         okno.GridCelkem->viewport()->repaint();
         okno.GridKraj->viewport()->repaint();
     }
-    if (!VysledkyPlatne || !zpravy.zobrazene.empty()) stav.SkipWithError("výpočet selhal");
+    if (!volby.VysledkyPlatne || !zpravy.zobrazene.empty()) stav.SkipWithError("výpočet selhal");
     stav.counters["kresleni"] = benchmark::Counter(pocitadlo.kresleni, benchmark::Counter::kAvgIterations);
-    stav.counters["kraju"] = PocetKraju - 1;
-    stav.counters["stran"] = PocetStran;
+    stav.counters["kraju"] = volby.PocetKraju - 1;
+    stav.counters["stran"] = volby.PocetStran;
 }
 BENCHMARK(SpoctiSPrekreslenim)->Unit(benchmark::kMillisecond);
 

@@ -4,6 +4,7 @@
 #include "okno/Aplikace.h"
 #include "okno/HlavniOkno.h"
 #include "okno/ZpravyQt.h"
+#include "platforma/Cisla.h"
 #include "platforma/Zpravy.h"
 
 #include <QApplication>
@@ -44,8 +45,7 @@ int main(int argc, char* argv[]) {
     QApplication aplikace(argc, argv);
     PripravAplikaci();
     TZpravyQt zpravy;
-    Application = &zpravy;
-    TForm1 okno;
+    TForm1 okno(zpravy, OddelovacZLocale(""));
     if (okno.PozadovanoUkonceni()) return 1;
     TPrvniKresleni hlidka;
     okno.installEventFilter(&hlidka);

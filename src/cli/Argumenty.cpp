@@ -1,26 +1,26 @@
 #include "cli/Argumenty.h"
 
+#include "volby/ScitaciMetoda.h"
 #include "volby/Vypocet.h"
 
-#include <algorithm>
 #include <charconv>
-
-const std::vector<std::string> KliceMetod = {
-    "droop", "dhondt", "dhondt-upr", "sainte-lague", "sainte-lague-upr", "hare", "imperiali"};
 
 namespace {
 
-template <class Cislo> std::optional<Cislo> CeleCislo(const std::string& text) {
+template <class Cislo>
+std::optional<Cislo> CeleCislo(const std::string& text) {
     Cislo hodnota{};
     auto [konec, chyba] = std::from_chars(text.data(), text.data() + text.size(), hodnota);
     if (chyba != std::errc() || konec != text.data() + text.size() || text.empty()) return std::nullopt;
     return hodnota;
 }
 
-std::optional<int> IndexV(const std::vector<std::string>& seznam, const std::string& text) {
-    auto it = std::find(seznam.begin(), seznam.end(), text);
-    if (it == seznam.end()) return std::nullopt;
-    return static_cast<int>(it - seznam.begin());
+// The index of the row of `tabulka` whose `text(row)` is `hledany`.
+template <class Radek, std::size_t N, class Text>
+std::optional<int> IndexV(const Radek (&tabulka)[N], const std::string& hledany, Text text) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (text(tabulka[i]) == hledany) return static_cast<int>(i);
+    return std::nullopt;
 }
 
 } // namespace
@@ -39,7 +39,7 @@ std::optional<TArgumentyCli> RozeberArgumenty(const std::vector<std::string>& ar
         auto minimum = [&](std::optional<int>& cil) {
             auto text = hodnota();
             if (!text) return false;
-            cil = IndexV(PolozkyMinima, *text);
+            cil = IndexV(PolozkyMinima, *text, [](const TPolozkaMinima& p) { return p.Text; });
             if (!cil) chyba = "Minimum " + *text + " není v nabídce 0, 3, 5, 7, 10, 12, 15.";
             return cil.has_value();
         };
@@ -53,8 +53,8 @@ std::optional<TArgumentyCli> RozeberArgumenty(const std::vector<std::string>& ar
             auto text = hodnota();
             if (!text) return std::nullopt;
             auto index = CeleCislo<int>(*text);
-            if (!index) index = IndexV(KliceMetod, *text);
-            if (!index || *index < 0 || *index >= static_cast<int>(KliceMetod.size())) {
+            if (!index) index = IndexV(Metody, *text, [](const TScitaciMetoda& m) { return m.Klic; });
+            if (!index || *index < 0 || *index >= PocetMetod) {
                 chyba = "Neznámá metoda " + *text + ".";
                 return std::nullopt;
             }
@@ -81,8 +81,14 @@ std::optional<TArgumentyCli> RozeberArgumenty(const std::vector<std::string>& ar
                 return std::nullopt;
             }
         } else if (arg == "--mandaty") {
-            a.mandaty = hodnota();
-            if (!a.mandaty) return std::nullopt;
+            auto text = hodnota();
+            if (!text) return std::nullopt;
+            const auto mandatu = CeleCislo<int>(*text);
+            if (!mandatu || *mandatu < 1 || *mandatu > 999) {
+                chyba = "Počet poslanců musí být celé číslo od 1 do 999.";
+                return std::nullopt;
+            }
+            a.mandaty = std::to_string(*mandatu);
         } else if (arg == "--min-strany") {
             if (!minimum(a.minStrany)) return std::nullopt;
         } else if (arg == "--min-koalice") {
@@ -118,7 +124,7 @@ std::string Pouziti() {
            "                   sainte-lague, sainte-lague-upr, hare, imperiali\n"
            "  -s SEMÍNKO       semínko losování při rovnosti (jinak podle hodin)\n"
            "  -f FORMÁT        text (výchozí), json nebo csv\n"
-           "  --mandaty N      počet poslanců místo toho ze situace (výchozí 200)\n"
+           "  --mandaty N      počet poslanců 1–999 místo toho ze situace (výchozí 200)\n"
            "  --min-strany P   minimum pro stranu v %: 0, 3, 5, 7, 10, 12 nebo 15\n"
            "  --min-koalice P  minimum pro koalici v %: 0, 3, 5, 7, 10, 12 nebo 15\n"
            "  --porovnat       spočte všemi sedmi metodami a vypíše mandáty stran podle metod\n"

@@ -21,9 +21,6 @@ struct TArgumentyCli {
     std::string situace;                // the situation file to open, if any
 };
 
-// Keys of the methods for -m, in the order of Metody.
-extern const std::vector<std::string> KliceMetod;
-
 // nullopt with `chyba` set (in Czech) when the command line is wrong.
 std::optional<TArgumentyCli> RozeberArgumenty(const std::vector<std::string>& argumenty, std::string& chyba);
 

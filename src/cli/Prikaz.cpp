@@ -2,40 +2,19 @@
 
 #include "cli/Vystup.h"
 #include "platforma/CestaSouboru.h"
+#include "platforma/Cisla.h"
 #include "platforma/DatovaSlozka.h"
-#include "platforma/Losovani.h"
 #include "platforma/Zpravy.h"
 #include "volby/Model.h"
 #include "volby/NacitaniDat.h"
 #include "volby/PorovnaniMetod.h"
-#include "volby/ScitaciMetoda.h"
 #include "volby/Situace.h"
 #include "volby/Vypocet.h"
 
 #include <ctime>
 #include <filesystem>
 #include <iostream>
-
-namespace {
-
-// The model lives from start-up to exit, as in the window.
-struct ModelProgramu {
-    ModelProgramu() {
-        VytvorKraje();
-        VytvorMetody();
-    }
-    ~ModelProgramu() {
-        UvolniKraje();
-        UvolniMetody();
-    }
-};
-
-std::optional<AnsiString> TextMinima(int index) {
-    if (index < 0 || index >= static_cast<int>(PolozkyMinima.size())) return std::nullopt;
-    return AnsiString::Ascii(PolozkyMinima[index]);
-}
-
-} // namespace
+#include <memory>
 
 int SpustCli(const TArgumentyCli& a, std::ostream& out) {
     std::string situace = a.situace;
@@ -53,16 +32,22 @@ int SpustCli(const TArgumentyCli& a, std::ostream& out) {
             situace = CestaUtf8(std::filesystem::absolute(CestaZUtf8(situace)));
         PrejdiDoDatoveSlozky();
     }
-    ModelProgramu model;
+    // tarnik-cli's one election, from start-up to exit, as the window's.
+    auto volbyProgramu = std::make_unique<TVolby>();
+    TVolby& volby = *volbyProgramu;
+    TZpravyNaStderr zpravy;
     std::vector<AnsiString> rozdeleni;
-    if (!NactiStrany(VychoziStrany) || !NactiRozdeleni(rozdeleni) || !NactiKraje(SouboryRozdeleni[0]))
+    if (!NactiStrany(volby, zpravy, AnsiString::Ascii(VychoziStrany)) || !NactiRozdeleni(volby, zpravy, rozdeleni) ||
+        !NactiKraje(volby, zpravy, volby.SouboryRozdeleni[0]))
         return KodChybaPouziti;
 
     TNastaveniSituace nastaveni{rozdeleni[0], AnsiString::Ascii("200"), 2, 3};
     if (!situace.empty()) {
         bool krajeNacteny = true;
-        auto zmenRozdeleni = [&](int i) { return krajeNacteny = NactiKraje(SouboryRozdeleni[i]); };
-        if (!OtevriSituaci(AnsiString::FromUtf8(situace), rozdeleni, zmenRozdeleni, nastaveni))
+        auto zmenRozdeleni = [&](int i) {
+            return krajeNacteny = NactiKraje(volby, zpravy, volby.SouboryRozdeleni[i]);
+        };
+        if (!OtevriSituaci(volby, zpravy, AnsiString::FromUtf8(situace), rozdeleni, zmenRozdeleni, nastaveni))
             return krajeNacteny ? KodOdmitnuto : KodChybaPouziti;
     }
     if (a.mandaty) nastaveni.Poslancu = AnsiString::FromUtf8(*a.mandaty);
@@ -70,12 +55,11 @@ int SpustCli(const TArgumentyCli& a, std::ostream& out) {
     if (a.minKoalice) nastaveni.MinKoalice = *a.minKoalice;
 
     const std::uint32_t seed = a.seed.value_or(static_cast<std::uint32_t>(std::time(nullptr)));
-    const std::optional<AnsiString> minStrany = TextMinima(nastaveni.MinStrany);
-    const std::optional<AnsiString> minKoalice = TextMinima(nastaveni.MinKoalice);
-    TVysledekCli vysledek{a.metoda, nastaveni.NazevRozdeleni, {}};
-    Losovani.Randomize(seed);
-    if (a.porovnat) vysledek.porovnani = PorovnejMetody(nastaveni.Poslancu, minStrany, minKoalice);
-    if (!SpoctiVolby(nastaveni.Poslancu, minStrany, minKoalice, a.metoda)) return KodOdmitnuto;
-    Vypis(out, a.format, vysledek);
+    const std::optional<TPrahy> prahy = PrahyPolozek(nastaveni.MinStrany, nastaveni.MinKoalice);
+    TVysledekCli vysledek{a.metoda, OddelovacZLocale(""), nastaveni.NazevRozdeleni, {}};
+    volby.Losovani.Randomize(seed);
+    if (a.porovnat) vysledek.porovnani = PorovnejMetody(volby, nastaveni.Poslancu, prahy);
+    if (!SpoctiVolby(volby, zpravy, nastaveni.Poslancu, prahy, a.metoda)) return KodOdmitnuto;
+    Vypis(out, a.format, volby, vysledek);
     return KodSpocteno;
 }

@@ -16,31 +16,37 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::string Procenta(double hodnota) {
-    return FloatToStrF(hodnota, ffFixed, 5, 2).ToUtf8();
-}
-
-// Shares of seats as the window shows them: of the seats of the whole parliament.
-double ProcentaMandatu(int mandaty) {
-    return mandaty * 100.0 / Kraje[0]->Mandatu;
-}
-
 // A column of `sirka` characters; UTF-8 letters count once.
 std::string Sloupec(const std::string& text, int sirka, bool vpravo) {
     int znaku = 0;
-    for (unsigned char c : text)
-        znaku += (c & 0xC0) != 0x80;
+    for (unsigned char c : text) znaku += (c & 0xC0) != 0x80;
     const std::string mezery(static_cast<std::size_t>(std::max(0, sirka - znaku)), ' ');
     return vpravo ? mezery + text : text + mezery;
 }
 
-std::string TextIndexu(const TIndexyProporcionality& i) {
+// What every table reads: the computed election and the user's decimal separator.
+struct TVypis {
+    std::ostream& out;
+    const TVolby& volby;
+    char oddelovac;
+
+    std::string Procenta(double hodnota) const { return FloatToStrF(hodnota, ffFixed, 5, 2, oddelovac).ToUtf8(); }
+    // Shares of seats as the window shows them: of the seats of the whole parliament.
+    double ProcentaMandatu(int mandaty) const { return mandaty * 100.0 / volby.Kraje[0].Mandatu; }
+    std::string TextIndexu(const TIndexyProporcionality& i) const;
+    void TabulkaZaznamu(const TKraj& kraj, bool republika) const;
+    void Text(const TVysledekCli& v) const;
+    void Json(const TVysledekCli& v) const;
+    void Csv() const;
+};
+
+std::string TVypis::TextIndexu(const TIndexyProporcionality& i) const {
     return "Gallagher " + Procenta(i.Gallagher) + ", Loosemore–Hanby " + Procenta(i.LoosemoreHanby) +
            ", efektivní počet stran podle hlasů " + Procenta(i.EnpHlasy) + ", podle mandátů " +
            Procenta(i.EnpMandaty) + ", bonus největší strany " + Procenta(i.BonusNejvetsi) + " b.";
 }
 
-Json JsonIndexu(const TIndexyProporcionality& i) {
+::Json JsonIndexu(const TIndexyProporcionality& i) {
     return {{"gallagher", i.Gallagher},
             {"loosemore_hanby", i.LoosemoreHanby},
             {"enp_hlasy", i.EnpHlasy},
@@ -48,92 +54,91 @@ Json JsonIndexu(const TIndexyProporcionality& i) {
             {"bonus_nejvetsi", i.BonusNejvetsi}};
 }
 
-void TabulkaZaznamu(std::ostream& out, const TKraj& kraj, bool republika) {
+void TVypis::TabulkaZaznamu(const TKraj& kraj, bool republika) const {
     out << Sloupec("Strana", 14, false) << Sloupec("%", 8, true) << Sloupec("Mandátů", 9, true)
         << (republika ? Sloupec("% mand.", 9, true) : "") << '\n';
-    for (int j = 0; j < PocetStran; ++j) {
+    for (int j = 0; j < volby.PocetStran; ++j) {
         const TStranaVKraji& e = kraj.Vysledky[j];
-        out << Sloupec(Strany[j].Zkratka.ToUtf8(), 14, false) << Sloupec(Procenta(e.Procenta), 8, true)
+        out << Sloupec(volby.Strany[j].Zkratka.ToUtf8(), 14, false) << Sloupec(Procenta(e.Procenta), 8, true)
             << Sloupec(std::to_string(e.Mandaty), 9, true)
             << (republika ? Sloupec(Procenta(ProcentaMandatu(e.Mandaty)), 9, true) : "")
-            << (Strany[j].Prosla ? "" : "  neprošla") << '\n';
+            << (volby.Strany[j].Prosla ? "" : "  neprošla") << '\n';
     }
 }
 
-void VypisText(std::ostream& out, const TVysledekCli& v) {
-    const TKraj& republika = *Kraje[0];
-    out << "Metoda: " << NazvyMetod[v.metoda] << '\n'
+void TVypis::Text(const TVysledekCli& v) const {
+    const TKraj& republika = volby.Kraje[0];
+    out << "Metoda: " << Metody[v.metoda].Nazev << '\n'
         << "Rozdělení: " << v.rozdeleni.ToUtf8() << '\n'
         << "Mandátů: " << republika.Mandatu << ", účast: " << Procenta(republika.Ucast) << " %\n\n"
-        << NazevZaznamu(0) << "\n";
-    TabulkaZaznamu(out, republika, true);
-    out << "\n" << TextIndexu(SpoctiIndexy()) << '\n';
-    for (int i = 0; i < PocetLosu; ++i) {
-        const TLosovanyMandat& los = Losy[i];
+        << NazevZaznamu(volby, 0) << "\n";
+    TabulkaZaznamu(republika, true);
+    out << "\n" << TextIndexu(SpoctiIndexy(volby)) << '\n';
+    for (int i = 0; i < volby.PocetLosu; ++i) {
+        const TLosovanyMandat& los = volby.Losy[i];
         out << (los.Vracen ? "Losem vrácen mandát: " : "Losem přidělen mandát: ")
-            << (los.Zaznam == 0 ? std::string("2. skrutinium") : Kraje[los.Zaznam]->Nazev.ToUtf8()) << ", "
-            << Strany[los.Strana].Zkratka.ToUtf8() << " (mezi " << los.Kandidatu << " stranami)\n";
+            << (los.Zaznam == 0 ? std::string("2. skrutinium") : volby.Kraje[los.Zaznam].Nazev.ToUtf8()) << ", "
+            << volby.Strany[los.Strana].Zkratka.ToUtf8() << " (mezi " << los.Kandidatu << " stranami)\n";
     }
     if (!v.porovnani.empty()) {
         out << "\nMandáty podle metod\n" << Sloupec("Strana", 14, false);
-        for (int m = 0; m < PocetMetod; ++m)
-            out << Sloupec(KliceMetod[m], 17, true);
+        for (int m = 0; m < PocetMetod; ++m) out << Sloupec(Metody[m].Klic, 17, true);
         out << '\n';
-        for (int j = 0; j < PocetStran; ++j) {
-            out << Sloupec(Strany[j].Zkratka.ToUtf8(), 14, false);
+        for (int j = 0; j < volby.PocetStran; ++j) {
+            out << Sloupec(volby.Strany[j].Zkratka.ToUtf8(), 14, false);
             for (const TVysledekMetody& m : v.porovnani)
                 out << Sloupec(m.Spocteno ? std::to_string(m.Mandaty[j]) : "–", 17, true);
             out << '\n';
         }
         for (int m = 0; m < PocetMetod; ++m) {
             const TVysledekMetody& vysledek = v.porovnani[m];
-            out << KliceMetod[m] << ": "
-                << (vysledek.Spocteno ? TextIndexu(vysledek.Indexy) : vysledek.Zprava) << '\n';
+            out << Metody[m].Klic << ": " << (vysledek.Spocteno ? TextIndexu(vysledek.Indexy) : vysledek.Zprava)
+                << '\n';
         }
         return;
     }
-    for (int k = 1; k < PocetKraju; ++k) {
-        const TKraj& kraj = *Kraje[k];
+    for (int k = 1; k < volby.PocetKraju; ++k) {
+        const TKraj& kraj = volby.Kraje[k];
         out << '\n'
             << kraj.Nazev.ToUtf8() << " (voličů " << kraj.Volicu << ", účast " << Procenta(kraj.Ucast)
             << " %, hlasů " << kraj.Hlasu << ", mandátů " << kraj.Mandatu << ")\n";
-        TabulkaZaznamu(out, kraj, false);
+        TabulkaZaznamu(kraj, false);
     }
 }
 
-void VypisJson(std::ostream& out, const TVysledekCli& v) {
-    const TKraj& republika = *Kraje[0];
-    Json j;
-    j["metoda"] = NazvyMetod[v.metoda];
+void TVypis::Json(const TVysledekCli& v) const {
+    const TKraj& republika = volby.Kraje[0];
+    ::Json j;
+    j["metoda"] = Metody[v.metoda].Nazev;
     j["rozdeleni"] = v.rozdeleni.ToUtf8();
     j["mandatu"] = republika.Mandatu;
     j["ucast"] = republika.Ucast;
-    Json strany = Json::array();
-    for (int p = 0; p < PocetStran; ++p) {
+    ::Json strany = ::Json::array();
+    for (int p = 0; p < volby.PocetStran; ++p) {
         strany.push_back({{"index", p},
-                          {"zkratka", Strany[p].Zkratka.ToUtf8()},
-                          {"nazev", Strany[p].Nazev.ToUtf8()},
-                          {"koalice", Strany[p].Koalice},
-                          {"prosla", Strany[p].Prosla},
+                          {"zkratka", volby.Strany[p].Zkratka.ToUtf8()},
+                          {"nazev", volby.Strany[p].Nazev.ToUtf8()},
+                          {"koalice", volby.Strany[p].Koalice},
+                          {"prosla", volby.Strany[p].Prosla},
                           {"procenta", republika.Vysledky[p].Procenta},
                           {"mandaty", republika.Vysledky[p].Mandaty}});
     }
     j["strany"] = std::move(strany);
-    j["indexy"] = JsonIndexu(SpoctiIndexy());
-    Json los = Json::array();
-    for (int i = 0; i < PocetLosu; ++i)
-        los.push_back({{"kraj", Losy[i].Zaznam},
-                       {"strana", Losy[i].Strana},
-                       {"kandidatu", Losy[i].Kandidatu},
-                       {"vracen", Losy[i].Vracen}});
+    j["indexy"] = JsonIndexu(SpoctiIndexy(volby));
+    ::Json los = ::Json::array();
+    for (int i = 0; i < volby.PocetLosu; ++i)
+        los.push_back({{"kraj", volby.Losy[i].Zaznam},
+                       {"strana", volby.Losy[i].Strana},
+                       {"kandidatu", volby.Losy[i].Kandidatu},
+                       {"vracen", volby.Losy[i].Vracen}});
     j["los"] = std::move(los);
     if (!v.porovnani.empty()) {
-        Json metody = Json::array();
+        ::Json metody = ::Json::array();
         for (int m = 0; m < PocetMetod; ++m) {
             const TVysledekMetody& vysledek = v.porovnani[m];
-            Json polozka = {{"metoda", NazvyMetod[m]}};
+            ::Json polozka = {{"metoda", Metody[m].Nazev}};
             if (vysledek.Spocteno) {
-                polozka["mandaty"] = std::vector<int>(vysledek.Mandaty, vysledek.Mandaty + PocetStran);
+                polozka["mandaty"] = std::vector<int>(vysledek.Mandaty, vysledek.Mandaty + volby.PocetStran);
                 polozka["indexy"] = JsonIndexu(vysledek.Indexy);
             } else {
                 polozka["mandaty"] = nullptr;
@@ -143,14 +148,13 @@ void VypisJson(std::ostream& out, const TVysledekCli& v) {
         }
         j["metody"] = std::move(metody);
     } else {
-        Json kraje = Json::array();
-        for (int k = 1; k < PocetKraju; ++k) {
-            const TKraj& kraj = *Kraje[k];
-            Json stranyKraje = Json::array();
-            for (int p = 0; p < PocetStran; ++p)
-                stranyKraje.push_back({{"index", p},
-                                       {"procenta", kraj.Vysledky[p].Procenta},
-                                       {"mandaty", kraj.Vysledky[p].Mandaty}});
+        ::Json kraje = ::Json::array();
+        for (int k = 1; k < volby.PocetKraju; ++k) {
+            const TKraj& kraj = volby.Kraje[k];
+            ::Json stranyKraje = ::Json::array();
+            for (int p = 0; p < volby.PocetStran; ++p)
+                stranyKraje.push_back(
+                    {{"index", p}, {"procenta", kraj.Vysledky[p].Procenta}, {"mandaty", kraj.Vysledky[p].Mandaty}});
             kraje.push_back({{"index", k},
                              {"nazev", kraj.Nazev.ToUtf8()},
                              {"volicu", kraj.Volicu},
@@ -171,29 +175,24 @@ std::string CisloSTeckou(double hodnota) {
     return buf;
 }
 
-void VypisCsv(std::ostream& out, const TVysledekCli&) {
+void TVypis::Csv() const {
     out << "kraj,nazev_kraje,strana,zkratka,procenta,mandaty\n";
-    for (int k = 0; k < PocetKraju; ++k) {
-        const TKraj& kraj = *Kraje[k];
-        const std::string nazev = PoleCsv(NazevZaznamu(k), ',');
-        for (int p = 0; p < PocetStran; ++p)
-            out << k << ',' << nazev << ',' << p << ',' << PoleCsv(Strany[p].Zkratka.ToUtf8(), ',') << ','
+    for (int k = 0; k < volby.PocetKraju; ++k) {
+        const TKraj& kraj = volby.Kraje[k];
+        const std::string nazev = PoleCsv(NazevZaznamu(volby, k), ',');
+        for (int p = 0; p < volby.PocetStran; ++p)
+            out << k << ',' << nazev << ',' << p << ',' << PoleCsv(volby.Strany[p].Zkratka.ToUtf8(), ',') << ','
                 << CisloSTeckou(kraj.Vysledky[p].Procenta) << ',' << kraj.Vysledky[p].Mandaty << '\n';
     }
 }
 
 } // namespace
 
-void Vypis(std::ostream& out, TFormatVystupu format, const TVysledekCli& vysledek) {
+void Vypis(std::ostream& out, TFormatVystupu format, const TVolby& volby, const TVysledekCli& vysledek) {
+    const TVypis vypis{out, volby, vysledek.oddelovac};
     switch (format) {
-    case TFormatVystupu::Text:
-        VypisText(out, vysledek);
-        break;
-    case TFormatVystupu::Json:
-        VypisJson(out, vysledek);
-        break;
-    case TFormatVystupu::Csv:
-        VypisCsv(out, vysledek);
-        break;
+    case TFormatVystupu::Text: vypis.Text(vysledek); break;
+    case TFormatVystupu::Json: vypis.Json(vysledek); break;
+    case TFormatVystupu::Csv: vypis.Csv(); break;
     }
 }

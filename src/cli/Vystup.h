@@ -1,6 +1,6 @@
 #pragma once
 // The result of a computation as tarnik-cli prints it: a readable table, JSON or CSV.
-// Everything is read from the model after a successful computation.
+// Everything is read from the election after a successful computation.
 
 #include "cli/Argumenty.h"
 #include "platforma/AnsiString.h"
@@ -11,8 +11,9 @@
 
 struct TVysledekCli {
     int metoda;
+    char oddelovac; // the user's decimal separator, for the readable table
     AnsiString rozdeleni;
     std::vector<TVysledekMetody> porovnani; // filled only with --porovnat, one per method
 };
 
-void Vypis(std::ostream& out, TFormatVystupu format, const TVysledekCli& vysledek);
+void Vypis(std::ostream& out, TFormatVystupu format, const TVolby& volby, const TVysledekCli& vysledek);

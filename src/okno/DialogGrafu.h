@@ -5,12 +5,16 @@
 
 class TGrafParlamentu;
 class TVolbaSouboru;
+struct TVolby;
+class TZpravy;
 
 class TDialogGrafu : public QDialog {
     Q_OBJECT
 public:
-    // `titulek`: the chart's title; `volbaSouboru` asks for the picture's name.
-    TDialogGrafu(const QString& titulek, TVolbaSouboru& volbaSouboru, QWidget* rodic);
+    // The national result of `volby`; `titulek`: the chart's title; `volbaSouboru` asks for the
+    // picture's name, `zpravy` tells when it cannot be saved.
+    TDialogGrafu(const TVolby& volby, const QString& titulek, TVolbaSouboru& volbaSouboru, TZpravy& zpravy,
+                 QWidget* rodic);
 
     TGrafParlamentu* Graf() const { return graf_; }
     // Asks for a file name and saves the chart: SVG when the name ends in ".svg", PNG otherwise.
@@ -19,4 +23,5 @@ public:
 private:
     TGrafParlamentu* graf_;
     TVolbaSouboru& volbaSouboru_;
+    TZpravy& zpravy_;
 };

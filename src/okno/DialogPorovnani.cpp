@@ -31,8 +31,8 @@ const char* const NazvyIndexu[TDialogPorovnani::PocetIndexu] = {
     "Bonus nejsilnější strany (p. b.)",
 };
 
-QString DveDesetinna(double hodnota) {
-    return ZAnsi(FloatToStrF(hodnota, ffFixed, 5, 2));
+QString DveDesetinna(double hodnota, char oddelovac) {
+    return ZAnsi(FloatToStrF(hodnota, ffFixed, 5, 2, oddelovac));
 }
 
 double HodnotaIndexu(const TIndexyProporcionality& indexy, int i) {
@@ -42,7 +42,7 @@ double HodnotaIndexu(const TIndexyProporcionality& indexy, int i) {
 }
 
 QString NazevMetody(int metoda) {
-    return QString::fromUtf8(NazvyMetod[metoda]);
+    return QString::fromUtf8(Metody[metoda].Nazev);
 }
 
 QTableWidgetItem* Bunka(const QString& text, Qt::Alignment zarovnani = Qt::AlignRight | Qt::AlignVCenter) {
@@ -82,8 +82,8 @@ int VyskaObsahu(const QTableWidget* tabulka) {
 
 } // namespace
 
-TDialogPorovnani::TDialogPorovnani(const std::vector<TVysledekMetody>& vysledky, int metodaVPlatnosti,
-                                   QWidget* rodic)
+TDialogPorovnani::TDialogPorovnani(const TVolby& volby, const std::vector<TVysledekMetody>& vysledky,
+                                   int metodaVPlatnosti, char oddelovac, QWidget* rodic)
     : QDialog(rodic) {
     setWindowTitle(QString::fromUtf8("Porovnání metod"));
     const bool srovnat =
@@ -92,8 +92,8 @@ TDialogPorovnani::TDialogPorovnani(const std::vector<TVysledekMetody>& vysledky,
     const int vyskaRadku = fontMetrics().height() + 6;
 
     QStringList strany, indexy;
-    for (int j = 0; j < PocetStran; ++j)
-        strany << ZAnsi(Strany[j].Zkratka);
+    for (int j = 0; j < volby.PocetStran; ++j)
+        strany << ZAnsi(volby.Strany[j].Zkratka);
     for (const char* nazev : NazvyIndexu)
         indexy << QString::fromUtf8(nazev);
     mandaty_ = Tabulka(QString::fromUtf8("% hlasů"), strany, vyskaRadku, this);
@@ -103,15 +103,15 @@ TDialogPorovnani::TDialogPorovnani(const std::vector<TVysledekMetody>& vysledky,
     QFont tucne = font();
     tucne.setBold(true);
 
-    for (int j = 0; j < PocetStran; ++j) {
-        auto* procenta = Bunka(DveDesetinna(Kraje[0]->Vysledky[j].Procenta));
-        procenta->setToolTip(ZAnsi(Strany[j].Nazev));
+    for (int j = 0; j < volby.PocetStran; ++j) {
+        auto* procenta = Bunka(DveDesetinna(volby.Kraje[0].Vysledky[j].Procenta, oddelovac));
+        procenta->setToolTip(ZAnsi(volby.Strany[j].Nazev));
         mandaty_->setItem(j, 0, procenta);
     }
     for (int m = 0; m < PocetMetod; ++m) {
         const TVysledekMetody& v = vysledky[m];
         const int sloupec = SloupecMetody(m);
-        for (int j = 0; j < PocetStran; ++j) {
+        for (int j = 0; j < volby.PocetStran; ++j) {
             auto* bunka = Bunka(v.Spocteno ? QString::number(v.Mandaty[j]) : QString::fromUtf8("–"));
             if (m == metodaVPlatnosti) bunka->setBackground(BarvaMetodyVPlatnosti);
             if (!v.Spocteno || !v.Prosla[j]) bunka->setForeground(BarvaNeproslych);
@@ -128,7 +128,7 @@ TDialogPorovnani::TDialogPorovnani(const std::vector<TVysledekMetody>& vysledky,
         }
         if (v.Spocteno) {
             for (int i = 0; i < PocetIndexu; ++i)
-                indexy_->setItem(i, sloupec, Bunka(DveDesetinna(HodnotaIndexu(v.Indexy, i))));
+                indexy_->setItem(i, sloupec, Bunka(DveDesetinna(HodnotaIndexu(v.Indexy, i), oddelovac)));
         } else {
             // A method that refused says why in place of its indices.
             auto* zprava = Bunka(QString::fromStdString(v.Zprava), Qt::AlignLeft | Qt::AlignTop);

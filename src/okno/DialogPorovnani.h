@@ -8,14 +8,17 @@
 #include <vector>
 
 class QTableWidget;
+struct TVolby;
 struct TVysledekMetody;
 
 class TDialogPorovnani : public QDialog {
     Q_OBJECT
 public:
-    // `vysledky`: one per method, in the order of Metody; `metodaVPlatnosti`: the method of the
-    // result shown, the one the others are compared with.
-    TDialogPorovnani(const std::vector<TVysledekMetody>& vysledky, int metodaVPlatnosti, QWidget* rodic);
+    // `volby`: the result shown, with its parties and their vote shares; `vysledky`: one per
+    // method, in the order of Metody; `metodaVPlatnosti`: the method of the result shown, the one
+    // the others are compared with; `oddelovac`: the user's decimal separator.
+    TDialogPorovnani(const TVolby& volby, const std::vector<TVysledekMetody>& vysledky, int metodaVPlatnosti,
+                     char oddelovac, QWidget* rodic);
 
     // A row per party and a column per method, after the column of the vote shares.
     QTableWidget* Mandaty() const { return mandaty_; }

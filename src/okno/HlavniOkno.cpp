@@ -6,7 +6,6 @@
 #include "okno/PrevodTextu.h"
 #include "okno/StylSeznamu.h"
 #include "okno/VolbaSouboru.h"
-#include "platforma/Losovani.h"
 #include "platforma/Zpravy.h"
 #include "volby/Model.h"
 #include "volby/NacitaniDat.h"
@@ -30,8 +29,6 @@
 #include <QToolButton>
 
 #include <ctime>
-
-TForm1* Form1 = nullptr;
 
 namespace {
 
@@ -71,7 +68,7 @@ QComboBox* SeznamVolby(QWidget* rodic, const char* napoveda) {
         novy->setParent(QCoreApplication::instance());
         return novy;
     }();
-    seznam->setStyle(styl);
+    styl->Pouzij(seznam);
     seznam->setStatusTip(QString::fromUtf8(napoveda));
     return seznam;
 }
@@ -108,8 +105,9 @@ template <class Handler> auto TForm1::Bezpecne(Handler handler) {
     };
 }
 
-TForm1::TForm1(std::unique_ptr<TVolbaSouboru> volbaSouboru) : volbaSouboru_(std::move(volbaSouboru)) {
-    Form1 = this;
+TForm1::TForm1(TZpravy& zpravy, char oddelovac, std::unique_ptr<TVolbaSouboru> volbaSouboru)
+    : DecimalSeparator(oddelovac), volbyOkna_(std::make_unique<TVolby>()), volby_(*volbyOkna_), zpravy_(zpravy),
+      volbaSouboru_(std::move(volbaSouboru)) {
     // The placeholder map lives in the window's library, which the linker would otherwise leave out.
     Q_INIT_RESOURCE(okno);
     if (!volbaSouboru_) volbaSouboru_ = std::make_unique<TVolbaSouboruQt>(this);
@@ -121,32 +119,29 @@ TForm1::TForm1(std::unique_ptr<TVolbaSouboru> volbaSouboru) : volbaSouboru_(std:
     Rozvrhni();
 
     // Start-up: a file that fails does not stop the later steps; the program ends afterwards.
-    SouborStran = AnsiString();
     const int sirka = std::max(BtnSpoctiRep->x() + BtnSpoctiRep->width() + 5, MinVnejsiSirka) - RamecekSirka;
     resize(sirka, KlientVyska + menuBar()->sizeHint().height());
     GridKraj->NastavDefaultRowHeight(VyskaRadku(GridKraj->font()));
+    // The design's height falls one pixel short of the header and seven parties, which then
+    // scroll: the grid is as high as they need within its frame.
+    GridKraj->resize(GridKraj->width(), 2 * GridKraj->frameWidth() + 8 * (GridKraj->DefaultRowHeight() + 1));
     GridCelkem->NastavDefaultRowHeight(VyskaRadku(GridCelkem->font()));
     CBMetoda->setCurrentIndex(0);
     CBMinStrany->setCurrentIndex(2);
     CBMinKoalice->setCurrentIndex(3);
-    VytvorKraje();
-    VytvorMetody();
-    if (!NactiStrany(VychoziStrany)) Terminate();
+    for (TMrizkaVysledku* mrizka : {GridKraj, GridCelkem})
+        mrizka->Model()->Zobrazuj(volby_, DecimalSeparator);
+    if (!NactiStrany(AnsiString::Ascii(VychoziStrany))) Terminate();
     if (!NactiRozdeleni()) Terminate();
     if (const int i = CBRozdeleni->currentIndex(); i >= 0) {
-        if (!NactiKraje(SouboryRozdeleni[i])) Terminate();
+        if (!NactiKraje(volby_.SouboryRozdeleni[i])) Terminate();
         rozdeleniVPlatnosti_ = i;
     }
-    Losovani.Randomize(static_cast<std::uint32_t>(std::time(nullptr)));
+    volby_.Losovani.Randomize(static_cast<std::uint32_t>(std::time(nullptr)));
     PovolVysledky1();
 }
 
-TForm1::~TForm1() {
-    // FormDestroy
-    UvolniKraje();
-    UvolniMetody();
-    if (Form1 == this) Form1 = nullptr;
-}
+TForm1::~TForm1() = default;
 
 void TForm1::VytvorMenu() {
     auto polozka = [this](QMenu* menu, const char* text, const char* napoveda, void (TForm1::*handler)()) {
@@ -169,7 +164,8 @@ void TForm1::VytvorMenu() {
         polozka(Soubor1, "Otevřít seznam stran...", nullptr, &TForm1::Otevritseznamstran1Click);
     Soubor1->addSeparator();
     Konec1 = polozka(Soubor1, "&Konec", "Ukončí program.", &TForm1::Konec1Click);
-    Vysledky1 = menuBar()->addMenu(QString::fromUtf8("&Výsledky"));
+    // Alt+V belongs to "Volební účast:".
+    Vysledky1 = menuBar()->addMenu(QString::fromUtf8("Výs&ledky"));
     Porovnatmetody1 = polozka(Vysledky1, "&Porovnat metody...",
                               "Spočte zadané volby všemi sedmi metodami a ukáže mandáty vedle sebe.",
                               &TForm1::Porovnatmetody1Click);
@@ -238,8 +234,8 @@ void TForm1::VytvorGroupBox2() {
     connect(CBRozdeleni, &QComboBox::activated, this, Bezpecne([this] { CBRozdeleniChange(); }));
 
     CBMetoda = Umisti(SeznamVolby(GroupBox2, "Metoda přepočtu hlasů na mandáty."), 96, 48, 105, 21);
-    for (const char* metoda : NazvyMetod)
-        CBMetoda->addItem(QString::fromUtf8(metoda));
+    for (const TScitaciMetoda& metoda : Metody)
+        CBMetoda->addItem(QString::fromUtf8(metoda.Nazev));
     Label1 = Popisek(GroupBox2, "Sčítací &metoda:", CBMetoda, 19, 50, 75, 13);
 
     EditMandaty = Umisti(new QLineEdit(GroupBox2), 96, 72, 41, 21);
@@ -257,8 +253,8 @@ void TForm1::VytvorGroupBox2() {
     Label7 = Popisek(GroupBox2, "Min &pro koalici:", CBMinKoalice, 23, 124, 71, 13);
     for (QComboBox* seznam : {CBMetoda, CBMinStrany, CBMinKoalice}) {
         if (seznam != CBMetoda)
-            for (const std::string& minimum : PolozkyMinima)
-                seznam->addItem(QString::fromStdString(minimum));
+            for (const TPolozkaMinima& minimum : PolozkyMinima)
+                seznam->addItem(QString::fromUtf8(minimum.Text));
         connect(seznam, &QComboBox::activated, this, Bezpecne([this] { CBMetodaChange(); }));
     }
 
@@ -280,6 +276,8 @@ void TForm1::VytvorGroupBox2() {
 
 void TForm1::Rozvrhni() {
     ScrollBox1 = new QScrollArea;
+    // The map is chosen from by the pointer only; a Tab stop there would show no focus.
+    ScrollBox1->setFocusPolicy(Qt::NoFocus);
     ScrollBox1->setBackgroundRole(QPalette::Base);
     QPalette bila = ScrollBox1->palette();
     bila.setColor(QPalette::Base, Qt::white);
@@ -338,10 +336,17 @@ void TForm1::GridKrajMouseMove(TMrizkaVysledku* Sender, int X, int Y) {
     // The header row with its grid line takes the first h + 1 pixels, each party row h + 1 more.
     const int j = Y / (h + 1) + Sender->TopRow() - 2;
     QString hint;
-    if (Y > h && j >= 0 && j < PocetStran) {
+    if (Y > h && j >= 0 && j < volby_.PocetStran) {
         // Over a seat count that lot decided, the mark is explained instead of the party named.
         hint = Sender->model()->index(j, Sender->columnAt(X)).data(TModelMrizky::RoleLos).toString();
-        if (hint.isEmpty()) hint = ZAnsi(Strany[Kraje[Sender->Tag()]->Vysledky[j].Strana].Nazev);
+        if (hint.isEmpty()) {
+            const TStrana& strana = volby_.Strany[volby_.Kraje[Sender->Tag()].Vysledky[j].Strana];
+            hint = ZAnsi(strana.Nazev);
+            // A short name cut in the grid is read whole here, before the name, which the panel may cut.
+            const QString zkratka = ZAnsi(strana.Zkratka);
+            if (!Sender->TextSeVejde(Sender->model()->index(j, 0)) && hint != zkratka)
+                hint = zkratka + QString::fromUtf8(" – ") + hint;
+        }
     }
     Sender->NastavHint(hint);
 }
@@ -358,6 +363,11 @@ bool TForm1::event(QEvent* udalost) {
 bool TForm1::eventFilter(QObject* objekt, QEvent* udalost) {
     if (udalost->type() == QEvent::FocusIn && (objekt == EditProc || objekt == EditUcast))
         Bezpecne([this, objekt] { EditUcastEnter(static_cast<QLineEdit*>(objekt)); })();
+    if (udalost->type() == QEvent::Shortcut && objekt == GroupBox1) {
+        // The box's access key goes to its first control, not to the field used last.
+        CBNazevKraje->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    }
     if (udalost->type() == QEvent::Resize && objekt == GroupBox1) {
         // GridKraj stretches with the box; the entry fields below it keep their distance from its bottom.
         const int posun = GroupBox1->height() - vyskaGroupBox1_;
@@ -394,12 +404,12 @@ void TForm1::Terminate() {
 }
 
 void TForm1::ShowException(const std::exception& chyba) {
-    Application->MessageBox(chyba.what(), "Tarnik", MB_ICONERROR);
+    zpravy_.MessageBox(chyba.what(), "Tarnik", MB_ICONERROR);
 }
 
 void TForm1::PovolVysledky1() {
     for (QAction* akce : Vysledky1->actions())
-        akce->setEnabled(VysledkyPlatne);
+        akce->setEnabled(volby_.VysledkyPlatne);
 }
 
 void TForm1::ObnovMrizky() {

@@ -4,15 +4,16 @@
 // Its handlers read the controls, call the election core and show what changed.
 
 #include "okno/VolbaSouboru.h"
+#include "platforma/AnsiString.h"
+#include "volby/Vypocet.h"
 
 #include <QFont>
 #include <QMainWindow>
 
 #include <exception>
 #include <memory>
+#include <optional>
 
-// Only declared: moc cannot read the C++20 library headers that AnsiString.h brings in.
-class AnsiString;
 class QAction;
 class QComboBox;
 class QGroupBox;
@@ -25,13 +26,16 @@ class QStatusBar;
 class QToolButton;
 class TMapa;
 class TMrizkaVysledku;
+class TZpravy;
+struct TVolby;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    // Builds the model and loads the data files of the working directory. `volbaSouboru` answers
-    // the file dialogs; without it the system's dialogs are shown.
-    explicit TForm1(std::unique_ptr<TVolbaSouboru> volbaSouboru = nullptr);
+    // Builds the window's election and loads the data files of the working directory. Messages go
+    // to `zpravy`; `oddelovac` is the user's decimal separator; `volbaSouboru` answers the file
+    // dialogs, without it the system's dialogs are shown.
+    TForm1(TZpravy& zpravy, char oddelovac, std::unique_ptr<TVolbaSouboru> volbaSouboru = nullptr);
     ~TForm1() override;
 
     // The font of the window and of its boxes: 11-pixel MS Sans Serif, or what stands in for it.
@@ -39,6 +43,13 @@ public:
 
     // The program must end: a data file it cannot do without failed to load.
     bool PozadovanoUkonceni() const { return pozadovanoUkonceni_; }
+
+    // The election the window shows and edits.
+    TVolby& Volby() { return volby_; }
+    // The decimal separator of every number shown or typed: the user's.
+    const char DecimalSeparator;
+    // The map is a division's own picture, so a click on it chooses a region.
+    bool MapaAktivni = false;
 
     // Controls, named as the handlers know them.
     QScrollArea* ScrollBox1;
@@ -109,6 +120,9 @@ public:
     void GridKrajMouseMove(TMrizkaVysledku* Sender, int X, int Y);
     void GridKrajSelectCell(int ARow);
 
+    // The thresholds of the items selected in the two lists.
+    std::optional<TPrahy> VybranePrahy() const;
+
     // Loaders: the core loads the files, these fill the lists and grids.
     bool NactiStrany(const AnsiString& soubor);
     bool NactiRozdeleni();
@@ -128,7 +142,7 @@ private:
     void Rozvrhni();
     void Terminate();
     // Loads division j with its map, as choosing it does, without asking; false when its region
-    // file failed and the program is ending.
+    // file failed: the division in force then stays, with its data and map, chosen again in the list.
     bool ZmenRozdeleni(int j);
     // The grids get a row per party after a party list loaded.
     void SrovnejRadkyMrizek();
@@ -139,12 +153,27 @@ private:
     template <class Handler> auto Bezpecne(Handler handler);
     void ShowException(const std::exception& chyba);
 
+    // How the result shown was computed: the seats typed, the thresholds and the method then.
+    struct TVypocet {
+        AnsiString Mandatu;
+        std::optional<TPrahy> Prahy;
+        int Metoda = 0;
+    };
+
+    std::unique_ptr<TVolby> volbyOkna_;
+    TVolby& volby_;
+    TZpravy& zpravy_;
     std::unique_ptr<TVolbaSouboru> volbaSouboru_;
+    // The election as it was before the computation of the result shown (its inputs and the state
+    // of its tie-break generator), and how it was computed.
+    std::unique_ptr<TVolby> vstupZobrazenehoVysledku_;
+    TVypocet zobrazenyVypocet_;
     int tagBtnCislo_ = 0;
     int rozdeleniVPlatnosti_ = -1;
+    // The data came from an opened situation: a change of division asks before it drops them, as
+    // it does for entered data.
+    bool udajeOtevrene_ = false;
     int vyskaGroupBox1_ = 0; // the height for which its fields stand where they stand
     bool pozadovanoUkonceni_ = false;
     bool uzZobrazeno_ = false;
 };
-
-extern TForm1* Form1;

@@ -17,13 +17,6 @@ struct TSloupec {
 
 const TSloupec Sloupce[] = {{"Strana", 13, 2}, {"%", 15, 2}, {"Mandátů", 5, 4}, {"% mand.", 3, 4}};
 
-QString Procenta(double hodnota) {
-    return ZAnsi(FloatToStrF(hodnota, ffFixed, 5, 2));
-}
-
-// The mark that tells a seat count decided by lot from one that the votes decided.
-constexpr char ZnackaLosu = '*';
-
 QString VysvetleniLosu(const TLosovanyMandat& los) {
     return QString::fromUtf8(los.Vracen ? "Mandát odebrán losem mezi %1 stranami."
                                         : "Mandát přidělen losem mezi %1 stranami.")
@@ -31,6 +24,10 @@ QString VysvetleniLosu(const TLosovanyMandat& los) {
 }
 
 } // namespace
+
+QString TModelMrizky::Procenta(double hodnota) const {
+    return ZAnsi(FloatToStrF(hodnota, ffFixed, 5, 2, oddelovac_));
+}
 
 TModelMrizky::TModelMrizky(int sloupcu, QObject* rodic) : QAbstractTableModel(rodic), sloupcu_(sloupcu) {}
 
@@ -41,6 +38,10 @@ void TModelMrizky::NastavPocetRadku(int radku) {
 }
 
 void TModelMrizky::Obnov() {
+    znackaVeSloupci_ = false;
+    if (volby_ != nullptr && volby_->VysledkyPlatne)
+        for (int j = 0; j < volby_->PocetStran && !znackaVeSloupci_; ++j)
+            znackaVeSloupci_ = LosMandatu(*volby_, tag_, j) != nullptr;
     if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, sloupcu_ - 1));
 }
 
@@ -55,36 +56,40 @@ int TModelMrizky::columnCount(const QModelIndex& rodic) const {
 QVariant TModelMrizky::data(const QModelIndex& index, int role) const {
     const int radek = index.row() + 1;
     const int sloupec = index.column();
-    if (radek > PocetStran || Kraje[tag_] == nullptr) return {};
-    const TStranaVKraji& e = Kraje[tag_]->Vysledky[radek - 1];
-    const TLosovanyMandat* los = VysledkyPlatne && sloupec == 2 ? LosMandatu(tag_, radek - 1) : nullptr;
+    if (volby_ == nullptr || radek > volby_->PocetStran || tag_ < 0 || tag_ >= MaxKraju) return {};
+    const TVolby& volby = *volby_;
+    const TStranaVKraji& e = volby.Kraje[tag_].Vysledky[radek - 1];
+    const bool platne = volby.VysledkyPlatne;
+    const TLosovanyMandat* los = platne && sloupec == 2 ? LosMandatu(volby, tag_, radek - 1) : nullptr;
 
     switch (role) {
     case Qt::DisplayRole:
         switch (sloupec) {
         case 0:
-            return ZAnsi(Strany[e.Strana].Zkratka);
+            return ZAnsi(volby.Strany[e.Strana].Zkratka);
         case 1:
-            return Procenta(VysledkyPlatne ? e.Procenta : e.ZadanaProcenta);
+            return Procenta(platne ? e.Procenta : e.ZadanaProcenta);
         case 2:
-            if (!VysledkyPlatne) return QStringLiteral("?");
-            return los ? QString::number(e.Mandaty) + QChar(ZnackaLosu) : QString::number(e.Mandaty);
+            if (!platne) return QStringLiteral("?");
+            return los ? QString::number(e.Mandaty) + ZnackaLosu : QString::number(e.Mandaty);
         case 3:
             // The seats of parliament are at least one whenever a result is shown.
-            if (!VysledkyPlatne || Kraje[0]->Mandatu <= 0) return QStringLiteral("?");
-            return Procenta(e.Mandaty * 100.0 / Kraje[0]->Mandatu);
+            if (!platne || volby.Kraje[0].Mandatu <= 0) return QStringLiteral("?");
+            return Procenta(e.Mandaty * 100.0 / volby.Kraje[0].Mandatu);
         default:
             return {};
         }
     case Qt::TextAlignmentRole:
         return QVariant::fromValue((sloupec == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignTop);
     case Qt::ForegroundRole:
-        if (VysledkyPlatne && !Strany[radek - 1].Prosla) return QColor(Qt::red);
+        if (platne && !volby.Strany[radek - 1].Prosla) return QColor(Qt::red);
         return {};
     case RoleOkraj:
         return Sloupce[sloupec].okraj;
     case RoleLos:
         return los ? VysvetleniLosu(*los) : QString();
+    case RoleZnackaVeSloupci:
+        return sloupec == 2 && znackaVeSloupci_;
     default:
         return {};
     }

@@ -1,9 +1,11 @@
 #pragma once
-// What a result grid shows, read afresh from the election model every time the view asks: the
+// What a result grid shows, read afresh from the election every time the view asks: the
 // parties with their entered shares and "?" before a computation, their effective shares and seats
 // after it, the parties that failed the threshold in red, and a mark on a seat count that lot decided.
 
 #include <QAbstractTableModel>
+
+struct TVolby;
 
 class TModelMrizky : public QAbstractTableModel {
     Q_OBJECT
@@ -12,9 +14,19 @@ public:
     static constexpr int RoleOkraj = Qt::UserRole;
     // What the mark of a seat count decided by lot means, for the status bar; empty elsewhere.
     static constexpr int RoleLos = Qt::UserRole + 1;
+    // Some seat count of the column carries the mark, so every count leaves room for it.
+    static constexpr int RoleZnackaVeSloupci = Qt::UserRole + 2;
+    // The mark that tells a seat count decided by lot from one that the votes decided.
+    static constexpr QChar ZnackaLosu = u'*';
 
     // `sloupcu`: 3 for a region's grid, 4 for the whole country's (with "% mand.").
     TModelMrizky(int sloupcu, QObject* rodic);
+
+    // Shows records of `volby`, its numbers with the decimal separator `oddelovac`.
+    void Zobrazuj(const TVolby& volby, char oddelovac) {
+        volby_ = &volby;
+        oddelovac_ = oddelovac;
+    }
 
     // The index into Kraje of the record shown.
     int Tag() const { return tag_; }
@@ -24,7 +36,7 @@ public:
     int PocetRadku() const { return radku_; }
     void NastavPocetRadku(int radku);
 
-    // Repaints every cell from the model.
+    // Repaints every cell from the election.
     void Obnov();
 
     int rowCount(const QModelIndex& rodic = {}) const override;
@@ -34,7 +46,12 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
+    QString Procenta(double hodnota) const;
+
+    const TVolby* volby_ = nullptr;
+    char oddelovac_ = '.';
     int sloupcu_;
     int tag_ = 0;
+    bool znackaVeSloupci_ = false; // as of the last Obnov
     int radku_ = 10;
 };

@@ -21,11 +21,17 @@
 
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QUrl>
+#include <QVBoxLayout>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -39,13 +45,12 @@ const TDialogSouboru DialogUlozitSituaci{QString::fromUtf8("Uložit aktuální s
                                          true};
 const TDialogSouboru DialogStran{QString::fromUtf8("Otevřít soubor s definicí stran"),
                                  QStringLiteral("INI soubory (*.ini)"), QStringLiteral("ini")};
+// A help text is a few pages; anything far larger is not one.
+constexpr qint64 NejvetsiNapoveda = 1 << 20;
+
 const TDialogSouboru DialogExportu{QString::fromUtf8("Exportovat výsledky"),
                                    QString::fromUtf8("Tabulka CSV (*.csv)"), QStringLiteral("csv"), true};
 
-std::optional<AnsiString> VybranaPolozka(const QComboBox* seznam) {
-    if (seznam->currentIndex() < 0) return std::nullopt;
-    return DoAnsi(seznam->currentText());
-}
 
 // The dialogs of the results stand over the window, which waits for them to close.
 void Otevri(QDialog* dialog) {
@@ -53,10 +58,30 @@ void Otevri(QDialog* dialog) {
     dialog->open();
 }
 
+// readme.txt, in its own window beside the program's, with the file's lines as they are.
+void UkazNapovedu(const QString& text, QWidget* rodic) {
+    auto* dialog = new QDialog(rodic);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(QString::fromUtf8("Nápovědný text"));
+    auto* pole = new QPlainTextEdit(text);
+    pole->setReadOnly(true);
+    pole->setLineWrapMode(QPlainTextEdit::NoWrap);
+    pole->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    auto* tlacitka = new QDialogButtonBox(QDialogButtonBox::Close);
+    QObject::connect(tlacitka, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    auto* rozvrh = new QVBoxLayout(dialog);
+    rozvrh->addWidget(pole);
+    rozvrh->addWidget(tlacitka);
+    // Room for the 80 characters of a line of the file.
+    dialog->resize(pole->fontMetrics().horizontalAdvance(QString(80, 'x')) + 60, 520);
+    dialog->show();
+}
+
 } // namespace
 
 void TForm1::Novevolby1Click() {
-    NoveVolby();
+    NoveVolby(volby_);
+    udajeOtevrene_ = false;
     CBNazevKrajeChange();
     GridCelkem->Model()->Obnov();
 }
@@ -68,16 +93,24 @@ void TForm1::Otevrit1Click() {
     for (int i = 0; i < CBRozdeleni->count(); ++i)
         rozdeleni.push_back(DoAnsi(CBRozdeleni->itemText(i)));
     TNastaveniSituace nastaveni;
+    // A division that fails to load leaves the data as they were, and so their flags.
+    const bool kraje = volby_.KrajeUpraveny, republika = volby_.RepublikaUpravena, platne = volby_.VysledkyPlatne;
     const bool otevreno = OtevriSituaci(
+        volby_, zpravy_,
         DoAnsi(soubor), rozdeleni,
-        [this](int j) {
+        [&](int j) {
             CBRozdeleni->setCurrentIndex(j);
-            return ZmenRozdeleni(j);
+            if (ZmenRozdeleni(j)) return true;
+            volby_.KrajeUpraveny = kraje;
+            volby_.RepublikaUpravena = republika;
+            volby_.VysledkyPlatne = platne;
+            return false;
         },
         nastaveni);
     // The file may have named another party list.
     SrovnejRadkyMrizek();
     if (!otevreno) return;
+    udajeOtevrene_ = true;
     EditMandaty->setText(ZAnsi(nastaveni.Poslancu));
     CBMinStrany->setCurrentIndex(nastaveni.MinStrany);
     CBMinKoalice->setCurrentIndex(nastaveni.MinKoalice);
@@ -88,7 +121,7 @@ void TForm1::Otevrit1Click() {
 void TForm1::Ulozit1Click() {
     const QString soubor = volbaSouboru_->Vyber(DialogUlozitSituaci);
     if (soubor.isEmpty()) return;
-    UlozSituaci(DoAnsi(soubor), {DoAnsi(CBRozdeleni->currentText()), DoAnsi(EditMandaty->text()),
+    UlozSituaci(volby_, DoAnsi(soubor), {DoAnsi(CBRozdeleni->currentText()), DoAnsi(EditMandaty->text()),
                                  CBMinStrany->currentIndex(), CBMinKoalice->currentIndex()});
 }
 
@@ -102,13 +135,22 @@ void TForm1::Konec1Click() {
 }
 
 void TForm1::Napovednytext1Click() {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(
-        QFileInfo(QString::fromStdString(CestaSouboru(AnsiString::Ascii(".\\readme.txt"))))
-            .absoluteFilePath()));
+    const QFileInfo readme(QString::fromStdString(CestaSouboru(AnsiString::Ascii(".\\readme.txt"))));
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(readme.absoluteFilePath()))) return;
+    // The desktop has no viewer for text files: the program shows the file itself.
+    QFile soubor(readme.absoluteFilePath());
+    if (!readme.isFile() || readme.size() > NejvetsiNapoveda || !soubor.open(QIODevice::ReadOnly)) {
+        zpravy_.MessageBox("Nejde otevřít soubor s nápovědou readme.txt.", "Soubor nenalezen",
+                                MB_ICONERROR);
+        return;
+    }
+    QString text = ZAnsi(AnsiString(soubor.readAll().toStdString()));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
+    UkazNapovedu(text, this);
 }
 
 void TForm1::Oprogramu1Click() {
-    Application->MessageBox("Tarnik, Verze 1.20\n"
+    zpravy_.MessageBox("Tarnik, Verze 1.20\n"
                             "\n"
                             "Toto je program, který ti umožní simulovat výsledky voleb\n"
                             "v jakémkoli státu s některým ze standardních přepočítávání hlasů\n"
@@ -123,32 +165,40 @@ void TForm1::Oprogramu1Click() {
                             "O programu", MB_ICONINFORMATION);
 }
 
+std::optional<TPrahy> TForm1::VybranePrahy() const {
+    return PrahyPolozek(CBMinStrany->currentIndex(), CBMinKoalice->currentIndex());
+}
+
 void TForm1::BtnSpoctiRepClick() {
-    if (!SpoctiVolby(DoAnsi(EditMandaty->text()), VybranaPolozka(CBMinStrany), VybranaPolozka(CBMinKoalice),
-                     CBMetoda->currentIndex()))
-        return;
+    // What the result is computed from, for the commands that work on the result shown.
+    auto vstup = std::make_unique<TVolby>(volby_);
+    TVypocet vypocet{DoAnsi(EditMandaty->text()), VybranePrahy(), CBMetoda->currentIndex()};
+    if (!SpoctiVolby(volby_, zpravy_, vypocet.Mandatu, vypocet.Prahy, vypocet.Metoda)) return;
+    vstupZobrazenehoVysledku_ = std::move(vstup);
+    zobrazenyVypocet_ = std::move(vypocet);
     if (CBNazevKraje->currentIndex() == 0)
-        EditUcast->setText(ZAnsi(FloatToStrF(Kraje[0]->Ucast, ffFixed, 5, 2)));
+        EditUcast->setText(ZAnsi(FloatToStrF(volby_.Kraje[0].Ucast, ffFixed, 5, 2, DecimalSeparator)));
     ObnovMrizky();
 }
 
 void TForm1::Porovnatmetody1Click() {
-    if (!VysledkyPlatne) return;
-    Otevri(new TDialogPorovnani(PorovnejMetody(DoAnsi(EditMandaty->text()), VybranaPolozka(CBMinStrany),
-                                               VybranaPolozka(CBMinKoalice)),
-                                CBMetoda->currentIndex(), this));
+    if (!volby_.VysledkyPlatne || !vstupZobrazenehoVysledku_) return;
+    // The seats typed since, and the draws of the last computation, must not change what is compared.
+    const TVypocet& v = zobrazenyVypocet_;
+    Otevri(new TDialogPorovnani(volby_, PorovnejMetody(*vstupZobrazenehoVysledku_, v.Mandatu, v.Prahy), v.Metoda,
+                                DecimalSeparator, this));
 }
 
 void TForm1::Grafparlamentu1Click() {
-    if (!VysledkyPlatne) return;
+    if (!volby_.VysledkyPlatne) return;
     const QString titulek = QString::fromUtf8("Rozdělení %1 mandátů – %2")
-                                .arg(Kraje[0]->Mandatu)
-                                .arg(QString::fromUtf8(NazvyMetod[CBMetoda->currentIndex()]));
-    Otevri(new TDialogGrafu(titulek, *volbaSouboru_, this));
+                                .arg(volby_.Kraje[0].Mandatu)
+                                .arg(QString::fromUtf8(Metody[zobrazenyVypocet_.Metoda].Nazev));
+    Otevri(new TDialogGrafu(volby_, titulek, *volbaSouboru_, zpravy_, this));
 }
 
 void TForm1::Exportovatvysledky1Click() {
-    if (!VysledkyPlatne) return;
+    if (!volby_.VysledkyPlatne) return;
     const QString soubor = volbaSouboru_->Vyber(DialogExportu);
-    if (!soubor.isEmpty()) UlozSoubor(soubor, QByteArray::fromStdString(CsvVysledku()));
+    if (!soubor.isEmpty()) UlozSoubor(zpravy_, soubor, QByteArray::fromStdString(CsvVysledku(volby_)));
 }

@@ -22,7 +22,7 @@ const char* Duvod(QFileDevice::FileError chyba) {
 
 } // namespace
 
-bool UlozSoubor(const QString& soubor, const QByteArray& obsah) {
+bool UlozSoubor(TZpravy& zpravy, const QString& soubor, const QByteArray& obsah) {
     QSaveFile vystup(soubor);
     // Qt's commit reports success after a short write (a full disk), so the flush is checked first;
     // an uncommitted file is discarded and the old one stays.
@@ -32,6 +32,6 @@ bool UlozSoubor(const QString& soubor, const QByteArray& obsah) {
     const QString text =
         QString::fromUtf8("Soubor %1 se nepodařilo uložit: %2.\nPokud už existoval, zůstal beze změny.")
             .arg(QDir::toNativeSeparators(soubor), QString::fromUtf8(Duvod(vystup.error())));
-    Application->MessageBox(text.toStdString(), "Chyba při ukládání", MB_ICONERROR);
+    zpravy.MessageBox(text.toStdString(), "Chyba při ukládání", MB_ICONERROR);
     return false;
 }

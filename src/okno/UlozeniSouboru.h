@@ -5,5 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
-// False after an error box that says what went wrong; the old file, if any, is then unchanged.
-bool UlozSoubor(const QString& soubor, const QByteArray& obsah);
+class TZpravy;
+
+// False after an error box in `zpravy` that says what went wrong; the old file, if any, is then
+// unchanged.
+bool UlozSoubor(TZpravy& zpravy, const QString& soubor, const QByteArray& obsah);

@@ -33,22 +33,22 @@ bool ZachovavaBarvy(const QByteArray& format) {
 } // namespace
 
 bool TForm1::NactiStrany(const AnsiString& soubor) {
-    if (!::NactiStrany(soubor)) return false;
+    if (!::NactiStrany(volby_, zpravy_, soubor)) return false;
     SrovnejRadkyMrizek();
     return true;
 }
 
 void TForm1::SrovnejRadkyMrizek() {
     // A failed load leaves no parties and the grids as they were.
-    if (PocetStran == 0) return;
-    GridKraj->NastavRowCount(PocetStran + 1);
-    GridCelkem->NastavRowCount(PocetStran + 1);
+    if (volby_.PocetStran == 0) return;
+    GridKraj->NastavRowCount(volby_.PocetStran + 1);
+    GridCelkem->NastavRowCount(volby_.PocetStran + 1);
 }
 
 bool TForm1::NactiRozdeleni() {
     std::vector<AnsiString> nazvy;
     CBRozdeleni->clear();
-    const bool nacteno = ::NactiRozdeleni(nazvy);
+    const bool nacteno = ::NactiRozdeleni(volby_, zpravy_, nazvy);
     for (const AnsiString& nazev : nazvy)
         CBRozdeleni->addItem(ZAnsi(nazev));
     if (!nacteno) return false;
@@ -58,11 +58,11 @@ bool TForm1::NactiRozdeleni() {
 }
 
 bool TForm1::NactiKraje(const AnsiString& soubor) {
-    if (!::NactiKraje(soubor)) return false;
+    if (!::NactiKraje(volby_, zpravy_, soubor)) return false;
     CBNazevKraje->clear();
     CBNazevKraje->addItem(QStringLiteral("... Editace republiky ..."));
-    for (int k = 1; k < PocetKraju; ++k)
-        CBNazevKraje->addItem(ZAnsi(Kraje[k]->Nazev));
+    for (int k = 1; k < volby_.PocetKraju; ++k)
+        CBNazevKraje->addItem(ZAnsi(volby_.Kraje[k].Nazev));
     CBNazevKraje->setCurrentIndex(0);
     CBNazevKrajeChange();
     GridCelkem->Model()->Obnov();
@@ -70,7 +70,7 @@ bool TForm1::NactiKraje(const AnsiString& soubor) {
 }
 
 void TForm1::NactiMapu(int index) {
-    const AnsiString& soubor = MapyRozdeleni[index];
+    const AnsiString& soubor = volby_.MapyRozdeleni[index];
     QImageReader ctecka;
     if (!soubor.IsEmpty()) ctecka.setFileName(QString::fromStdString(CestaSouboru(soubor)));
     // The format is known only before the reading.
@@ -90,9 +90,9 @@ void TForm1::CBNazevKrajeChange() {
     if (i < 0) return;
     GridKraj->NastavTag(i);
     BtnVlevo->setEnabled(i > 0);
-    BtnVpravo->setEnabled(i < PocetKraju - 1);
+    BtnVpravo->setEnabled(i < volby_.PocetKraju - 1);
     GridKraj->Model()->Obnov();
-    EditUcast->setText(ZAnsi(FloatToStrF(Kraje[i]->Ucast, ffFixed, 5, 2)));
+    EditUcast->setText(ZAnsi(FloatToStrF(volby_.Kraje[i].Ucast, ffFixed, 5, 2, DecimalSeparator)));
 }
 
 void TForm1::BtnVlevoClick() {
@@ -106,8 +106,8 @@ void TForm1::BtnVpravoClick() {
 }
 
 void TForm1::CBRozdeleniChange() {
-    if ((KrajeUpraveny || RepublikaUpravena) &&
-        Application->MessageBox(
+    if ((volby_.KrajeUpraveny || volby_.RepublikaUpravena || udajeOtevrene_) &&
+        zpravy_.MessageBox(
             "Změnou rozdělení krajů se ztratí všechna tebou vložená data.\n\nPřesto chceš "
             "pokračovat?",
             "Jseš si fakt jistý?", MB_ICONQUESTION | MB_YESNO) == IDNO) {
@@ -118,19 +118,21 @@ void TForm1::CBRozdeleniChange() {
 }
 
 bool TForm1::ZmenRozdeleni(int j) {
-    const bool nacteno = NactiKraje(SouboryRozdeleni[j]);
-    if (nacteno)
-        rozdeleniVPlatnosti_ = j;
-    else
-        Terminate();
+    // The loader has said why; the user can still save what is there.
+    if (!NactiKraje(volby_.SouboryRozdeleni[j])) {
+        CBRozdeleni->setCurrentIndex(rozdeleniVPlatnosti_);
+        return false;
+    }
+    rozdeleniVPlatnosti_ = j;
+    udajeOtevrene_ = false;
     NactiMapu(j);
-    return nacteno;
+    return true;
 }
 
 void TForm1::MapaMouseUp(int X, int Y) {
     // A button released after a drag can lie outside the picture.
     if (!MapaAktivni || !Mapa->Klikaci() || !Mapa->Obrazek().valid(X, Y)) return;
-    const int kraj = KrajPodleBarvy(BarvaPixelu(Mapa->Obrazek(), X, Y));
+    const int kraj = KrajPodleBarvy(volby_, BarvaPixelu(Mapa->Obrazek(), X, Y));
     if (kraj == 0) return;
     CBNazevKraje->setCurrentIndex(kraj);
     CBNazevKrajeChange();

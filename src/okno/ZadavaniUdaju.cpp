@@ -26,7 +26,8 @@ void TForm1::BtnCisloClick() {
     const int kraj = CBNazevKraje->currentIndex();
     const int radek = GridKraj->Row();
     const TVysledekZadani zadani =
-        ZadejUdaj(procenta ? TUdaj::Procenta : TUdaj::Ucast, DoAnsi(pole->text()), kraj, radek - 1);
+        ZadejUdaj(volby_, zpravy_, procenta ? TUdaj::Procenta : TUdaj::Ucast, DoAnsi(pole->text()), kraj,
+                  radek - 1, DecimalSeparator);
     if (!zadani.ulozeno) return;
 
     if (procenta && radek < GridKraj->RowCount() - 1) GridKraj->NastavRow(radek + 1);
@@ -39,8 +40,8 @@ void TForm1::BtnCisloClick() {
 }
 
 void TForm1::CBMetodaChange() {
-    if (!VysledkyPlatne) return;
-    VysledkyPlatne = false;
+    if (!volby_.VysledkyPlatne) return;
+    volby_.VysledkyPlatne = false;
     ObnovMrizky();
 }
 
@@ -48,5 +49,5 @@ void TForm1::GridKrajSelectCell(int ARow) {
     if (ARow <= 0) return;
     const int kraj = CBNazevKraje->currentIndex();
     if (kraj < 0) return;
-    EditProc->setText(ZAnsi(FloatToStrF(Kraje[kraj]->Vysledky[ARow - 1].ZadanaProcenta, ffFixed, 5, 2)));
+    EditProc->setText(ZAnsi(FloatToStrF(volby_.Kraje[kraj].Vysledky[ARow - 1].ZadanaProcenta, ffFixed, 5, 2, DecimalSeparator)));
 }

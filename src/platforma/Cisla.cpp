@@ -42,16 +42,10 @@ char OddelovacZLocale(const char* jmeno) {
 
 #endif
 
-char DecimalSeparator = OddelovacZLocale("");
-
 namespace {
 
-bool JeMezera(char c) {
-    return c == ' ' || c == '\t';
-}
-bool JeCislice(char c) {
-    return c >= '0' && c <= '9';
-}
+bool JeMezera(char c) { return c == ' ' || c == '\t'; }
+bool JeCislice(char c) { return c >= '0' && c <= '9'; }
 
 int HodnotaHex(char c) {
     if (JeCislice(c)) return c - '0';
@@ -92,8 +86,7 @@ Desetinne Rozloz(double hodnota, int platnych, int desetinnych) {
     vse.resize(ponechat);
     if (nahoru) {
         int i = ponechat - 1;
-        while (i >= 0 && vse[i] == '9')
-            vse[i--] = '0';
+        while (i >= 0 && vse[i] == '9') vse[i--] = '0';
         if (i >= 0) {
             ++vse[i];
         } else {
@@ -103,8 +96,7 @@ Desetinne Rozloz(double hodnota, int platnych, int desetinnych) {
             ++exponent;
         }
     }
-    while (!vse.empty() && vse.back() == '0')
-        vse.pop_back();
+    while (!vse.empty() && vse.back() == '0') vse.pop_back();
     if (vse.empty()) {
         d.zaporne = false;
         return d;
@@ -114,14 +106,14 @@ Desetinne Rozloz(double hodnota, int platnych, int desetinnych) {
     return d;
 }
 
-std::string ObecnyTvar(const Desetinne& d, int presnost) {
+std::string ObecnyTvar(const Desetinne& d, int presnost, char oddelovac) {
     if (d.cislice.empty()) return "0";
     std::string s = d.zaporne ? "-" : "";
     const int n = static_cast<int>(d.cislice.size());
     if (d.exponent > presnost || d.exponent < -3) {
         s += d.cislice[0];
         if (n > 1) {
-            s += DecimalSeparator;
+            s += oddelovac;
             s.append(d.cislice, 1);
         }
         s += 'E';
@@ -130,7 +122,7 @@ std::string ObecnyTvar(const Desetinne& d, int presnost) {
     }
     if (d.exponent <= 0) {
         s += '0';
-        s += DecimalSeparator;
+        s += oddelovac;
         s.append(static_cast<std::size_t>(-d.exponent), '0');
         s += d.cislice;
         return s;
@@ -141,22 +133,21 @@ std::string ObecnyTvar(const Desetinne& d, int presnost) {
         return s;
     }
     s.append(d.cislice, 0, d.exponent);
-    s += DecimalSeparator;
+    s += oddelovac;
     s.append(d.cislice, d.exponent);
     return s;
 }
 
-std::string PevnyTvar(const Desetinne& d, int cislic) {
+std::string PevnyTvar(const Desetinne& d, int cislic, char oddelovac) {
     std::string s = d.zaporne ? "-" : "";
     const int n = static_cast<int>(d.cislice.size());
     if (d.exponent <= 0) {
         s += '0';
     } else {
-        for (int i = 0; i < d.exponent; ++i)
-            s += i < n ? d.cislice[i] : '0';
+        for (int i = 0; i < d.exponent; ++i) s += i < n ? d.cislice[i] : '0';
     }
     if (cislic > 0) {
-        s += DecimalSeparator;
+        s += oddelovac;
         for (int i = 0; i < cislic; ++i) {
             int pozice = d.exponent + i;
             s += (pozice >= 0 && pozice < n) ? d.cislice[pozice] : '0';
@@ -170,8 +161,7 @@ std::string PevnyTvar(const Desetinne& d, int cislic) {
 std::optional<int> CtiCeleCislo(const AnsiString& text) {
     const std::string& s = text.Bajty();
     std::size_t i = 0;
-    while (i < s.size() && JeMezera(s[i]))
-        ++i;
+    while (i < s.size() && JeMezera(s[i])) ++i;
     std::size_t predpona = 0;
     if (i < s.size() && (s[i] == '$' || s[i] == 'x' || s[i] == 'X')) {
         predpona = 1;
@@ -204,34 +194,26 @@ std::optional<int> CtiCeleCislo(const AnsiString& text) {
     return static_cast<int>(hodnota);
 }
 
-int StrToIntDef(const AnsiString& text, int vychozi) {
-    return CtiCeleCislo(text).value_or(vychozi);
-}
+int StrToIntDef(const AnsiString& text, int vychozi) { return CtiCeleCislo(text).value_or(vychozi); }
 
-AnsiString IntToStr(long long hodnota) {
-    return AnsiString(std::to_string(hodnota));
-}
+AnsiString IntToStr(long long hodnota) { return AnsiString(std::to_string(hodnota)); }
 
-std::optional<double> CtiCislo(const AnsiString& text) {
+std::optional<double> CtiCislo(const AnsiString& text, char oddelovac) {
     const std::string& s = text.Bajty();
     std::size_t i = 0, konec = s.size();
-    while (i < konec && JeMezera(s[i]))
-        ++i;
-    while (konec > i && JeMezera(s[konec - 1]))
-        --konec;
+    while (i < konec && JeMezera(s[i])) ++i;
+    while (konec > i && JeMezera(s[konec - 1])) --konec;
     std::string ascii;
     if (i < konec && (s[i] == '+' || s[i] == '-')) {
         if (s[i] == '-') ascii += '-';
         ++i;
     }
     int cislic = 0;
-    while (i < konec && JeCislice(s[i]))
-        ascii += s[i++], ++cislic;
-    if (i < konec && s[i] == DecimalSeparator) {
+    while (i < konec && JeCislice(s[i])) ascii += s[i++], ++cislic;
+    if (i < konec && s[i] == oddelovac) {
         ascii += '.';
         ++i;
-        while (i < konec && JeCislice(s[i]))
-            ascii += s[i++], ++cislic;
+        while (i < konec && JeCislice(s[i])) ascii += s[i++], ++cislic;
     }
     if (cislic == 0) return std::nullopt;
     if (i < konec && (s[i] == 'e' || s[i] == 'E')) {
@@ -239,8 +221,7 @@ std::optional<double> CtiCislo(const AnsiString& text) {
         ++i;
         if (i < konec && (s[i] == '+' || s[i] == '-')) ascii += s[i++];
         int exponentCislic = 0;
-        while (i < konec && JeCislice(s[i]))
-            ascii += s[i++], ++exponentCislic;
+        while (i < konec && JeCislice(s[i])) ascii += s[i++], ++exponentCislic;
         if (exponentCislic == 0) return std::nullopt;
     }
     if (i != konec) return std::nullopt;
@@ -251,21 +232,19 @@ std::optional<double> CtiCislo(const AnsiString& text) {
     return hodnota;
 }
 
-double StrToFloat(const AnsiString& text) {
-    if (auto hodnota = CtiCislo(text)) return *hodnota;
+double StrToFloat(const AnsiString& text, char oddelovac) {
+    if (auto hodnota = CtiCislo(text, oddelovac)) return *hodnota;
     throw Exception("'" + text.ToUtf8() + "' is not a valid floating point value");
 }
 
-AnsiString FloatToStrF(double hodnota, TFloatFormat format, int presnost, int cislic) {
+AnsiString FloatToStrF(double hodnota, TFloatFormat format, int presnost, int cislic, char oddelovac) {
     if (std::isnan(hodnota)) return AnsiString::Ascii("NAN");
     if (std::isinf(hodnota)) return AnsiString::Ascii(hodnota > 0 ? "INF" : "-INF");
     if (format == ffFixed) {
         Desetinne d = Rozloz(hodnota, presnost, cislic);
-        if (d.exponent <= presnost) return AnsiString(PevnyTvar(d, cislic));
+        if (d.exponent <= presnost) return AnsiString(PevnyTvar(d, cislic, oddelovac));
     }
-    return AnsiString(ObecnyTvar(Rozloz(hodnota, presnost, 9999), presnost));
+    return AnsiString(ObecnyTvar(Rozloz(hodnota, presnost, 9999), presnost, oddelovac));
 }
 
-AnsiString FloatToStr(double hodnota) {
-    return FloatToStrF(hodnota, ffGeneral, 15, 0);
-}
+AnsiString FloatToStr(double hodnota, char oddelovac) { return FloatToStrF(hodnota, ffGeneral, 15, 0, oddelovac); }

@@ -24,6 +24,3 @@ public:
 private:
     std::uint32_t stav_ = 0;
 };
-
-// The one generator of the program; the window seeds it from the clock at start.
-extern TLosovani Losovani;

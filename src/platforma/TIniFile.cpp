@@ -13,21 +13,15 @@
 namespace {
 
 // A stray carriage return (a last line cut after it, or CR CR LF) counts as a blank too.
-bool JeMezera(char c) {
-    return c == ' ' || c == '\t' || c == '\r';
-}
+bool JeMezera(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
 std::string_view Orizni(std::string_view s) {
-    while (!s.empty() && JeMezera(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && JeMezera(s.back()))
-        s.remove_suffix(1);
+    while (!s.empty() && JeMezera(s.front())) s.remove_prefix(1);
+    while (!s.empty() && JeMezera(s.back())) s.remove_suffix(1);
     return s;
 }
 
-std::string Slozene(std::string_view nazev) {
-    return AnsiString(std::string(nazev)).LowerCase().Bajty();
-}
+std::string Slozene(std::string_view nazev) { return AnsiString(std::string(nazev)).LowerCase().Bajty(); }
 
 // The section name when the line is a section header.
 std::optional<std::string_view> NazevSekce(std::string_view radek) {
@@ -44,9 +38,7 @@ std::optional<std::string_view> NazevKlice(std::string_view radek) {
     return Orizni(radek.substr(0, rovnitko));
 }
 
-bool JePrazdny(const std::string& radek) {
-    return Orizni(radek).empty();
-}
+bool JePrazdny(const std::string& radek) { return Orizni(radek).empty(); }
 
 } // namespace
 
@@ -126,8 +118,8 @@ int TIniFile::ReadInteger(const AnsiString& sekce, const AnsiString& klic, int v
     return StrToIntDef(ReadString(sekce, klic, AnsiString()), vychozi);
 }
 
-double TIniFile::ReadFloat(const AnsiString& sekce, const AnsiString& klic, double vychozi) const {
-    return CtiCislo(ReadString(sekce, klic, AnsiString())).value_or(vychozi);
+double TIniFile::ReadFloat(const AnsiString& sekce, const AnsiString& klic, double vychozi, char oddelovac) const {
+    return CtiCislo(ReadString(sekce, klic, AnsiString()), oddelovac).value_or(vychozi);
 }
 
 void TIniFile::WriteString(const AnsiString& sekce, const AnsiString& klic, const AnsiString& hodnota) {
@@ -155,8 +147,7 @@ void TIniFile::WriteString(const AnsiString& sekce, const AnsiString& klic, cons
     }
     // A new key goes after the last line of the section that is not blank.
     std::size_t pozice = s->radky.size();
-    while (pozice > 1 && JePrazdny(s->radky[pozice - 1].text))
-        --pozice;
+    while (pozice > 1 && JePrazdny(s->radky[pozice - 1].text)) --pozice;
     Radek& predchozi = s->radky[pozice - 1];
     if (predchozi.konec.empty()) predchozi.konec = konecRadku_;
     s->radky.insert(s->radky.begin() + static_cast<std::ptrdiff_t>(pozice),
@@ -168,16 +159,15 @@ void TIniFile::WriteInteger(const AnsiString& sekce, const AnsiString& klic, int
     WriteString(sekce, klic, IntToStr(hodnota));
 }
 
-void TIniFile::WriteFloat(const AnsiString& sekce, const AnsiString& klic, double hodnota) {
-    WriteString(sekce, klic, FloatToStr(hodnota));
+void TIniFile::WriteFloat(const AnsiString& sekce, const AnsiString& klic, double hodnota, char oddelovac) {
+    WriteString(sekce, klic, FloatToStr(hodnota, oddelovac));
 }
 
 void TIniFile::UpdateFile() {
     if (!zmeneno_) return;
     std::string obsah;
     for (const Sekce& s : sekce_)
-        for (const Radek& r : s.radky)
-            obsah += r.text + r.konec;
+        for (const Radek& r : s.radky) obsah += r.text + r.konec;
     if (!NahradSoubor(CestaZUtf8(cesta_), obsah)) throw Exception("Unable to write to " + jmeno_.ToUtf8());
     zmeneno_ = false;
 }

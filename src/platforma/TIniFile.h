@@ -18,11 +18,11 @@ public:
     std::vector<AnsiString> ReadSections() const;
     AnsiString ReadString(const AnsiString& sekce, const AnsiString& klic, const AnsiString& vychozi) const;
     int ReadInteger(const AnsiString& sekce, const AnsiString& klic, int vychozi) const;
-    double ReadFloat(const AnsiString& sekce, const AnsiString& klic, double vychozi) const;
+    double ReadFloat(const AnsiString& sekce, const AnsiString& klic, double vychozi, char oddelovac) const;
 
     void WriteString(const AnsiString& sekce, const AnsiString& klic, const AnsiString& hodnota);
     void WriteInteger(const AnsiString& sekce, const AnsiString& klic, int hodnota);
-    void WriteFloat(const AnsiString& sekce, const AnsiString& klic, double hodnota);
+    void WriteFloat(const AnsiString& sekce, const AnsiString& klic, double hodnota, char oddelovac);
 
     // Writes the file through a temporary file in the same folder renamed over the old one, so
     // that a failure leaves the old file whole. Raises Exception "Unable to write to <name>".

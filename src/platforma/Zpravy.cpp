@@ -1,12 +1,6 @@
 #include "platforma/Zpravy.h"
 
-#include <iostream>
-
-namespace {
-TZpravyNaStderr vychoziZpravy;
-}
-
-TZpravy* Application = &vychoziZpravy;
+#include <cstdio>
 
 std::string TZpravyNaStderr::JednimRadkem(const std::string& text, const std::string& titulek) {
     std::string radek = titulek + ": ";
@@ -17,12 +11,16 @@ std::string TZpravyNaStderr::JednimRadkem(const std::string& text, const std::st
             radek += c;
         }
     }
-    while (!radek.empty() && radek.back() == ' ')
-        radek.pop_back();
+    while (!radek.empty() && radek.back() == ' ') radek.pop_back();
     return radek;
 }
 
+int TZpravyDoPameti::MessageBox(const std::string& text, const std::string& titulek, int priznaky) {
+    Posledni = TZpravyNaStderr::JednimRadkem(text, titulek);
+    return (priznaky & MB_YESNO) == MB_YESNO ? IDNO : IDOK;
+}
+
 int TZpravyNaStderr::MessageBox(const std::string& text, const std::string& titulek, int priznaky) {
-    std::cerr << JednimRadkem(text, titulek) << '\n';
+    std::fprintf(stderr, "%s\n", JednimRadkem(text, titulek).c_str());
     return (priznaky & MB_YESNO) == MB_YESNO ? IDYES : IDOK;
 }

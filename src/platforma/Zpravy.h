@@ -23,8 +23,13 @@ public:
     virtual int MessageBox(const std::string& text, const std::string& titulek, int priznaky) = 0;
 };
 
-// The message boxes in force; the front end sets them at start.
-extern TZpravy* Application;
+// Keeps the last box as one line "<title>: <text>" instead of showing it; questions are answered No.
+// A computation on a copy of the election tells this sink, and its message comes back as data.
+class TZpravyDoPameti : public TZpravy {
+public:
+    int MessageBox(const std::string& text, const std::string& titulek, int priznaky) override;
+    std::string Posledni;
+};
 
 // One line "<title>: <text>" per box on stderr, line breaks folded to spaces; questions are
 // answered Yes, as nobody is there to answer them.

@@ -1,13 +1,5 @@
 #include "platforma/ZpravyZeScenare.h"
 
-TZpravyZeScenare::TZpravyZeScenare() : predchozi_(Application) {
-    Application = this;
-}
-
-TZpravyZeScenare::~TZpravyZeScenare() {
-    Application = predchozi_;
-}
-
 int TZpravyZeScenare::MessageBox(const std::string& text, const std::string& titulek, int priznaky) {
     zobrazene.push_back({text, titulek, priznaky});
     if ((priznaky & MB_YESNO) != MB_YESNO) return IDOK;

@@ -15,12 +15,6 @@ public:
         int priznaky;
     };
 
-    // Puts itself in force; the previous boxes come back when it is destroyed.
-    TZpravyZeScenare();
-    ~TZpravyZeScenare() override;
-    TZpravyZeScenare(const TZpravyZeScenare&) = delete;
-    TZpravyZeScenare& operator=(const TZpravyZeScenare&) = delete;
-
     // The answer to the next question (IDYES or IDNO); a question without one is answered IDNO
     // and counted in `nezodpovezene`.
     void Odpovez(int odpoved) { odpovedi_.push_back(odpoved); }
@@ -32,5 +26,4 @@ public:
 
 private:
     std::deque<int> odpovedi_;
-    TZpravy* predchozi_;
 };

@@ -1,45 +1,26 @@
 #pragma once
-// The divisor methods: in every region the seats go one by one to the highest quotient of a
-// party's share and its next divisor. The four methods differ only in their table of divisors.
+// The divisor engine: in every region the seats go one by one to the highest quotient of a party's
+// share and its next divisor. The divisor methods differ only in their series of divisors.
 
-#include "volby/ScitaciMetoda.h"
+#include "platforma/Zpravy.h"
 
-constexpr int PocetDelitelu = 500;
+class TKraj;
+struct TVolby;
 
-// d'Hondt: 1, 2, 3, ... The other three fill their own series into Delitele.
-class TMetodaDHondt : public TScitaciMetoda {
-public:
-    TMetodaDHondt();
-    bool Spocti() override;
-    bool SpoctiKraj(TKraj* kraj) override;
+struct TDelitelskyMotor {
+    // The divisor while a party holds no seat in the region; then Krok × n + 1 while it holds n.
+    double PrvniDelitel;
+    int Krok;
 
-    // The divisor of a party's share while it holds `mandatu` seats in the region. Beyond the
-    // table the series goes on with its last step (n + 1, 2n + 1), since a region can have up to
-    // 999 seats.
-    double Delitel(int mandatu) const;
+    // The divisor of a party's share while it holds `mandatu` seats in the region. The series has no
+    // end, since a region can have up to 999 seats.
+    double Delitel(int mandatu) const {
+        return mandatu == 0 ? PrvniDelitel : static_cast<double>(Krok * mandatu + 1);
+    }
 
-    // Delitele[n]: the divisor while the party holds n seats in the region.
-    double Delitele[PocetDelitelu];
-
-protected:
-    // Fills Delitele with prvni, then krok × n + 1 for n = 1, 2, ...
-    void NaplnDelitele(double prvni, int krok);
-};
-
-// d'Hondt with the first divisor 1.42.
-class TMetodaModDHondt : public TMetodaDHondt {
-public:
-    TMetodaModDHondt();
-};
-
-// Sainte-Laguë: 1, 3, 5, ...
-class TMetodaSainteLague : public TMetodaDHondt {
-public:
-    TMetodaSainteLague();
-};
-
-// Sainte-Laguë with the first divisor 1.42.
-class TMetodaModSainteLague : public TMetodaDHondt {
-public:
-    TMetodaModSainteLague();
+    // Gives every passing party its seats in every region and in the whole country; the caller has
+    // set every Mandaty to 0 before. False after a message box.
+    bool Spocti(TVolby& volby, TZpravy& zpravy) const;
+    // Gives the seats of one region.
+    bool SpoctiKraj(TVolby& volby, TKraj& kraj, TZpravy& zpravy) const;
 };

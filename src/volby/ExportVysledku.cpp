@@ -13,23 +13,23 @@ std::string PoleCsv(const std::string& text, char oddelovac) {
     return vysledek + '"';
 }
 
-std::string NazevZaznamu(int zaznam) {
-    return zaznam == 0 ? std::string("Celá republika") : Kraje[zaznam]->Nazev.ToUtf8();
+std::string NazevZaznamu(const TVolby& volby, int zaznam) {
+    return zaznam == 0 ? std::string("Celá republika") : volby.Kraje[zaznam].Nazev.ToUtf8();
 }
 
-std::string CsvVysledku() {
+std::string CsvVysledku(const TVolby& volby) {
     // Spreadsheets set to Czech read the decimal comma, whatever the user's own separator is.
-    TDocasnyOddelovac carka(',');
+    constexpr char carka = ',';
     std::string csv = "\xEF\xBB\xBF"
                       "Záznam;Kraj;Strana;Zadaná procenta;Procenta;Prošla;Mandáty\r\n";
-    for (int k = 0; k < PocetKraju; ++k) {
-        const TKraj& kraj = *Kraje[k];
-        const std::string nazev = PoleCsv(NazevZaznamu(k), ';');
-        for (int j = 0; j < PocetStran; ++j) {
+    for (int k = 0; k < volby.PocetKraju; ++k) {
+        const TKraj& kraj = volby.Kraje[k];
+        const std::string nazev = PoleCsv(NazevZaznamu(volby, k), ';');
+        for (int j = 0; j < volby.PocetStran; ++j) {
             const TStranaVKraji& e = kraj.Vysledky[j];
-            csv += std::to_string(k) + ';' + nazev + ';' + PoleCsv(Strany[e.Strana].Zkratka.ToUtf8(), ';') + ';' +
-                   (e.JeZadana ? FloatToStr(e.ZadanaProcenta).ToUtf8() : std::string()) + ';' +
-                   FloatToStr(e.Procenta).ToUtf8() + ';' + (Strany[j].Prosla ? "ano" : "ne") + ';' +
+            csv += std::to_string(k) + ';' + nazev + ';' + PoleCsv(volby.Strany[e.Strana].Zkratka.ToUtf8(), ';') + ';' +
+                   (e.JeZadana ? FloatToStr(e.ZadanaProcenta, carka).ToUtf8() : std::string()) + ';' +
+                   FloatToStr(e.Procenta, carka).ToUtf8() + ';' + (volby.Strany[j].Prosla ? "ano" : "ne") + ';' +
                    std::to_string(e.Mandaty) + "\r\n";
         }
     }

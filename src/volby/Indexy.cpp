@@ -4,11 +4,11 @@
 
 #include <cmath>
 
-TIndexyProporcionality SpoctiIndexy() {
-    const TKraj& republika = *Kraje[0];
+TIndexyProporcionality SpoctiIndexy(const TVolby& volby) {
+    const TKraj& republika = volby.Kraje[0];
     double ctverce = 0, odchylky = 0, hlasy2 = 0, mandaty2 = 0;
     int nejvetsi = 0;
-    for (int j = 0; j < PocetStran; ++j) {
+    for (int j = 0; j < volby.PocetStran; ++j) {
         const double v = republika.Vysledky[j].Procenta;
         const double s = republika.Vysledky[j].Mandaty * 100.0 / republika.Mandatu;
         ctverce += (v - s) * (v - s);

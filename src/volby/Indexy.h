@@ -11,4 +11,5 @@ struct TIndexyProporcionality {
 
 // From the national shares (Procenta of record 0) of all parties and their national seats over the
 // seats of parliament. Needs a computed result (VysledkyPlatne).
-TIndexyProporcionality SpoctiIndexy();
+struct TVolby;
+TIndexyProporcionality SpoctiIndexy(const TVolby& volby);

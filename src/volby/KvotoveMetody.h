@@ -1,39 +1,32 @@
 #pragma once
-// The quota methods: in every region each passing party gets the whole quotas its votes hold; the
-// seats the regions leave open go nationally by a second quota and then by the largest remainders.
-// The three methods differ only in PlusMandatu, added to the seat count in both quotas.
+// The quota engine with a national second scrutiny: in every region each passing party gets the
+// whole quotas its votes hold; the seats the regions leave open go nationally by a second quota and
+// then by the largest remainders. The quota methods differ only in PlusMandatu, added to the seat
+// count in both quotas.
 
-#include "volby/ScitaciMetoda.h"
+#include "platforma/Zpravy.h"
+#include "volby/Model.h"
 
 #include <cstdint>
 
-// "Droop (před r.2002)": quotas of votes / (seats + 1).
-class TMetodaSoucasna : public TScitaciMetoda {
-public:
-    TMetodaSoucasna();
-    bool Spocti() override;
-    bool SpoctiKraj(TKraj* kraj) override;
+// Each party's remainders collected from the regions, in hundredths of a vote. 64 bits, since a
+// region of more than 21,474,836 votes has more hundredths than 32 bits hold.
+using TZbytkyStran = std::int64_t[MaxStran];
 
-    // Each party's remainders collected from the regions, in hundredths of a vote. 64 bits, since a
-    // region of more than 21,474,836 votes has more hundredths than 32 bits hold.
-    std::int64_t Zbytky[MaxStran];
+struct TKvotovyMotor {
     std::int32_t PlusMandatu;
+
+    // Gives every passing party its seats in every region and in the whole country; the caller has
+    // set every Mandaty to 0 before. False after a message box.
+    bool Spocti(TVolby& volby, TZpravy& zpravy) const;
+    // As Spocti; `zbytky` gets the remainders that the second scrutiny divides.
+    bool Spocti(TVolby& volby, TZpravy& zpravy, TZbytkyStran& zbytky) const;
+    // Gives the seats of one region and adds its remainders to `zbytky`.
+    bool SpoctiKraj(TVolby& volby, TKraj& kraj, TZpravy& zpravy, TZbytkyStran& zbytky) const;
 
 private:
     // Gives the `volnych` seats that the regions left open; they count only nationally.
-    bool DruheSkrutinium(int volnych);
-};
-
-// Quotas of votes / seats.
-class TMetodaHare : public TMetodaSoucasna {
-public:
-    TMetodaHare();
-};
-
-// Quotas of votes / (seats + 2).
-class TMetodaImperiali : public TMetodaSoucasna {
-public:
-    TMetodaImperiali();
+    bool DruheSkrutinium(TVolby& volby, TZpravy& zpravy, const TZbytkyStran& zbytky, int volnych) const;
 };
 
 // The quota rounded to the nearest integer, an exact half going down (12512.5 gives 12512).

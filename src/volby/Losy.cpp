@@ -1,16 +1,17 @@
 #include "volby/Losy.h"
 
-TLosovanyMandat Losy[MaxLosu];
-int PocetLosu = 0;
+#include "volby/Model.h"
 
-void VymazLosy() { PocetLosu = 0; }
+void VymazLosy(TVolby& volby) { volby.PocetLosu = 0; }
 
-void ZapisLos(int zaznam, int strana, int kandidatu, bool vracen) {
-    if (PocetLosu < MaxLosu) Losy[PocetLosu++] = {zaznam, strana, kandidatu, vracen};
+void ZapisLos(TVolby& volby, int zaznam, int strana, int kandidatu, bool vracen) {
+    if (volby.PocetLosu < MaxLosu) volby.Losy[volby.PocetLosu++] = {zaznam, strana, kandidatu, vracen};
 }
 
-const TLosovanyMandat* LosMandatu(int zaznam, int strana) {
-    for (int i = 0; i < PocetLosu; ++i)
-        if (Losy[i].Strana == strana && (zaznam == 0 || Losy[i].Zaznam == zaznam)) return &Losy[i];
+const TLosovanyMandat* LosMandatu(const TVolby& volby, int zaznam, int strana) {
+    for (int i = 0; i < volby.PocetLosu; ++i) {
+        const TLosovanyMandat& los = volby.Losy[i];
+        if (los.Strana == strana && (zaznam == 0 || los.Zaznam == zaznam)) return &los;
+    }
     return nullptr;
 }

@@ -11,13 +11,12 @@ struct TLosovanyMandat {
     bool Vracen;   // the seat was given back, not won
 };
 
-extern TLosovanyMandat Losy[MaxLosu];
-extern int PocetLosu;
+struct TVolby;
 
 // At the start of every computation.
-void VymazLosy();
-void ZapisLos(int zaznam, int strana, int kandidatu, bool vracen);
+void VymazLosy(TVolby& volby);
+void ZapisLos(TVolby& volby, int zaznam, int strana, int kandidatu, bool vracen);
 
 // The draw behind the seat count of `strana` in record `zaznam`, or nullptr when lot decided none
 // of its seats there. In record 0 every draw counts, for the national count sums the regions.
-const TLosovanyMandat* LosMandatu(int zaznam, int strana);
+const TLosovanyMandat* LosMandatu(const TVolby& volby, int zaznam, int strana);

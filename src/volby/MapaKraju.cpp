@@ -2,8 +2,8 @@
 
 #include "volby/Model.h"
 
-int KrajPodleBarvy(std::int32_t barva) {
-    for (int i = 1; i < PocetKraju; ++i)
-        if (Kraje[i]->Barva == barva) return i;
+int KrajPodleBarvy(const TVolby& volby, std::int32_t barva) {
+    for (int i = 1; i < volby.PocetKraju; ++i)
+        if (volby.Kraje[i].Barva == barva) return i;
     return 0;
 }

@@ -5,4 +5,5 @@
 
 // The first region 1 to PocetKraju - 1 whose Barva equals `barva` (a Windows colour 0x00BBGGRR),
 // or 0 when none has it. The whole country is never chosen.
-int KrajPodleBarvy(std::int32_t barva);
+struct TVolby;
+int KrajPodleBarvy(const TVolby& volby, std::int32_t barva);

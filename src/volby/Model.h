@@ -1,9 +1,10 @@
 #pragma once
 // The election model: the parties, the records of the whole country (record 0) and its regions,
-// the divisions of the country, the counting methods and the state flags. One set of global
-// tables that the window, the command line and the computation read and write directly.
+// and the election that holds them with the divisions, the drawn seats and the state flags.
 
 #include "platforma/AnsiString.h"
+#include "platforma/Losovani.h"
+#include "volby/Losy.h"
 
 #include <cstdint>
 #include <limits>
@@ -11,7 +12,6 @@
 constexpr int MaxStran = 128;
 constexpr int MaxKraju = 128; // the whole country and at most 127 regions
 constexpr int MaxRozdeleni = 64;
-constexpr int PocetMetod = 7;
 
 // The computation relies on the 80-bit extended format with a 64-bit significand.
 static_assert(std::numeric_limits<long double>::digits == 64, "long double must have a 64-bit significand");
@@ -36,18 +36,22 @@ struct TStranaVKraji {
 
 class TKraj {
 public:
+    TKraj() = default;
     explicit TKraj(int cislo);
 
     // Resets the record for a new load of its region; Cislo, Nazev and Hlasu stay.
     void Vynuluj();
     // Resets all 128 party entries.
     void VynulujVysledky();
-    // Fills Procenta from the entered shares, spreading the rest evenly over the others.
-    void SpoctiProcenta();
+    // Fills Procenta of the first `pocetStran` entries from the entered shares, spreading the rest
+    // evenly over the others.
+    void SpoctiProcenta(int pocetStran);
 
-    std::int32_t Cislo;
+    std::int32_t Cislo = 0;
     AnsiString Nazev;
-    std::int32_t Volicu = 0;
+    // A region's voters are a 32-bit number of its region file; the whole country's, their sum,
+    // can exceed 32 bits.
+    std::int64_t Volicu = 0;
     double Ucast = 0.0;
     std::int32_t Hlasu = 0;
     std::int32_t Mandatu = 0;
@@ -62,27 +66,30 @@ inline double PrictiProcenta(double soucet, double procenta) {
     return static_cast<double>(static_cast<long double>(soucet) + procenta);
 }
 
-class TScitaciMetoda;
+// The whole election: the party list, the records of the whole country and its regions, the
+// divisions, the seats drawn by lot, the tie-break generator and the state flags. The window and
+// tarnik-cli each own one; a copy is a complete, independent election, so a computation can run on
+// a copy and many can run at once. Storage is fixed, so a computation allocates nothing.
+struct TVolby {
+    TVolby();
 
-extern TStrana Strany[MaxStran];
-extern TKraj* Kraje[MaxKraju];
-extern AnsiString SouboryRozdeleni[MaxRozdeleni];
-extern AnsiString MapyRozdeleni[MaxRozdeleni];
-extern TScitaciMetoda* Metody[PocetMetod];
-extern int PocetStran;
-extern int PocetKraju;
-extern int PocetRozdeleni;
-// The user's decimal separator, saved at program start.
-extern char PuvodniOddelovac;
-// The party list loaded last with success, as its name was given.
-extern AnsiString SouborStran;
+    TStrana Strany[MaxStran];
+    TKraj Kraje[MaxKraju];
+    AnsiString SouboryRozdeleni[MaxRozdeleni];
+    AnsiString MapyRozdeleni[MaxRozdeleni];
+    int PocetStran = 0;
+    int PocetKraju = 0;
+    int PocetRozdeleni = 0;
+    // The party list loaded last with success, as its name was given.
+    AnsiString SouborStran;
 
-extern bool RepublikaUpravena;
-extern bool KrajeUpraveny;
-extern bool VysledkyPlatne;
-extern bool MapaAktivni;
+    // The seats the last computation gave by lot.
+    TLosovanyMandat Losy[MaxLosu];
+    int PocetLosu = 0;
+    // Seeded by the front end; its state carries over from one computation to the next.
+    TLosovani Losovani;
 
-// Creates the 128 records; the front end does it once at start, before the counting methods.
-void VytvorKraje();
-// Frees the 128 records.
-void UvolniKraje();
+    bool RepublikaUpravena = false;
+    bool KrajeUpraveny = false;
+    bool VysledkyPlatne = false;
+};

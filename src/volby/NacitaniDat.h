@@ -4,23 +4,26 @@
 // The window's loaders call these and then fill their lists and grids.
 
 #include "platforma/AnsiString.h"
+#include "platforma/Zpravy.h"
 
 #include <vector>
 
+struct TVolby;
+
 // The division catalogue, in the working directory.
-extern const AnsiString SouborKatalogu;  // ".\Rozdel.ini"
+inline constexpr const char* SouborKatalogu = ".\\Rozdel.ini";
 // The party list loaded at start.
-extern const AnsiString VychoziStrany;   // ".\Strany.ini"
+inline constexpr const char* VychoziStrany = ".\\Strany.ini";
 
 // Loads the party list: names, short names and coalition flags of at most 128 parties.
 // On success SouborStran becomes `soubor`; on failure PocetStran is 0 and nothing else changes.
-bool NactiStrany(const AnsiString& soubor);
+bool NactiStrany(TVolby& volby, TZpravy& zpravy, const AnsiString& soubor);
 
 // Loads the catalogue: SouboryRozdeleni, MapyRozdeleni and PocetRozdeleni, at most 64 divisions.
 // `nazvy` gets the division names in file order. False when the catalogue has no division.
-bool NactiRozdeleni(std::vector<AnsiString>& nazvy);
+bool NactiRozdeleni(TVolby& volby, TZpravy& zpravy, std::vector<AnsiString>& nazvy);
 
 // Loads a region file into records 1 to PocetKraju - 1 (at most 127 regions; more are cut off with
 // a message), resets record 0 to the sum of their voters and clears the three data flags.
 // False, with the records untouched and PocetKraju 0, when the file has no region.
-bool NactiKraje(const AnsiString& soubor);
+bool NactiKraje(TVolby& volby, TZpravy& zpravy, const AnsiString& soubor);

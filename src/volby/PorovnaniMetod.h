@@ -1,9 +1,10 @@
 #pragma once
-// The same election under all seven counting methods, side by side.
+// The same election under every counting method, side by side.
 
 #include "platforma/AnsiString.h"
 #include "volby/Indexy.h"
 #include "volby/Model.h"
+#include "volby/Vypocet.h"
 
 #include <optional>
 #include <string>
@@ -17,8 +18,8 @@ struct TVysledekMetody {
     TIndexyProporcionality Indexy{};
 };
 
-// Computes the current inputs with each method in the order of Metody, each from a copy of the
-// tie-break generator's current state, showing no message box. Afterwards the model, the drawn
-// seats and the generator are as they were, so a shown result stays shown.
-std::vector<TVysledekMetody> PorovnejMetody(const AnsiString& textMandatu, const std::optional<AnsiString>& minStrany,
-                                            const std::optional<AnsiString>& minKoalice);
+// Computes the inputs of `volby` with each method in the order of Metody, each on its own copy of
+// the election, so each starts from the tie-break generator's state in `volby`. Shows no message
+// box; `volby` stays as it is.
+std::vector<TVysledekMetody> PorovnejMetody(const TVolby& volby, const AnsiString& textMandatu,
+                                            const std::optional<TPrahy>& prahy);

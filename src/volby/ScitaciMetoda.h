@@ -1,36 +1,38 @@
 #pragma once
-// The counting methods: the common interface, the table of the seven methods in the order of the
-// method list, and what the methods share (the program-error box).
+// The counting methods: one row per method, in the order of the method list, over two engines.
+// A new method is a new row.
 
-#include "volby/Model.h"
+#include "platforma/Zpravy.h"
+#include "volby/DelitelskeMetody.h"
+#include "volby/KvotoveMetody.h"
 
-#include <string>
+#include <iterator>
+#include <variant>
 
-class TKraj;
+struct TVolby;
 
-class TScitaciMetoda {
-public:
+struct TScitaciMetoda {
+    const char* Klic;  // tarnik-cli's name of the method (-m)
+    const char* Nazev; // the item of the method list, UTF-8
+    std::variant<TDelitelskyMotor, TKvotovyMotor> Motor;
+
     // Gives every passing party its seats in every region and in the whole country; the caller has
     // set every Mandaty to 0 before. False after a message box.
-    virtual bool Spocti() = 0;
-    // Gives the seats of one region; called only from Spocti.
-    virtual bool SpoctiKraj(TKraj* kraj) = 0;
-
-    // UvolniMetody frees the methods through this interface.
-    virtual ~TScitaciMetoda() = default;
+    bool Spocti(TVolby& volby, TZpravy& zpravy) const {
+        return std::visit([&](const auto& motor) { return motor.Spocti(volby, zpravy); }, Motor);
+    }
 };
 
-// The items of the method list in UTF-8, in the order of Metody.
-extern const char* const NazvyMetod[PocetMetod];
+// The first divisor of the modified divisor methods.
+constexpr double UpravenyPrvniDelitel = 1.42;
 
-// Creates Metody[0] to Metody[6] in the order of NazvyMetod.
-void VytvorMetody();
-// Frees the seven methods.
-void UvolniMetody();
-
-// An internal failure of the seat allocation: the box titled "Chyba programu" with OK and no icon.
-// Returns false so that the caller can return it.
-bool ChybaProgramu(const std::string& text);
-
-// The region as messages name it, in UTF-8: its name in quotes, or its number when it has none.
-std::string OznaceniKraje(const TKraj& kraj);
+inline constexpr TScitaciMetoda Metody[] = {
+    {"droop", "Droop (před r.2002)", TKvotovyMotor{1}},
+    {"dhondt", "d´Hondt (od r.2002)", TDelitelskyMotor{1.0, 1}},
+    {"dhondt-upr", "d´Hondt (upr.)", TDelitelskyMotor{UpravenyPrvniDelitel, 1}},
+    {"sainte-lague", "Sainte-Laguë", TDelitelskyMotor{1.0, 2}},
+    {"sainte-lague-upr", "Sainte-Laguë (upr.)", TDelitelskyMotor{UpravenyPrvniDelitel, 2}},
+    {"hare", "Hare", TKvotovyMotor{0}},
+    {"imperiali", "Imperiali", TKvotovyMotor{2}},
+};
+constexpr int PocetMetod = static_cast<int>(std::size(Metody));

@@ -8,76 +8,82 @@
 
 namespace {
 
-const AnsiString SekceRozdeleni = AnsiString::Ascii("Rozdeleni");
-const AnsiString KlicUcast = AnsiString::Ascii("Ucast");
+constexpr const char* SekceRozdeleni = "Rozdeleni";
+constexpr const char* KlicUcast = "Ucast";
+// Situation files always hold numbers with a decimal comma, whatever the user's separator is.
+constexpr char Carka = ',';
 
-// Situation files always hold numbers with a decimal comma; the user's separator comes back
-// when the file work ends, however it ends.
-class CarkaVSouboru : public TDocasnyOddelovac {
-public:
-    CarkaVSouboru() : TDocasnyOddelovac(',', PuvodniOddelovac) {}
-};
-
-void ChybaOtevirani(const std::string& text) {
-    Application->MessageBox(text, "Chyba při otevírání", MB_ICONERROR);
+void ChybaOtevirani(TZpravy& zpravy, const std::string& text) {
+    zpravy.MessageBox(text, "Chyba při otevírání", MB_ICONERROR);
 }
 
 } // namespace
 
-void UlozSituaci(const AnsiString& soubor, const TNastaveniSituace& nastaveni) {
+AnsiString PoslancuJakoVPoli(const AnsiString& text) {
+    constexpr std::size_t CislicPole = 3;
+    std::string cislice;
+    for (const char znak : text.Bajty())
+        if (znak >= '0' && znak <= '9' && cislice.size() < CislicPole) cislice += znak;
+    return AnsiString(cislice);
+}
+
+void UlozSituaci(const TVolby& volby, const AnsiString& soubor, const TNastaveniSituace& nastaveni) {
     TIniFile ini(soubor);
-    CarkaVSouboru carka;
-    ini.WriteString(SekceRozdeleni, AnsiString::Ascii("Nazev"), nastaveni.NazevRozdeleni);
-    ini.WriteString(SekceRozdeleni, AnsiString::Ascii("Poslancu"), nastaveni.Poslancu);
-    ini.WriteInteger(SekceRozdeleni, AnsiString::Ascii("MinStrany"), nastaveni.MinStrany);
-    ini.WriteInteger(SekceRozdeleni, AnsiString::Ascii("MinKoalice"), nastaveni.MinKoalice);
-    ini.WriteString(SekceRozdeleni, AnsiString::Ascii("Strany"), SouborStran);
-    for (int n = 0; n < PocetKraju; ++n) {
-        const TKraj& kraj = *Kraje[n];
+    const AnsiString sekceRozdeleni = AnsiString::Ascii(SekceRozdeleni);
+    const AnsiString klicUcast = AnsiString::Ascii(KlicUcast);
+    ini.WriteString(sekceRozdeleni, AnsiString::Ascii("Nazev"), nastaveni.NazevRozdeleni);
+    ini.WriteString(sekceRozdeleni, AnsiString::Ascii("Poslancu"), nastaveni.Poslancu);
+    ini.WriteInteger(sekceRozdeleni, AnsiString::Ascii("MinStrany"), nastaveni.MinStrany);
+    ini.WriteInteger(sekceRozdeleni, AnsiString::Ascii("MinKoalice"), nastaveni.MinKoalice);
+    ini.WriteString(sekceRozdeleni, AnsiString::Ascii("Strany"), volby.SouborStran);
+    for (int n = 0; n < volby.PocetKraju; ++n) {
+        const TKraj& kraj = volby.Kraje[n];
         const AnsiString sekce = IntToStr(n);
-        ini.WriteFloat(sekce, KlicUcast, kraj.Ucast);
-        for (int p = 0; p < PocetStran; ++p) {
+        ini.WriteFloat(sekce, klicUcast, kraj.Ucast, Carka);
+        for (int p = 0; p < volby.PocetStran; ++p) {
             const TStranaVKraji& e = kraj.Vysledky[p];
-            ini.WriteFloat(sekce, IntToStr(p), e.JeZadana ? e.ZadanaProcenta : -1.0);
+            ini.WriteFloat(sekce, IntToStr(p), e.JeZadana ? e.ZadanaProcenta : -1.0, Carka);
         }
     }
     ini.UpdateFile();
 }
 
-bool OtevriSituaci(const AnsiString& soubor, const std::vector<AnsiString>& rozdeleni,
+bool OtevriSituaci(TVolby& volby, TZpravy& zpravy, const AnsiString& soubor, const std::vector<AnsiString>& rozdeleni,
                    const std::function<bool(int)>& zmenRozdeleni, TNastaveniSituace& nastaveni) {
     TIniFile ini(soubor);
-    const AnsiString nazev = ini.ReadString(SekceRozdeleni, AnsiString::Ascii("Nazev"), AnsiString::Ascii("xxcv"));
+    const AnsiString sekceRozdeleni = AnsiString::Ascii(SekceRozdeleni);
+    const AnsiString klicUcast = AnsiString::Ascii(KlicUcast);
+    const AnsiString nazev = ini.ReadString(sekceRozdeleni, AnsiString::Ascii("Nazev"), AnsiString::Ascii("xxcv"));
     int index = -1;
     for (int i = 0; i < static_cast<int>(rozdeleni.size()) && index < 0; ++i)
         if (rozdeleni[i].StejneBezVelikosti(nazev)) index = i;
     if (index < 0) {
-        ChybaOtevirani("Nelze otevřít soubor, protože v něm uložené\nrozdělení na kraje není definováno.");
+        ChybaOtevirani(zpravy, "Nelze otevřít soubor, protože v něm uložené\nrozdělení na kraje není definováno.");
         return false;
     }
 
-    RepublikaUpravena = false;
-    KrajeUpraveny = false;
-    VysledkyPlatne = false;
+    volby.RepublikaUpravena = false;
+    volby.KrajeUpraveny = false;
+    volby.VysledkyPlatne = false;
     if (!zmenRozdeleni(index)) return false;
 
-    const AnsiString strany = ini.ReadString(SekceRozdeleni, AnsiString::Ascii("Strany"), AnsiString());
-    if (!strany.IsEmpty() && !NactiStrany(strany)) {
-        ChybaOtevirani("Nelze otevřít soubor, protože v něm uložený\nzáznam o stranách nejde najít.");
+    const AnsiString strany = ini.ReadString(sekceRozdeleni, AnsiString::Ascii("Strany"), AnsiString());
+    if (!strany.IsEmpty() && !NactiStrany(volby, zpravy, strany)) {
+        ChybaOtevirani(zpravy, "Nelze otevřít soubor, protože v něm uložený\nzáznam o stranách nejde najít.");
         return false;
     }
 
-    CarkaVSouboru carka;
     nastaveni.NazevRozdeleni = rozdeleni[index];
-    nastaveni.Poslancu = ini.ReadString(SekceRozdeleni, AnsiString::Ascii("Poslancu"), AnsiString::Ascii("200"));
-    nastaveni.MinStrany = ini.ReadInteger(SekceRozdeleni, AnsiString::Ascii("MinStrany"), 2);
-    nastaveni.MinKoalice = ini.ReadInteger(SekceRozdeleni, AnsiString::Ascii("MinKoalice"), 3);
-    for (int n = 0; n < PocetKraju; ++n) {
-        TKraj& kraj = *Kraje[n];
+    nastaveni.Poslancu =
+        PoslancuJakoVPoli(ini.ReadString(sekceRozdeleni, AnsiString::Ascii("Poslancu"), AnsiString::Ascii("200")));
+    nastaveni.MinStrany = ini.ReadInteger(sekceRozdeleni, AnsiString::Ascii("MinStrany"), 2);
+    nastaveni.MinKoalice = ini.ReadInteger(sekceRozdeleni, AnsiString::Ascii("MinKoalice"), 3);
+    for (int n = 0; n < volby.PocetKraju; ++n) {
+        TKraj& kraj = volby.Kraje[n];
         const AnsiString sekce = IntToStr(n);
-        kraj.Ucast = ini.ReadFloat(sekce, KlicUcast, 71.5);
-        for (int p = 0; p < PocetStran; ++p) {
-            const double hodnota = ini.ReadFloat(sekce, IntToStr(p), -1.0);
+        kraj.Ucast = ini.ReadFloat(sekce, klicUcast, 71.5, Carka);
+        for (int p = 0; p < volby.PocetStran; ++p) {
+            const double hodnota = ini.ReadFloat(sekce, IntToStr(p), -1.0, Carka);
             if (hodnota < 0) continue;
             kraj.Vysledky[p].ZadanaProcenta = hodnota;
             kraj.Vysledky[p].JeZadana = true;

@@ -2,6 +2,7 @@
 // Situation files (*.trk): the entered state of an election, saved and opened again.
 
 #include "platforma/AnsiString.h"
+#include "platforma/Zpravy.h"
 
 #include <functional>
 #include <vector>
@@ -14,15 +15,21 @@ struct TNastaveniSituace {
     int MinKoalice = 3;        // the same for the coalition threshold
 };
 
-// Writes the situation of the model and `nastaveni` into `soubor`, keeping what the file holds
-// beyond it. Numbers are written with a decimal comma; the separator is set back from
-// PuvodniOddelovac afterwards, also when the write fails (then Exception "Unable to write to ...").
-void UlozSituaci(const AnsiString& soubor, const TNastaveniSituace& nastaveni);
+struct TVolby;
+
+// The seats of a situation as the window's seat field shows them: the field takes up to three digits
+// and skips whatever else the text holds ("2100000000" gives "210", "1a2" gives "12").
+AnsiString PoslancuJakoVPoli(const AnsiString& text);
+
+// Writes the situation of `volby` and `nastaveni` into `soubor`, keeping what the file holds beyond
+// it. Numbers are written with a decimal comma. A failed write raises Exception "Unable to write to ...".
+void UlozSituaci(const TVolby& volby, const AnsiString& soubor, const TNastaveniSituace& nastaveni);
 
 // Opens a situation. `rozdeleni` are the names of the divisions in force; `zmenRozdeleni(i)` selects
 // division i and loads its region file and map, as choosing it in the list does, and returns false
 // when its region file could not be loaded. Returns false after a message box when the file's
 // division is unknown or its party list cannot be loaded, or when zmenRozdeleni failed. On success
-// the model holds the file's turnouts and shares and `nastaveni` its seats and thresholds.
-bool OtevriSituaci(const AnsiString& soubor, const std::vector<AnsiString>& rozdeleni,
+// `volby` holds the file's turnouts and shares and `nastaveni` its seats (as the seat
+// field shows them) and thresholds.
+bool OtevriSituaci(TVolby& volby, TZpravy& zpravy, const AnsiString& soubor, const std::vector<AnsiString>& rozdeleni,
                    const std::function<bool(int)>& zmenRozdeleni, TNastaveniSituace& nastaveni);

@@ -10,20 +10,20 @@
 
 namespace {
 
-std::optional<double> PrectiProcenta(const AnsiString& text) {
+std::optional<double> PrectiProcenta(TZpravy& zpravy, const AnsiString& text, char oddelovac) {
     double v;
     try {
-        v = StrToFloat(text);
+        v = StrToFloat(text, oddelovac);
     } catch (const Exception&) {
-        Application->MessageBox(
+        zpravy.MessageBox(
             "Nezadal jsi spravné reálné číslo.\nDesetinná čárka se zadává jako znak, který je "
             "zvolen\nv nastaveni Windows. Právě teď to je znak <" +
-                std::string(1, DecimalSeparator) + ">.",
+                std::string(1, oddelovac) + ">.",
             "Špatný formát", MB_ICONERROR);
         return std::nullopt;
     }
     if (v < 0 || v > 100) {
-        Application->MessageBox("Zadal jsi celkem divné číslo. Máš zadat procenta, člověče.", "Špatné číslo",
+        zpravy.MessageBox("Zadal jsi celkem divné číslo. Máš zadat procenta, člověče.", "Špatné číslo",
                                 MB_ICONERROR);
         return std::nullopt;
     }
@@ -32,15 +32,15 @@ std::optional<double> PrectiProcenta(const AnsiString& text) {
 
 // The sum is formed in party order with the new value in place of the old one, and compared
 // without tolerance.
-bool SoucetPresahuje(const TKraj& kraj, int strana, double v) {
+bool SoucetPresahuje(const TVolby& volby, const TKraj& kraj, int strana, double v) {
     double soucet = 0.0;
-    for (int j = 0; j < PocetStran; ++j)
+    for (int j = 0; j < volby.PocetStran; ++j)
         soucet = PrictiProcenta(soucet, j == strana ? v : kraj.Vysledky[j].ZadanaProcenta);
     return soucet > 100.0;
 }
 
-bool SmiPrepsatKraje() {
-    return Application->MessageBox(
+bool SmiPrepsatKraje(TZpravy& zpravy) {
+    return zpravy.MessageBox(
                "Editování republikových údajů zničí všechny vložené údaje\ndo krajů. Výsledkem "
                "budou stejná procenta ve všech krajích.\nTy však potom můžeš znovu opravit dle "
                "libosti.\n\nPřeješ si, aby se tak stalo?",
@@ -49,18 +49,19 @@ bool SmiPrepsatKraje() {
 
 } // namespace
 
-TVysledekZadani ZadejUdaj(TUdaj udaj, const AnsiString& text, int kraj, int strana) {
-    const std::optional<double> v = PrectiProcenta(text);
+TVysledekZadani ZadejUdaj(TVolby& volby, TZpravy& zpravy, TUdaj udaj, const AnsiString& text, int kraj, int strana,
+                          char oddelovac) {
+    const std::optional<double> v = PrectiProcenta(zpravy, text, oddelovac);
     if (!v) return {};
-    TKraj& k = *Kraje[kraj];
-    if (udaj == TUdaj::Procenta && SoucetPresahuje(k, strana, *v)) {
-        Application->MessageBox(
+    TKraj& k = volby.Kraje[kraj];
+    if (udaj == TUdaj::Procenta && SoucetPresahuje(volby, k, strana, *v)) {
+        zpravy.MessageBox(
             "Zadal takové číslo, že by součet dával víc než 100%.\nBudeš muset případně nejdříve "
             "opravit nevhodná čísla.",
             "Velké číslo", MB_ICONERROR);
         return {};
     }
-    if (KrajeUpraveny && kraj == 0 && !SmiPrepsatKraje()) return {};
+    if (volby.KrajeUpraveny && kraj == 0 && !SmiPrepsatKraje(zpravy)) return {};
 
     if (udaj == TUdaj::Procenta) {
         k.Vysledky[strana].ZadanaProcenta = *v;
@@ -68,27 +69,27 @@ TVysledekZadani ZadejUdaj(TUdaj udaj, const AnsiString& text, int kraj, int stra
     } else {
         k.Ucast = *v;
     }
-    KrajeUpraveny = true;
+    volby.KrajeUpraveny = true;
     if (kraj == 0) {
-        for (int i = 1; i < PocetKraju; ++i) {
+        for (int i = 1; i < volby.PocetKraju; ++i) {
             if (udaj == TUdaj::Procenta)
                 for (int j = 0; j < MaxStran; ++j)
-                    Kraje[i]->Vysledky[j] = k.Vysledky[j];
+                    volby.Kraje[i].Vysledky[j] = k.Vysledky[j];
             else
-                Kraje[i]->Ucast = *v;
+                volby.Kraje[i].Ucast = *v;
         }
-        KrajeUpraveny = false;
-        RepublikaUpravena = true;
+        volby.KrajeUpraveny = false;
+        volby.RepublikaUpravena = true;
     }
-    const bool bylyPlatne = VysledkyPlatne;
-    VysledkyPlatne = false;
+    const bool bylyPlatne = volby.VysledkyPlatne;
+    volby.VysledkyPlatne = false;
     return {true, bylyPlatne};
 }
 
-void NoveVolby() {
-    for (int k = 0; k < PocetKraju; ++k)
-        Kraje[k]->VynulujVysledky();
-    VysledkyPlatne = false;
-    RepublikaUpravena = false;
-    KrajeUpraveny = false;
+void NoveVolby(TVolby& volby) {
+    for (int k = 0; k < volby.PocetKraju; ++k)
+        volby.Kraje[k].VynulujVysledky();
+    volby.VysledkyPlatne = false;
+    volby.RepublikaUpravena = false;
+    volby.KrajeUpraveny = false;
 }

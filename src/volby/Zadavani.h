@@ -2,6 +2,9 @@
 // Entering the shares and turnouts by hand, and clearing them all for a new election.
 
 #include "platforma/AnsiString.h"
+#include "platforma/Zpravy.h"
+
+struct TVolby;
 
 // Which value a typed number is.
 enum class TUdaj { Procenta, Ucast };
@@ -11,11 +14,12 @@ struct TVysledekZadani {
     bool vysledkyBylyPlatne = false; // a shown result has been cleared by it
 };
 
-// Stores the typed number `text` as the share of party `strana` (Procenta) or as the turnout
+// Stores the typed number `text` (with the decimal separator `oddelovac`) as the share of party `strana` (Procenta) or as the turnout
 // (Ucast) of record `kraj`. A value for the whole country (record 0) goes to every region too,
 // after the user agreed to lose what was entered there. Refusals and the question are message
 // boxes; a refused value changes nothing.
-TVysledekZadani ZadejUdaj(TUdaj udaj, const AnsiString& text, int kraj, int strana);
+TVysledekZadani ZadejUdaj(TVolby& volby, TZpravy& zpravy, TUdaj udaj, const AnsiString& text, int kraj, int strana,
+                          char oddelovac);
 
 // Clears every entered share and every result of the regions in use; turnouts, voters and names stay.
-void NoveVolby();
+void NoveVolby(TVolby& volby);

@@ -87,7 +87,7 @@ TEST_F(Cli, LosovaneMandaty) {
     const Beh beh = Spust("-f json -m dhondt -s 4 remiza.trk");
     ASSERT_EQ(beh.kod, 0) << beh.chyby;
     const auto j = nlohmann::json::parse(beh.vystup);
-    ASSERT_EQ(j["los"].size(), 3u) << "seats 1, 3 and 5 are drawn";
+    ASSERT_EQ(j["los"].size(), 1u) << "of seats 1, 3 and 5 drawn, only the fifth decides who gets it";
     for (const auto& los : j["los"]) {
         EXPECT_EQ(los["kraj"], 1);
         EXPECT_EQ(los["kandidatu"], 2);
@@ -130,8 +130,10 @@ TEST_F(Cli, NavratoveKody) {
         int kod;
         const char* chyba; // the start of what stderr holds
     } pripady[] = {
-        {"--mandaty 0 6040.trk", 1, "Špatný vstup: Počet poslanců musí být kladné číslo"},
-        {"--mandaty abc 6040.trk", 1, "Špatný vstup: Počet poslanců musí být kladné číslo"},
+        {"--mandaty 0 6040.trk", 2, "tarnik-cli: Počet poslanců musí být celé číslo od 1 do 999."},
+        {"--mandaty abc 6040.trk", 2, "tarnik-cli: Počet poslanců musí být celé číslo od 1 do 999."},
+        {"--mandaty 1000 6040.trk", 2, "tarnik-cli: Počet poslanců musí být celé číslo od 1 do 999."},
+        {"--mandaty 2100000000 6040.trk", 2, "tarnik-cli: Počet poslanců musí být celé číslo od 1 do 999."},
         {"neni.trk", 1, "Chyba při otevírání: Nelze otevřít soubor, protože v něm uložené rozdělení na kraje"},
         {"--min-strany 4", 2, "tarnik-cli: Minimum 4 není v nabídce"},
         {"-m osm", 2, "tarnik-cli: Neznámá metoda osm."},

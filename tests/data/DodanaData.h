@@ -1,6 +1,6 @@
 #pragma once
-// The shipped data folder as the working directory, as the program finds it at start, with the
-// model's records created and every message box recorded.
+// The shipped data folder as the working directory, as the program finds it at start, with an
+// election to load it into and every message box recorded.
 
 #include "platforma/ZpravyZeScenare.h"
 #include "volby/Model.h"
@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 inline const std::filesystem::path SlozkaDat = TARNIK_DATA_DIR;
@@ -16,14 +17,8 @@ inline const std::filesystem::path VerejnaData = TARNIK_VEREJNA_DATA;
 
 class DodanaData : public ::testing::Test {
 protected:
-    void SetUp() override {
-        VytvorKraje();
-        std::filesystem::current_path(SlozkaDat);
-    }
-    void TearDown() override {
-        std::filesystem::current_path(puvodni_);
-        UvolniKraje();
-    }
+    void SetUp() override { std::filesystem::current_path(SlozkaDat); }
+    void TearDown() override { std::filesystem::current_path(puvodni_); }
 
     // Texts of the boxes shown, for a readable failure.
     std::string Zpravy() const {
@@ -33,6 +28,8 @@ protected:
         return texty;
     }
 
+    std::unique_ptr<TVolby> volbyTestu = std::make_unique<TVolby>();
+    TVolby& volby = *volbyTestu;
     TZpravyZeScenare zpravy;
 
 private:

@@ -31,48 +31,48 @@ const std::vector<TOcekavaneRozdeleni> Rozdeleni = {
 
 TEST_F(DodanaData, KatalogNabiziPetRozdeleniAKazdeSeNacte) {
     std::vector<AnsiString> nazvy;
-    ASSERT_TRUE(NactiRozdeleni(nazvy)) << Zpravy();
+    ASSERT_TRUE(NactiRozdeleni(volby, zpravy, nazvy)) << Zpravy();
     ASSERT_EQ(nazvy.size(), Rozdeleni.size());
     for (std::size_t i = 0; i < Rozdeleni.size(); ++i) {
         SCOPED_TRACE(Rozdeleni[i].nazev);
         EXPECT_EQ(nazvy[i], U(Rozdeleni[i].nazev));
-        ASSERT_TRUE(NactiKraje(SouboryRozdeleni[i])) << Zpravy();
-        EXPECT_EQ(PocetKraju - 1, Rozdeleni[i].regionu);
-        EXPECT_EQ(Kraje[0]->Volicu, VolicuRepubliky2017);
-        TIniFile ini(SouboryRozdeleni[i]);
+        ASSERT_TRUE(NactiKraje(volby, zpravy, volby.SouboryRozdeleni[i])) << Zpravy();
+        EXPECT_EQ(volby.PocetKraju - 1, Rozdeleni[i].regionu);
+        EXPECT_EQ(volby.Kraje[0].Volicu, VolicuRepubliky2017);
+        TIniFile ini(volby.SouboryRozdeleni[i]);
         const std::vector<AnsiString> sekce = ini.ReadSections();
-        for (int k = 1; k < PocetKraju; ++k) {
-            SCOPED_TRACE(Kraje[k]->Nazev.ToUtf8());
+        for (int k = 1; k < volby.PocetKraju; ++k) {
+            SCOPED_TRACE(volby.Kraje[k].Nazev.ToUtf8());
             // Every key is given, none falls back to its default.
-            EXPECT_NE(Kraje[k]->Nazev, AnsiString::Ascii("Kraj ") + AnsiString::Ascii(std::to_string(k)));
-            EXPECT_GT(Kraje[k]->Volicu, 0);
-            EXPECT_NE(Kraje[k]->Volicu, 1000000);
+            EXPECT_NE(volby.Kraje[k].Nazev, AnsiString::Ascii("Kraj ") + AnsiString::Ascii(std::to_string(k)));
+            EXPECT_GT(volby.Kraje[k].Volicu, 0);
+            EXPECT_NE(volby.Kraje[k].Volicu, 1000000);
             const std::string barva =
                 ini.ReadString(sekce[k - 1], AnsiString::Ascii("Barva"), AnsiString()).ToUtf8();
             EXPECT_TRUE(barva.starts_with("0x") || barva.starts_with("$")) << barva;
-            EXPECT_NE(Kraje[k]->Barva, 0x123456);
-            EXPECT_NE(Kraje[k]->Barva, 12);
+            EXPECT_NE(volby.Kraje[k].Barva, 0x123456);
+            EXPECT_NE(volby.Kraje[k].Barva, 12);
         }
-        EXPECT_TRUE(std::filesystem::exists(CestaSouboru(MapyRozdeleni[i]))) << MapyRozdeleni[i].ToUtf8();
+        EXPECT_TRUE(std::filesystem::exists(CestaSouboru(volby.MapyRozdeleni[i]))) << volby.MapyRozdeleni[i].ToUtf8();
     }
     EXPECT_TRUE(zpravy.zobrazene.empty()) << Zpravy();
 }
 
 TEST_F(DodanaData, VolebniKrajeVUredniPoradi) {
     std::vector<AnsiString> nazvy;
-    ASSERT_TRUE(NactiRozdeleni(nazvy));
-    ASSERT_TRUE(NactiKraje(SouboryRozdeleni[0]));
+    ASSERT_TRUE(NactiRozdeleni(volby, zpravy, nazvy));
+    ASSERT_TRUE(NactiKraje(volby, zpravy, volby.SouboryRozdeleni[0]));
     const std::vector<std::string> kraje = {"Hlavní město Praha", "Středočeský kraj",     "Jihočeský kraj",
                                             "Plzeňský kraj",      "Karlovarský kraj",     "Ústecký kraj",
                                             "Liberecký kraj",     "Královéhradecký kraj", "Pardubický kraj",
                                             "Kraj Vysočina",      "Jihomoravský kraj",    "Olomoucký kraj",
                                             "Zlínský kraj",       "Moravskoslezský kraj"};
-    ASSERT_EQ(PocetKraju, 15);
-    for (int k = 1; k < PocetKraju; ++k)
-        EXPECT_EQ(Kraje[k]->Nazev.ToUtf8(), kraje[k - 1]);
+    ASSERT_EQ(volby.PocetKraju, 15);
+    for (int k = 1; k < volby.PocetKraju; ++k)
+        EXPECT_EQ(volby.Kraje[k].Nazev.ToUtf8(), kraje[k - 1]);
     // Two figures of the Statistical Office's regional pages, to catch a kraj summed from wrong okresy.
-    EXPECT_EQ(Kraje[4]->Volicu, 456299);  // Plzeňský
-    EXPECT_EQ(Kraje[14]->Volicu, 987233); // Moravskoslezský
+    EXPECT_EQ(volby.Kraje[4].Volicu, 456299);  // Plzeňský
+    EXPECT_EQ(volby.Kraje[14].Volicu, 987233); // Moravskoslezský
 }
 
 TEST_F(DodanaData, SeznamyStran) {
@@ -124,26 +124,26 @@ TEST_F(DodanaData, SeznamyStran) {
     };
     for (const TSeznam& s : seznamy) {
         SCOPED_TRACE(s.soubor);
-        ASSERT_TRUE(NactiStrany(U(s.soubor))) << Zpravy();
-        ASSERT_EQ(PocetStran, static_cast<int>(s.zkratky.size()));
-        for (int p = 0; p < PocetStran; ++p) {
-            EXPECT_EQ(Strany[p].Zkratka.ToUtf8(), s.zkratky[p]);
-            EXPECT_NE(Strany[p].Nazev, AnsiString::Ascii("Strana") + AnsiString::Ascii(std::to_string(p)));
-            EXPECT_EQ(Strany[p].Koalice, s.koalice.count(s.zkratky[p]) == 1);
+        ASSERT_TRUE(NactiStrany(volby, zpravy, U(s.soubor))) << Zpravy();
+        ASSERT_EQ(volby.PocetStran, static_cast<int>(s.zkratky.size()));
+        for (int p = 0; p < volby.PocetStran; ++p) {
+            EXPECT_EQ(volby.Strany[p].Zkratka.ToUtf8(), s.zkratky[p]);
+            EXPECT_NE(volby.Strany[p].Nazev, AnsiString::Ascii("Strana") + AnsiString::Ascii(std::to_string(p)));
+            EXPECT_EQ(volby.Strany[p].Koalice, s.koalice.count(s.zkratky[p]) == 1);
         }
         TIniFile ini{U(s.soubor)};
         std::set<std::int32_t> barvy;
-        for (int p = 0; p < PocetStran; ++p) {
+        for (int p = 0; p < volby.PocetStran; ++p) {
             if (!s.vParlamentu.count(s.zkratky[p])) continue;
             SCOPED_TRACE(s.zkratky[p]);
-            EXPECT_TRUE(ini.ReadString(Strany[p].Zkratka, AnsiString::Ascii("Barva"), AnsiString())
+            EXPECT_TRUE(ini.ReadString(volby.Strany[p].Zkratka, AnsiString::Ascii("Barva"), AnsiString())
                             .ToUtf8()
                             .starts_with("0x"));
-            EXPECT_TRUE(barvy.insert(Strany[p].Barva).second) << "stejná barva jako jiná strana";
+            EXPECT_TRUE(barvy.insert(volby.Strany[p].Barva).second) << "stejná barva jako jiná strana";
         }
         EXPECT_EQ(barvy.size(), s.vParlamentu.size());
     }
-    EXPECT_EQ(Strany[1].Nazev.ToUtf8(), "Řád národa - Vlastenecká unie");
+    EXPECT_EQ(volby.Strany[1].Nazev.ToUtf8(), "Řád národa - Vlastenecká unie");
     EXPECT_TRUE(zpravy.zobrazene.empty()) << Zpravy();
 }
 

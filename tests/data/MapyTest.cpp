@@ -27,11 +27,11 @@ int Cislo16(const std::string& b, std::size_t i) {
 
 TEST_F(DodanaData, KazdyRegionMapyJdeVybratKliknutim) {
     std::vector<AnsiString> nazvy;
-    ASSERT_TRUE(NactiRozdeleni(nazvy)) << Zpravy();
-    for (int i = 0; i < PocetRozdeleni; ++i) {
+    ASSERT_TRUE(NactiRozdeleni(volby, zpravy, nazvy)) << Zpravy();
+    for (int i = 0; i < volby.PocetRozdeleni; ++i) {
         SCOPED_TRACE(nazvy[i].ToUtf8());
-        ASSERT_TRUE(NactiKraje(SouboryRozdeleni[i])) << Zpravy();
-        const std::string soubor = CestaSouboru(MapyRozdeleni[i]);
+        ASSERT_TRUE(NactiKraje(volby, zpravy, volby.SouboryRozdeleni[i])) << Zpravy();
+        const std::string soubor = CestaSouboru(volby.MapyRozdeleni[i]);
 
         // A Windows bitmap with 24 bits per pixel: no palette, no alpha, nothing to blend.
         const std::string bajty = PrectiBajty(soubor);
@@ -45,10 +45,10 @@ TEST_F(DodanaData, KazdyRegionMapyJdeVybratKliknutim) {
         EXPECT_LE(mapa.height(), VyskaOblastiMapy);
 
         std::map<std::int32_t, int> regionBarvy;
-        for (int k = 1; k < PocetKraju; ++k) {
-            EXPECT_TRUE(regionBarvy.emplace(Kraje[k]->Barva, k).second)
+        for (int k = 1; k < volby.PocetKraju; ++k) {
+            EXPECT_TRUE(regionBarvy.emplace(volby.Kraje[k].Barva, k).second)
                 << "stejná barva jako jiný region: " << k;
-            EXPECT_NE(Kraje[k]->Barva, BilaWindows);
+            EXPECT_NE(volby.Kraje[k].Barva, BilaWindows);
         }
 
         std::map<int, int> pixeluRegionu;
@@ -56,7 +56,7 @@ TEST_F(DodanaData, KazdyRegionMapyJdeVybratKliknutim) {
         for (int y = 0; y < mapa.height(); ++y)
             for (int x = 0; x < mapa.width(); ++x) {
                 const std::int32_t barva = BarvaPixelu(mapa, x, y);
-                const int vybrany = KrajPodleBarvy(barva);
+                const int vybrany = KrajPodleBarvy(volby, barva);
                 const auto region = regionBarvy.find(barva);
                 if (region == regionBarvy.end()) {
                     // The border or the white around: a click there chooses nothing.
@@ -72,8 +72,8 @@ TEST_F(DodanaData, KazdyRegionMapyJdeVybratKliknutim) {
         EXPECT_TRUE(ostatniBarvy.count(BilaWindows));
         EXPECT_EQ(BarvaPixelu(mapa, 0, 0), BilaWindows);
 
-        for (int k = 1; k < PocetKraju; ++k)
-            EXPECT_GE(pixeluRegionu[k], 60) << Kraje[k]->Nazev.ToUtf8();
+        for (int k = 1; k < volby.PocetKraju; ++k)
+            EXPECT_GE(pixeluRegionu[k], 60) << volby.Kraje[k].Nazev.ToUtf8();
     }
     EXPECT_TRUE(zpravy.zobrazene.empty()) << Zpravy();
 }

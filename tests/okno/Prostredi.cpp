@@ -1,7 +1,6 @@
 #include "Prostredi.h"
 
 #include "okno/MrizkaVysledku.h"
-#include "platforma/Cisla.h"
 #include "volby/Model.h"
 
 #include <QComboBox>
@@ -13,10 +12,7 @@ QString TVolbaZeScenare::Vyber(const TDialogSouboru& dialog) {
     return odpovedi.isEmpty() ? QString() : odpovedi.takeFirst();
 }
 
-TProstredi::TProstredi(char oddelovac)
-    : puvodniOddelovac_(DecimalSeparator), puvodniUzivateluv_(PuvodniOddelovac) {
-    DecimalSeparator = oddelovac;
-    PuvodniOddelovac = oddelovac;
+TProstredi::TProstredi(char oddelovac) : oddelovac_(oddelovac) {
     ZapisSoubor1250("Strany.ini", "[A]\nNazev=Alfa\n[B]\nNazev=Beta\n[C]\nNazev=Céčko a spol.\nKoalice=1\n"
                                   "[D]\nNazev=Delta\n");
     ZapisKatalog(".\\tri.bmp", "[Dva kraje]\nSoubor=.\\Dva.ini\nMapa=.\\dva.png\n");
@@ -29,11 +25,7 @@ TProstredi::TProstredi(char oddelovac)
     ZapisMapu("dva.png", {Cervena, Zelena});
 }
 
-TProstredi::~TProstredi() {
-    okno_.reset();
-    DecimalSeparator = puvodniOddelovac_;
-    PuvodniOddelovac = puvodniUzivateluv_;
-}
+TProstredi::~TProstredi() { okno_.reset(); }
 
 void TProstredi::ZapisMapu(const std::string& soubor, const std::vector<int>& barvy, const char* format) {
     QImage mapa(static_cast<int>(barvy.size()) * 11, 10, QImage::Format_RGB32);
@@ -53,7 +45,7 @@ void TProstredi::ZapisKatalog(const std::string& mapaPrvniho, const std::string&
 TForm1& TProstredi::Spust() {
     auto volba = std::make_unique<TVolbaZeScenare>();
     dialogy = volba.get();
-    okno_ = std::make_unique<TForm1>(std::move(volba));
+    okno_ = std::make_unique<TForm1>(zpravy, oddelovac_, std::move(volba));
     okno_->show();
     okno_->activateWindow();
     if (!QTest::qWaitForWindowActive(okno_.get())) qWarning("okno se nestalo aktivním");

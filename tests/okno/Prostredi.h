@@ -30,7 +30,7 @@ constexpr int Modra = 0xFF0000;
 
 class TProstredi {
 public:
-    // `oddelovac`: the user's decimal separator for the life of the fixture.
+    // `oddelovac`: the user's decimal separator, for the windows the fixture starts.
     explicit TProstredi(char oddelovac = ',');
     ~TProstredi();
 
@@ -49,12 +49,13 @@ public:
 
     DocasnaSlozka slozka;
     TZpravyZeScenare zpravy;
+    // The user's decimal separator.
+    char Oddelovac() const { return oddelovac_; }
     TVolbaZeScenare* dialogy = nullptr;
 
 private:
     std::unique_ptr<TForm1> okno_;
-    char puvodniOddelovac_;
-    char puvodniUzivateluv_;
+    char oddelovac_;
 };
 
 // The text that a grid cell shows, and its colour when it has its own.

@@ -43,22 +43,22 @@ private slots:
 
         QVERIFY(p.zpravy.zobrazene.empty());
         QCOMPARE(okno.CBRozdeleni->currentIndex(), 1);
-        QCOMPARE(PocetKraju, 3);
+        QCOMPARE(okno.Volby().PocetKraju, 3);
         QCOMPARE(okno.EditMandaty->text(), QString("150"));
         QCOMPARE(okno.CBMinStrany->currentIndex(), 4);
         QCOMPARE(okno.CBMinKoalice->currentIndex(), 3);
-        QCOMPARE(Kraje[2]->Vysledky[1].ZadanaProcenta, 33.5);
-        QVERIFY(Kraje[2]->Vysledky[1].JeZadana);
-        QVERIFY(!Kraje[2]->Vysledky[0].JeZadana);
-        QCOMPARE(Kraje[2]->Ucast, 61.0);
-        QVERIFY(!VysledkyPlatne && !KrajeUpraveny && !RepublikaUpravena);
+        QCOMPARE(okno.Volby().Kraje[2].Vysledky[1].ZadanaProcenta, 33.5);
+        QVERIFY(okno.Volby().Kraje[2].Vysledky[1].JeZadana);
+        QVERIFY(!okno.Volby().Kraje[2].Vysledky[0].JeZadana);
+        QCOMPARE(okno.Volby().Kraje[2].Ucast, 61.0);
+        QVERIFY(!okno.Volby().VysledkyPlatne && !okno.Volby().KrajeUpraveny && !okno.Volby().RepublikaUpravena);
         // The whole country is shown, with its turnout.
         QCOMPARE(okno.CBNazevKraje->currentIndex(), 0);
         QCOMPARE(okno.EditUcast->text(), QString("71,50"));
 
         // A cancelled dialog changes nothing.
         okno.Otevrit1->trigger();
-        QCOMPARE(Kraje[2]->Vysledky[1].ZadanaProcenta, 33.5);
+        QCOMPARE(okno.Volby().Kraje[2].Vysledky[1].ZadanaProcenta, 33.5);
         QCOMPARE(p.dialogy->dotazy.size(), std::size_t(3));
     }
 
@@ -71,8 +71,8 @@ private slots:
         p.dialogy->odpovedi << "cizi.trk";
         okno.Otevrit1->trigger();
         QCOMPARE(p.Titulky(), std::vector<std::string>{"Chyba při otevírání"});
-        QCOMPARE(Kraje[1]->Ucast, 44.0);
-        QVERIFY(KrajeUpraveny);
+        QCOMPARE(okno.Volby().Kraje[1].Ucast, 44.0);
+        QVERIFY(okno.Volby().KrajeUpraveny);
     }
 
     void situaceSJinymSeznamemStran() {
@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(okno.GridKraj->RowCount(), 3);
         QCOMPARE(okno.GridCelkem->RowCount(), 3);
         QCOMPARE(Bunka(okno.GridCelkem, 2, 0), QString("Y"));
-        QCOMPARE(Kraje[1]->Vysledky[1].ZadanaProcenta, 60.0);
+        QCOMPARE(okno.Volby().Kraje[1].Vysledky[1].ZadanaProcenta, 60.0);
     }
 
     void seznamStran_data() {
@@ -117,11 +117,11 @@ private slots:
         for (const std::string& t : p.Titulky())
             ukazane << QString::fromStdString(t);
         QCOMPARE(ukazane, titulky);
-        QCOMPARE(PocetStran, stran);
+        QCOMPARE(okno.Volby().PocetStran, stran);
         QCOMPARE(okno.GridKraj->RowCount(), radku);
         QCOMPARE(okno.GridCelkem->RowCount(), radku);
         // The entries stay with the rows, whatever party list they now belong to.
-        QCOMPARE(Kraje[1]->Vysledky[0].ZadanaProcenta, 25.0);
+        QCOMPARE(okno.Volby().Kraje[1].Vysledky[0].ZadanaProcenta, 25.0);
         if (stran == 0) QCOMPARE(Bunka(okno.GridKraj, 1, 0), QString());
     }
 

@@ -8,7 +8,6 @@
 #include "okno/GrafParlamentu.h"
 #include "okno/MrizkaVysledku.h"
 #include "platforma/Cisla.h"
-#include "platforma/Losovani.h"
 #include "volby/Losy.h"
 #include "volby/Model.h"
 #include "volby/PaletaStran.h"
@@ -26,11 +25,13 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QSet>
 #include <QTableWidget>
 #include <QTest>
 
 #include <csignal>
 #include <map>
+#include <optional>
 #include <sys/resource.h>
 
 namespace {
@@ -54,22 +55,25 @@ void ZapisSituace(TProstredi& p) {
     ZapisSoubor1250("remiza.trk", SituaceRemizy);
 }
 
-// Opens a situation as the user does and computes it with method `metoda`.
-void OtevriASpocti(TProstredi& p, TForm1& okno, const QString& situace, int metoda) {
+// Opens a situation as the user does and computes it with method `metoda`, the tie-break generator
+// seeded with `seed` when one is given.
+void OtevriASpocti(TProstredi& p, TForm1& okno, const QString& situace, int metoda,
+                   std::optional<std::uint32_t> seed = std::nullopt) {
     p.dialogy->odpovedi << situace;
     okno.Otevrit1->trigger();
     Vyber(okno.CBMetoda, metoda);
+    if (seed) okno.Volby().Losovani.Randomize(*seed);
     QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
-    QVERIFY2(VysledkyPlatne, p.zpravy.zobrazene.empty() ? "" : p.zpravy.zobrazene.front().text.c_str());
+    QVERIFY2(okno.Volby().VysledkyPlatne, p.zpravy.zobrazene.empty() ? "" : p.zpravy.zobrazene.front().text.c_str());
 }
 
-QString Dvema(double hodnota) {
-    return QString::fromStdString(FloatToStrF(hodnota, ffFixed, 5, 2).ToUtf8());
+QString Dvema(double hodnota, char oddelovac) {
+    return QString::fromStdString(FloatToStrF(hodnota, ffFixed, 5, 2, oddelovac).ToUtf8());
 }
 
 QStringList ObsahMrizky(const TMrizkaVysledku* mrizka) {
     QStringList bunky;
-    for (int radek = 1; radek <= PocetStran; ++radek)
+    for (int radek = 1; radek <= mrizka->model()->rowCount(); ++radek)
         for (int sloupec = 0; sloupec < mrizka->model()->columnCount(); ++sloupec)
             bunky << Bunka(mrizka, radek, sloupec);
     return bunky;
@@ -173,7 +177,7 @@ private slots:
         QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
         QCOMPARE(povoleno(), 3);
         NapisAEnter(okno.EditUcast, "70");
-        QVERIFY(!VysledkyPlatne);
+        QVERIFY(!okno.Volby().VysledkyPlatne);
         QCOMPARE(povoleno(), 0);
         // A result that came about outside the menu handlers shows when the menu opens.
         okno.BtnSpoctiRepClick();
@@ -188,14 +192,15 @@ private slots:
         QTest::addColumn<QString>("situace");
         QTest::addColumn<int>("metoda");
         QTest::addColumn<int>("seed");
-        QTest::addColumn<QString>("mandaty"); // typed after "Spočti!", empty for none
+        // Typed after "Spočti!", empty for none: the comparison keeps to the seats of the result shown.
+        QTest::addColumn<QString>("mandaty");
         QTest::newRow("tři kraje, Droop") << "tri.trk" << 0 << 3 << "";
         QTest::newRow("tři kraje, Sainte-Laguë") << "tri.trk" << 3 << 11 << "";
         QTest::newRow("remíza, los 1") << "remiza.trk" << 1 << 1 << "";
         QTest::newRow("remíza, los 2") << "remiza.trk" << 1 << 2 << "";
-        QTest::newRow("remíza, jiný počet mandátů") << "remiza.trk" << 5 << 7 << "6";
-        // Fewer seats than four per region: every method refuses and says why.
-        QTest::newRow("málo mandátů") << "tri.trk" << 1 << 5 << "11";
+        QTest::newRow("remíza, jiný počet mandátů napsaný potom") << "remiza.trk" << 5 << 7 << "6";
+        // Fewer seats than four per region typed afterwards would make every method refuse.
+        QTest::newRow("málo mandátů napsaných potom") << "tri.trk" << 1 << 5 << "11";
     }
     void porovnaniJakoCli() {
         QFETCH(QString, situace);
@@ -205,33 +210,34 @@ private slots:
         TProstredi p;
         ZapisSituace(p);
         TForm1& okno = p.Spust();
-        OtevriASpocti(p, okno, situace, metoda);
+        OtevriASpocti(p, okno, situace, metoda, static_cast<std::uint32_t>(seed));
+        const QString mandatuVysledku = okno.EditMandaty->text();
         if (!mandaty.isEmpty()) okno.EditMandaty->setText(mandaty);
         const QStringList predtimCelkem = ObsahMrizky(okno.GridCelkem);
         const QStringList predtimKraj = ObsahMrizky(okno.GridKraj);
 
-        Losovani.Randomize(seed);
-        const std::uint32_t stavLosovani = Losovani.Stav();
+        // Draws after the result must not change what is compared: it starts from the draws of the result.
+        okno.Volby().Losovani.Randomize(static_cast<std::uint32_t>(seed) + 1000);
+        const std::uint32_t stavLosovani = okno.Volby().Losovani.Stav();
         okno.Porovnatmetody1->trigger();
         auto* dialog = okno.findChild<TDialogPorovnani*>();
         QVERIFY(dialog && dialog->isVisible());
         QVERIFY(p.zpravy.zobrazene.empty());
 
-        QStringList argumenty{
-            "-f", "json", "-s", QString::number(seed), "-m", QString::number(metoda), "--porovnat", situace};
-        if (!mandaty.isEmpty()) argumenty << "--mandaty" << mandaty;
+        QStringList argumenty{"-f",     "json",     "-s",        QString::number(seed), "-m", QString::number(metoda),
+                              "--porovnat", situace, "--mandaty", mandatuVysledku};
         const TBehCli beh = Cli(argumenty);
         // When the method in force refuses, tarnik-cli says why instead of printing the comparison.
         QJsonArray metody = beh.json["metody"].toArray();
         if (metody.isEmpty())
             for (int m = 0; m < PocetMetod; ++m)
-                metody.append(QJsonObject{{"metoda", QString::fromUtf8(NazvyMetod[m])},
+                metody.append(QJsonObject{{"metoda", QString::fromUtf8(Metody[m].Nazev)},
                                           {"mandaty", QJsonValue::Null},
                                           {"zprava", beh.zprava}});
         QCOMPARE(metody.size(), PocetMetod);
         const QTableWidget* tabulka = dialog->Mandaty();
         const QTableWidget* indexy = dialog->Indexy();
-        QCOMPARE(tabulka->rowCount(), PocetStran);
+        QCOMPARE(tabulka->rowCount(), okno.Volby().PocetStran);
         QCOMPARE(indexy->rowCount(), TDialogPorovnani::PocetIndexu);
         const QJsonArray vzor = metody[metoda].toObject()["mandaty"].toArray();
         int odmitlo = 0, rozdilu = 0;
@@ -243,13 +249,13 @@ private slots:
             if (cli["mandaty"].isNull()) {
                 ++odmitlo;
                 QCOMPARE(indexy->item(0, sloupec)->text(), cli["zprava"].toString());
-                for (int j = 0; j < PocetStran; ++j)
+                for (int j = 0; j < okno.Volby().PocetStran; ++j)
                     QCOMPARE(tabulka->item(j, sloupec)->text(), QString::fromUtf8("–"));
                 continue;
             }
             const QJsonArray mandatyCli = cli["mandaty"].toArray();
-            QCOMPARE(mandatyCli.size(), PocetStran);
-            for (int j = 0; j < PocetStran; ++j) {
+            QCOMPARE(mandatyCli.size(), okno.Volby().PocetStran);
+            for (int j = 0; j < okno.Volby().PocetStran; ++j) {
                 const QTableWidgetItem* bunka = tabulka->item(j, sloupec);
                 QCOMPARE(bunka->text(), QString::number(mandatyCli[j].toInt()));
                 // Differences to the method in force stand out; the others do not.
@@ -257,23 +263,27 @@ private slots:
                 QCOMPARE(bunka->font().bold(), jinak);
                 rozdilu += jinak;
                 QCOMPARE(!bunka->toolTip().isEmpty(), jinak);
-                QCOMPARE(bunka->foreground().style() != Qt::NoBrush, !Strany[j].Prosla);
+                QCOMPARE(bunka->foreground().style() != Qt::NoBrush, !okno.Volby().Strany[j].Prosla);
             }
             const QJsonObject indexyCli = cli["indexy"].toObject();
             const char* klice[] = {"gallagher", "loosemore_hanby", "enp_hlasy", "enp_mandaty",
                                    "bonus_nejvetsi"};
             for (int i = 0; i < TDialogPorovnani::PocetIndexu; ++i)
-                QCOMPARE(indexy->item(i, sloupec)->text(), Dvema(indexyCli[klice[i]].toDouble()));
+                QCOMPARE(indexy->item(i, sloupec)->text(), Dvema(indexyCli[klice[i]].toDouble(), p.Oddelovac()));
         }
-        QCOMPARE(odmitlo, mandaty == "11" ? PocetMetod : 0);
+        QCOMPARE(odmitlo, 0);
+        // The column of the method in force is the result in the grids, draws included.
+        for (int j = 0; j < okno.Volby().PocetStran; ++j)
+            QCOMPARE(tabulka->item(j, TDialogPorovnani::SloupecMetody(metoda))->text(),
+                     QString::number(okno.Volby().Kraje[0].Vysledky[j].Mandaty));
         if (situace == "tri.trk" && !odmitlo) {
             QVERIFY(rozdilu > 0);
-            QVERIFY(!Strany[3].Prosla);
+            QVERIFY(!okno.Volby().Strany[3].Prosla);
         }
 
         // The result shown, the flag and the generator are as they were.
-        QVERIFY(VysledkyPlatne);
-        QCOMPARE(Losovani.Stav(), stavLosovani);
+        QVERIFY(okno.Volby().VysledkyPlatne);
+        QCOMPARE(okno.Volby().Losovani.Stav(), stavLosovani);
         QCOMPARE(ObsahMrizky(okno.GridCelkem), predtimCelkem);
         QCOMPARE(ObsahMrizky(okno.GridKraj), predtimKraj);
         dialog->reject();
@@ -309,6 +319,82 @@ private slots:
         QVERIFY(std::is_sorted(strany.begin(), strany.end()));
     }
 
+    void grafMnohaStran_data() {
+        QTest::addColumn<QSize>("velikost");
+        QTest::newRow("výchozí") << QSize();
+        QTest::newRow("640 × 440") << QSize(640, 440);
+        QTest::newRow("nejmenší") << QSize(330, 250);
+        QTest::newRow("široký a nízký") << QSize(1200, 400);
+    }
+    void grafMnohaStran() {
+        QFETCH(QSize, velikost);
+        TProstredi p;
+        // 31 lists as in 2017: some with colours of their own (two of them yellow), the rest from
+        // the palette, which repeats after twelve.
+        std::string strany;
+        for (int j = 0; j < 31; ++j) {
+            strany += "[" + std::string(j == 20 ? "SPRRSČ M.Sládka" : "Strana " + std::to_string(j)) + "]\n";
+            if (j == 3) strany += "Barva=0x00C2F2\n";
+            if (j == 9) strany += "Barva=0x0000CC\n";
+        }
+        ZapisSoubor1250("Strany.ini", strany);
+        TForm1& okno = p.Spust();
+        okno.GridKraj->NastavRow(1);
+        NapisAEnter(okno.EditProc, "60");
+        okno.EditMandaty->setText("999");
+        Vyber(okno.CBMetoda, 1);
+        QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
+        QVERIFY(okno.Volby().VysledkyPlatne);
+        okno.Grafparlamentu1->trigger();
+        auto* dialog = okno.findChild<TDialogGrafu*>();
+        QVERIFY(dialog && dialog->isVisible());
+        if (velikost.isValid()) dialog->resize(velikost);
+        QTest::qWait(0);
+        TGrafParlamentu* graf = dialog->Graf();
+        QCOMPARE(graf->Mandatu(), 999);
+
+        const TRozvrhGrafu r = graf->Rozvrhni(graf->rect());
+        QCOMPARE(r.Legenda.size(), std::size_t(31));
+        // The half circle keeps at least half of the chart's height, under the title.
+        QVERIFY2(r.Oblouk.height() >= graf->height() / 2.0,
+                 qPrintable(QString("%1 < %2").arg(r.Oblouk.height()).arg(graf->height() / 2.0)));
+        QVERIFY(r.Titulek.bottom() <= r.Oblouk.top());
+        QVERIFY(QRectF(graf->rect()).contains(r.Oblouk));
+        // The legend below it in columns, every entry whole within the chart and apart from the others.
+        for (std::size_t i = 0; i < r.Legenda.size(); ++i) {
+            QVERIFY(r.Legenda[i].top() >= r.Oblouk.bottom());
+            QVERIFY(QRectF(graf->rect()).contains(r.Legenda[i]));
+            for (std::size_t k = i + 1; k < r.Legenda.size(); ++k) {
+                // Neighbours may touch, within rounding.
+                const QRectF spolecne = r.Legenda[i] & r.Legenda[k];
+                QVERIFY(spolecne.width() * spolecne.height() < 1e-6);
+            }
+        }
+        QSet<qreal> sloupce;
+        for (const QRectF& polozka : r.Legenda)
+            sloupce << polozka.left();
+        QVERIFY(sloupce.size() > 1);
+        // At the size the chart asks for (a screen may allow less), the legend reads well.
+        const double citelne = graf->Rozvrhni(QRectF(QPointF(), graf->sizeHint())).PismoLegendy;
+        QVERIFY2(citelne >= 10, qPrintable(QString::number(citelne)));
+        QVERIFY(graf->sizeHint().height() > 440);
+
+        // No two parties alike; colours given by the list stay.
+        const std::vector<TStranaGrafu>& sGrafu = graf->Strany();
+        for (std::size_t i = 0; i < sGrafu.size(); ++i)
+            for (std::size_t k = i + 1; k < sGrafu.size(); ++k) {
+                const auto windows = [](const QColor& c) {
+                    return c.red() | c.green() << 8 | c.blue() << 16;
+                };
+                QVERIFY2(RozdilBarev(windows(sGrafu[i].Barva), windows(sGrafu[k].Barva)) >=
+                             RozlisitelnyRozdil,
+                         qPrintable(sGrafu[i].Zkratka + " / " + sGrafu[k].Zkratka));
+            }
+        QCOMPARE(sGrafu[3].Barva, QColor(0xF2, 0xC2, 0x00));
+        QCOMPARE(sGrafu[9].Barva, QColor(0xCC, 0x00, 0x00));
+        dialog->reject();
+    }
+
     void grafParlamentu() {
         TProstredi p;
         ZapisSoubor1250("Strany.ini", "[A]\nNazev=Alfa\nBarva=0x0000FF\n[B]\nNazev=Beta\n[C]\nNazev=Céčko\n"
@@ -327,8 +413,8 @@ private slots:
         std::map<int, int> tecek;
         for (const TSedadlo& s : graf->Rozlozeni().Sedadla)
             ++tecek[s.Strana];
-        for (int j = 0; j < PocetStran; ++j)
-            QCOMPARE(tecek[j], Kraje[0]->Vysledky[j].Mandaty);
+        for (int j = 0; j < okno.Volby().PocetStran; ++j)
+            QCOMPARE(tecek[j], okno.Volby().Kraje[0].Vysledky[j].Mandaty);
         QCOMPARE(tecek[2], 0);
 
         // Painted in the parties' colours, the given ones and the palette's, at any size.
@@ -388,28 +474,28 @@ private slots:
         const QByteArray bajty = soubor.readAll();
         QVERIFY(bajty.startsWith("\xEF\xBB\xBF"));
         const QList<QStringList> radky = PrectiCsv(QString::fromUtf8(bajty.mid(3)));
-        QCOMPARE(radky.size(), 1 + PocetKraju * PocetStran);
+        QCOMPARE(radky.size(), 1 + okno.Volby().PocetKraju * okno.Volby().PocetStran);
         QCOMPARE(radky[0],
                  QString::fromUtf8("Záznam;Kraj;Strana;Zadaná procenta;Procenta;Prošla;Mandáty").split(';'));
-        for (int k = 0; k < PocetKraju; ++k) {
+        for (int k = 0; k < okno.Volby().PocetKraju; ++k) {
             Vyber(okno.CBNazevKraje, k);
-            for (int j = 0; j < PocetStran; ++j) {
-                const QStringList& r = radky[1 + k * PocetStran + j];
+            for (int j = 0; j < okno.Volby().PocetStran; ++j) {
+                const QStringList& r = radky[1 + k * okno.Volby().PocetStran + j];
                 QCOMPARE(r.size(), 7);
                 QCOMPARE(r[0], QString::number(k));
                 QCOMPARE(r[1],
                          k == 0 ? QString::fromUtf8("Celá republika") : okno.CBNazevKraje->currentText());
                 QCOMPARE(r[2], Bunka(okno.GridKraj, j + 1, 0));
-                const TStranaVKraji& e = Kraje[k]->Vysledky[j];
+                const TStranaVKraji& e = okno.Volby().Kraje[k].Vysledky[j];
                 QCOMPARE(r[3], e.JeZadana ? QString::number(e.ZadanaProcenta).replace('.', ',') : QString());
                 QVERIFY(!r[4].contains('.'));
-                QCOMPARE(Dvema(QString(r[4]).replace(',', '.').toDouble()), Bunka(okno.GridKraj, j + 1, 1));
+                QCOMPARE(Dvema(QString(r[4]).replace(QChar(0x2c), QChar(0x2e)).toDouble(), p.Oddelovac()), Bunka(okno.GridKraj, j + 1, 1));
                 QCOMPARE(r[5], Cervene(okno.GridKraj, j + 1) ? QString("ne") : QString("ano"));
                 QCOMPARE(r[6], Bunka(okno.GridKraj, j + 1, 2));
             }
         }
         QCOMPARE(radky[1][1], QString::fromUtf8("Celá republika"));
-        QCOMPARE(radky[1 + PocetStran][1], QString::fromUtf8("Severní; \"horní\""));
+        QCOMPARE(radky[1 + okno.Volby().PocetStran][1], QString::fromUtf8("Severní; \"horní\""));
     }
 
     void neuspesnyExportNechaStaryObsah() {
@@ -448,28 +534,50 @@ private slots:
         TForm1& okno = p.Spust();
         OtevriASpocti(p, okno, "remiza.trk", 1);
         Vyber(okno.CBNazevKraje, 1);
-        QCOMPARE(PocetLosu, 3);
+        // Of seats 1, 3 and 5 drawn between the two, only the fifth decides who gets it.
+        QCOMPARE(okno.Volby().PocetLosu, 1);
         int oznacenych = 0;
         for (TMrizkaVysledku* mrizka : {okno.GridCelkem, okno.GridKraj})
-            for (int j = 0; j < PocetStran; ++j) {
+            for (int j = 0; j < okno.Volby().PocetStran; ++j) {
                 bool losem = false;
-                for (int i = 0; i < PocetLosu; ++i)
-                    losem = losem || Losy[i].Strana == j;
-                const QString mandaty = QString::number(Kraje[0]->Vysledky[j].Mandaty);
+                for (int i = 0; i < okno.Volby().PocetLosu; ++i)
+                    losem = losem || okno.Volby().Losy[i].Strana == j;
+                const QString mandaty = QString::number(okno.Volby().Kraje[0].Vysledky[j].Mandaty);
                 QCOMPARE(Bunka(mrizka, j + 1, 2), losem ? mandaty + "*" : mandaty);
                 QCOMPARE(NapovedaBunky(okno, mrizka, j + 1, 2),
                          losem ? QString::fromUtf8("Mandát přidělen losem mezi 2 stranami.")
-                               : QString::fromStdString(Strany[j].Nazev.ToUtf8()));
+                               : QString::fromStdString(okno.Volby().Strany[j].Nazev.ToUtf8()));
                 // The other cells of the row keep the party's name.
                 QCOMPARE(NapovedaBunky(okno, mrizka, j + 1, 1),
-                         QString::fromStdString(Strany[j].Nazev.ToUtf8()));
+                         QString::fromStdString(okno.Volby().Strany[j].Nazev.ToUtf8()));
                 oznacenych += losem;
             }
         QVERIFY(oznacenych >= 2);
 
+        // The digits of every count stand where the marked one's stand: the mark takes room of its
+        // own at the right of the column.
+        for (TMrizkaVysledku* mrizka : {okno.GridCelkem, okno.GridKraj}) {
+            const QImage obraz = mrizka->viewport()->grab().toImage();
+            const auto pravyOkrajTextu = [&](int radek) {
+                const QRect bunka = mrizka->visualRect(mrizka->model()->index(radek - 1, 2));
+                int nejvic = -1;
+                for (int x = bunka.left(); x < bunka.right(); ++x)
+                    for (int y = bunka.top() + 1; y < bunka.bottom(); ++y)
+                        if (qGray(obraz.pixel(x, y)) < 100) nejvic = std::max(nejvic, x);
+                return nejvic;
+            };
+            const int sirkaZnacky = mrizka->fontMetrics().horizontalAdvance(TModelMrizky::ZnackaLosu);
+            for (int j = 1; j <= okno.Volby().PocetStran; ++j)
+                if (!Bunka(mrizka, j, 2).endsWith(TModelMrizky::ZnackaLosu)) {
+                    const QRect bunka = mrizka->visualRect(mrizka->model()->index(j - 1, 2));
+                    QVERIFY(pravyOkrajTextu(j) >= 0);
+                    QVERIFY2(pravyOkrajTextu(j) < bunka.right() - sirkaZnacky, "the digits leave room for the mark");
+                }
+        }
+
         // A seat given back by lot is told apart.
-        VymazLosy();
-        ZapisLos(1, 0, 3, true);
+        VymazLosy(okno.Volby());
+        ZapisLos(okno.Volby(), 1, 0, 3, true);
         QCOMPARE(Bunka(okno.GridKraj, 1, 2).right(1), QString("*"));
         QCOMPARE(NapovedaBunky(okno, okno.GridKraj, 1, 2),
                  QString::fromUtf8("Mandát odebrán losem mezi 3 stranami."));
@@ -485,9 +593,9 @@ private slots:
         ZapisSituace(p);
         TForm1& okno = p.Spust();
         OtevriASpocti(p, okno, "tri.trk", 1);
-        QCOMPARE(PocetLosu, 0);
-        for (int j = 0; j < PocetStran; ++j)
-            QCOMPARE(Bunka(okno.GridCelkem, j + 1, 2), QString::number(Kraje[0]->Vysledky[j].Mandaty));
+        QCOMPARE(okno.Volby().PocetLosu, 0);
+        for (int j = 0; j < okno.Volby().PocetStran; ++j)
+            QCOMPARE(Bunka(okno.GridCelkem, j + 1, 2), QString::number(okno.Volby().Kraje[0].Vysledky[j].Mandaty));
     }
 };
 

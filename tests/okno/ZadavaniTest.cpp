@@ -35,13 +35,13 @@ private slots:
         QTest::keyClick(okno.CBMetoda, Qt::Key_Return);
         QTest::mouseClick(okno.BtnCislo, Qt::LeftButton);
         QVERIFY(p.zpravy.zobrazene.empty());
-        QVERIFY(!KrajeUpraveny && !RepublikaUpravena);
+        QVERIFY(!okno.Volby().KrajeUpraveny && !okno.Volby().RepublikaUpravena);
         // An empty field stores nothing either.
         okno.EditProc->setFocus();
         okno.EditProc->clear();
         QTest::keyClick(okno.EditProc, Qt::Key_Return);
         QVERIFY(p.zpravy.zobrazene.empty());
-        QVERIFY(!KrajeUpraveny);
+        QVERIFY(!okno.Volby().KrajeUpraveny);
     }
 
     void vstupDoPolePresuneOK() {
@@ -59,7 +59,7 @@ private slots:
         okno.EditUcast->setText("55");
         okno.CBMetoda->setFocus();
         QTest::keyClick(okno.CBMetoda, Qt::Key_Return);
-        QCOMPARE(Kraje[0]->Ucast, 55.0);
+        QCOMPARE(okno.Volby().Kraje[0].Ucast, 55.0);
         QVERIFY(p.zpravy.zobrazene.empty());
     }
 
@@ -98,7 +98,7 @@ private slots:
         okno.GridKraj->NastavRow(3);
         NapisAEnter(ucast ? okno.EditUcast : okno.EditProc, text);
 
-        const TKraj& kraj = *Kraje[2];
+        const TKraj& kraj = okno.Volby().Kraje[2];
         if (ulozeno >= 0) {
             QVERIFY(p.zpravy.zobrazene.empty());
             if (ucast) {
@@ -107,8 +107,8 @@ private slots:
                 QCOMPARE(kraj.Vysledky[2].ZadanaProcenta, ulozeno);
                 QVERIFY(kraj.Vysledky[2].JeZadana);
             }
-            QVERIFY(KrajeUpraveny);
-            QVERIFY(!RepublikaUpravena);
+            QVERIFY(okno.Volby().KrajeUpraveny);
+            QVERIFY(!okno.Volby().RepublikaUpravena);
             return;
         }
         QCOMPARE(p.zpravy.zobrazene.size(), std::size_t(1));
@@ -120,7 +120,7 @@ private slots:
         // A refused number changes nothing and stays in its field.
         QCOMPARE(kraj.Ucast, 71.5);
         QVERIFY(!kraj.Vysledky[2].JeZadana);
-        QVERIFY(!KrajeUpraveny);
+        QVERIFY(!okno.Volby().KrajeUpraveny);
         QCOMPARE((ucast ? okno.EditUcast : okno.EditProc)->text(), text);
         QCOMPARE(okno.GridKraj->Row(), 3);
     }
@@ -129,7 +129,7 @@ private slots:
         TProstredi p;
         TForm1& okno = p.Spust();
         UkazKraj(okno, 1);
-        Kraje[1]->Vysledky[1].ZadanaProcenta = 7.25;
+        okno.Volby().Kraje[1].Vysledky[1].ZadanaProcenta = 7.25;
         ZadejProcenta(okno, 1, "30");
         QCOMPARE(okno.GridKraj->Row(), 2);
         // The next party's entered share, selected so that typing replaces it.
@@ -142,14 +142,14 @@ private slots:
         ZadejProcenta(okno, 4, "5,5");
         QCOMPARE(okno.GridKraj->Row(), 4);
         QCOMPARE(okno.EditProc->text(), QString("5,5"));
-        QCOMPARE(Kraje[1]->Vysledky[3].ZadanaProcenta, 5.5);
+        QCOMPARE(okno.Volby().Kraje[1].Vysledky[3].ZadanaProcenta, 5.5);
 
         // A turnout keeps the row and its text.
         NapisAEnter(okno.EditUcast, "64");
         QCOMPARE(okno.GridKraj->Row(), 4);
         QCOMPARE(okno.EditUcast->text(), QString("64"));
         QCOMPARE(okno.EditUcast->selectedText(), QString("64"));
-        QCOMPARE(Kraje[1]->Ucast, 64.0);
+        QCOMPARE(okno.Volby().Kraje[1].Ucast, 64.0);
         QVERIFY(p.zpravy.zobrazene.empty());
     }
 
@@ -169,9 +169,9 @@ private slots:
         for (int strana : poradi)
             ZadejProcenta(okno, strana + 1, hodnoty[strana]);
         QCOMPARE(p.Titulky(), std::vector<std::string>{"Velké číslo"});
-        QVERIFY(!Kraje[3]->Vysledky[poradi.last()].JeZadana);
-        QVERIFY(Kraje[3]->Vysledky[poradi[0]].JeZadana);
-        QVERIFY(Kraje[3]->Vysledky[poradi[1]].JeZadana);
+        QVERIFY(!okno.Volby().Kraje[3].Vysledky[poradi.last()].JeZadana);
+        QVERIFY(okno.Volby().Kraje[3].Vysledky[poradi[0]].JeZadana);
+        QVERIFY(okno.Volby().Kraje[3].Vysledky[poradi[1]].JeZadana);
     }
 
     void nahrazeniProcentSeNeScita() {
@@ -182,38 +182,38 @@ private slots:
         ZadejProcenta(okno, 2, "30");
         ZadejProcenta(okno, 1, "70");
         QVERIFY(p.zpravy.zobrazene.empty());
-        QCOMPARE(Kraje[1]->Vysledky[0].ZadanaProcenta, 70.0);
+        QCOMPARE(okno.Volby().Kraje[1].Vysledky[0].ZadanaProcenta, 70.0);
         ZadejProcenta(okno, 1, "70,5");
         QCOMPARE(p.Titulky(), std::vector<std::string>{"Velké číslo"});
-        QCOMPARE(Kraje[1]->Vysledky[0].ZadanaProcenta, 70.0);
+        QCOMPARE(okno.Volby().Kraje[1].Vysledky[0].ZadanaProcenta, 70.0);
     }
 
     void republikaSeKopirujeDoKraju() {
         TProstredi p;
         TForm1& okno = p.Spust();
-        Kraje[2]->Vysledky[3].Mandaty = 9;
+        okno.Volby().Kraje[2].Vysledky[3].Mandaty = 9;
         ZadejProcenta(okno, 1, "40");
         ZadejProcenta(okno, 3, "12");
-        QVERIFY(RepublikaUpravena);
-        QVERIFY(!KrajeUpraveny);
-        for (int k = 1; k < PocetKraju; ++k)
+        QVERIFY(okno.Volby().RepublikaUpravena);
+        QVERIFY(!okno.Volby().KrajeUpraveny);
+        for (int k = 1; k < okno.Volby().PocetKraju; ++k)
             for (int j = 0; j < MaxStran; ++j) {
-                const TStranaVKraji& e = Kraje[k]->Vysledky[j];
-                const TStranaVKraji& r = Kraje[0]->Vysledky[j];
+                const TStranaVKraji& e = okno.Volby().Kraje[k].Vysledky[j];
+                const TStranaVKraji& r = okno.Volby().Kraje[0].Vysledky[j];
                 QCOMPARE(e.ZadanaProcenta, r.ZadanaProcenta);
                 QCOMPARE(e.JeZadana, r.JeZadana);
                 QCOMPARE(e.Mandaty, r.Mandaty);
                 QCOMPARE(e.Strana, j);
             }
-        QCOMPARE(Kraje[3]->Vysledky[2].ZadanaProcenta, 12.0);
+        QCOMPARE(okno.Volby().Kraje[3].Vysledky[2].ZadanaProcenta, 12.0);
         QCOMPARE(Bunka(okno.GridCelkem, 1, 1), QString("40,00"));
 
         // A turnout goes to every region and leaves their shares.
-        Kraje[2]->Vysledky[1].ZadanaProcenta = 3;
+        okno.Volby().Kraje[2].Vysledky[1].ZadanaProcenta = 3;
         NapisAEnter(okno.EditUcast, "65,5");
-        for (int k = 0; k < PocetKraju; ++k)
-            QCOMPARE(Kraje[k]->Ucast, 65.5);
-        QCOMPARE(Kraje[2]->Vysledky[1].ZadanaProcenta, 3.0);
+        for (int k = 0; k < okno.Volby().PocetKraju; ++k)
+            QCOMPARE(okno.Volby().Kraje[k].Ucast, 65.5);
+        QCOMPARE(okno.Volby().Kraje[2].Vysledky[1].ZadanaProcenta, 3.0);
         QVERIFY(p.zpravy.zobrazene.empty());
     }
 
@@ -249,24 +249,24 @@ private slots:
         p.zpravy.zobrazene.clear();
 
         if (odpoved == IDNO) {
-            QVERIFY(KrajeUpraveny);
-            QVERIFY(!RepublikaUpravena);
-            QCOMPARE(Kraje[2]->Vysledky[0].ZadanaProcenta, 25.0);
-            QCOMPARE(Kraje[2]->Ucast, 50.0);
-            QCOMPARE(Kraje[0]->Ucast, 71.5);
-            QVERIFY(!Kraje[0]->Vysledky[1].JeZadana);
+            QVERIFY(okno.Volby().KrajeUpraveny);
+            QVERIFY(!okno.Volby().RepublikaUpravena);
+            QCOMPARE(okno.Volby().Kraje[2].Vysledky[0].ZadanaProcenta, 25.0);
+            QCOMPARE(okno.Volby().Kraje[2].Ucast, 50.0);
+            QCOMPARE(okno.Volby().Kraje[0].Ucast, 71.5);
+            QVERIFY(!okno.Volby().Kraje[0].Vysledky[1].JeZadana);
             QCOMPARE(okno.GridKraj->Row(), 2);
             return;
         }
-        QVERIFY(!KrajeUpraveny);
-        QVERIFY(RepublikaUpravena);
+        QVERIFY(!okno.Volby().KrajeUpraveny);
+        QVERIFY(okno.Volby().RepublikaUpravena);
         if (ucast) {
-            QCOMPARE(Kraje[2]->Ucast, 80.0);
-            QCOMPARE(Kraje[2]->Vysledky[0].ZadanaProcenta, 25.0);
+            QCOMPARE(okno.Volby().Kraje[2].Ucast, 80.0);
+            QCOMPARE(okno.Volby().Kraje[2].Vysledky[0].ZadanaProcenta, 25.0);
         } else {
-            QVERIFY(!Kraje[2]->Vysledky[0].JeZadana);
-            QCOMPARE(Kraje[2]->Vysledky[1].ZadanaProcenta, 10.0);
-            QCOMPARE(Kraje[2]->Ucast, 50.0);
+            QVERIFY(!okno.Volby().Kraje[2].Vysledky[0].JeZadana);
+            QCOMPARE(okno.Volby().Kraje[2].Vysledky[1].ZadanaProcenta, 10.0);
+            QCOMPARE(okno.Volby().Kraje[2].Ucast, 50.0);
         }
         // Once stored, the next edit of the country does not ask again.
         ZadejProcenta(okno, 4, "1");

@@ -8,16 +8,6 @@
 
 namespace {
 
-// Sets the decimal separator for one test and puts the old one back.
-class Oddelovac {
-public:
-    explicit Oddelovac(char c) : puvodni_(DecimalSeparator) { DecimalSeparator = c; }
-    ~Oddelovac() { DecimalSeparator = puvodni_; }
-
-private:
-    char puvodni_;
-};
-
 AnsiString A(const char* s) { return AnsiString::Ascii(s); }
 
 TEST(CteniCelehoCisla, PodleZvyklostiIni) {
@@ -60,12 +50,11 @@ TEST(CteniCisla, SDesetinnouCarkouATeckou) {
         {'.', "12.5", 12.5},      {'.', "12,5", std::nullopt}, {'.', "0.2", 0.2},
     };
     for (const auto& p : pripady) {
-        Oddelovac o(p.oddelovac);
-        EXPECT_EQ(CtiCislo(A(p.text)), p.ocekavane) << '"' << p.text << "\" with '" << p.oddelovac << "'";
+        EXPECT_EQ(CtiCislo(A(p.text), p.oddelovac), p.ocekavane) << '"' << p.text << "\" with '" << p.oddelovac << "'";
         if (p.ocekavane) {
-            EXPECT_EQ(StrToFloat(A(p.text)), *p.ocekavane);
+            EXPECT_EQ(StrToFloat(A(p.text), p.oddelovac), *p.ocekavane);
         } else {
-            EXPECT_THROW(StrToFloat(A(p.text)), Exception) << p.text;
+            EXPECT_THROW(StrToFloat(A(p.text), p.oddelovac), Exception) << p.text;
         }
     }
 }
@@ -80,14 +69,12 @@ TEST(FormatCisel, PevnyTvarSDvemaDesetinnymi) {
         {999.99, "999,99"},   {999.996, "1000,00"}, {-1, "-1,00"},       {33.333333, "33,33"},
         {0.004, "0,00"},      {0.006, "0,01"},     {12345.678, "12346,00"}, {5.0e-7, "0,00"},
     };
-    Oddelovac o(',');
     for (const auto& p : pripady)
-        EXPECT_EQ(FloatToStrF(p.hodnota, ffFixed, 5, 2).Bajty(), p.ocekavane) << p.hodnota;
+        EXPECT_EQ(FloatToStrF(p.hodnota, ffFixed, 5, 2, ',').Bajty(), p.ocekavane) << p.hodnota;
 }
 
-TEST(FormatCisel, PevnyTvarPouzijeAktualniOddelovac) {
-    Oddelovac o('.');
-    EXPECT_EQ(FloatToStrF(25, ffFixed, 5, 2).Bajty(), "25.00");
+TEST(FormatCisel, PevnyTvarPouzijeDanyOddelovac) {
+    EXPECT_EQ(FloatToStrF(25, ffFixed, 5, 2, '.').Bajty(), "25.00");
 }
 
 TEST(FormatCisel, ObecnyTvarNejkratsiSPatnactiCislicemi) {
@@ -100,14 +87,12 @@ TEST(FormatCisel, ObecnyTvarNejkratsiSPatnactiCislicemi) {
         {1e15, "1E15"},   {123456789012345.0, "123456789012345"}, {0.3333333333333333, "0,333333333333333"},
         {12.5, "12,5"},   {-0.00001234, "-1,234E-5"},             {1.0 / 3 * 100, "33,3333333333333"},
     };
-    Oddelovac o(',');
-    for (const auto& p : pripady) EXPECT_EQ(FloatToStr(p.hodnota).Bajty(), p.ocekavane) << p.hodnota;
+    for (const auto& p : pripady) EXPECT_EQ(FloatToStr(p.hodnota, ',').Bajty(), p.ocekavane) << p.hodnota;
 }
 
 TEST(FormatCisel, ObecnyTvarSeVratiNa15PlatnychCislic) {
-    Oddelovac o(',');
     for (double hodnota : {71.5, 12.345678901234, 0.2, 83.9, 15.9, 1e-7, 6.02e23, 33.33}) {
-        double zpet = StrToFloat(FloatToStr(hodnota));
+        double zpet = StrToFloat(FloatToStr(hodnota, ','), ',');
         EXPECT_NEAR(zpet, hodnota, std::fabs(hodnota) * 1e-14) << hodnota;
     }
 }

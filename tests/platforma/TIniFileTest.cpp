@@ -67,10 +67,8 @@ TEST(CteniIni, ZvyklostiNazvuAHodnot) {
     EXPECT_EQ(ini.ReadInteger(A("Strana"), A("Koalice"), 7), 1);
     EXPECT_EQ(ini.ReadInteger(A("Strana"), A("Prazdna"), 7), 7);
     EXPECT_EQ(ini.ReadInteger(A("Strana"), A("Nazev"), 7), 7);
-    DecimalSeparator = ',';
-    EXPECT_EQ(ini.ReadFloat(U("Čísla"), A("Desetinne"), -1), 12.5);
-    DecimalSeparator = '.';
-    EXPECT_EQ(ini.ReadFloat(U("Čísla"), A("Desetinne"), -1), -1);
+    EXPECT_EQ(ini.ReadFloat(U("Čísla"), A("Desetinne"), -1, ','), 12.5);
+    EXPECT_EQ(ini.ReadFloat(U("Čísla"), A("Desetinne"), -1, '.'), -1);
 }
 
 TEST(CteniIni, HodnotaSeUrizneNa2047Znaku) {
@@ -143,7 +141,7 @@ TEST(ZapisIni, ZachovaKonceRadkuSouboru) {
 
     TIniFile novy(A("novy.ini"));
     novy.WriteString(A("A"), A("x"), A("1"));
-    novy.WriteFloat(A("A"), A("y"), 71.5);
+    novy.WriteFloat(A("A"), A("y"), 71.5, ',');
     novy.UpdateFile();
     EXPECT_EQ(PrectiBajty("novy.ini").substr(0, 9), "[A]\r\nx=1\r");
 }

@@ -1,7 +1,7 @@
 #include "VolbyVPameti.h"
 
-#include "platforma/Losovani.h"
 #include "volby/DelitelskeMetody.h"
+#include "volby/ScitaciMetoda.h"
 
 namespace {
 
@@ -45,15 +45,15 @@ TEST_F(DelitelskeMetody, KrajDostaneMandatyPodleNejvetsichPodilu) {
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.popis);
-        NastavStrany(static_cast<int>(p.procenta.size()));
-        NastavPostupujici(p.prosla);
-        PripravKraj(1, 1000, p.mandatu, p.procenta);
+        NastavStrany(volby, static_cast<int>(p.procenta.size()));
+        NastavPostupujici(volby, p.prosla);
+        PripravKraj(volby, 1, 1000, p.mandatu, p.procenta);
 
-        ASSERT_TRUE(Metody[p.metoda]->Spocti());
+        ASSERT_TRUE(Metody[p.metoda].Spocti(volby, zpravy));
 
-        EXPECT_EQ(Mandaty(1), p.mandaty);
-        EXPECT_EQ(Mandaty(0), p.mandaty);
-        VynulujKraje();
+        EXPECT_EQ(Mandaty(volby, 1), p.mandaty);
+        EXPECT_EQ(Mandaty(volby, 0), p.mandaty);
+        VynulujKraje(volby);
     }
 }
 
@@ -73,36 +73,37 @@ TEST_F(DelitelskeMetody, ShoduRozhodneLos) {
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(testing::Message() << "semeno " << p.semeno << ", stran " << p.procenta.size());
-        NastavStrany(static_cast<int>(p.procenta.size()));
-        NastavPostupujici(std::vector<bool>(p.procenta.size(), true));
-        PripravKraj(1, 1000, 1, p.procenta);
-        Losovani.Randomize(p.semeno);
+        NastavStrany(volby, static_cast<int>(p.procenta.size()));
+        NastavPostupujici(volby, std::vector<bool>(p.procenta.size(), true));
+        PripravKraj(volby, 1, 1000, 1, p.procenta);
+        volby.Losovani.Randomize(p.semeno);
 
-        ASSERT_TRUE(Metody[DHondt]->Spocti());
+        ASSERT_TRUE(Metody[DHondt].Spocti(volby, zpravy));
 
-        EXPECT_EQ(Mandaty(1), p.mandaty);
-        EXPECT_EQ(Losovani.Random(), p.dalsiLos) << "právě jedno losování";
-        VynulujKraje();
+        EXPECT_EQ(Mandaty(volby, 1), p.mandaty);
+        EXPECT_EQ(volby.Losovani.Random(), p.dalsiLos) << "právě jedno losování";
+        VynulujKraje(volby);
     }
 }
 
 TEST_F(DelitelskeMetody, KrajBezHlasuPostupujicichStranVypocetZastavi) {
-    NastavStrany(3);
-    NastavPostupujici({true, true, false});
-    PripravKraj(1, 1000, 5, {60, 40, 0});
-    PripravKraj(2, 1000, 4, {0, 0, 100});
-    PripravKraj(3, 1000, 4, {50, 50, 0});
+    NastavStrany(volby, 3);
+    NastavPostupujici(volby, {true, true, false});
+    PripravKraj(volby, 1, 1000, 5, {60, 40, 0});
+    PripravKraj(volby, 2, 1000, 4, {0, 0, 100});
+    PripravKraj(volby, 3, 1000, 4, {50, 50, 0});
 
-    EXPECT_FALSE(Metody[SainteLague]->Spocti());
+    EXPECT_FALSE(Metody[SainteLague].Spocti(volby, zpravy));
 
     OcekavejZpravu("Chyba při počítání maxima.", "Chyba programu", MB_OK);
-    EXPECT_EQ(Mandaty(1), (std::vector<int>{3, 2, 0}));
-    EXPECT_EQ(Mandaty(2), (std::vector<int>{0, 0, 0}));
-    EXPECT_EQ(Mandaty(3), (std::vector<int>{0, 0, 0}));
-    EXPECT_EQ(Mandaty(0), Mandaty(1));
+    EXPECT_EQ(Mandaty(volby, 1), (std::vector<int>{3, 2, 0}));
+    EXPECT_EQ(Mandaty(volby, 2), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(Mandaty(volby, 3), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(Mandaty(volby, 0), Mandaty(volby, 1));
 }
 
-TEST_F(DelitelskeMetody, RadaDeliteluPokracujeZaTabulkou) {
+// The series goes on past 500 divisors by its own rule, since a region can have up to 999 seats.
+TEST_F(DelitelskeMetody, RadaDeliteluPokracujeZa500Mandatu) {
     struct Pripad {
         int metoda;
         double prvni, druhy, posledni, zaTabulkou, nejvyssi;
@@ -114,13 +115,13 @@ TEST_F(DelitelskeMetody, RadaDeliteluPokracujeZaTabulkou) {
         {ModSainteLague, 1.42, 3, 999, 1001, 1997},
     };
     for (const Pripad& p : pripady) {
-        SCOPED_TRACE(NazvyMetod[p.metoda]);
-        const auto* metoda = dynamic_cast<const TMetodaDHondt*>(Metody[p.metoda]);
+        SCOPED_TRACE(Metody[p.metoda].Nazev);
+        const auto* metoda = std::get_if<TDelitelskyMotor>(&Metody[p.metoda].Motor);
         ASSERT_NE(metoda, nullptr);
-        EXPECT_EQ(metoda->Delitele[0], p.prvni);
-        EXPECT_EQ(metoda->Delitele[1], p.druhy);
-        EXPECT_EQ(metoda->Delitele[PocetDelitelu - 1], p.posledni);
-        EXPECT_EQ(metoda->Delitel(PocetDelitelu), p.zaTabulkou);
+        EXPECT_EQ(metoda->Delitel(0), p.prvni);
+        EXPECT_EQ(metoda->Delitel(1), p.druhy);
+        EXPECT_EQ(metoda->Delitel(499), p.posledni);
+        EXPECT_EQ(metoda->Delitel(500), p.zaTabulkou);
         EXPECT_EQ(metoda->Delitel(998), p.nejvyssi);
     }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -14,17 +15,16 @@ struct Vysledek {
 };
 
 TIndexyProporcionality Indexy(const Vysledek& v) {
-    VytvorKraje();
-    PocetStran = static_cast<int>(v.procenta.size());
-    Kraje[0]->Mandatu = 0;
-    for (int j = 0; j < PocetStran; ++j) {
-        Kraje[0]->Vysledky[j].Procenta = v.procenta[j];
-        Kraje[0]->Vysledky[j].Mandaty = v.mandaty[j];
-        Kraje[0]->Mandatu += v.mandaty[j];
+    auto volbyTestu = std::make_unique<TVolby>();
+    TVolby& volby = *volbyTestu;
+    volby.PocetStran = static_cast<int>(v.procenta.size());
+    volby.Kraje[0].Mandatu = 0;
+    for (int j = 0; j < volby.PocetStran; ++j) {
+        volby.Kraje[0].Vysledky[j].Procenta = v.procenta[j];
+        volby.Kraje[0].Vysledky[j].Mandaty = v.mandaty[j];
+        volby.Kraje[0].Mandatu += v.mandaty[j];
     }
-    const TIndexyProporcionality indexy = SpoctiIndexy();
-    UvolniKraje();
-    return indexy;
+    return SpoctiIndexy(volby);
 }
 
 TEST(Indexy, RucneSpoctenePripady) {

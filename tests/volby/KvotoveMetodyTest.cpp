@@ -1,6 +1,7 @@
 #include "VolbyVPameti.h"
 
 #include "volby/KvotoveMetody.h"
+#include "volby/ScitaciMetoda.h"
 
 #include <cstdint>
 
@@ -16,16 +17,19 @@ struct TKrajMetody {
 
 using KvotoveMetody = VolbyVPameti;
 
-void PripravKraje(const std::vector<TKrajMetody>& kraje, const std::vector<bool>& prosla) {
-    NastavStrany(static_cast<int>(prosla.size()));
-    NastavPostupujici(prosla);
+void PripravKraje(TVolby& volby, const std::vector<TKrajMetody>& kraje, const std::vector<bool>& prosla) {
+    NastavStrany(volby, static_cast<int>(prosla.size()));
+    NastavPostupujici(volby, prosla);
     for (std::size_t k = 0; k < kraje.size(); ++k)
-        PripravKraj(static_cast<int>(k) + 1, kraje[k].hlasu, kraje[k].mandatu, kraje[k].procenta);
+        PripravKraj(volby, static_cast<int>(k) + 1, kraje[k].hlasu, kraje[k].mandatu, kraje[k].procenta);
 }
 
-std::vector<std::int64_t> Zbytky(int metoda) {
-    const auto& zbytky = dynamic_cast<const TMetodaSoucasna&>(*Metody[metoda]).Zbytky;
-    return std::vector<std::int64_t>(zbytky, zbytky + PocetStran);
+// Computes `volby` with quota method `metoda` and gives the remainders its second scrutiny divided.
+bool SpoctiKvotou(TVolby& volby, TZpravy& zpravy, int metoda, std::vector<std::int64_t>& zbytky) {
+    TZbytkyStran vsechny;
+    const bool spocteno = std::get<TKvotovyMotor>(Metody[metoda].Motor).Spocti(volby, zpravy, vsechny);
+    zbytky.assign(vsechny, vsechny + volby.PocetStran);
+    return spocteno;
 }
 
 TEST_F(KvotoveMetody, KrajeADruheSkrutinium) {
@@ -91,13 +95,14 @@ TEST_F(KvotoveMetody, KrajeADruheSkrutinium) {
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.popis);
-        PripravKraje(p.kraje, p.prosla);
+        PripravKraje(volby, p.kraje, p.prosla);
 
-        ASSERT_TRUE(Metody[p.metoda]->Spocti());
+        std::vector<std::int64_t> zbytky;
+        ASSERT_TRUE(SpoctiKvotou(volby, zpravy, p.metoda, zbytky));
 
-        EXPECT_EQ(Mandaty(0), p.mandaty);
-        EXPECT_EQ(Zbytky(p.metoda), p.zbytky);
-        VynulujKraje();
+        EXPECT_EQ(Mandaty(volby, 0), p.mandaty);
+        EXPECT_EQ(zbytky, p.zbytky);
+        VynulujKraje(volby);
     }
 }
 
@@ -142,14 +147,14 @@ TEST_F(KvotoveMetody, ChybyVypoctuOznamiAZastavi) {
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.popis);
-        PripravKraje(p.kraje, {true, true});
-        Kraje[2]->Nazev = AnsiString::FromUtf8("Jižní");
+        PripravKraje(volby, p.kraje, {true, true});
+        volby.Kraje[2].Nazev = AnsiString::FromUtf8("Jižní");
 
-        EXPECT_FALSE(Metody[p.metoda]->Spocti());
+        EXPECT_FALSE(Metody[p.metoda].Spocti(volby, zpravy));
 
         OcekavejZpravu(p.text, "Chyba programu", MB_OK);
-        EXPECT_EQ(Mandaty(0), p.mandaty);
-        VynulujKraje();
+        EXPECT_EQ(Mandaty(volby, 0), p.mandaty);
+        VynulujKraje(volby);
     }
 }
 

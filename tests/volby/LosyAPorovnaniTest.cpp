@@ -1,6 +1,5 @@
 #include "VolbyVPameti.h"
 
-#include "platforma/Losovani.h"
 #include "volby/Losy.h"
 #include "volby/PorovnaniMetod.h"
 #include "volby/Vypocet.h"
@@ -13,25 +12,67 @@ enum { Droop = 0, DHondt = 1, SainteLague = 3, Hare = 5 };
 
 using Losy_ = VolbyVPameti;
 
-bool Spocti(const char* mandatu, int metoda) { return SpoctiVolby(A(mandatu), A("5"), A("7"), metoda); }
+bool Spocti(TVolby& volby, TZpravy& zpravy, const char* mandatu, int metoda) {
+    return SpoctiVolby(volby, zpravy, A(mandatu), TPrahy{5, 7}, metoda);
+}
 
 TEST_F(Losy_, UplnaRemizaZapiseLosovanyMandat) {
-    // Two equal parties, five seats under d'Hondt: seats 1, 3 and 5 are drawn between the two,
-    // each a tie of equal quotients and equal seat counts.
-    NastavStrany(2);
-    NastavKraje({{1000, 100, {50, 50}}});
-    Losovani.Randomize(1);
-    ASSERT_TRUE(Spocti("5", DHondt));
-    ASSERT_EQ(PocetLosu, 3);
-    for (int i = 0; i < PocetLosu; ++i) {
-        EXPECT_EQ(Losy[i].Zaznam, 1);
-        EXPECT_EQ(Losy[i].Kandidatu, 2);
-        EXPECT_FALSE(Losy[i].Vracen);
+    // Two equal parties, five seats under d'Hondt: seats 1, 3 and 5 are drawn between the two, each
+    // a tie of equal quotients and equal seat counts. At seats 1 and 3 both get a seat in turn (two
+    // tied, two or more seats left), so only the fifth seat is decided by lot.
+    NastavStrany(volby, 2);
+    NastavKraje(volby, {{1000, 100, {50, 50}}});
+    volby.Losovani.Randomize(1);
+    ASSERT_TRUE(Spocti(volby, zpravy, "5", DHondt));
+    ASSERT_EQ(volby.PocetLosu, 1);
+    for (int i = 0; i < volby.PocetLosu; ++i) {
+        EXPECT_EQ(volby.Losy[i].Zaznam, 1);
+        EXPECT_EQ(volby.Losy[i].Kandidatu, 2);
+        EXPECT_FALSE(volby.Losy[i].Vracen);
     }
-    const int vitez = Mandaty(1)[0] == 3 ? 0 : 1;
-    ASSERT_NE(LosMandatu(1, vitez), nullptr);
-    ASSERT_NE(LosMandatu(0, vitez), nullptr) << "the national count includes the region's draw";
-    EXPECT_EQ(LosMandatu(2, vitez), nullptr);
+    const int vitez = Mandaty(volby, 1)[0] == 3 ? 0 : 1;
+    ASSERT_NE(LosMandatu(volby, 1, vitez), nullptr);
+    ASSERT_NE(LosMandatu(volby, 0, vitez), nullptr) << "the national count includes the region's draw";
+    EXPECT_EQ(LosMandatu(volby, 2, vitez), nullptr);
+}
+
+// A draw that only orders seats that every tied party receives decides nothing: no seat is marked,
+// and every seed gives the same result.
+TEST_F(Losy_, LosKteryJenRadiNeniZapsan) {
+    struct Pripad {
+        const char* popis;
+        int metoda;
+        std::vector<double> procenta; // the other parties share the rest equally
+        int stran;
+        const char* mandatu;
+        int losu;
+    } pripady[] = {
+        // 60 % and eight parties of 5 %: quotients 60/(k+1) and 5/(n+1) meet at k + 1 = 12(n + 1), so
+        // 991 = 599 + 8 × 49 seats come out even; the eight tie for every block of eight seats.
+        {"d'Hondt, osm stejných stran, 991 mandátů", DHondt, {60}, 9, "991", 0},
+        // Three equal parties and two seats: the draw decides both.
+        {"d'Hondt, tři stejné strany, 2 mandáty", DHondt, {}, 3, "4", 1},
+        // Droop, three equal parties, one seat of the second scrutiny for three equal remainders.
+        {"Droop, tři stejné zbytky, jeden volný mandát", Droop, {}, 3, "4", 1},
+        // Hare, four equal parties, 8 seats: quota 250 gives each two, nothing is left to draw.
+        {"Hare, čtyři stejné strany, 8 mandátů", Hare, {}, 4, "8", 0},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        std::vector<int> vysledek;
+        for (std::uint32_t seminko = 1; seminko <= 6; ++seminko) {
+            NastavStrany(volby, p.stran);
+            NastavKraje(volby, {{1000000, 100, p.procenta}});
+            volby.Losovani.Randomize(seminko);
+            ASSERT_TRUE(Spocti(volby, zpravy, p.mandatu, p.metoda));
+            EXPECT_EQ(volby.PocetLosu > 0, p.losu > 0) << "seed " << seminko;
+            if (p.losu == 0) {
+                if (vysledek.empty()) vysledek = Mandaty(volby, 0);
+                EXPECT_EQ(Mandaty(volby, 0), vysledek) << "seed " << seminko;
+            }
+            VynulujKraje(volby);
+        }
+    }
 }
 
 TEST_F(Losy_, PevnaPravidlaLosNezapisi) {
@@ -51,12 +92,12 @@ TEST_F(Losy_, PevnaPravidlaLosNezapisi) {
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.popis);
-        NastavStrany(static_cast<int>(p.procenta.size()));
-        NastavKraje({{1000, 100, p.procenta}});
-        ASSERT_TRUE(Spocti(p.mandatu, p.metoda));
-        EXPECT_EQ(PocetLosu, 0);
-        EXPECT_EQ(LosMandatu(0, 0), nullptr);
-        VynulujKraje();
+        NastavStrany(volby, static_cast<int>(p.procenta.size()));
+        NastavKraje(volby, {{1000, 100, p.procenta}});
+        ASSERT_TRUE(Spocti(volby, zpravy, p.mandatu, p.metoda));
+        EXPECT_EQ(volby.PocetLosu, 0);
+        EXPECT_EQ(LosMandatu(volby, 0, 0), nullptr);
+        VynulujKraje(volby);
     }
 }
 
@@ -64,56 +105,56 @@ TEST_F(Losy_, VraceniMandatuLosemVKvotoveMetode) {
     // Droop, one region of 4 seats, three equal parties: quota 1000 * 100 / 5 = 20000 gives each of
     // 33 1/3 % one seat and a remainder of 13333, so a seat is left for the second scrutiny, where
     // the three equal remainders draw for it.
-    NastavStrany(3);
-    NastavKraje({{1000, 100, {}}});
-    Losovani.Randomize(7);
-    ASSERT_TRUE(Spocti("4", Droop));
-    ASSERT_EQ(PocetLosu, 1);
-    EXPECT_EQ(Losy[0].Zaznam, 0);
-    EXPECT_EQ(Losy[0].Kandidatu, 3);
-    EXPECT_EQ(Mandaty(0)[Losy[0].Strana], 2);
-    EXPECT_NE(LosMandatu(0, Losy[0].Strana), nullptr);
-    EXPECT_EQ(LosMandatu(1, Losy[0].Strana), nullptr) << "the second scrutiny's seat is national";
+    NastavStrany(volby, 3);
+    NastavKraje(volby, {{1000, 100, {}}});
+    volby.Losovani.Randomize(7);
+    ASSERT_TRUE(Spocti(volby, zpravy, "4", Droop));
+    ASSERT_EQ(volby.PocetLosu, 1);
+    EXPECT_EQ(volby.Losy[0].Zaznam, 0);
+    EXPECT_EQ(volby.Losy[0].Kandidatu, 3);
+    EXPECT_EQ(Mandaty(volby, 0)[volby.Losy[0].Strana], 2);
+    EXPECT_NE(LosMandatu(volby, 0, volby.Losy[0].Strana), nullptr);
+    EXPECT_EQ(LosMandatu(volby, 1, volby.Losy[0].Strana), nullptr) << "the second scrutiny's seat is national";
 }
 
 TEST_F(Losy_, PorovnaniNezmeniVysledekModelAniLosovani) {
-    NastavStrany(3);
-    NastavKraje({{1000, 100, {45, 30, 25}}, {2000, 60, {50, 50, 0}}});
-    Losovani.Randomize(11);
-    ASSERT_TRUE(Spocti("10", DHondt));
-    const std::vector<int> celkem = Mandaty(0), kraj2 = Mandaty(2);
-    const int losu = PocetLosu;
-    const std::uint32_t stav = Losovani.Stav();
+    NastavStrany(volby, 3);
+    NastavKraje(volby, {{1000, 100, {45, 30, 25}}, {2000, 60, {50, 50, 0}}});
+    volby.Losovani.Randomize(11);
+    ASSERT_TRUE(Spocti(volby, zpravy, "10", DHondt));
+    const std::vector<int> celkem = Mandaty(volby, 0), kraj2 = Mandaty(volby, 2);
+    const int losu = volby.PocetLosu;
+    const std::uint32_t stav = volby.Losovani.Stav();
 
-    const std::vector<TVysledekMetody> porovnani = PorovnejMetody(A("10"), A("5"), A("7"));
+    const std::vector<TVysledekMetody> porovnani = PorovnejMetody(volby, A("10"), TPrahy{5, 7});
 
-    EXPECT_EQ(Mandaty(0), celkem);
-    EXPECT_EQ(Mandaty(2), kraj2);
-    EXPECT_EQ(PocetLosu, losu);
-    EXPECT_EQ(Losovani.Stav(), stav);
-    EXPECT_TRUE(VysledkyPlatne);
+    EXPECT_EQ(Mandaty(volby, 0), celkem);
+    EXPECT_EQ(Mandaty(volby, 2), kraj2);
+    EXPECT_EQ(volby.PocetLosu, losu);
+    EXPECT_EQ(volby.Losovani.Stav(), stav);
+    EXPECT_TRUE(volby.VysledkyPlatne);
     ASSERT_EQ(porovnani.size(), 7u);
     for (int m = 0; m < 7; ++m) {
         ASSERT_TRUE(porovnani[m].Spocteno) << m << porovnani[m].Zprava;
         EXPECT_EQ(porovnani[m].Mandaty[0] + porovnani[m].Mandaty[1] + porovnani[m].Mandaty[2], 10) << m;
     }
     // Each method from the generator's state before the comparison: the same as computing it now.
-    Losovani.Randomize(99);
-    const std::uint32_t pred = Losovani.Stav();
-    const auto znovu = PorovnejMetody(A("10"), A("5"), A("7"));
+    volby.Losovani.Randomize(99);
+    const std::uint32_t pred = volby.Losovani.Stav();
+    const auto znovu = PorovnejMetody(volby, A("10"), TPrahy{5, 7});
     for (int m = 0; m < 7; ++m) {
-        Losovani = TLosovani();
-        Losovani.Randomize(99);
-        ASSERT_EQ(Losovani.Stav(), pred);
-        ASSERT_TRUE(Spocti("10", m));
-        EXPECT_EQ(Mandaty(0), std::vector<int>(znovu[m].Mandaty, znovu[m].Mandaty + 3)) << m;
+        volby.Losovani = TLosovani();
+        volby.Losovani.Randomize(99);
+        ASSERT_EQ(volby.Losovani.Stav(), pred);
+        ASSERT_TRUE(Spocti(volby, zpravy, "10", m));
+        EXPECT_EQ(Mandaty(volby, 0), std::vector<int>(znovu[m].Mandaty, znovu[m].Mandaty + 3)) << m;
     }
 }
 
 TEST_F(Losy_, PorovnaniZapiseOdmitnutiBezZpravy) {
-    NastavStrany(2);
-    NastavKraje({{1000, 100, {60, 40}}});
-    const auto porovnani = PorovnejMetody(A("0"), A("5"), A("7"));
+    NastavStrany(volby, 2);
+    NastavKraje(volby, {{1000, 100, {60, 40}}});
+    const auto porovnani = PorovnejMetody(volby, A("0"), TPrahy{5, 7});
     for (const TVysledekMetody& v : porovnani) {
         EXPECT_FALSE(v.Spocteno);
         EXPECT_EQ(v.Zprava, "Špatný vstup: Počet poslanců musí být kladné číslo");

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -16,13 +17,8 @@ AnsiString A(const char* s) { return AnsiString::Ascii(s); }
 // Every test starts with fresh records, an empty working folder and message boxes recorded.
 class Nacitani : public ::testing::Test {
 protected:
-    void SetUp() override {
-        VytvorKraje();
-        PocetStran = PocetKraju = PocetRozdeleni = 0;
-        SouborStran = AnsiString();
-    }
-    void TearDown() override { UvolniKraje(); }
-
+    std::unique_ptr<TVolby> volbyTestu = std::make_unique<TVolby>();
+    TVolby& volby = *volbyTestu;
     DocasnaSlozka slozka;
     TZpravyZeScenare zpravy;
 };
@@ -72,27 +68,27 @@ TEST_F(Nacitani, StranyVychoziHodnotyAKoalice) {
                                   "[Nula]\nKoalice=0\n"
                                   "[Slovo]\nKoalice=ano\n"
                                   "[Prazdna]\nKoalice=\n");
-    Strany[3].Prosla = true;
-    ASSERT_TRUE(NactiStrany(VychoziStrany));
+    volby.Strany[3].Prosla = true;
+    ASSERT_TRUE(NactiStrany(volby, zpravy, A(VychoziStrany)));
     EXPECT_TRUE(zpravy.zobrazene.empty());
-    EXPECT_EQ(PocetStran, 8);
-    EXPECT_EQ(SouborStran, A(".\\Strany.ini"));
-    EXPECT_EQ(Strany[1].Nazev.ToUtf8(), "SPOLU – ODS, KDU-ČSL, TOP 09");
-    EXPECT_EQ(Strany[3].Zkratka, A("ABC"));
-    EXPECT_EQ(Strany[3].Nazev, A("Strana3"));
-    EXPECT_TRUE(Strany[3].Prosla) << "loading leaves the pass flag alone";
+    EXPECT_EQ(volby.PocetStran, 8);
+    EXPECT_EQ(volby.SouborStran, A(".\\Strany.ini"));
+    EXPECT_EQ(volby.Strany[1].Nazev.ToUtf8(), "SPOLU – ODS, KDU-ČSL, TOP 09");
+    EXPECT_EQ(volby.Strany[3].Zkratka, A("ABC"));
+    EXPECT_EQ(volby.Strany[3].Nazev, A("Strana3"));
+    EXPECT_TRUE(volby.Strany[3].Prosla) << "loading leaves the pass flag alone";
     const bool koalice[] = {false, true, true, false, true, false, false, false};
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(Strany[i].Koalice, koalice[i]) << Strany[i].Zkratka.ToUtf8();
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(volby.Strany[i].Koalice, koalice[i]) << volby.Strany[i].Zkratka.ToUtf8();
 }
 
 TEST_F(Nacitani, BarvyStranZeSouboruNeboZPalety) {
     ZapisSoubor1250("Strany.ini", "[A]\nBarva=$0000FF\n[B]\n[C]\nBarva=modra\n[D]\nBarva=0x1000000\n[E]\nBarva=255\n");
-    ASSERT_TRUE(NactiStrany(VychoziStrany));
-    EXPECT_EQ(Strany[0].Barva, 0x0000FF) << "red, as a Windows colour";
-    EXPECT_EQ(Strany[1].Barva, BarvaZPalety(1));
-    EXPECT_EQ(Strany[2].Barva, BarvaZPalety(2)) << "no number";
-    EXPECT_EQ(Strany[3].Barva, BarvaZPalety(3)) << "beyond 24 bits";
-    EXPECT_EQ(Strany[4].Barva, 255);
+    ASSERT_TRUE(NactiStrany(volby, zpravy, A(VychoziStrany)));
+    EXPECT_EQ(volby.Strany[0].Barva, 0x0000FF) << "red, as a Windows colour";
+    EXPECT_EQ(volby.Strany[1].Barva, BarvaZPalety(1));
+    EXPECT_EQ(volby.Strany[2].Barva, BarvaZPalety(2)) << "no number";
+    EXPECT_EQ(volby.Strany[3].Barva, BarvaZPalety(3)) << "beyond 24 bits";
+    EXPECT_EQ(volby.Strany[4].Barva, 255);
     EXPECT_NE(BarvaZPalety(0), BarvaZPalety(1));
     EXPECT_EQ(BarvaZPalety(12), BarvaZPalety(0));
 }
@@ -100,29 +96,29 @@ TEST_F(Nacitani, BarvyStranZeSouboruNeboZPalety) {
 TEST_F(Nacitani, StranyLimit128) {
     ZapisSoubor1250("s128.ini", Sekce(128, "S"));
     ZapisSoubor1250("s129.ini", Sekce(129, "S"));
-    ASSERT_TRUE(NactiStrany(A("s128.ini")));
-    EXPECT_EQ(PocetStran, 128);
+    ASSERT_TRUE(NactiStrany(volby, zpravy, A("s128.ini")));
+    EXPECT_EQ(volby.PocetStran, 128);
     EXPECT_TRUE(zpravy.zobrazene.empty());
 
-    ASSERT_TRUE(NactiStrany(A("s129.ini")));
-    EXPECT_EQ(PocetStran, 128);
+    ASSERT_TRUE(NactiStrany(volby, zpravy, A("s129.ini")));
+    EXPECT_EQ(volby.PocetStran, 128);
     ASSERT_EQ(zpravy.zobrazene.size(), 1u);
     EXPECT_EQ(zpravy.zobrazene[0].titulek, "Příliš mnoho stran");
     EXPECT_EQ(zpravy.zobrazene[0].text, "V souboru s129.ini je příliš mnoho stran.\n\nPokud vám vadí, že strany "
                                         "navíc odříznu, kontaktujte autora.");
     EXPECT_EQ(zpravy.zobrazene[0].priznaky, MB_ICONERROR);
-    EXPECT_EQ(Strany[127].Zkratka, A("S127"));
+    EXPECT_EQ(volby.Strany[127].Zkratka, A("S127"));
 }
 
 TEST_F(Nacitani, NeuspesneNacteniStranNechaSouborStran) {
     ZapisSoubor1250("Strany.ini", "[A]\n[B]\n");
-    ASSERT_TRUE(NactiStrany(VychoziStrany));
+    ASSERT_TRUE(NactiStrany(volby, zpravy, A(VychoziStrany)));
     ZapisSoubor1250("prazdny.ini", "");
-    EXPECT_FALSE(NactiStrany(A("prazdny.ini")));
-    EXPECT_FALSE(NactiStrany(A(".\\chybi.ini")));
-    EXPECT_EQ(PocetStran, 0);
-    EXPECT_EQ(SouborStran, A(".\\Strany.ini"));
-    EXPECT_EQ(Strany[1].Zkratka, A("B")) << "the old names stay";
+    EXPECT_FALSE(NactiStrany(volby, zpravy, A("prazdny.ini")));
+    EXPECT_FALSE(NactiStrany(volby, zpravy, A(".\\chybi.ini")));
+    EXPECT_EQ(volby.PocetStran, 0);
+    EXPECT_EQ(volby.SouborStran, A(".\\Strany.ini"));
+    EXPECT_EQ(volby.Strany[1].Zkratka, A("B")) << "the old names stay";
     ASSERT_EQ(zpravy.zobrazene.size(), 2u);
     EXPECT_EQ(zpravy.zobrazene[1].text, "Nejde najít soubor se stranami .\\chybi.ini nebo je prázdný.\nMusí být v "
                                         "aktuálním adresáři, odkud je program volán.\n\nProsím, ukončete program "
@@ -134,34 +130,34 @@ TEST_F(Nacitani, NeuspesneNacteniStranNechaSouborStran) {
 TEST_F(Nacitani, KratsiSeznamStranNechaZaznamyKraju) {
     ZapisSoubor1250("dlouhy.ini", Sekce(5, "D"));
     ZapisSoubor1250("kratky.ini", Sekce(2, "K"));
-    ASSERT_TRUE(NactiStrany(A("dlouhy.ini")));
-    Kraje[1]->Vysledky[4].ZadanaProcenta = 12;
-    Kraje[1]->Vysledky[4].JeZadana = true;
-    ASSERT_TRUE(NactiStrany(A("kratky.ini")));
-    EXPECT_EQ(PocetStran, 2);
-    EXPECT_EQ(Strany[4].Zkratka, A("D4"));
-    ASSERT_TRUE(NactiStrany(A("dlouhy.ini")));
-    EXPECT_TRUE(Kraje[1]->Vysledky[4].JeZadana);
-    EXPECT_EQ(Kraje[1]->Vysledky[4].ZadanaProcenta, 12);
+    ASSERT_TRUE(NactiStrany(volby, zpravy, A("dlouhy.ini")));
+    volby.Kraje[1].Vysledky[4].ZadanaProcenta = 12;
+    volby.Kraje[1].Vysledky[4].JeZadana = true;
+    ASSERT_TRUE(NactiStrany(volby, zpravy, A("kratky.ini")));
+    EXPECT_EQ(volby.PocetStran, 2);
+    EXPECT_EQ(volby.Strany[4].Zkratka, A("D4"));
+    ASSERT_TRUE(NactiStrany(volby, zpravy, A("dlouhy.ini")));
+    EXPECT_TRUE(volby.Kraje[1].Vysledky[4].JeZadana);
+    EXPECT_EQ(volby.Kraje[1].Vysledky[4].ZadanaProcenta, 12);
 }
 
 TEST_F(Nacitani, RozdeleniLimit64AVychoziHodnoty) {
     ZapisSoubor1250("Rozdel.ini", "[14 krajů]\nSoubor=.\\Kraje14.ini\nMapa=.\\Kraje14.bmp\n[Bez klíčů]\n" +
                                       Sekce(62, "R"));
     std::vector<AnsiString> nazvy;
-    ASSERT_TRUE(NactiRozdeleni(nazvy));
+    ASSERT_TRUE(NactiRozdeleni(volby, zpravy, nazvy));
     EXPECT_TRUE(zpravy.zobrazene.empty());
-    EXPECT_EQ(PocetRozdeleni, 64);
+    EXPECT_EQ(volby.PocetRozdeleni, 64);
     ASSERT_EQ(nazvy.size(), 64u);
     EXPECT_EQ(nazvy[0].ToUtf8(), "14 krajů");
-    EXPECT_EQ(SouboryRozdeleni[0], A(".\\Kraje14.ini"));
-    EXPECT_EQ(MapyRozdeleni[0], A(".\\Kraje14.bmp"));
-    EXPECT_EQ(SouboryRozdeleni[1], A(".\\xxx.ini"));
-    EXPECT_EQ(MapyRozdeleni[1], AnsiString());
+    EXPECT_EQ(volby.SouboryRozdeleni[0], A(".\\Kraje14.ini"));
+    EXPECT_EQ(volby.MapyRozdeleni[0], A(".\\Kraje14.bmp"));
+    EXPECT_EQ(volby.SouboryRozdeleni[1], A(".\\xxx.ini"));
+    EXPECT_EQ(volby.MapyRozdeleni[1], AnsiString());
 
     ZapisSoubor1250("Rozdel.ini", Sekce(65, "R"));
-    ASSERT_TRUE(NactiRozdeleni(nazvy));
-    EXPECT_EQ(PocetRozdeleni, 64);
+    ASSERT_TRUE(NactiRozdeleni(volby, zpravy, nazvy));
+    EXPECT_EQ(volby.PocetRozdeleni, 64);
     EXPECT_EQ(nazvy.size(), 64u);
     ASSERT_EQ(zpravy.zobrazene.size(), 1u);
     EXPECT_EQ(zpravy.zobrazene[0].titulek, "Příliš mnoho rozdělení");
@@ -171,9 +167,9 @@ TEST_F(Nacitani, RozdeleniLimit64AVychoziHodnoty) {
 
 TEST_F(Nacitani, ChybejiciKatalog) {
     std::vector<AnsiString> nazvy{A("stare")};
-    EXPECT_FALSE(NactiRozdeleni(nazvy));
+    EXPECT_FALSE(NactiRozdeleni(volby, zpravy, nazvy));
     EXPECT_TRUE(nazvy.empty());
-    EXPECT_EQ(PocetRozdeleni, 0);
+    EXPECT_EQ(volby.PocetRozdeleni, 0);
     ASSERT_EQ(zpravy.zobrazene.size(), 1u);
     EXPECT_EQ(zpravy.zobrazene[0].titulek, "Soubor nenalezen");
     EXPECT_EQ(zpravy.zobrazene[0].text, "Nejde najít soubor se rozděleními 'Rozdel.ini' nebo je prázdný.\nMusí "
@@ -189,15 +185,15 @@ TEST_F(Nacitani, KrajeVychoziHodnotyABarvy) {
                                  "[e]\nBarva=255\n[f]\nBarva=0xFF\n[g]\nBarva=0XFF\n[h]\nBarva=xFF\n"
                                  "[i]\nBarva=255px\n[j]\nBarva=$100000000\n[k]\nBarva=2147483648\n"
                                  "[l]\nVolicu=-5\nBarva=-7\n");
-    Kraje[0]->Vysledky[0].JeZadana = true;
-    RepublikaUpravena = KrajeUpraveny = VysledkyPlatne = true;
-    ASSERT_TRUE(NactiKraje(A(".\\kraje.INI")));
+    volby.Kraje[0].Vysledky[0].JeZadana = true;
+    volby.RepublikaUpravena = volby.KrajeUpraveny = volby.VysledkyPlatne = true;
+    ASSERT_TRUE(NactiKraje(volby, zpravy, A(".\\kraje.INI")));
     EXPECT_TRUE(zpravy.zobrazene.empty());
-    EXPECT_EQ(PocetKraju, 13);
-    EXPECT_FALSE(RepublikaUpravena || KrajeUpraveny || VysledkyPlatne);
-    EXPECT_FALSE(Kraje[0]->Vysledky[0].JeZadana) << "the country record is reset too";
-    EXPECT_EQ(Kraje[1]->Nazev.ToUtf8(), "Hlavní město Praha");
-    EXPECT_EQ(Kraje[2]->Nazev, A("Kraj 2"));
+    EXPECT_EQ(volby.PocetKraju, 13);
+    EXPECT_FALSE(volby.RepublikaUpravena || volby.KrajeUpraveny || volby.VysledkyPlatne);
+    EXPECT_FALSE(volby.Kraje[0].Vysledky[0].JeZadana) << "the country record is reset too";
+    EXPECT_EQ(volby.Kraje[1].Nazev.ToUtf8(), "Hlavní město Praha");
+    EXPECT_EQ(volby.Kraje[2].Nazev, A("Kraj 2"));
     struct Ocekavani {
         int volicu;
         int barva;
@@ -206,30 +202,30 @@ TEST_F(Nacitani, KrajeVychoziHodnotyABarvy) {
                      {1000000, 12},  {-5, -7}};
     int soucet = 0;
     for (int k = 1; k <= 12; ++k) {
-        EXPECT_EQ(Kraje[k]->Volicu, ocekavani[k - 1].volicu) << k;
-        EXPECT_EQ(Kraje[k]->Barva, ocekavani[k - 1].barva) << k;
-        EXPECT_EQ(Kraje[k]->Ucast, 71.5);
-        soucet += Kraje[k]->Volicu;
+        EXPECT_EQ(volby.Kraje[k].Volicu, ocekavani[k - 1].volicu) << k;
+        EXPECT_EQ(volby.Kraje[k].Barva, ocekavani[k - 1].barva) << k;
+        EXPECT_EQ(volby.Kraje[k].Ucast, 71.5);
+        soucet += volby.Kraje[k].Volicu;
     }
-    EXPECT_EQ(Kraje[0]->Volicu, soucet);
-    EXPECT_EQ(Kraje[0]->Nazev, AnsiString());
-    EXPECT_EQ(KrajPodleBarvy(255), 1) << "the first of regions with one colour";
-    EXPECT_EQ(KrajPodleBarvy(12), 3);
-    EXPECT_EQ(KrajPodleBarvy(0xABCDEF), 0);
+    EXPECT_EQ(volby.Kraje[0].Volicu, soucet);
+    EXPECT_EQ(volby.Kraje[0].Nazev, AnsiString());
+    EXPECT_EQ(KrajPodleBarvy(volby, 255), 1) << "the first of regions with one colour";
+    EXPECT_EQ(KrajPodleBarvy(volby, 12), 3);
+    EXPECT_EQ(KrajPodleBarvy(volby, 0xABCDEF), 0);
 }
 
 TEST_F(Nacitani, KrajeLimit127) {
     ZapisSoubor1250("k127.ini", Sekce(127, "K"));
-    ASSERT_TRUE(NactiKraje(A("k127.ini")));
-    EXPECT_EQ(PocetKraju, 128);
-    EXPECT_EQ(Kraje[0]->Volicu, 127000000);
+    ASSERT_TRUE(NactiKraje(volby, zpravy, A("k127.ini")));
+    EXPECT_EQ(volby.PocetKraju, 128);
+    EXPECT_EQ(volby.Kraje[0].Volicu, 127000000);
     EXPECT_TRUE(zpravy.zobrazene.empty());
 
     // More regions than the model holds: the first 127 are kept and the program stays usable.
     ZapisSoubor1250("k130.ini", Sekce(130, "K"));
-    ASSERT_TRUE(NactiKraje(A("k130.ini")));
-    EXPECT_EQ(PocetKraju, 128);
-    EXPECT_EQ(Kraje[127]->Nazev, A("Kraj 127"));
+    ASSERT_TRUE(NactiKraje(volby, zpravy, A("k130.ini")));
+    EXPECT_EQ(volby.PocetKraju, 128);
+    EXPECT_EQ(volby.Kraje[127].Nazev, A("Kraj 127"));
     ASSERT_EQ(zpravy.zobrazene.size(), 1u);
     EXPECT_EQ(zpravy.zobrazene[0].titulek, "Příliš mnoho kraju");
     EXPECT_EQ(zpravy.zobrazene[0].text, "V souboru je příliš mnoho kraju.\n\nPokud vám vadí, že kraje navíc "
@@ -237,14 +233,25 @@ TEST_F(Nacitani, KrajeLimit127) {
     EXPECT_EQ(zpravy.zobrazene[0].priznaky, MB_ICONERROR);
 }
 
+// The country's voters are the sum of its regions', which can exceed 32 bits.
+TEST_F(Nacitani, VoliciRepublikySeSectouBezPreteceni) {
+    ZapisSoubor1250("Velke.ini", "[a]\nVolicu=2147483647\n[b]\nVolicu=1000\n");
+    ASSERT_TRUE(NactiKraje(volby, zpravy, A("Velke.ini")));
+    EXPECT_EQ(volby.Kraje[0].Volicu, 2147484647LL);
+    ZapisSoubor1250("Velke.ini", "[a]\nVolicu=2000000000\n[b]\nVolicu=2000000000\n[c]\nVolicu=1000000000\n");
+    ASSERT_TRUE(NactiKraje(volby, zpravy, A("Velke.ini")));
+    EXPECT_EQ(volby.Kraje[0].Volicu, 5000000000LL);
+}
+
 TEST_F(Nacitani, ChybejiciSouborKrajuNechaZaznamy) {
     ZapisSoubor1250("Kraje.ini", "[a]\nNazev=Praha\n[b]\n");
-    ASSERT_TRUE(NactiKraje(A("Kraje.ini")));
-    Kraje[1]->Vysledky[0].JeZadana = true;
-    EXPECT_FALSE(NactiKraje(A(".\\xxx.ini")));
-    EXPECT_EQ(PocetKraju, 0);
-    EXPECT_TRUE(Kraje[1]->Vysledky[0].JeZadana);
-    EXPECT_EQ(Kraje[1]->Nazev, A("Praha"));
+    ASSERT_TRUE(NactiKraje(volby, zpravy, A("Kraje.ini")));
+    volby.Kraje[1].Vysledky[0].JeZadana = true;
+    EXPECT_FALSE(NactiKraje(volby, zpravy, A(".\\xxx.ini")));
+    // The division in force stays whole, so that the window can go on with it.
+    EXPECT_EQ(volby.PocetKraju, 3);
+    EXPECT_TRUE(volby.Kraje[1].Vysledky[0].JeZadana);
+    EXPECT_EQ(volby.Kraje[1].Nazev, A("Praha"));
     ASSERT_EQ(zpravy.zobrazene.size(), 1u);
     EXPECT_EQ(zpravy.zobrazene[0].text, "Nejde najít soubor s kraji nebo je prázdný.\nMusí být v umístěn tak, jak "
                                         "je uvedeno v 'Rozdel.ini'.\n\nProsím, ukončete program a napravte to.");
@@ -254,12 +261,12 @@ TEST_F(Nacitani, ChybejiciSouborKrajuNechaZaznamy) {
 TEST_F(Nacitani, MensiRozdeleniNechaVyssiZaznamy) {
     ZapisSoubor1250("velke.ini", Sekce(5, "V"));
     ZapisSoubor1250("male.ini", Sekce(2, "M"));
-    ASSERT_TRUE(NactiKraje(A("velke.ini")));
-    Kraje[4]->Ucast = 33;
-    ASSERT_TRUE(NactiKraje(A("male.ini")));
-    EXPECT_EQ(PocetKraju, 3);
-    EXPECT_EQ(Kraje[4]->Ucast, 33);
-    EXPECT_EQ(Kraje[4]->Nazev, A("Kraj 4"));
+    ASSERT_TRUE(NactiKraje(volby, zpravy, A("velke.ini")));
+    volby.Kraje[4].Ucast = 33;
+    ASSERT_TRUE(NactiKraje(volby, zpravy, A("male.ini")));
+    EXPECT_EQ(volby.PocetKraju, 3);
+    EXPECT_EQ(volby.Kraje[4].Ucast, 33);
+    EXPECT_EQ(volby.Kraje[4].Nazev, A("Kraj 4"));
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 // Random elections of every size the program allows, counted by every method: whatever the
 // outcome, the seats must add up, and a refusal must have told the user.
 
+#include "VolbyVPameti.h"
+
 #include "platforma/Cisla.h"
-#include "platforma/Losovani.h"
 #include "platforma/ZpravyZeScenare.h"
 #include "volby/Model.h"
 #include "volby/ScitaciMetoda.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <random>
 
 namespace {
@@ -22,77 +24,21 @@ constexpr bool JeDelitelska(int metoda) {
     return metoda >= 1 && metoda <= 4;
 }
 
-struct TModelVoleb {
-    TModelVoleb() {
-        VytvorKraje();
-        VytvorMetody();
-    }
-    ~TModelVoleb() {
-        UvolniMetody();
-        UvolniKraje();
-    }
-};
-
-// Fills the parties and regions from `semeno`: voters from a thousand to tens of millions, any
-// turnout, and shares entered for some parties as the share entry allows (never above 100 in
-// total), spread around each party's national strength.
-void NahodneVolby(int pocetKraju, int pocetStran, std::uint32_t semeno) {
-    std::mt19937 nahoda(semeno);
-    std::uniform_real_distribution<double> jednotka(0.0, 1.0);
-    const auto setiny = [](double x) { return std::round(x * 100.0) / 100.0; };
-
-    PocetStran = pocetStran;
-    std::vector<double> sila(pocetStran);
-    const double podilKoalic = jednotka(nahoda) * 0.4;
-    for (int j = 0; j < pocetStran; ++j) {
-        Strany[j] = TStrana{};
-        Strany[j].Koalice = jednotka(nahoda) < podilKoalic;
-        sila[j] = std::pow(jednotka(nahoda), 3.0) * 60.0;
-    }
-
-    PocetKraju = pocetKraju + 1;
-    // The country's voters must stay within 32 bits.
-    const double nejvicVolicu = std::min(5e7, 2147483647.0 / pocetKraju);
-    const double podilZadanych = jednotka(nahoda);
-    // Regions without votes stop the quota methods, so only some elections have them.
-    const double podilPrazdnych = jednotka(nahoda) < 0.1 ? 0.1 : 0.0;
-    Kraje[0]->Volicu = 0;
-    for (int k = 1; k <= pocetKraju; ++k) {
-        TKraj& kraj = *Kraje[k];
-        kraj.VynulujVysledky();
-        const bool prazdny = jednotka(nahoda) < podilPrazdnych;
-        kraj.Volicu =
-            prazdny ? 0 : static_cast<int>(1000.0 * std::pow(nejvicVolicu / 1000.0, jednotka(nahoda)));
-        const double ucast = jednotka(nahoda);
-        kraj.Ucast = prazdny ? 0.0 : ucast > 0.95 ? 100.0 : setiny(0.5 + ucast * 99.5);
-        double soucet = 0.0;
-        for (int j = 0; j < pocetStran; ++j) {
-            if (jednotka(nahoda) >= podilZadanych) continue;
-            const double procenta = setiny(sila[j] * (0.5 + jednotka(nahoda)));
-            if (soucet + procenta > 100.0) continue;
-            soucet += procenta;
-            kraj.Vysledky[j].ZadanaProcenta = procenta;
-            kraj.Vysledky[j].JeZadana = true;
-        }
-        Kraje[0]->Volicu += kraj.Volicu;
-    }
-}
-
 // What every successful computation must leave behind.
-void OverVysledek(int metoda, int poslancu) {
+void OverVysledek(const TVolby& volby, int metoda, int poslancu) {
     int postupujicich = 0;
     int mandatuKraju = 0;
     int mandatuRepubliky = 0;
-    std::vector<int> zKraju(PocetStran, 0);
-    for (int k = 1; k < PocetKraju; ++k) {
-        const TKraj& kraj = *Kraje[k];
+    std::vector<int> zKraju(volby.PocetStran, 0);
+    for (int k = 1; k < volby.PocetKraju; ++k) {
+        const TKraj& kraj = volby.Kraje[k];
         RC_ASSERT(kraj.Mandatu >= 4);
         mandatuKraju += kraj.Mandatu;
         int rozdano = 0;
-        for (int j = 0; j < PocetStran; ++j) {
+        for (int j = 0; j < volby.PocetStran; ++j) {
             const int mandaty = kraj.Vysledky[j].Mandaty;
             RC_ASSERT(mandaty >= 0);
-            if (!Strany[j].Prosla) RC_ASSERT(mandaty == 0);
+            if (!volby.Strany[j].Prosla) RC_ASSERT(mandaty == 0);
             rozdano += mandaty;
             zKraju[j] += mandaty;
         }
@@ -103,10 +49,10 @@ void OverVysledek(int metoda, int poslancu) {
             RC_ASSERT(rozdano <= kraj.Mandatu);
     }
     RC_ASSERT(mandatuKraju == poslancu);
-    for (int j = 0; j < PocetStran; ++j) {
-        const int mandaty = Kraje[0]->Vysledky[j].Mandaty;
-        if (Strany[j].Prosla) ++postupujicich;
-        if (!Strany[j].Prosla) RC_ASSERT(mandaty == 0);
+    for (int j = 0; j < volby.PocetStran; ++j) {
+        const int mandaty = volby.Kraje[0].Vysledky[j].Mandaty;
+        if (volby.Strany[j].Prosla) ++postupujicich;
+        if (!volby.Strany[j].Prosla) RC_ASSERT(mandaty == 0);
         if (JeDelitelska(metoda))
             RC_ASSERT(mandaty == zKraju[j]);
         else
@@ -118,33 +64,33 @@ void OverVysledek(int metoda, int poslancu) {
 }
 
 TEST(VlastnostiVypoctu, MandatySesectouAOdmitnutiJeOznameno) {
-    const TModelVoleb model;
-    const std::vector<std::string> prahy = {"0", "3", "5", "7", "10", "12", "15"};
+    auto volbyTestu = std::make_unique<TVolby>();
+    TVolby& volby = *volbyTestu;
+    const std::vector<double> prahy = {0, 3, 5, 7, 10, 12, 15};
     const bool vyhovuje = rc::check([&] {
         const int pocetKraju = *rc::gen::inRange(1, MaxKraju);
         const int pocetStran = *rc::gen::inRange(2, MaxStran + 1);
         int poslancu = *rc::gen::inRange(1, 1000);
         // Half the elections have enough seats for four in every region.
         if (*rc::gen::arbitrary<bool>()) poslancu = std::max(poslancu, std::min(999, 4 * pocetKraju));
-        const std::string prahStrany = *rc::gen::elementOf(prahy);
-        const std::string prahKoalice = *rc::gen::elementOf(prahy);
+        const double prahStrany = *rc::gen::elementOf(prahy);
+        const double prahKoalice = *rc::gen::elementOf(prahy);
         const auto semeno = *rc::gen::arbitrary<std::uint32_t>();
-        NahodneVolby(pocetKraju, pocetStran, semeno);
+        NahodneVolby(volby, pocetKraju, pocetStran, semeno);
 
         int uspelo = 0;
         for (int metoda = 0; metoda < PocetMetod; ++metoda) {
             TZpravyZeScenare zpravy;
-            VysledkyPlatne = false;
-            Losovani.Randomize(semeno);
-            const bool spocteno = SpoctiVolby(IntToStr(poslancu), AnsiString::Ascii(prahStrany),
-                                              AnsiString::Ascii(prahKoalice), metoda);
-            RC_ASSERT(VysledkyPlatne == spocteno);
+            volby.VysledkyPlatne = false;
+            volby.Losovani.Randomize(semeno);
+            const bool spocteno = SpoctiVolby(volby, zpravy, IntToStr(poslancu), TPrahy{prahStrany, prahKoalice}, metoda);
+            RC_ASSERT(volby.VysledkyPlatne == spocteno);
             if (!spocteno) {
                 RC_ASSERT(zpravy.zobrazene.size() == 1u);
                 continue;
             }
             RC_ASSERT(zpravy.zobrazene.empty());
-            OverVysledek(metoda, poslancu);
+            OverVysledek(volby, metoda, poslancu);
             ++uspelo;
         }
         RC_CLASSIFY(uspelo == PocetMetod, "všechny metody spočítaly");

@@ -1,23 +1,10 @@
 #include "VolbyVPameti.h"
 
-#include "platforma/Losovani.h"
-#include "volby/ScitaciMetoda.h"
+#include <algorithm>
+#include <cmath>
+#include <random>
 
-VolbyVPameti::VolbyVPameti() {
-    VytvorKraje();
-    VytvorMetody();
-    for (TStrana& strana : Strany)
-        strana = TStrana{};
-    PocetStran = 0;
-    PocetKraju = 0;
-    VysledkyPlatne = false;
-    Losovani.Randomize(0);
-}
-
-VolbyVPameti::~VolbyVPameti() {
-    UvolniMetody();
-    UvolniKraje();
-}
+VolbyVPameti::VolbyVPameti() { volby.Losovani.Randomize(0); }
 
 void VolbyVPameti::TearDown() {
     for (std::size_t i = ocekavanych_; i < zpravy.zobrazene.size(); ++i)
@@ -33,62 +20,104 @@ void VolbyVPameti::OcekavejZpravu(const std::string& text, const std::string& ti
     EXPECT_EQ(zprava.priznaky, priznaky);
 }
 
-void NastavStrany(int pocet, const std::vector<int>& koalice) {
-    PocetStran = pocet;
+void NastavStrany(TVolby& volby, int pocet, const std::vector<int>& koalice) {
+    volby.PocetStran = pocet;
     for (int j = 0; j < pocet; ++j)
-        Strany[j].Zkratka = AnsiString::Ascii("S" + std::to_string(j));
+        volby.Strany[j].Zkratka = AnsiString::Ascii("S" + std::to_string(j));
     for (int j : koalice)
-        Strany[j].Koalice = true;
+        volby.Strany[j].Koalice = true;
 }
 
-void NastavKraje(const std::vector<TZadanyKraj>& kraje) {
-    PocetKraju = static_cast<int>(kraje.size()) + 1;
-    Kraje[0]->Volicu = 0;
-    for (int k = 1; k < PocetKraju; ++k) {
+void NastavKraje(TVolby& volby, const std::vector<TZadanyKraj>& kraje) {
+    volby.PocetKraju = static_cast<int>(kraje.size()) + 1;
+    volby.Kraje[0].Volicu = 0;
+    for (int k = 1; k < volby.PocetKraju; ++k) {
         const TZadanyKraj& zadany = kraje[k - 1];
-        Kraje[k]->Volicu = zadany.volicu;
-        Kraje[k]->Ucast = zadany.ucast;
+        volby.Kraje[k].Volicu = zadany.volicu;
+        volby.Kraje[k].Ucast = zadany.ucast;
         for (std::size_t j = 0; j < zadany.procenta.size(); ++j) {
-            Kraje[k]->Vysledky[j].ZadanaProcenta = zadany.procenta[j];
-            Kraje[k]->Vysledky[j].JeZadana = true;
+            volby.Kraje[k].Vysledky[j].ZadanaProcenta = zadany.procenta[j];
+            volby.Kraje[k].Vysledky[j].JeZadana = true;
         }
-        Kraje[0]->Volicu += zadany.volicu;
+        volby.Kraje[0].Volicu += zadany.volicu;
     }
 }
 
-void PripravKraj(int kraj, int hlasu, int mandatu, const std::vector<double>& procenta) {
-    PocetKraju = std::max(PocetKraju, kraj + 1);
-    Kraje[kraj]->Hlasu = hlasu;
-    Kraje[kraj]->Mandatu = mandatu;
-    Kraje[0]->Mandatu += mandatu;
+void PripravKraj(TVolby& volby, int kraj, int hlasu, int mandatu, const std::vector<double>& procenta) {
+    volby.PocetKraju = std::max(volby.PocetKraju, kraj + 1);
+    volby.Kraje[kraj].Hlasu = hlasu;
+    volby.Kraje[kraj].Mandatu = mandatu;
+    volby.Kraje[0].Mandatu += mandatu;
     for (std::size_t j = 0; j < procenta.size(); ++j)
-        Kraje[kraj]->Vysledky[j].Procenta = procenta[j];
+        volby.Kraje[kraj].Vysledky[j].Procenta = procenta[j];
 }
 
-void NastavPostupujici(const std::vector<bool>& prosla) {
+void NastavPostupujici(TVolby& volby, const std::vector<bool>& prosla) {
     for (std::size_t j = 0; j < prosla.size(); ++j)
-        Strany[j].Prosla = prosla[j];
+        volby.Strany[j].Prosla = prosla[j];
 }
 
-void VynulujKraje() {
-    for (TKraj* kraj : Kraje) {
-        kraj->Vynuluj();
-        kraj->Nazev = AnsiString();
-        kraj->Hlasu = 0;
+void VynulujKraje(TVolby& volby) {
+    for (TKraj& kraj : volby.Kraje) {
+        kraj.Vynuluj();
+        kraj.Nazev = AnsiString();
+        kraj.Hlasu = 0;
     }
-    PocetKraju = 0;
+    volby.PocetKraju = 0;
 }
 
-std::vector<int> Mandaty(int kraj) {
+std::vector<int> Mandaty(const TVolby& volby, int kraj) {
     std::vector<int> mandaty;
-    for (int j = 0; j < PocetStran; ++j)
-        mandaty.push_back(Kraje[kraj]->Vysledky[j].Mandaty);
+    for (int j = 0; j < volby.PocetStran; ++j)
+        mandaty.push_back(volby.Kraje[kraj].Vysledky[j].Mandaty);
     return mandaty;
 }
 
-std::vector<int> MandatuKraju() {
+std::vector<int> MandatuKraju(const TVolby& volby) {
     std::vector<int> mandatu;
-    for (int k = 1; k < PocetKraju; ++k)
-        mandatu.push_back(Kraje[k]->Mandatu);
+    for (int k = 1; k < volby.PocetKraju; ++k)
+        mandatu.push_back(volby.Kraje[k].Mandatu);
     return mandatu;
+}
+
+void NahodneVolby(TVolby& volby, int pocetKraju, int pocetStran, std::uint32_t semeno) {
+    std::mt19937 nahoda(semeno);
+    std::uniform_real_distribution<double> jednotka(0.0, 1.0);
+    const auto setiny = [](double x) { return std::round(x * 100.0) / 100.0; };
+
+    volby.PocetStran = pocetStran;
+    std::vector<double> sila(pocetStran);
+    const double podilKoalic = jednotka(nahoda) * 0.4;
+    for (int j = 0; j < pocetStran; ++j) {
+        volby.Strany[j] = TStrana{};
+        volby.Strany[j].Koalice = jednotka(nahoda) < podilKoalic;
+        sila[j] = std::pow(jednotka(nahoda), 3.0) * 60.0;
+    }
+
+    volby.PocetKraju = pocetKraju + 1;
+    // The country's voters must stay within 32 bits.
+    const double nejvicVolicu = std::min(5e7, 2147483647.0 / pocetKraju);
+    const double podilZadanych = jednotka(nahoda);
+    // Regions without votes stop the quota methods, so only some elections have them.
+    const double podilPrazdnych = jednotka(nahoda) < 0.1 ? 0.1 : 0.0;
+    volby.Kraje[0].Volicu = 0;
+    for (int k = 1; k <= pocetKraju; ++k) {
+        TKraj& kraj = volby.Kraje[k];
+        kraj.VynulujVysledky();
+        const bool prazdny = jednotka(nahoda) < podilPrazdnych;
+        kraj.Volicu =
+            prazdny ? 0 : static_cast<int>(1000.0 * std::pow(nejvicVolicu / 1000.0, jednotka(nahoda)));
+        const double ucast = jednotka(nahoda);
+        kraj.Ucast = prazdny ? 0.0 : ucast > 0.95 ? 100.0 : setiny(0.5 + ucast * 99.5);
+        double soucet = 0.0;
+        for (int j = 0; j < pocetStran; ++j) {
+            if (jednotka(nahoda) >= podilZadanych) continue;
+            const double procenta = setiny(sila[j] * (0.5 + jednotka(nahoda)));
+            if (soucet + procenta > 100.0) continue;
+            soucet += procenta;
+            kraj.Vysledky[j].ZadanaProcenta = procenta;
+            kraj.Vysledky[j].JeZadana = true;
+        }
+        volby.Kraje[0].Volicu += kraj.Volicu;
+    }
 }

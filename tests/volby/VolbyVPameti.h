@@ -1,25 +1,28 @@
 #pragma once
-// An election set up in memory for the tests of the seat allocation: the 128 records and the seven
-// methods exist, and the helpers fill in parties and regions. Every message box is recorded; a
-// test names the boxes it expects, and any other box fails it.
+// An election set up in memory for the tests of the seat allocation: the helpers fill in parties and
+// regions. Every message box is recorded; a test names the boxes it expects, and any other box
+// fails it.
 
 #include "platforma/ZpravyZeScenare.h"
 #include "volby/Model.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 class VolbyVPameti : public ::testing::Test {
 protected:
     VolbyVPameti();
-    ~VolbyVPameti() override;
     void TearDown() override;
 
     // Expects the next recorded box to be this one.
     void OcekavejZpravu(const std::string& text, const std::string& titulek, int priznaky);
 
+    std::unique_ptr<TVolby> volbyTestu = std::make_unique<TVolby>();
+    TVolby& volby = *volbyTestu;
     TZpravyZeScenare zpravy;
 
 private:
@@ -27,7 +30,7 @@ private:
 };
 
 // `pocet` parties named S0, S1, ...; the parties listed in `koalice` are coalitions.
-void NastavStrany(int pocet, const std::vector<int>& koalice = {});
+void NastavStrany(TVolby& volby, int pocet, const std::vector<int>& koalice = {});
 
 struct TZadanyKraj {
     int volicu;
@@ -36,18 +39,23 @@ struct TZadanyKraj {
     std::vector<double> procenta;
 };
 // Regions 1, 2, ... as the user enters them; record 0 gets the sum of their voters.
-void NastavKraje(const std::vector<TZadanyKraj>& kraje);
+void NastavKraje(TVolby& volby, const std::vector<TZadanyKraj>& kraje);
 
 // Region `kraj` as the national computation hands it to a method: its votes, seats and the
 // parties' effective shares.
-void PripravKraj(int kraj, int hlasu, int mandatu, const std::vector<double>& procenta);
+void PripravKraj(TVolby& volby, int kraj, int hlasu, int mandatu, const std::vector<double>& procenta);
 // Sets Prosla of parties 0, 1, ... as listed.
-void NastavPostupujici(const std::vector<bool>& prosla);
+void NastavPostupujici(TVolby& volby, const std::vector<bool>& prosla);
 
 // Empties every record and the list of regions for the next case of a table.
-void VynulujKraje();
+void VynulujKraje(TVolby& volby);
+
+// Fills the parties and regions from `semeno`: voters from a thousand to tens of millions, any
+// turnout, and shares entered for some parties as the share entry allows (never above 100 in
+// total), spread around each party's national strength.
+void NahodneVolby(TVolby& volby, int pocetKraju, int pocetStran, std::uint32_t semeno);
 
 // Mandaty of parties 0 to PocetStran - 1 in record `kraj`.
-std::vector<int> Mandaty(int kraj);
+std::vector<int> Mandaty(const TVolby& volby, int kraj);
 // Mandatu of records 1 to PocetKraju - 1.
-std::vector<int> MandatuKraju();
+std::vector<int> MandatuKraju(const TVolby& volby);

@@ -16,8 +16,8 @@ AnsiString A(const char* text) {
 
 constexpr int DHondt = 1;
 
-bool Spocti(const char* mandatu, int metoda = DHondt) {
-    return SpoctiVolby(A(mandatu), A("5"), A("7"), metoda);
+bool Spocti(TVolby& volby, TZpravy& zpravy, const char* mandatu, int metoda = DHondt) {
+    return SpoctiVolby(volby, zpravy, A(mandatu), TPrahy{5, 7}, metoda);
 }
 
 using Vypocet = VolbyVPameti;
@@ -33,58 +33,59 @@ TEST_F(Vypocet, HlasyKrajeZUcastiAVolicu) {
         {1000000, 5, 49999},   {1000000, 10, 99999},    {1000000, 20, 199999}, {1000000, 60, 599999},
         {1000000, 70, 700000}, {1000000, 100, 1000000}, {100, 60, 59},         {100, 5, 4},
     };
-    NastavStrany(2);
+    NastavStrany(volby, 2);
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(testing::Message() << p.volicu << " voličů, účast " << p.ucast);
-        NastavKraje({{p.volicu, p.ucast, {}}});
-        ASSERT_TRUE(Spocti("4"));
-        EXPECT_EQ(Kraje[1]->Hlasu, p.hlasu);
+        NastavKraje(volby, {{p.volicu, p.ucast, {}}});
+        ASSERT_TRUE(Spocti(volby, zpravy, "4"));
+        EXPECT_EQ(volby.Kraje[1].Hlasu, p.hlasu);
     }
 }
 
 TEST_F(Vypocet, CtrnactStejnychKrajuDostanouZbyleMandatyPodlePoradi) {
-    NastavStrany(3);
-    NastavKraje(std::vector<TZadanyKraj>(14, {1000000, 60, {50, 30}}));
-    VysledkyPlatne = false;
+    NastavStrany(volby, 3);
+    NastavKraje(volby, std::vector<TZadanyKraj>(14, {1000000, 60, {50, 30}}));
+    volby.VysledkyPlatne = false;
 
-    ASSERT_TRUE(Spocti("200"));
+    ASSERT_TRUE(Spocti(volby, zpravy, "200"));
 
     for (int k = 1; k <= 14; ++k)
-        EXPECT_EQ(Kraje[k]->Hlasu, 599999);
-    EXPECT_EQ(MandatuKraju(), (std::vector<int>{15, 15, 15, 15, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14}));
-    EXPECT_EQ(Kraje[0]->Mandatu, 200);
-    EXPECT_NEAR(Kraje[0]->Ucast, 59.9999, 1e-12);
-    DecimalSeparator = ',';
-    EXPECT_EQ(FloatToStrF(Kraje[0]->Ucast, ffFixed, 5, 2), A("60,00"));
-    DecimalSeparator = PuvodniOddelovac;
-    EXPECT_TRUE(VysledkyPlatne);
+        EXPECT_EQ(volby.Kraje[k].Hlasu, 599999);
+    EXPECT_EQ(MandatuKraju(volby), (std::vector<int>{15, 15, 15, 15, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14}));
+    EXPECT_EQ(volby.Kraje[0].Mandatu, 200);
+    EXPECT_NEAR(volby.Kraje[0].Ucast, 59.9999, 1e-12);
+    EXPECT_EQ(FloatToStrF(volby.Kraje[0].Ucast, ffFixed, 5, 2, ','), A("60,00"));
+    EXPECT_TRUE(volby.VysledkyPlatne);
 }
 
 TEST_F(Vypocet, MaleKrajeBerouMandatyOdKrajuSNejmensimZbytkem) {
-    NastavStrany(2);
-    NastavKraje({{310000, 100, {}}, {255000, 100, {}}, {15000, 100, {}}, {220000, 100, {}}});
+    NastavStrany(volby, 2);
+    NastavKraje(volby, {{310000, 100, {}}, {255000, 100, {}}, {15000, 100, {}}, {220000, 100, {}}});
 
-    ASSERT_TRUE(Spocti("40"));
+    ASSERT_TRUE(Spocti(volby, zpravy, "40"));
 
     // Quotients 15, 12, 0, 11; the 39th and 40th seats go to regions 2 and 3, then region 3 takes
     // one seat each from regions 2 (remainder -5000), 4 (0) and 1 (10000).
-    EXPECT_EQ(MandatuKraju(), (std::vector<int>{14, 12, 4, 10}));
+    EXPECT_EQ(MandatuKraju(volby), (std::vector<int>{14, 12, 4, 10}));
 }
 
 TEST_F(Vypocet, MinimumCtyrMandatuNaKraj) {
-    NastavStrany(2);
-    NastavKraje({{100000, 100, {}}, {10000, 100, {}}, {10000, 100, {}}});
+    NastavStrany(volby, 2);
+    NastavKraje(volby, {{100000, 100, {}}, {10000, 100, {}}, {10000, 100, {}}});
 
-    ASSERT_TRUE(Spocti("12"));
-    EXPECT_EQ(MandatuKraju(), (std::vector<int>{4, 4, 4}));
+    ASSERT_TRUE(Spocti(volby, zpravy, "12"));
+    EXPECT_EQ(MandatuKraju(volby), (std::vector<int>{4, 4, 4}));
 
-    // With 11 seats region 3 still has 3 when no region has five left.
-    VysledkyPlatne = true;
-    EXPECT_FALSE(Spocti("11"));
-    OcekavejZpravu("Chyba při rozdělování mandátů.", "Chyba programu", MB_OK);
-    EXPECT_EQ(MandatuKraju(), (std::vector<int>{4, 4, 3}));
-    EXPECT_EQ(Kraje[0]->Mandatu, 11);
-    EXPECT_TRUE(VysledkyPlatne);
+    // 11 seats cannot give three regions four each: the user is told how many this division needs,
+    // before any seat moves.
+    volby.VysledkyPlatne = true;
+    EXPECT_FALSE(Spocti(volby, zpravy, "11"));
+    OcekavejZpravu("Každý kraj dostává nejméně 4 mandáty, proto toto rozdělení (krajů: 3) potřebuje alespoň "
+                   "12 poslanců. Zvyšte počet poslanců, nebo zvolte rozdělení s menším počtem krajů.",
+                   "Špatný vstup", MB_ICONERROR);
+    EXPECT_EQ(MandatuKraju(volby), (std::vector<int>{4, 4, 4}));
+    EXPECT_EQ(volby.Kraje[0].Mandatu, 11);
+    EXPECT_TRUE(volby.VysledkyPlatne);
 }
 
 TEST_F(Vypocet, ProcentaNezadanychStranDeliZbytek) {
@@ -102,15 +103,15 @@ TEST_F(Vypocet, ProcentaNezadanychStranDeliZbytek) {
         {{64, std::ldexp(1.0, -47) + std::ldexp(1.0, -58)},
          {64, std::ldexp(1.0, -47) + std::ldexp(1.0, -58), 12, 12, 12}},
     };
-    NastavStrany(5);
+    NastavStrany(volby, 5);
     for (const Pripad& p : pripady) {
-        NastavKraje({{1000, 50, p.zadana}});
-        Kraje[1]->SpoctiProcenta();
+        NastavKraje(volby, {{1000, 50, p.zadana}});
+        volby.Kraje[1].SpoctiProcenta(volby.PocetStran);
         std::vector<double> procenta;
         for (int j = 0; j < 5; ++j)
-            procenta.push_back(Kraje[1]->Vysledky[j].Procenta);
+            procenta.push_back(volby.Kraje[1].Vysledky[j].Procenta);
         EXPECT_EQ(procenta, p.procenta);
-        VynulujKraje();
+        VynulujKraje(volby);
     }
 }
 
@@ -128,16 +129,16 @@ TEST_F(Vypocet, PrahySeSnizujiDokudNeprojdouDveStrany) {
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.popis);
-        for (TStrana& strana : Strany)
+        for (TStrana& strana : volby.Strany)
             strana = TStrana{};
-        NastavStrany(static_cast<int>(p.procenta.size()), p.koalice);
-        NastavKraje({{1000, 100, p.procenta}});
-        ASSERT_TRUE(Spocti("10"));
+        NastavStrany(volby, static_cast<int>(p.procenta.size()), p.koalice);
+        NastavKraje(volby, {{1000, 100, p.procenta}});
+        ASSERT_TRUE(Spocti(volby, zpravy, "10"));
         std::vector<bool> prosla;
-        for (int j = 0; j < PocetStran; ++j)
-            prosla.push_back(Strany[j].Prosla);
+        for (int j = 0; j < volby.PocetStran; ++j)
+            prosla.push_back(volby.Strany[j].Prosla);
         EXPECT_EQ(prosla, p.prosla);
-        VynulujKraje();
+        VynulujKraje(volby);
     }
 }
 
@@ -149,8 +150,7 @@ TEST_F(Vypocet, OdmitnutyVypocetOznamiDuvodANechaPredchoziKroky) {
         const char* popis;
         std::function<void()> uprava;
         const char* mandatu;
-        std::optional<AnsiString> minStrany;
-        std::optional<AnsiString> minKoalice;
+        std::optional<TPrahy> prahy;
         int metoda;
         std::string text;
         std::string titulek;
@@ -163,152 +163,165 @@ TEST_F(Vypocet, OdmitnutyVypocetOznamiDuvodANechaPredchoziKroky) {
     const std::string vyberPrahy = "Vyberte minimální podíl hlasů pro strany i pro koalice.";
     const std::string prahNeniCislo = "Minimální podíl hlasů musí být číslo od 0 do 100.";
     const Pripad pripady[] = {
-        {"nula poslanců", beze, "0", A("5"), A("7"), 1, mandatyNejsouCislo, spatnyVstup, MB_ICONERROR,
+        {"nula poslanců", beze, "0", TPrahy{5, 7}, 1, mandatyNejsouCislo, spatnyVstup, MB_ICONERROR,
          NicNezmeneno},
-        {"prázdný počet", beze, "", A("5"), A("7"), 1, mandatyNejsouCislo, spatnyVstup, MB_ICONERROR,
+        {"prázdný počet", beze, "", TPrahy{5, 7}, 1, mandatyNejsouCislo, spatnyVstup, MB_ICONERROR,
          NicNezmeneno},
-        {"záporný počet", beze, "-3", A("5"), A("7"), 1, mandatyNejsouCislo, spatnyVstup, MB_ICONERROR,
+        {"záporný počet", beze, "-3", TPrahy{5, 7}, 1, mandatyNejsouCislo, spatnyVstup, MB_ICONERROR,
          NicNezmeneno},
-        {"text místo počtu", beze, "abc", A("5"), A("7"), 1, mandatyNejsouCislo, spatnyVstup, MB_ICONERROR,
+        {"víc poslanců, než pole pojme", beze, "1000", TPrahy{5, 7}, 1, "Počet poslanců může být nejvýše 999.",
+         spatnyVstup, MB_ICONERROR, NicNezmeneno},
+        {"text místo počtu", beze, "abc", TPrahy{5, 7}, 1, mandatyNejsouCislo, spatnyVstup, MB_ICONERROR,
          NicNezmeneno},
         {"podíly přes 100",
-         [] {
-             NastavKraje({{1000, 50, {}}, {1000, 50, {80, 40}}});
-             Kraje[2]->Nazev = AnsiString();
+         [&] {
+             NastavKraje(volby, {{1000, 50, {}}, {1000, 50, {80, 40}}});
+             volby.Kraje[2].Nazev = AnsiString();
          },
-         "10", A("5"), A("7"), 1,
+         "10", TPrahy{5, 7}, 1,
          "V kraji č. 2 vychází podíl strany S2 mimo rozsah 0 až 100 %. Opravte zadaná procenta.", spatnyVstup,
          MB_ICONERROR, MandatyVynulovany},
         {"záporná účast",
-         [] {
-             NastavKraje({{1000, 50, {}}, {1000, -5, {}}});
+         [&] {
+             NastavKraje(volby, {{1000, 50, {}}, {1000, -5, {}}});
          },
-         "10", A("5"), A("7"), 1, "Z účasti a počtu voličů kraje „Jižní“ nevychází platný počet hlasů.",
+         "10", TPrahy{5, 7}, 1, "Z účasti a počtu voličů kraje „Jižní“ nevychází platný počet hlasů.",
          spatnyVstup, MB_ICONERROR, MandatyVynulovany},
         {"účast nad rozsah hlasů",
-         [] {
-             NastavKraje({{1000, 50, {}}, {2000000000, 120, {}}});
+         [&] {
+             NastavKraje(volby, {{1000, 50, {}}, {2000000000, 120, {}}});
          },
-         "10", A("5"), A("7"), 1, "Z účasti a počtu voličů kraje „Jižní“ nevychází platný počet hlasů.",
+         "10", TPrahy{5, 7}, 1, "Z účasti a počtu voličů kraje „Jižní“ nevychází platný počet hlasů.",
          spatnyVstup, MB_ICONERROR, MandatyVynulovany},
         {"bez voličů",
-         [] {
-             NastavKraje({{0, 50, {}}, {0, 50, {}}});
+         [&] {
+             NastavKraje(volby, {{0, 50, {}}, {0, 50, {}}});
          },
-         "10", A("5"), A("7"), 1, "Kraje nemají žádné voliče, volby nelze spočítat.", spatnyVstup,
+         "10", TPrahy{5, 7}, 1, "Kraje nemají žádné voliče, volby nelze spočítat.", spatnyVstup,
          MB_ICONERROR, MandatyVynulovany},
         {"méně hlasů než poslanců",
-         [] {
-             NastavKraje({{1000, 0, {}}, {10, 50, {}}});
+         [&] {
+             NastavKraje(volby, {{1000, 0, {}}, {10, 50, {}}});
          },
-         "10", A("5"), A("7"), 1, "Odevzdaných hlasů (5) je méně než poslanců (10), mandáty nelze rozdělit.",
+         "10", TPrahy{5, 7}, 1, "Odevzdaných hlasů (5) je méně než poslanců (10), mandáty nelze rozdělit.",
          spatnyVstup, MB_ICONERROR, UcastRepublikyZapsana},
         {"příliš málo hlasů na mandát",
-         [] {
-             NastavKraje({{100, 100, {}}});
+         [&] {
+             NastavKraje(volby, {{100, 100, {}}});
          },
-         "40", A("5"), A("7"), 1,
+         "40", TPrahy{5, 7}, 1,
          "Na jeden mandát připadá příliš málo hlasů: kraje by dostaly 50 mandátů, ale poslanců je jen 40. "
          "Snižte "
          "počet poslanců, nebo zvyšte účast či počet voličů.",
          spatnyVstup, MB_ICONERROR, UcastRepublikyZapsana},
-        {"nevybraný práh stran", beze, "10", std::nullopt, A("7"), 1, vyberPrahy, spatnyVstup, MB_ICONERROR,
+        {"nevybraný práh stran", beze, "10", PrahyPolozek(-1, 3), 1, vyberPrahy, spatnyVstup, MB_ICONERROR,
          UcastRepublikyZapsana},
-        {"nevybraný práh koalic", beze, "10", A("5"), std::nullopt, 1, vyberPrahy, spatnyVstup, MB_ICONERROR,
+        {"nevybraný práh koalic", beze, "10", PrahyPolozek(2, -1), 1, vyberPrahy, spatnyVstup, MB_ICONERROR,
          UcastRepublikyZapsana},
-        {"práh není číslo", beze, "10", A("pět"), A("7"), 1, prahNeniCislo, spatnyVstup, MB_ICONERROR,
+        {"práh není číslo", beze, "10", TPrahy{std::nan(""), 7}, 1, prahNeniCislo, spatnyVstup, MB_ICONERROR,
          UcastRepublikyZapsana},
-        {"práh nad 100", beze, "10", A("5"), A("150"), 1, prahNeniCislo, spatnyVstup, MB_ICONERROR,
+        {"práh nad 100", beze, "10", TPrahy{5, 150}, 1, prahNeniCislo, spatnyVstup, MB_ICONERROR,
          UcastRepublikyZapsana},
-        {"jediná strana", [] { PocetStran = 1; }, "10", A("5"), A("7"), 1,
+        {"jediná strana", [&] { volby.PocetStran = 1; }, "10", TPrahy{5, 7}, 1,
          "Seznam stran musí obsahovat alespoň dvě strany.", spatnyVstup, MB_ICONERROR, UcastRepublikyZapsana},
-        {"žádná strana", [] { PocetStran = 0; }, "10", A("5"), A("7"), 1,
+        {"žádná strana", [&] { volby.PocetStran = 0; }, "10", TPrahy{5, 7}, 1,
          "Seznam stran musí obsahovat alespoň dvě strany.", spatnyVstup, MB_ICONERROR, UcastRepublikyZapsana},
-        {"neznámá metoda", beze, "10", A("5"), A("7"), PocetMetod, "Neznámá metoda výpočtu.",
+        {"neznámá metoda", beze, "10", TPrahy{5, 7}, PocetMetod, "Neznámá metoda výpočtu.",
          "Chyba programu", MB_OK, UcastRepublikyZapsana},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.popis);
-        NastavStrany(3);
-        NastavKraje({{1000, 50, {}}, {1000, 50, {}}});
-        Kraje[2]->Nazev = AnsiString::FromUtf8("Jižní");
+        NastavStrany(volby, 3);
+        NastavKraje(volby, {{1000, 50, {}}, {1000, 50, {}}});
+        volby.Kraje[2].Nazev = AnsiString::FromUtf8("Jižní");
         p.uprava();
         // Traces of an earlier result that a refusal before step 2 must keep.
-        Kraje[0]->Mandatu = 77;
-        Kraje[0]->Ucast = 33.0;
-        Kraje[1]->Hlasu = -1;
-        Kraje[1]->Vysledky[0].Mandaty = 5;
-        Kraje[0]->Vysledky[0].Mandaty = 6;
-        VysledkyPlatne = true;
+        volby.Kraje[0].Mandatu = 77;
+        volby.Kraje[0].Ucast = 33.0;
+        volby.Kraje[1].Hlasu = -1;
+        volby.Kraje[1].Vysledky[0].Mandaty = 5;
+        volby.Kraje[0].Vysledky[0].Mandaty = 6;
+        volby.VysledkyPlatne = true;
 
-        EXPECT_FALSE(SpoctiVolby(A(p.mandatu), p.minStrany, p.minKoalice, p.metoda));
+        EXPECT_FALSE(SpoctiVolby(volby, zpravy, A(p.mandatu), p.prahy, p.metoda));
 
         OcekavejZpravu(p.text, p.titulek, p.priznaky);
-        EXPECT_TRUE(VysledkyPlatne);
+        EXPECT_TRUE(volby.VysledkyPlatne);
         if (p.doKroku == NicNezmeneno) {
-            EXPECT_EQ(Kraje[0]->Mandatu, 77);
-            EXPECT_EQ(Kraje[1]->Hlasu, -1);
-            EXPECT_EQ(Kraje[1]->Vysledky[0].Mandaty, 5);
-            EXPECT_EQ(Kraje[0]->Vysledky[0].Mandaty, 6);
+            EXPECT_EQ(volby.Kraje[0].Mandatu, 77);
+            EXPECT_EQ(volby.Kraje[1].Hlasu, -1);
+            EXPECT_EQ(volby.Kraje[1].Vysledky[0].Mandaty, 5);
+            EXPECT_EQ(volby.Kraje[0].Vysledky[0].Mandaty, 6);
         } else {
-            EXPECT_EQ(Kraje[0]->Mandatu, StrToIntDef(A(p.mandatu), 0));
+            EXPECT_EQ(volby.Kraje[0].Mandatu, StrToIntDef(A(p.mandatu), 0));
             // Only the parties of the list are cleared.
-            EXPECT_EQ(Kraje[1]->Vysledky[0].Mandaty, PocetStran > 0 ? 0 : 5);
-            EXPECT_EQ(Kraje[0]->Vysledky[0].Mandaty, PocetStran > 0 ? 0 : 6);
-            EXPECT_NE(Kraje[1]->Hlasu, -1);
+            EXPECT_EQ(volby.Kraje[1].Vysledky[0].Mandaty, volby.PocetStran > 0 ? 0 : 5);
+            EXPECT_EQ(volby.Kraje[0].Vysledky[0].Mandaty, volby.PocetStran > 0 ? 0 : 6);
+            EXPECT_NE(volby.Kraje[1].Hlasu, -1);
         }
-        EXPECT_EQ(Kraje[0]->Ucast != 33.0, p.doKroku == UcastRepublikyZapsana);
-        VynulujKraje();
+        EXPECT_EQ(volby.Kraje[0].Ucast != 33.0, p.doKroku == UcastRepublikyZapsana);
+        VynulujKraje(volby);
     }
 }
 
 TEST_F(Vypocet, NeuspesnaMetodaNechaPlatnostVysledkuJakByla) {
     // Region 2 has seats but only the party that fails the threshold has votes there.
-    NastavStrany(3);
-    NastavKraje({{100000, 100, {50, 50, 0}}, {1000, 100, {0, 0, 100}}});
-    VysledkyPlatne = true;
+    NastavStrany(volby, 3);
+    NastavKraje(volby, {{100000, 100, {50, 50, 0}}, {1000, 100, {0, 0, 100}}});
+    volby.VysledkyPlatne = true;
 
-    EXPECT_FALSE(Spocti("10"));
+    EXPECT_FALSE(Spocti(volby, zpravy, "10"));
 
     OcekavejZpravu("Chyba při počítání maxima.", "Chyba programu", MB_OK);
-    EXPECT_TRUE(VysledkyPlatne);
-    EXPECT_FALSE(Strany[2].Prosla);
-    EXPECT_EQ(Mandaty(2), (std::vector<int>{0, 0, 0}));
-    EXPECT_EQ(Mandaty(0), Mandaty(1));
+    EXPECT_TRUE(volby.VysledkyPlatne);
+    EXPECT_FALSE(volby.Strany[2].Prosla);
+    EXPECT_EQ(Mandaty(volby, 2), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(Mandaty(volby, 0), Mandaty(volby, 1));
 }
 
 // Beyond 21,474,836 votes the country's 100 × votes and a region's hundredths of votes no longer
 // fit in 32 bits.
+// Five billion voters in three regions: the country's turnout is that of its regions.
+TEST_F(Vypocet, VoliciRepublikyNad32Bitu) {
+    NastavStrany(volby, 2);
+    NastavKraje(volby, {{2000000000, 100, {60, 40}}, {2000000000, 100, {60, 40}}, {1000000000, 100, {60, 40}}});
+    ASSERT_TRUE(Spocti(volby, zpravy, "200"));
+    EXPECT_EQ(volby.Kraje[0].Volicu, 5000000000LL);
+    // Each region loses a vote to the extended 0.01, so the turnout is a hair below 100.
+    EXPECT_LE(volby.Kraje[0].Ucast, 100.0);
+    EXPECT_GT(volby.Kraje[0].Ucast, 99.9999);
+}
+
 TEST_F(Vypocet, VelkeVolicstvoSePocitaSpravne) {
-    NastavStrany(3);
-    NastavKraje(std::vector<TZadanyKraj>(14, {2000000, 100, {50, 30, 20}}));
+    NastavStrany(volby, 3);
+    NastavKraje(volby, std::vector<TZadanyKraj>(14, {2000000, 100, {50, 30, 20}}));
     for (int metoda = 0; metoda < PocetMetod; ++metoda) {
-        SCOPED_TRACE(NazvyMetod[metoda]);
-        ASSERT_TRUE(Spocti("200", metoda));
-        EXPECT_EQ(Kraje[0]->Ucast, 100.0);
-        EXPECT_EQ(MandatuKraju(), (std::vector<int>{15, 15, 15, 15, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14}));
+        SCOPED_TRACE(Metody[metoda].Nazev);
+        ASSERT_TRUE(Spocti(volby, zpravy, "200", metoda));
+        EXPECT_EQ(volby.Kraje[0].Ucast, 100.0);
+        EXPECT_EQ(MandatuKraju(volby), (std::vector<int>{15, 15, 15, 15, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14}));
         int celkem = 0;
-        for (int mandaty : Mandaty(0))
+        for (int mandaty : Mandaty(volby, 0))
             celkem += mandaty;
         EXPECT_EQ(celkem, 200);
     }
 
     // 40 million votes in one region: 2.8 and 1.2 billion hundredths.
-    NastavStrany(2);
-    NastavKraje({{40000000, 100, {70, 30}}});
+    NastavStrany(volby, 2);
+    NastavKraje(volby, {{40000000, 100, {70, 30}}});
     for (int metoda = 0; metoda < PocetMetod; ++metoda) {
-        SCOPED_TRACE(NazvyMetod[metoda]);
-        ASSERT_TRUE(Spocti("10", metoda));
-        EXPECT_EQ(Kraje[1]->Hlasu, 40000000);
-        EXPECT_EQ(Kraje[0]->Ucast, 100.0);
-        EXPECT_EQ(Mandaty(0), (std::vector<int>{7, 3}));
+        SCOPED_TRACE(Metody[metoda].Nazev);
+        ASSERT_TRUE(Spocti(volby, zpravy, "10", metoda));
+        EXPECT_EQ(volby.Kraje[1].Hlasu, 40000000);
+        EXPECT_EQ(volby.Kraje[0].Ucast, 100.0);
+        EXPECT_EQ(Mandaty(volby, 0), (std::vector<int>{7, 3}));
     }
 
     // A quota of 26.25 million votes: the large region gives the small one four seats, its
     // remainder growing by a quota with each, past 16,777,215.
-    NastavKraje({{200000000, 100, {70, 30}}, {10000000, 100, {70, 30}}});
-    ASSERT_TRUE(Spocti("8", 1));
-    EXPECT_EQ(MandatuKraju(), (std::vector<int>{4, 4}));
+    NastavKraje(volby, {{200000000, 100, {70, 30}}, {10000000, 100, {70, 30}}});
+    ASSERT_TRUE(Spocti(volby, zpravy, "8", 1));
+    EXPECT_EQ(MandatuKraju(volby), (std::vector<int>{4, 4}));
 }
 
 } // namespace

@@ -1,3 +1,0 @@
-#include "platforma/Losovani.h"
-
-TLosovani Losovani;

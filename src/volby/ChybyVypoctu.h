@@ -1,0 +1,18 @@
+#pragma once
+// The messages by which the computation refuses: bad input, and an internal failure of the seat
+// allocation. Each returns false so that the caller can return it.
+
+#include "platforma/Zpravy.h"
+
+#include <string>
+
+class TKraj;
+
+// Input the computation cannot use: the box titled "Špatný vstup" with the error icon.
+bool SpatnyVstup(TZpravy& zpravy, const std::string& text);
+
+// An internal failure of the seat allocation: the box titled "Chyba programu" with OK and no icon.
+bool ChybaProgramu(TZpravy& zpravy, const std::string& text);
+
+// The region as messages name it, in UTF-8: its name in quotes, or its number when it has none.
+std::string OznaceniKraje(const TKraj& kraj);

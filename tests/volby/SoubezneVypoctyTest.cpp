@@ -1,0 +1,94 @@
+// Many elections computed at once, each on its own copy, give exactly what each gives alone.
+
+#include "VolbyVPameti.h"
+
+#include "platforma/Cisla.h"
+#include "platforma/Zpravy.h"
+#include "volby/ScitaciMetoda.h"
+#include "volby/Vypocet.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace {
+
+struct TZadani {
+    int kraju;
+    int stran;
+    int poslancu;
+    int metoda;
+    TPrahy prahy;
+    std::uint32_t seminko;
+};
+
+// Everything a computation decides: the seats of every record, who passed and what lot decided.
+struct TVysledek {
+    bool spocteno = false;
+    std::string zprava;
+    std::vector<int> mandaty;
+    std::vector<bool> prosla;
+    std::vector<int> losy;
+
+    bool operator==(const TVysledek&) const = default;
+};
+
+TVysledek Spocti(const TZadani& z) {
+    auto volby = std::make_unique<TVolby>();
+    NahodneVolby(*volby, z.kraju, z.stran, z.seminko);
+    volby->Losovani.Randomize(z.seminko);
+    TZpravyDoPameti zpravy;
+    TVysledek v;
+    v.spocteno = SpoctiVolby(*volby, zpravy, IntToStr(z.poslancu), z.prahy, z.metoda);
+    v.zprava = zpravy.Posledni;
+    for (int k = 0; k < volby->PocetKraju; ++k)
+        for (int j = 0; j < volby->PocetStran; ++j) v.mandaty.push_back(volby->Kraje[k].Vysledky[j].Mandaty);
+    for (int j = 0; j < volby->PocetStran; ++j) v.prosla.push_back(volby->Strany[j].Prosla);
+    for (int i = 0; i < volby->PocetLosu; ++i) {
+        const TLosovanyMandat& los = volby->Losy[i];
+        v.losy.insert(v.losy.end(), {los.Zaznam, los.Strana, los.Kandidatu, los.Vracen});
+    }
+    return v;
+}
+
+TEST(SoubezneVypocty, KazdeVolbySpoctouStejneJakoSamotne) {
+    // Different shapes, shares, seeds, methods and thresholds; small seat counts and equal seeds
+    // bring ties, so that draws are compared too.
+    std::vector<TZadani> zadani;
+    for (int i = 0; i < 400; ++i) {
+        const int kraju = 1 + (i * 7) % 30;
+        zadani.push_back({kraju, 2 + (i * 11) % 40, std::min(999, 4 * kraju + (i * 37) % 300), i % PocetMetod,
+                          TPrahy{PolozkyMinima[i % PocetPolozekMinima].Procenta,
+                                 PolozkyMinima[(i / 7) % PocetPolozekMinima].Procenta},
+                          static_cast<std::uint32_t>(i / 3)});
+    }
+    std::vector<TVysledek> samotne;
+    for (const TZadani& z : zadani) samotne.push_back(Spocti(z));
+
+    // Each thread writes only its own slots of `soubezne`, sized before the threads start.
+    std::vector<TVysledek> soubezne(zadani.size());
+    const unsigned vlaken = std::max(2u, std::thread::hardware_concurrency());
+    {
+        std::vector<std::jthread> vlakna;
+        for (unsigned v = 0; v < vlaken; ++v)
+            vlakna.emplace_back([&, v] {
+                for (std::size_t i = v; i < zadani.size(); i += vlaken) soubezne[i] = Spocti(zadani[i]);
+            });
+    }
+
+    int spoctenych = 0, losovanych = 0;
+    for (std::size_t i = 0; i < zadani.size(); ++i) {
+        EXPECT_EQ(soubezne[i], samotne[i]) << "volby " << i;
+        spoctenych += samotne[i].spocteno;
+        losovanych += !samotne[i].losy.empty();
+    }
+    // The set must exercise what it claims to: computed results, refusals and draws.
+    EXPECT_GT(spoctenych, 300);
+    EXPECT_LT(spoctenych, 400);
+    EXPECT_GT(losovanych, 0);
+}
+
+} // namespace
