@@ -28,12 +28,12 @@ constexpr std::array<char32_t, 128> HorniPolovina = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9, // F8
 };
 
-char32_t KodovyBod(unsigned char bajt) {
+constexpr char32_t KodovyBod(unsigned char bajt) {
     return bajt < 0x80 ? bajt : HorniPolovina[bajt - 0x80];
 }
 
 // The byte of a code point, or nothing when the code page lacks it.
-std::optional<unsigned char> Bajt1250(char32_t bod) {
+constexpr std::optional<unsigned char> Bajt1250(char32_t bod) {
     if (bod < 0x80) return static_cast<unsigned char>(bod);
     for (std::size_t i = 0; i < HorniPolovina.size(); ++i)
         if (HorniPolovina[i] == bod && bod != NahradniZnak) return static_cast<unsigned char>(0x80 + i);
@@ -66,7 +66,7 @@ std::size_t DelkaUtf8(std::string_view s) {
 }
 
 // The lower-case letter of a capital of Latin-1 or Latin Extended-A, the alphabets of the code page.
-char32_t MalePismenoLatinky(char32_t bod) {
+constexpr char32_t MalePismenoLatinky(char32_t bod) {
     if (bod >= 0xC0 && bod <= 0xDE && bod != 0xD7) return bod + 0x20;
     const bool sudeVelke = (bod >= 0x100 && bod <= 0x137) || (bod >= 0x14A && bod <= 0x177);
     const bool licheVelke = (bod >= 0x139 && bod <= 0x148) || (bod >= 0x179 && bod <= 0x17E);
@@ -74,7 +74,7 @@ char32_t MalePismenoLatinky(char32_t bod) {
     return bod;
 }
 
-std::array<unsigned char, 256> SestavMalaPismena() {
+constexpr std::array<unsigned char, 256> SestavMalaPismena() {
     std::array<unsigned char, 256> mala{};
     for (int b = 0; b < 256; ++b) {
         mala[b] = static_cast<unsigned char>(b);
@@ -86,11 +86,13 @@ std::array<unsigned char, 256> SestavMalaPismena() {
     return mala;
 }
 
+// Made by the compiler: the table is read-only data, with nothing to set up at run time.
+constexpr std::array<unsigned char, 256> MalaPismena = SestavMalaPismena();
+
 } // namespace
 
 unsigned char MalePismeno1250(unsigned char bajt) {
-    static const auto mala = SestavMalaPismena();
-    return mala[bajt];
+    return MalaPismena[bajt];
 }
 
 AnsiString AnsiString::FromUtf8(std::string_view utf8) {

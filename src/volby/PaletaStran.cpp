@@ -64,21 +64,18 @@ struct TKandidat {
 // The colours a party may get when its own is taken: hues of three strengths at six lightnesses,
 // none so pale that it vanishes on white, the most distinct first. Hues go by the golden angle, so
 // that neighbours in the list differ most.
-const std::vector<TKandidat>& Kandidati() {
-    static const std::vector<TKandidat> kandidati = [] {
-        std::vector<TKandidat> barvy;
-        constexpr int Odstinu = 36;
-        for (double l : {55.0, 70.0, 40.0, 62.0, 47.0, 33.0})
-            for (double sytost : {60.0, 35.0, 80.0})
-                for (int i = 0; i < Odstinu; ++i) {
-                    const double uhel = std::fmod(i * 137.50776, 360.0) * std::numbers::pi / 180;
-                    std::int32_t barva;
-                    if (ZLab(l, sytost * std::cos(uhel), sytost * std::sin(uhel), barva))
-                        barvy.push_back({barva, Lab(barva)});
-                }
-        return barvy;
-    }();
-    return kandidati;
+std::vector<TKandidat> Kandidati() {
+    std::vector<TKandidat> barvy;
+    constexpr int Odstinu = 36;
+    for (double l : {55.0, 70.0, 40.0, 62.0, 47.0, 33.0})
+        for (double sytost : {60.0, 35.0, 80.0})
+            for (int i = 0; i < Odstinu; ++i) {
+                const double uhel = std::fmod(i * 137.50776, 360.0) * std::numbers::pi / 180;
+                std::int32_t barva;
+                if (ZLab(l, sytost * std::cos(uhel), sytost * std::sin(uhel), barva))
+                    barvy.push_back({barva, Lab(barva)});
+            }
+    return barvy;
 }
 
 } // namespace
@@ -113,12 +110,13 @@ std::vector<std::int32_t> RozlisitelneBarvy(const std::vector<std::int32_t>& bar
             hotova[i] = true;
             pouzite.push_back(lab);
         }
+    const std::vector<TKandidat> kandidati = Kandidati();
     for (std::size_t i = 0; i < n; ++i) {
         if (hotova[i]) continue;
         // The first candidate that is distinguishable from all, or else the one farthest from them.
-        const TKandidat* nejlepsi = &Kandidati().front();
+        const TKandidat* nejlepsi = &kandidati.front();
         double nejvetsi = -1;
-        for (const TKandidat& kandidat : Kandidati()) {
+        for (const TKandidat& kandidat : kandidati) {
             const double rozdil = nejmensiRozdil(kandidat.Lab);
             if (rozdil > nejvetsi) {
                 nejvetsi = rozdil;

@@ -1,40 +1,24 @@
 // Runs the built tarnik-cli on small data folders and checks what it prints and returns.
 
+#include "podpora/Proces.h"
 #include "podpora/Soubory.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
-struct Beh {
-    int kod;
-    std::string vystup;
-    std::string chyby;
-};
+using Beh = TBehProgramu;
 
 // Without -C, tarnik-cli may take the user's data folder: each run gets one of its own below the
 // working folder, "xdg/tarnik", which holds nothing unless a test puts data there.
 Beh Spust(const std::string& argumenty) {
-    const std::string prostredi = "XDG_DATA_HOME='" + (std::filesystem::current_path() / "xdg").string() + "' ";
-    const std::string prikaz = prostredi + TARNIK_CLI + " " + argumenty + " 2>chyby.txt";
-    FILE* roura = popen(prikaz.c_str(), "r");
-    Beh beh{-1, "", ""};
-    if (roura == nullptr) return beh;
-    std::array<char, 4096> buf;
-    std::size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), roura)) > 0) beh.vystup.append(buf.data(), n);
-    const int stav = pclose(roura);
-    beh.kod = WIFEXITED(stav) ? WEXITSTATUS(stav) : -1;
-    beh.chyby = PrectiBajty("chyby.txt");
-    return beh;
+    return SpustProgram("XDG_DATA_HOME='" + (std::filesystem::current_path() / "xdg").string() + "' " + TARNIK_CLI,
+                        argumenty);
 }
 
 // One region of 1000 voters, all of whom vote, with 4 seats and the shares 60 and 40: the example
