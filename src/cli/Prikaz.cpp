@@ -1,8 +1,10 @@
 #include "cli/Prikaz.h"
 
 #include "cli/Vystup.h"
+#include "platforma/CestaSouboru.h"
 #include "platforma/Cisla.h"
 #include "platforma/CteniSouboru.h"
+#include "platforma/DatovaSlozka.h"
 #include "platforma/Zpravy.h"
 #include "volby/Model.h"
 #include "volby/NacitaniDat.h"
@@ -16,6 +18,7 @@
 #include <memory>
 
 int SpustCli(const TArgumentyCli& a, std::ostream& out) {
+    std::string situace = a.situace;
     if (!a.slozka.empty()) {
         std::error_code chyba;
         std::filesystem::current_path(a.slozka, chyba);
@@ -23,6 +26,12 @@ int SpustCli(const TArgumentyCli& a, std::ostream& out) {
             std::cerr << "Nelze přejít do složky " << a.slozka << ": " << chyba.message() << '\n';
             return KodChybaPouziti;
         }
+    } else {
+        // A situation found from the folder where the command was given is taken from there, before
+        // the data folder becomes the working directory; any other name is looked up in the data folder.
+        if (!situace.empty() && std::filesystem::is_regular_file(CestaZUtf8(situace)))
+            situace = CestaUtf8(std::filesystem::absolute(CestaZUtf8(situace)));
+        PrejdiDoDatoveSlozky();
     }
     // tarnik-cli's one election, from start-up to exit, as the window's.
     auto volbyProgramu = std::make_unique<TVolby>();
@@ -34,18 +43,18 @@ int SpustCli(const TArgumentyCli& a, std::ostream& out) {
         return KodChybaPouziti;
 
     TNastaveniSituace nastaveni{rozdeleni[0], AnsiString::Ascii("200"), 2, 3};
-    if (!a.situace.empty()) {
+    if (!situace.empty()) {
         // The name as the shell gave it; a file that is not there is a wrong command line.
-        const TJmenoSouboru situace = TJmenoSouboru::ZeSystemu(a.situace);
-        if (const TStavSouboru stav = StavSouboru(situace.Cesta()); stav != TStavSouboru::Precten) {
-            zpravy.MessageBox(ProcNelzePrecist(stav, situace.Text()), "Chyba při otevírání", MB_ICONERROR);
+        const TJmenoSouboru jmeno = TJmenoSouboru::ZeSystemu(situace);
+        if (const TStavSouboru stav = StavSouboru(jmeno.Cesta()); stav != TStavSouboru::Precten) {
+            zpravy.MessageBox(ProcNelzePrecist(stav, jmeno.Text()), "Chyba při otevírání", MB_ICONERROR);
             return KodChybaPouziti;
         }
         bool krajeNacteny = true;
         auto zmenRozdeleni = [&](int i) {
             return krajeNacteny = NactiKraje(volby, zpravy, volby.SouboryRozdeleni[i]);
         };
-        if (!OtevriSituaci(volby, zpravy, situace, rozdeleni, zmenRozdeleni, nastaveni))
+        if (!OtevriSituaci(volby, zpravy, jmeno, rozdeleni, zmenRozdeleni, nastaveni))
             return krajeNacteny ? KodOdmitnuto : KodChybaPouziti;
     }
     if (a.mandaty) nastaveni.Poslancu = AnsiString::FromUtf8(*a.mandaty);

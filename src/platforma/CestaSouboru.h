@@ -7,19 +7,25 @@
 
 #include "platforma/AnsiString.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
 // The path to open (UTF-8) for a name from a data file. A name that matches nothing comes back with
-// '/' separators only.
-std::string CestaSouboru(const AnsiString& jmeno);
+// '/' separators only. Relative names start from `zaklad` when it is given.
+std::string CestaSouboru(const AnsiString& jmeno, const std::filesystem::path& zaklad = {});
+
+// Paths are kept as UTF-8 text; these convert them for the file system, also on Windows, whose
+// narrow names are in another code page.
+std::filesystem::path CestaZUtf8(const std::string& utf8);
+std::string CestaUtf8(const std::filesystem::path& cesta);
 
 class TJmenoSouboru {
 public:
     TJmenoSouboru() = default;
     // A name from a data file. Implicit: every AnsiString that names a file comes from the data.
     TJmenoSouboru(const AnsiString& jmenoZDat) : jmeno_(jmenoZDat.Bajty()) {}
-    // A name as the system gives it: UTF-8 bytes on Linux.
+    // A name as the system gives it, in UTF-8 (on Linux the bytes of the name as they are).
     static TJmenoSouboru ZeSystemu(std::string jmeno);
 
     // The path to open.

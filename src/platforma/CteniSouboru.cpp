@@ -1,17 +1,43 @@
 #include "platforma/CteniSouboru.h"
 
+#include "platforma/CestaSouboru.h"
+
 #include <algorithm>
+
+#ifdef _WIN32
+#include <filesystem>
+#include <fstream>
+#else
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
+TStavSouboru PodleVelikosti(std::uintmax_t velikost) {
+    return velikost > MaxVelikostSouboru ? TStavSouboru::PrilisVelky : TStavSouboru::Precten;
+}
+
+#ifdef _WIN32
+
+namespace fs = std::filesystem;
+
+// Windows knows no pipes or devices among the names of a folder; a folder is refused all the same.
+TStavSouboru Stav(const fs::path& cesta) {
+    std::error_code chyba;
+    const fs::file_status stav = fs::status(cesta, chyba);
+    if (!fs::exists(stav)) return TStavSouboru::Chybi;
+    if (!fs::is_regular_file(stav)) return TStavSouboru::NeniSoubor;
+    return PodleVelikosti(fs::file_size(cesta, chyba));
+}
+
+#else
+
 TStavSouboru PodleStatu(const struct stat& info) {
     if (!S_ISREG(info.st_mode)) return TStavSouboru::NeniSoubor;
-    if (static_cast<std::size_t>(info.st_size) > MaxVelikostSouboru) return TStavSouboru::PrilisVelky;
-    return TStavSouboru::Precten;
+    return PodleVelikosti(static_cast<std::uintmax_t>(info.st_size));
 }
 
 // Opens the file for reading when it is a regular file of an allowed size; -1 otherwise. The name
@@ -30,11 +56,7 @@ int Otevri(const std::string& cesta, TStavSouboru& stav) {
         stav = errno == ENOENT ? TStavSouboru::Chybi : TStavSouboru::Necitelny;
         return -1;
     }
-    if (::fstat(fd, &info) != 0) {
-        stav = TStavSouboru::Necitelny;
-    } else {
-        stav = PodleStatu(info);
-    }
+    stav = ::fstat(fd, &info) != 0 ? TStavSouboru::Necitelny : PodleStatu(info);
     if (stav != TStavSouboru::Precten) {
         ::close(fd);
         return -1;
@@ -42,7 +64,36 @@ int Otevri(const std::string& cesta, TStavSouboru& stav) {
     return fd;
 }
 
+#endif
+
 } // namespace
+
+#ifdef _WIN32
+
+TStavSouboru StavSouboru(const std::string& cesta) {
+    return Stav(CestaZUtf8(cesta));
+}
+
+TObsahSouboru PrectiSoubor(const std::string& cesta) {
+    const fs::path soubor = CestaZUtf8(cesta);
+    TObsahSouboru vysledek{Stav(soubor), {}};
+    if (vysledek.stav != TStavSouboru::Precten) return vysledek;
+    std::ifstream vstup(soubor, std::ios::binary);
+    std::string& bajty = vysledek.bajty;
+    char kus[1 << 16];
+    while (vstup.read(kus, sizeof kus) || vstup.gcount() > 0) {
+        bajty.append(kus, static_cast<std::size_t>(vstup.gcount()));
+        if (bajty.size() > MaxVelikostSouboru) {
+            vysledek.stav = TStavSouboru::PrilisVelky;
+            break;
+        }
+    }
+    if (!vstup.is_open() || vstup.bad()) vysledek.stav = TStavSouboru::Necitelny;
+    if (vysledek.stav != TStavSouboru::Precten) bajty = std::string();
+    return vysledek;
+}
+
+#else
 
 TStavSouboru StavSouboru(const std::string& cesta) {
     TStavSouboru stav;
@@ -85,6 +136,8 @@ TObsahSouboru PrectiSoubor(const std::string& cesta) {
     return vysledek;
 }
 
+#endif
+
 std::string ProcNelzePrecist(TStavSouboru stav, const std::string& jmeno) {
     switch (stav) {
     case TStavSouboru::Precten:
@@ -92,11 +145,9 @@ std::string ProcNelzePrecist(TStavSouboru stav, const std::string& jmeno) {
     case TStavSouboru::Chybi:
         return "Soubor " + jmeno + " neexistuje.";
     case TStavSouboru::NeniSoubor:
-        return "Soubor " + jmeno +
-               " nelze načíst: není to obyčejný soubor (je to složka, roura nebo zařízení).";
+        return "Soubor " + jmeno + " nelze načíst: není to obyčejný soubor (je to složka, roura nebo zařízení).";
     case TStavSouboru::PrilisVelky:
-        return "Soubor " + jmeno +
-               " nelze načíst: má víc než 64 MB, a tak velký datový soubor to být nemůže.";
+        return "Soubor " + jmeno + " nelze načíst: má víc než 64 MB, a tak velký datový soubor to být nemůže.";
     case TStavSouboru::Necitelny:
         return "Soubor " + jmeno + " nelze načíst: systém jeho čtení odmítl.";
     }

@@ -22,7 +22,7 @@ struct TObsahSouboru {
     std::string bajty; // empty unless Precten
 };
 
-// `cesta` as the system takes it (UTF-8 bytes on Linux).
+// `cesta` in UTF-8 (on Linux the bytes of the name as they are).
 TObsahSouboru PrectiSoubor(const std::string& cesta);
 // What PrectiSoubor would say, without reading the content.
 TStavSouboru StavSouboru(const std::string& cesta);

@@ -292,6 +292,8 @@ TEST(ZapisIni, OdmitnutyZapisNechaSouborJakByl) {
     EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1) << "no temporary left";
 }
 
+// Windows keeps no permission bits beside its read-only flag.
+#ifndef _WIN32
 TEST(ZapisIni, PrepisZachovaPravaSouboru) {
     DocasnaSlozka slozka;
     ZapisBajty("p.ini", "[A]\r\n");
@@ -301,6 +303,7 @@ TEST(ZapisIni, PrepisZachovaPravaSouboru) {
     ini.UpdateFile();
     EXPECT_EQ(fs::status("p.ini").permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
+#endif
 
 // Through a symbolic link the file it names is written, and the link stays; a broken link gets the
 // file it names created, never a file in the working folder.
