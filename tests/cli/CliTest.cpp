@@ -145,6 +145,8 @@ TEST_F(Cli, NavratoveKody) {
     EXPECT_EQ(bezStran.chyby.rfind("Soubor nenalezen: Nejde najít soubor se stranami .\\Strany.ini", 0), 0u);
 }
 
+// Names as bytes, as Linux gives them.
+#ifndef _WIN32
 // The name given on the command line is the file opened: a letter that Windows-1250 lacks never
 // makes it another file of the folder.
 TEST_F(Cli, JmenoSituaceJakJeZadano) {
@@ -157,6 +159,7 @@ TEST_F(Cli, JmenoSituaceJakJeZadano) {
     ASSERT_EQ(beh.kod, 0) << beh.chyby;
     EXPECT_EQ(nlohmann::json::parse(beh.vystup)["mandatu"], 4);
 }
+#endif
 
 TEST_F(Cli, BezSlozkyPracujeVeSlozceDatUzivatele) {
     // The data move to the user's folder; the working folder keeps only a situation of its own.

@@ -8,7 +8,10 @@
 
 #include <filesystem>
 #include <set>
+
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -21,6 +24,7 @@ std::set<std::string> Polozky(const fs::path& slozka) {
     return nazvy;
 }
 
+#ifndef _WIN32
 // A name that Windows-1250 cannot hold stays as the system gave it, and no other file stands in for
 // it: its letters would otherwise become '?', which matched any other such name.
 TEST(JmenaSouboru, MimoWindows1250SeNezameni) {
@@ -39,6 +43,7 @@ TEST(JmenaSouboru, MimoWindows1250SeNezameni) {
     EXPECT_EQ(TJmenoSouboru(AnsiString::Ascii(".\\Strany.ini")).Ansi(), AnsiString::Ascii(".\\Strany.ini"));
     EXPECT_EQ(TJmenoSouboru::ZeSystemu("Выборы.trk").Text(), "Выборы.trk");
 }
+#endif
 
 // One rule for every file written: a read-only file is refused, also for the administrator, and so
 // is a target that is no regular file (writing a pipe would block).
@@ -46,7 +51,9 @@ TEST(ZapisSouboru, OdmitnutiANovySoubor) {
     DocasnaSlozka slozka;
     ZapisBajty("jen-cteni.csv", "starý");
     fs::permissions("jen-cteni.csv", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+#ifndef _WIN32
     ASSERT_EQ(::mkfifo("roura.csv", 0600), 0);
+#endif
     fs::create_directory("slozka.csv");
     struct Pripad {
         const char* cil;
@@ -61,10 +68,14 @@ TEST(ZapisSouboru, OdmitnutiANovySoubor) {
     for (const auto& p : pripady)
         EXPECT_EQ(ZapisSoubor(p.cil, "nový"), p.chyba) << p.cil;
     EXPECT_EQ(PrectiBajty("jen-cteni.csv"), "starý");
+#ifndef _WIN32
     EXPECT_EQ(fs::status("jen-cteni.csv").permissions(),
               fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+#endif
     EXPECT_EQ(PrectiBajty("novy.csv"), "nový");
-    EXPECT_EQ(Polozky("."), (std::set<std::string>{"jen-cteni.csv", "roura.csv", "slozka.csv", "novy.csv"}));
+    std::set<std::string> polozky = Polozky(".");
+    polozky.erase("roura.csv");
+    EXPECT_EQ(polozky, (std::set<std::string>{"jen-cteni.csv", "slozka.csv", "novy.csv"}));
     EXPECT_EQ(ProcNelzeZapsat(TChybaZapisu::JenProCteni), "soubor je jen pro čtení");
 }
 

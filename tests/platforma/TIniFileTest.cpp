@@ -6,13 +6,16 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <random>
 #include <set>
+
+#ifndef _WIN32
+#include <csignal>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -155,10 +158,10 @@ TEST(CteniIni, OpakovaneSekce) {
     EXPECT_TRUE(TIniFile(A("bez.ini")).OpakovaneSekce().empty());
 }
 
-// Only regular files are read: a pipe or a device would block the program or feed it without end.
+// Only regular files of at most 64 MB are read; what could not be read is not written over, as its
+// content would be lost.
 TEST(CteniIni, JenObycejneSouboryDoVelikostiLimitu) {
     DocasnaSlozka slozka;
-    ASSERT_EQ(::mkfifo("roura.ini", 0600), 0);
     fs::create_directory("slozka.ini");
     ZapisBajty("mez.ini", "[A]\nx=1\n");
     fs::resize_file("mez.ini", MaxVelikostSouboru);
@@ -169,9 +172,9 @@ TEST(CteniIni, JenObycejneSouboryDoVelikostiLimitu) {
         TStavSouboru stav;
         std::size_t sekci;
     } pripady[] = {
-        {"roura.ini", TStavSouboru::NeniSoubor, 0},  {"/dev/zero", TStavSouboru::NeniSoubor, 0},
-        {"/dev/null", TStavSouboru::NeniSoubor, 0},  {"slozka.ini", TStavSouboru::NeniSoubor, 0},
-        {"velky.ini", TStavSouboru::PrilisVelky, 0}, {"mez.ini", TStavSouboru::Precten, 1},
+        {"slozka.ini", TStavSouboru::NeniSoubor, 0},
+        {"velky.ini", TStavSouboru::PrilisVelky, 0},
+        {"mez.ini", TStavSouboru::Precten, 1},
         {"chybi.ini", TStavSouboru::Chybi, 0},
     };
     for (const auto& p : pripady) {
@@ -181,16 +184,28 @@ TEST(CteniIni, JenObycejneSouboryDoVelikostiLimitu) {
     }
     EXPECT_EQ(ProcNelzePrecist(TStavSouboru::PrilisVelky, "velky.ini"),
               "Soubor velky.ini nelze načíst: má víc než 64 MB, a tak velký datový soubor to být nemůže.");
-
-    // What could not be read is not written over: its content would be lost, or the write would block.
-    for (const char* soubor : {"velky.ini", "roura.ini"}) {
-        TIniFile ini(A(soubor));
-        ini.WriteString(A("A"), A("x"), A("2"));
-        EXPECT_THROW(ini.UpdateFile(), Exception) << soubor;
-    }
+    TIniFile velky(A("velky.ini"));
+    velky.WriteString(A("A"), A("x"), A("2"));
+    EXPECT_THROW(velky.UpdateFile(), Exception);
     EXPECT_EQ(fs::file_size("velky.ini"), MaxVelikostSouboru + 1);
+}
+
+#ifndef _WIN32
+// A pipe or a device would block the program or feed it without end; writing a pipe would block too.
+TEST(CteniIni, RouraAZarizeniSeNectou) {
+    DocasnaSlozka slozka;
+    ASSERT_EQ(::mkfifo("roura.ini", 0600), 0);
+    for (const char* soubor : {"roura.ini", "/dev/zero", "/dev/null"}) {
+        TIniFile ini(A(soubor));
+        EXPECT_EQ(ini.Stav(), TStavSouboru::NeniSoubor) << soubor;
+        EXPECT_TRUE(ini.ReadSections().empty()) << soubor;
+    }
+    TIniFile roura(A("roura.ini"));
+    roura.WriteString(A("A"), A("x"), A("2"));
+    EXPECT_THROW(roura.UpdateFile(), Exception);
     EXPECT_TRUE(fs::is_fifo("roura.ini"));
 }
+#endif
 
 TEST(CteniIni, CestySeZpetnymiLomitkyABezOhleduNaVelikost) {
     DocasnaSlozka slozka;
@@ -305,6 +320,8 @@ TEST(ZapisIni, PrepisZachovaPravaSouboru) {
 }
 #endif
 
+// Links, signals and processes as Linux has them.
+#ifndef _WIN32
 // Through a symbolic link the file it names is written, and the link stays; a broken link gets the
 // file it names created, never a file in the working folder.
 TEST(ZapisIni, ZapisPresSymbolickyOdkaz) {
@@ -379,6 +396,7 @@ TEST(ZapisIni, UlozeniZabiteUprostredZapisu) {
     ini.UpdateFile();
     EXPECT_EQ(ostatni(), 0);
 }
+#endif
 
 TEST(Text1250, CeskeNazvyTamAZpet) {
     const char* nazvy[] = {"Příliš žluťoučký kůň úpěl ďábelské ódy", "ČSSD", "KDU-ČSL", "Středočeský kraj",

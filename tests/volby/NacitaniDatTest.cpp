@@ -10,7 +10,10 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -315,6 +318,7 @@ TEST_F(Nacitani, ZnackaPoradiBajtuAKonceRadkuCr) {
     EXPECT_EQ(volby.Kraje[0].Volicu, 30);
 }
 
+#ifndef _WIN32
 // A pipe or a device named as a data file is refused at once, with a message, instead of blocking
 // the program or filling its memory.
 TEST_F(Nacitani, RouraNeboZarizeniSeOdmitne) {
@@ -339,6 +343,7 @@ TEST_F(Nacitani, RouraNeboZarizeniSeOdmitne) {
         EXPECT_EQ(z.priznaky, MB_ICONERROR);
     }
 }
+#endif
 
 TEST_F(Nacitani, MensiRozdeleniNechaVyssiZaznamy) {
     ZapisSoubor1250("velke.ini", Sekce(5, "V"));

@@ -12,7 +12,10 @@
 #include <cfloat>
 #include <filesystem>
 #include <memory>
+
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -147,14 +150,18 @@ TEST_F(Situace, NeznameRozdeleniNicNezmeni) {
 
 // A file that cannot be read says so, instead of blaming the division; a pipe does not block.
 TEST_F(Situace, NecitelnySouborSeOhlasi) {
+#ifndef _WIN32
     ASSERT_EQ(::mkfifo("roura.trk", 0600), 0);
+#endif
     struct Pripad {
         const char* soubor;
         const char* text;
     } pripady[] = {
         {"neexistuje.trk", "Soubor neexistuje.trk neexistuje."},
+#ifndef _WIN32
         {"roura.trk",
          "Soubor roura.trk nelze načíst: není to obyčejný soubor (je to složka, roura nebo zařízení)."},
+#endif
     };
     for (const auto& p : pripady) {
         zpravy.zobrazene.clear();
@@ -211,6 +218,8 @@ TEST_F(Situace, UlozeneSeOtevreStejne) {
     EXPECT_NE(soubor.find("0=71,5\r\n"), std::string::npos) << "15 digits where they are enough";
 }
 
+// Names as bytes, as Linux gives them.
+#ifndef _WIN32
 // Names of files as the user chose them: letters outside Windows-1250 never turn one file into another.
 TEST_F(Situace, JmenaMimoWindows1250) {
     const TJmenoSouboru vybory = TJmenoSouboru::ZeSystemu("Выборы.trk");
@@ -257,6 +266,7 @@ TEST_F(Situace, SeznamStranSeJmenemMimoWindows1250) {
     ASSERT_TRUE(Otevri("s.trk"));
     EXPECT_EQ(volby.PocetStran, 2);
 }
+#endif
 
 TEST_F(Situace, RozdeleniBezOhleduNaVelikostPismen) {
     ZapisSoubor1250("s.trk", "[Rozdeleni]\nNazev=TŘI KRAJE\n[3]\nUcast=12,5\n");
@@ -324,10 +334,12 @@ TEST_F(Situace, OdmitnutyZapisNechaSoubor) {
     }
     EXPECT_EQ(PrectiBajty("s.trk"), predtim);
 
+#ifndef _WIN32
     // A pipe as the file to save: refused at once, as the save must not wait for a reader.
     ASSERT_EQ(::mkfifo("roura.trk", 0600), 0);
     EXPECT_THROW(UlozSituaci(volby, zpravy, A("roura.trk"), {U("Dva kraje"), A("100"), 2, 3}), Exception);
     EXPECT_TRUE(fs::is_fifo("roura.trk"));
+#endif
 }
 
 } // namespace
