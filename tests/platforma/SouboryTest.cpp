@@ -60,7 +60,9 @@ TEST(ZapisSouboru, OdmitnutiANovySoubor) {
         TChybaZapisu chyba;
     } pripady[] = {
         {"jen-cteni.csv", TChybaZapisu::JenProCteni},
+#ifndef _WIN32
         {"roura.csv", TChybaZapisu::NeniSoubor},
+#endif
         {"slozka.csv", TChybaZapisu::NeniSoubor},
         {"neni/novy.csv", TChybaZapisu::SlozkaChybi},
         {"novy.csv", TChybaZapisu::Zadna},
