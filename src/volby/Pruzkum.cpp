@@ -62,7 +62,7 @@ bool ZakladProjekce(const TVolby& volby, TZpravy& zpravy, TZakladProjekce& zakla
 }
 
 TProjekce::TProjekce(const TZakladProjekce& zaklad)
-    : zaklad_(zaklad), seme_(zaklad.Podily.size()), faktor_(zaklad.Sloupcu), radek_(zaklad.Kraju),
+    : zaklad_(zaklad), seme_(zaklad.Podily.size()), faktor_(zaklad.Sloupcu),
       sloupec_(zaklad.Sloupcu) {
     for (double v : zaklad.Vahy) soucetVah_ += v;
     aktivni_.reserve(zaklad.Sloupcu);
@@ -112,14 +112,18 @@ void TProjekce::Promitni(const double* cil, const double* profil, double* vysled
 bool TProjekce::Prizpusob(const double* cil, double zbyvaRadku, double* vysledek) {
     const int kraju = zaklad_.Kraju, sloupcu = zaklad_.Sloupcu;
     const double* vahy = zaklad_.Vahy.data();
+    // The seed and the factors are zero outside the active columns, so the loops run over all
+    // columns without looking them up.
+    double* faktor = faktor_.data();
+    double* sloupec = sloupec_.data();
     // Proportional swing first: each column scaled by its poll share over its share in the seed.
     std::fill(faktor_.begin(), faktor_.end(), 0.0);
     std::fill(sloupec_.begin(), sloupec_.end(), 0.0);
     for (int k = 0; k < kraju; ++k) {
         const double* seme = &seme_[static_cast<std::size_t>(k) * sloupcu];
-        for (int j : aktivni_) sloupec_[j] += vahy[k] * seme[j];
+        for (int j = 0; j < sloupcu; ++j) sloupec[j] += vahy[k] * seme[j];
     }
-    for (int j : aktivni_) faktor_[j] = cil[j] * soucetVah_ / sloupec_[j];
+    for (int j : aktivni_) faktor[j] = cil[j] * soucetVah_ / sloupec[j];
 
     // Then the rows normalised and the columns rescaled in turn (iterative proportional fitting):
     // every step keeps the rows exact and brings the columns closer to the poll.
@@ -129,50 +133,58 @@ bool TProjekce::Prizpusob(const double* cil, double zbyvaRadku, double* vysledek
         for (int k = 0; k < kraju; ++k) {
             const double* seme = &seme_[static_cast<std::size_t>(k) * sloupcu];
             double soucet = 0.0;
-            for (int j : aktivni_) soucet += seme[j] * faktor_[j];
-            radek_[k] = zbyvaRadku / soucet;
-            const double vaha = vahy[k] * radek_[k] / soucetVah_;
-            for (int j : aktivni_) sloupec_[j] += vaha * seme[j];
+            for (int j = 0; j < sloupcu; ++j) soucet += seme[j] * faktor[j];
+            const double vaha = vahy[k] * (zbyvaRadku / soucet) / soucetVah_;
+            for (int j = 0; j < sloupcu; ++j) sloupec[j] += vaha * seme[j];
         }
         splneno = std::all_of(aktivni_.begin(), aktivni_.end(),
-                              [&](int j) { return std::abs(sloupec_[j] * faktor_[j] - cil[j]) <= Presnost; });
+                              [&](int j) { return std::abs(sloupec[j] * faktor[j] - cil[j]) <= Presnost; });
         if (!splneno)
-            for (int j : aktivni_) faktor_[j] = cil[j] / sloupec_[j];
+            for (int j : aktivni_) faktor[j] = cil[j] / sloupec[j];
     }
-    // The factors of the last step met the poll; the rows are normalised with those.
+    // The rows normalised with the factors that met the poll.
     for (int k = 0; k < kraju; ++k) {
         const double* seme = &seme_[static_cast<std::size_t>(k) * sloupcu];
         double* radek = &vysledek[static_cast<std::size_t>(k) * sloupcu];
         double soucet = 0.0;
-        for (int j : aktivni_) soucet += seme[j] * faktor_[j];
+        for (int j = 0; j < sloupcu; ++j) soucet += seme[j] * faktor[j];
         const double normal = zbyvaRadku / soucet;
-        for (int j : aktivni_) radek[j] = seme[j] * faktor_[j] * normal;
+        for (int j : aktivni_) radek[j] = seme[j] * faktor[j] * normal;
     }
     return splneno;
 }
 
 void ZapisPodilyKraju(TVolby& volby, const double* podily, int sloupcu) {
     for (int k = 1; k < volby.PocetKraju; ++k) {
-        TKraj& kraj = volby.Kraje[k];
         const double* radek = &podily[static_cast<std::size_t>(k - 1) * sloupcu];
-        double soucet = 0.0;
-        int nejvetsi = 0;
         for (int j = 0; j < volby.PocetStran; ++j) {
-            kraj.Vysledky[j].ZadanaProcenta = radek[j];
-            kraj.Vysledky[j].JeZadana = true;
-            soucet = PrictiProcenta(soucet, radek[j]);
-            if (radek[j] > radek[nejvetsi]) nejvetsi = j;
-        }
-        // Rounding can carry a full row a few units of the last place over 100, which data entry
-        // would then refuse to correct; the largest share gives them up.
-        while (soucet > 100.0) {
-            double& podil = kraj.Vysledky[nejvetsi].ZadanaProcenta;
-            podil = std::nextafter(podil - (soucet - 100.0), 0.0);
-            soucet = 0.0;
-            for (int j = 0; j < volby.PocetStran; ++j) soucet = PrictiProcenta(soucet, kraj.Vysledky[j].ZadanaProcenta);
+            volby.Kraje[k].Vysledky[j].ZadanaProcenta = radek[j];
+            volby.Kraje[k].Vysledky[j].JeZadana = true;
         }
     }
 }
+
+namespace {
+
+// Rounding can carry a full row a few units of the last place over 100, which data entry would
+// then refuse to correct; the largest share of such a row gives them up.
+void UdrzSouctyDoSta(TVolby& volby) {
+    for (int k = 1; k < volby.PocetKraju; ++k) {
+        TStranaVKraji* vysledky = volby.Kraje[k].Vysledky;
+        auto soucet = [&] {
+            double s = 0.0;
+            for (int j = 0; j < volby.PocetStran; ++j) s = PrictiProcenta(s, vysledky[j].ZadanaProcenta);
+            return s;
+        };
+        const auto nejvetsi = std::max_element(vysledky, vysledky + volby.PocetStran, [](const auto& a, const auto& b) {
+            return a.ZadanaProcenta < b.ZadanaProcenta;
+        });
+        for (double s = soucet(); s > 100.0; s = soucet())
+            nejvetsi->ZadanaProcenta = std::nextafter(nejvetsi->ZadanaProcenta - (s - 100.0), 0.0);
+    }
+}
+
+} // namespace
 
 bool PromitniPruzkum(TVolby& volby, TZpravy& zpravy, const std::vector<double>& pruzkum) {
     if (static_cast<int>(pruzkum.size()) != volby.PocetStran)
@@ -195,6 +207,7 @@ bool PromitniPruzkum(TVolby& volby, TZpravy& zpravy, const std::vector<double>& 
     std::vector<double> podily(zaklad.Podily.size());
     TProjekce(zaklad).Promitni(cil.data(), zaklad.Podily.data(), podily.data());
     ZapisPodilyKraju(volby, podily.data(), zaklad.Sloupcu);
+    UdrzSouctyDoSta(volby);
     for (int j = 0; j < volby.PocetStran; ++j) {
         volby.Kraje[0].Vysledky[j].ZadanaProcenta = pruzkum[j];
         volby.Kraje[0].Vysledky[j].JeZadana = true;

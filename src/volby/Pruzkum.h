@@ -44,13 +44,12 @@ private:
     double soucetVah_ = 0;
     std::vector<double> seme_;   // the profile of the columns being scaled, zero elsewhere
     std::vector<double> faktor_; // per column
-    std::vector<double> radek_;  // per row: the factor that normalises it
     std::vector<double> sloupec_;
     std::vector<int> aktivni_;   // the columns being scaled
 };
 
 // Writes the regional shares `podily` (Kraju × Sloupcu) as the entered shares of every region of
-// `volby`. The entered shares of a row never add up to more than 100 as data entry adds them.
+// `volby`.
 void ZapisPodilyKraju(TVolby& volby, const double* podily, int sloupcu);
 
 // Projects the national poll `pruzkum` (one share per party of the list, 0 for a party not polled,
