@@ -4,15 +4,20 @@
 #include "platforma/Cisla.h"
 #include "platforma/Zpravy.h"
 #include "volby/Model.h"
+#include "volby/CteniPruzkumu.h"
 #include "volby/NacitaniDat.h"
 #include "volby/PorovnaniMetod.h"
+#include "volby/Pruzkum.h"
+#include "volby/Simulace.h"
 #include "volby/Situace.h"
 #include "volby/Vypocet.h"
 
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
+#include <sstream>
 
 int SpustCli(const TArgumentyCli& a, std::ostream& out) {
     if (!a.slozka.empty()) {
@@ -45,9 +50,50 @@ int SpustCli(const TArgumentyCli& a, std::ostream& out) {
     if (a.minStrany) nastaveni.MinStrany = *a.minStrany;
     if (a.minKoalice) nastaveni.MinKoalice = *a.minKoalice;
 
+    if (a.pruzkum) {
+        std::ifstream soubor(*a.pruzkum, std::ios::binary);
+        std::ostringstream text;
+        text << soubor.rdbuf();
+        if (!soubor) {
+            std::cerr << "tarnik-cli: Soubor průzkumu " << *a.pruzkum << " nelze přečíst.\n";
+            return KodChybaPouziti;
+        }
+        std::string chyba;
+        const auto pruzkum = PrectiPruzkum(volby, text.str(), chyba);
+        if (!pruzkum) {
+            std::cerr << "tarnik-cli: " << *a.pruzkum << ": " << chyba << '\n';
+            return KodChybaPouziti;
+        }
+        if (!PromitniPruzkum(volby, zpravy, *pruzkum)) return KodOdmitnuto;
+    }
+
     const std::uint32_t seed = a.seed.value_or(static_cast<std::uint32_t>(std::time(nullptr)));
     const std::optional<TPrahy> prahy = PrahyPolozek(nastaveni.MinStrany, nastaveni.MinKoalice);
-    TVysledekCli vysledek{a.metoda, OddelovacZLocale(""), nastaveni.NazevRozdeleni, {}};
+    const char oddelovac = OddelovacZLocale("");
+    if (a.simulace) {
+        const int mandatu = StrToIntDef(nastaveni.Poslancu, -1);
+        if (mandatu <= 0 || !prahy) {
+            // Refused with the message that "Spočti!" gives for them.
+            SpoctiVolby(volby, zpravy, nastaveni.Poslancu, prahy, a.metoda);
+            return KodOdmitnuto;
+        }
+        TZadaniSimulace zadani;
+        zadani.Behu = *a.simulace;
+        zadani.Respondentu = a.respondentu.value_or(zadani.Respondentu);
+        zadani.Seminko = seed;
+        zadani.RozptylKraju = a.rozptylKraju.value_or(0) / 100;
+        zadani.Mandatu = mandatu;
+        zadani.Prahy = *prahy;
+        zadani.Metoda = a.metoda;
+        if (!OverSimulaci(volby, zpravy, zadani)) return KodOdmitnuto;
+        const TVysledekSimulace simulace = Simuluj(volby, zadani, a.vlaken);
+        if (simulace.Nespocteno > 0)
+            std::cerr << "Výpočet odmítl " << simulace.Nespocteno << " z " << simulace.Behu
+                      << " běhů, první zpráva: " << simulace.Zprava << '\n';
+        VypisSimulace(out, a.format, simulace, oddelovac);
+        return KodSpocteno;
+    }
+    TVysledekCli vysledek{a.metoda, oddelovac, nastaveni.NazevRozdeleni, {}};
     volby.Losovani.Randomize(seed);
     if (a.porovnat) vysledek.porovnani = PorovnejMetody(volby, nastaveni.Poslancu, prahy);
     if (!SpoctiVolby(volby, zpravy, nastaveni.Poslancu, prahy, a.metoda)) return KodOdmitnuto;

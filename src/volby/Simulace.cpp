@@ -299,10 +299,11 @@ std::vector<TKoalice> Koalice(const TVysledekSimulace& vysledek, double minPst) 
     const double behu = static_cast<double>(vysledek.Spoctenych());
     std::vector<TKoalice> koalice;
     for (std::size_t c = 1; c < vetsin.size(); ++c) {
-        if (static_cast<double>(vetsin[c]) < minPst * behu || vetsin[c] == 0) continue;
+        const double prah = std::max(minPst * behu, 1.0);
+        if (static_cast<double>(vetsin[c]) < prah) continue;
         bool potrebna = true;
         for (int i = 0; i < m && potrebna; ++i)
-            if ((c >> i) & 1u) potrebna = vetsin[c & ~(std::size_t{1} << i)] < vetsin[c];
+            if ((c >> i) & 1u) potrebna = static_cast<double>(vetsin[c] - vetsin[c & ~(std::size_t{1} << i)]) >= prah;
         if (!potrebna) continue;
         TKoalice k;
         for (int i = 0; i < m; ++i)

@@ -105,8 +105,9 @@ struct TKoalice {
     std::vector<int> Strany;
     double Vetsina = 0; // the probability of a majority
 };
-// Every combination of parties that held a majority in at least `minPst` of the runs and needs each
-// of its parties (without any one of them it would hold a majority in fewer runs), the most
-// probable first. Empty when coalitions were not counted or more than MaxStranVypisuKoalic parties
+// Every combination of parties that held a majority in at least `minPst` of the runs and to which
+// each of its parties adds at least as much (without any one of them it would hold a majority in at
+// least `minPst` of the runs fewer), the most probable first; a combination that differs from a
+// listed one by a party that rarely matters is left out. Empty when coalitions were not counted or more than MaxStranVypisuKoalic parties
 // won seats.
 std::vector<TKoalice> Koalice(const TVysledekSimulace& vysledek, double minPst = 0.01);
