@@ -212,7 +212,7 @@ void VypisSimulace(std::ostream& out, TFormatVystupu format, const TVysledekSimu
     if (format == TFormatVystupu::Json) {
         ::Json j;
         j["simulace"] = {{"behu", v.Behu},
-                         {"respondentu", z.Respondentu},
+                         {"respondentu", std::llround(z.Respondentu)},
                          {"seminko", z.Seminko},
                          {"metoda", metoda},
                          {"min_strany", z.Prahy.Strany},
