@@ -71,22 +71,14 @@ int SpustCli(const TArgumentyCli& a, std::ostream& out) {
     const std::optional<TPrahy> prahy = PrahyPolozek(nastaveni.MinStrany, nastaveni.MinKoalice);
     const char oddelovac = OddelovacZLocale("");
     if (a.simulace) {
-        const int mandatu = StrToIntDef(nastaveni.Poslancu, -1);
-        if (mandatu <= 0 || !prahy) {
-            // Refused with the message that "Spočti!" gives for them.
-            SpoctiVolby(volby, zpravy, nastaveni.Poslancu, prahy, a.metoda);
-            return KodOdmitnuto;
-        }
-        TZadaniSimulace zadani;
-        zadani.Behu = *a.simulace;
-        zadani.Respondentu = a.respondentu.value_or(zadani.Respondentu);
-        zadani.Seminko = seed;
-        zadani.RozptylKraju = a.rozptylKraju.value_or(0) / 100;
-        zadani.Mandatu = mandatu;
-        zadani.Prahy = *prahy;
-        zadani.Metoda = a.metoda;
-        if (!OverSimulaci(volby, zpravy, zadani)) return KodOdmitnuto;
-        const TVysledekSimulace simulace = Simuluj(volby, zadani, a.vlaken);
+        std::optional<TZadaniSimulace> zadani =
+            ZadaniSimulace(volby, zpravy, nastaveni.Poslancu, prahy, a.metoda);
+        if (!zadani) return KodOdmitnuto;
+        zadani->Behu = *a.simulace;
+        zadani->Respondentu = a.respondentu.value_or(zadani->Respondentu);
+        zadani->Seminko = seed;
+        zadani->RozptylKraju = a.rozptylKraju.value_or(0) / 100;
+        const TVysledekSimulace simulace = Simuluj(volby, *zadani, a.vlaken);
         if (simulace.Nespocteno > 0)
             std::cerr << "Výpočet odmítl " << simulace.Nespocteno << " z " << simulace.Behu
                       << " běhů, první zpráva: " << simulace.Zprava << '\n';

@@ -1,5 +1,7 @@
 #include "okno/GrafParlamentu.h"
 
+#include "okno/SpolecneGrafu.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -48,15 +50,6 @@ std::vector<int> MandatyRad(int mandatu, int rad) {
                 ++rozdano;
             }
     return pocty;
-}
-
-QFont Pismo(double velikost, bool tucne = false) {
-    QFont pismo;
-    pismo.setFamilies({"DejaVu Sans", "Liberation Sans", "Arial"});
-    pismo.setStyleHint(QFont::SansSerif);
-    pismo.setPixelSize(std::max(1, static_cast<int>(std::lround(velikost))));
-    pismo.setBold(tucne);
-    return pismo;
 }
 
 } // namespace
@@ -123,8 +116,8 @@ void TGrafParlamentu::paintEvent(QPaintEvent*) {
 // The parties with seats, in list order, in as many columns as the width allows, at the bottom of
 // `plocha`; returns the legend's top.
 double TGrafParlamentu::KresliLegendu(QPainter& p, const QRectF& plocha, double velikost) const {
-    const QFont pismoLegendy = Pismo(velikost);
-    const QFont pismoMandatu = Pismo(velikost, true);
+    const QFont pismoLegendy = PismoGrafu(velikost);
+    const QFont pismoMandatu = PismoGrafu(velikost, true);
     const QFontMetricsF miry(pismoLegendy), miryMandatu(pismoMandatu);
     std::vector<int> vLegende;
     double sirkaNazvu = 0, sirkaMandatu = 0;
@@ -176,7 +169,7 @@ void TGrafParlamentu::Kresli(QPainter& p, const QRectF& plocha) const {
     QRectF zbytek = plocha.adjusted(okraj, okraj * 0.8, -okraj, -okraj);
     p.setPen(BarvaTextu);
 
-    p.setFont(Pismo(velikost * 1.3, true));
+    p.setFont(PismoGrafu(velikost * 1.3, true));
     const double vyskaTitulku = QFontMetricsF(p.font()).height();
     p.drawText(QRectF(zbytek.left(), zbytek.top(), zbytek.width(), vyskaTitulku), Qt::AlignCenter, titulek_);
     zbytek.setTop(zbytek.top() + vyskaTitulku + velikost * 0.6);
@@ -184,7 +177,7 @@ void TGrafParlamentu::Kresli(QPainter& p, const QRectF& plocha) const {
     const double hornaLegendy = KresliLegendu(p, zbytek, velikost);
 
     // The hemicycle fills what is left above the legend, below the majority's label.
-    p.setFont(Pismo(velikost));
+    p.setFont(PismoGrafu(velikost));
     const double vyskaPopisku = QFontMetricsF(p.font()).height() * 1.3;
     const QRectF oblouk(zbytek.left(), zbytek.top() + vyskaPopisku, zbytek.width(),
                         hornaLegendy - velikost * 1.2 - zbytek.top() - vyskaPopisku);
@@ -215,10 +208,10 @@ void TGrafParlamentu::Kresli(QPainter& p, const QRectF& plocha) const {
 
     // The size of the house in the middle.
     const double vnitrni = meritko * (VnitrniPolomer - r);
-    p.setFont(Pismo(vnitrni * 0.42, true));
+    p.setFont(PismoGrafu(vnitrni * 0.42, true));
     p.drawText(QRectF(stred.x() - vnitrni, stred.y() - vnitrni * 0.72, 2 * vnitrni, vnitrni * 0.5),
                Qt::AlignCenter, QString::number(Mandatu()));
-    p.setFont(Pismo(vnitrni * 0.16));
+    p.setFont(PismoGrafu(vnitrni * 0.16));
     p.drawText(QRectF(stred.x() - vnitrni, stred.y() - vnitrni * 0.24, 2 * vnitrni, vnitrni * 0.24),
                Qt::AlignCenter, QString::fromUtf8("mandátů"));
     p.restore();

@@ -180,11 +180,17 @@ void TahniPodily(TNahodnyProud& proud, const std::vector<double>& pruzkum, doubl
     for (std::size_t j = 0; j < pruzkum.size(); ++j) cil[j] = 100.0 * cil[j] / soucet;
 }
 
-bool OverSimulaci(const TVolby& zaklad, TZpravy& zpravy, const TZadaniSimulace& zadani) {
-    TZakladProjekce projekce;
-    if (!ZakladProjekce(zaklad, zpravy, projekce)) return false;
+std::optional<TZadaniSimulace> ZadaniSimulace(const TVolby& zaklad, TZpravy& zpravy, const AnsiString& textMandatu,
+                                              const std::optional<TPrahy>& prahy, int metoda) {
     auto kopie = std::make_unique<TVolby>(zaklad);
-    return SpoctiVolby(*kopie, zpravy, IntToStr(zadani.Mandatu), zadani.Prahy, zadani.Metoda);
+    if (!SpoctiVolby(*kopie, zpravy, textMandatu, prahy, metoda)) return std::nullopt;
+    TZakladProjekce projekce;
+    if (!ZakladProjekce(zaklad, zpravy, projekce)) return std::nullopt;
+    TZadaniSimulace zadani;
+    zadani.Mandatu = kopie->Kraje[0].Mandatu;
+    zadani.Prahy = *prahy;
+    zadani.Metoda = metoda;
+    return zadani;
 }
 
 TVysledekSimulace Simuluj(const TVolby& zaklad, const TZadaniSimulace& zadani, int vlaken, std::stop_token stop,

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <stop_token>
 #include <string>
 #include <vector>
@@ -71,9 +72,11 @@ struct TVysledekSimulace {
     bool operator==(const TVysledekSimulace&) const = default;
 };
 
-// Checks that `zaklad` can be simulated with `zadani`: its regions can be projected and it computes
-// once with the method, thresholds and seats. False after a message.
-bool OverSimulaci(const TVolby& zaklad, TZpravy& zpravy, const TZadaniSimulace& zadani);
+// The simulation of `zaklad` with the seats typed, the thresholds and the method that "Spočti!"
+// would use, the rest as TZadaniSimulace starts. nullopt after a message when the regions cannot
+// be projected or the election does not compute with them once.
+std::optional<TZadaniSimulace> ZadaniSimulace(const TVolby& zaklad, TZpravy& zpravy, const AnsiString& textMandatu,
+                                              const std::optional<TPrahy>& prahy, int metoda);
 
 // Runs the simulation on `vlaken` threads (0: one per core), each computing on its own copy of
 // `zaklad`. Runs go in blocks of consecutive numbers; a stop request lets every thread finish the
