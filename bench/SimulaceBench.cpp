@@ -38,8 +38,8 @@ const TCeskeVolby& CeskeVolby() {
         std::vector<AnsiString> rozdeleni;
         TNastaveniSituace nastaveni;
         TVolby& v = *c.volby;
-        if (!NactiStrany(v, zpravy, AnsiString::Ascii(VychoziStrany)) || !NactiRozdeleni(v, zpravy, rozdeleni) ||
-            !NactiKraje(v, zpravy, v.SouboryRozdeleni[0]) ||
+        if (!NactiStrany(v, zpravy, AnsiString::Ascii(VychoziStrany)) ||
+            !NactiRozdeleni(v, zpravy, rozdeleni) || !NactiKraje(v, zpravy, v.SouboryRozdeleni[0]) ||
             !OtevriSituaci(
                 v, zpravy, AnsiString::Ascii(c.soubor), rozdeleni,
                 [&](int i) { return NactiKraje(v, zpravy, v.SouboryRozdeleni[i]); }, nastaveni))

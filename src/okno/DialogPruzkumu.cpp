@@ -46,10 +46,11 @@ TDialogPruzkumu::TDialogPruzkumu(const TVolby& volby, char oddelovac, TZpravy& z
       tabulka_(new QTableWidget(volby.PocetStran, 3, this)), soucet_(new QLabel(this)) {
     setWindowTitle(QString::fromUtf8("Průzkum"));
     auto* popis = new QLabel(
-        QString::fromUtf8("Zadej celostátní procenta stran podle průzkumu, nebo je vlož z tabulky (zkratka "
-                          "a procenta ve dvou sloupcích, nebo jen sloupec procent). Strana bez čísla dostane 0.\n"
-                          "Každý kraj si ponechá svůj profil ze současných údajů: procenta strany v krajích se "
-                          "změní ve stejném poměru a celá republika bude mít přesně procenta průzkumu."),
+        QString::fromUtf8(
+            "Zadej celostátní procenta stran podle průzkumu, nebo je vlož z tabulky (zkratka "
+            "a procenta ve dvou sloupcích, nebo jen sloupec procent). Strana bez čísla dostane 0.\n"
+            "Každý kraj si ponechá svůj profil ze současných údajů: procenta strany v krajích se "
+            "změní ve stejném poměru a celá republika bude mít přesně procenta průzkumu."),
         this);
     popis->setWordWrap(true);
 
@@ -62,9 +63,11 @@ TDialogPruzkumu::TDialogPruzkumu(const TVolby& volby, char oddelovac, TZpravy& z
     for (int j = 0; j < volby.PocetStran; ++j) {
         auto* nazev = new QTableWidgetItem(ZAnsi(volby.Strany[j].Zkratka));
         nazev->setToolTip(ZAnsi(volby.Strany[j].Nazev));
-        auto* nyni = new QTableWidgetItem(maZaklad ? DveDesetinna(zaklad.Celostatni[j], oddelovac) : QString());
+        auto* nyni =
+            new QTableWidgetItem(maZaklad ? DveDesetinna(zaklad.Celostatni[j], oddelovac) : QString());
         nyni->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        for (QTableWidgetItem* bunka : {nazev, nyni}) bunka->setFlags(Qt::ItemIsEnabled);
+        for (QTableWidgetItem* bunka : {nazev, nyni})
+            bunka->setFlags(Qt::ItemIsEnabled);
         auto* pruzkum = new QTableWidgetItem;
         pruzkum->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         tabulka_->setItem(j, 0, nazev);
@@ -79,7 +82,8 @@ TDialogPruzkumu::TDialogPruzkumu(const TVolby& volby, char oddelovac, TZpravy& z
     auto* tlacitka = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     tlacitka->button(QDialogButtonBox::Ok)->setText(QString::fromUtf8("Promítnout do krajů"));
     tlacitka->button(QDialogButtonBox::Cancel)->setText(QString::fromUtf8("Storno"));
-    QPushButton* vlozit = tlacitka->addButton(QString::fromUtf8("Vložit ze schránky"), QDialogButtonBox::ActionRole);
+    QPushButton* vlozit =
+        tlacitka->addButton(QString::fromUtf8("Vložit ze schránky"), QDialogButtonBox::ActionRole);
     vlozit->setAutoDefault(false);
     connect(vlozit, &QPushButton::clicked, this, &TDialogPruzkumu::VlozitZeSchrankyClick);
     connect(tlacitka, &QDialogButtonBox::accepted, this, &TDialogPruzkumu::accept);
@@ -108,9 +112,8 @@ void TDialogPruzkumu::VlozitZeSchrankyClick() {
 
 void TDialogPruzkumu::Vloz(const QString& text) {
     const QStringList radky = text.split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts);
-    const bool dvaSloupce = std::any_of(radky.begin(), radky.end(), [](const QString& r) {
-        return r.contains('\t') || r.contains(';');
-    });
+    const bool dvaSloupce = std::any_of(radky.begin(), radky.end(),
+                                        [](const QString& r) { return r.contains('\t') || r.contains(';'); });
     if (dvaSloupce) {
         std::string chyba;
         const auto pruzkum = PrectiPruzkum(volby_, text.toStdString(), chyba);
@@ -119,8 +122,8 @@ void TDialogPruzkumu::Vloz(const QString& text) {
             return;
         }
         for (int j = 0; j < volby_.PocetStran; ++j)
-            tabulka_->item(j, SloupecPruzkumu)->setText((*pruzkum)[j] > 0 ? DveDesetinna((*pruzkum)[j], oddelovac_)
-                                                                           : QString());
+            tabulka_->item(j, SloupecPruzkumu)
+                ->setText((*pruzkum)[j] > 0 ? DveDesetinna((*pruzkum)[j], oddelovac_) : QString());
         return;
     }
     int radek = std::max(tabulka_->currentRow(), 0);
@@ -154,7 +157,8 @@ void TDialogPruzkumu::ObnovSoucet() {
                                        DveDesetinna(std::max(0.0, 100 - soucet), oddelovac_))
                             : QString::fromUtf8("Součet: některá procenta nejsou číslo."));
     QPalette paleta = soucet_->palette();
-    paleta.setColor(QPalette::WindowText, platny && soucet <= 100 ? palette().color(QPalette::WindowText) : Qt::red);
+    paleta.setColor(QPalette::WindowText,
+                    platny && soucet <= 100 ? palette().color(QPalette::WindowText) : Qt::red);
     soucet_->setPalette(paleta);
 }
 

@@ -30,8 +30,8 @@
 
 namespace {
 
-const TDialogSouboru DialogCsv{QString::fromUtf8("Uložit souhrn simulace"), QString::fromUtf8("Tabulka CSV (*.csv)"),
-                               QStringLiteral("csv"), true};
+const TDialogSouboru DialogCsv{QString::fromUtf8("Uložit souhrn simulace"),
+                               QString::fromUtf8("Tabulka CSV (*.csv)"), QStringLiteral("csv"), true};
 const TDialogSouboru DialogObrazku{QString::fromUtf8("Uložit graf rozdělení mandátů"),
                                    QString::fromUtf8("Obrázek PNG (*.png);;Obrázek SVG (*.svg)"),
                                    QStringLiteral("png"), true};
@@ -78,21 +78,24 @@ TDialogSimulace::TDialogSimulace(const TVolby& volby, const TZadaniSimulace& zad
     setWindowTitle(QString::fromUtf8("Simulace"));
     TZakladProjekce projekce;
     TZpravyDoPameti tiche;
-    if (ZakladProjekce(volby, tiche, projekce)) pruzkum_.assign(projekce.Celostatni.begin(), projekce.Celostatni.end() - 1);
+    if (ZakladProjekce(volby, tiche, projekce))
+        pruzkum_.assign(projekce.Celostatni.begin(), projekce.Celostatni.end() - 1);
 
-    auto* popis = new QLabel(
-        QString::fromUtf8("Každý běh vylosuje celostátní podíly stran z Dirichletova rozdělení s parametry n·p "
-                          "(p jsou podíly situace, n počet respondentů), takže kolísají jako výsledek průzkumu "
-                          "n respondentů; pak je promítne do krajů a spočte jako „Spočti!“."),
-        this);
+    auto* popis =
+        new QLabel(QString::fromUtf8(
+                       "Každý běh vylosuje celostátní podíly stran z Dirichletova rozdělení s parametry n·p "
+                       "(p jsou podíly situace, n počet respondentů), takže kolísají jako výsledek průzkumu "
+                       "n respondentů; pak je promítne do krajů a spočte jako „Spočti!“."),
+                   this);
     popis->setWordWrap(true);
     const TScitaciMetoda& metoda = Metody[zadani.Metoda];
-    auto* nastaveni = new QLabel(QString::fromUtf8("Metoda: %1; minimum pro stranu %2 %, pro koalici %3 %; %4 mandátů.")
-                                     .arg(QString::fromUtf8(metoda.Nazev))
-                                     .arg(zadani.Prahy.Strany)
-                                     .arg(zadani.Prahy.Koalice)
-                                     .arg(zadani.Mandatu),
-                                 this);
+    auto* nastaveni =
+        new QLabel(QString::fromUtf8("Metoda: %1; minimum pro stranu %2 %, pro koalici %3 %; %4 mandátů.")
+                       .arg(QString::fromUtf8(metoda.Nazev))
+                       .arg(zadani.Prahy.Strany)
+                       .arg(zadani.Prahy.Koalice)
+                       .arg(zadani.Mandatu),
+                   this);
 
     behu_ = new QSpinBox(this);
     behu_->setRange(1, static_cast<int>(MaxBehu));
@@ -111,8 +114,8 @@ TDialogSimulace::TDialogSimulace(const TVolby& volby, const TZadaniSimulace& zad
     rozptylKraju_->setValue(10);
     rozptylKraju_->setSuffix(QStringLiteral(" %"));
     rozptylKraju_->setEnabled(false);
-    rozptylKraju_->setToolTip(
-        QString::fromUtf8("Relativní směrodatná odchylka procent každé strany v každém kraji v každém běhu."));
+    rozptylKraju_->setToolTip(QString::fromUtf8(
+        "Relativní směrodatná odchylka procent každé strany v každém kraji v každém běhu."));
     connect(rozptyl_, &QCheckBox::toggled, rozptylKraju_, &QWidget::setEnabled);
     auto* formular = new QFormLayout;
     formular->addRow(QString::fromUtf8("Počet běhů:"), behu_);
@@ -135,8 +138,8 @@ TDialogSimulace::TDialogSimulace(const TVolby& volby, const TZadaniSimulace& zad
     ovladani->addWidget(prubeh_, 1);
 
     strany_ = Tabulka({QString::fromUtf8("Strana"), QString::fromUtf8("Podíl %"), QString::fromUtf8("Průměr"),
-                       QString::fromUtf8("Medián"), QString::fromUtf8("90% interval"), QString::fromUtf8("Projde %"),
-                       QString::fromUtf8("Největší %")},
+                       QString::fromUtf8("Medián"), QString::fromUtf8("90% interval"),
+                       QString::fromUtf8("Projde %"), QString::fromUtf8("Největší %")},
                       this);
     strany_->setToolTip(QString::fromUtf8("Zaškrtnuté strany tvoří koalici; řádek ukáže graf strany."));
     for (int j = 0; j < static_cast<int>(pruzkum_.size()); ++j) {
@@ -149,14 +152,17 @@ TDialogSimulace::TDialogSimulace(const TVolby& volby, const TZadaniSimulace& zad
         nazev->setCheckState(Qt::Unchecked);
         nazev->setToolTip(ZAnsi(volby.Strany[j].Nazev));
         strany_->setItem(radek, 0, nazev);
-        strany_->setItem(radek, 1, new TCiselnaBunka(ZAnsi(FloatToStrF(pruzkum_[j], ffFixed, 5, 2, oddelovac)), pruzkum_[j]));
+        strany_->setItem(
+            radek, 1,
+            new TCiselnaBunka(ZAnsi(FloatToStrF(pruzkum_[j], ffFixed, 5, 2, oddelovac)), pruzkum_[j]));
     }
     connect(strany_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* bunka) {
         if (bunka->column() == 0) ObnovKoalici();
     });
     connect(strany_, &QTableWidget::currentCellChanged, this, [this](int radek) { ZobrazStranu(radek); });
 
-    koalice_ = Tabulka({QString::fromUtf8("Koalice"), QString::fromUtf8("Stran"), QString::fromUtf8("Většina %")}, this);
+    koalice_ = Tabulka(
+        {QString::fromUtf8("Koalice"), QString::fromUtf8("Stran"), QString::fromUtf8("Většina %")}, this);
     koalice_->setToolTip(QString::fromUtf8(
         "Kombinace stran s většinou mandátů alespoň v 1 % běhů, do nichž každá strana přidá aspoň 1 % běhů s "
         "většinou. Kliknutím se koalice zaškrtne v tabulce stran."));
@@ -188,7 +194,8 @@ TDialogSimulace::TDialogSimulace(const TVolby& volby, const TZadaniSimulace& zad
     connect(ulozitCsv_, &QPushButton::clicked, this, &TDialogSimulace::UlozitCsvClick);
     connect(ulozitGraf_, &QPushButton::clicked, this, &TDialogSimulace::UlozitGrafClick);
     connect(tlacitka, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    for (QPushButton* tlacitko : {spustit_, zastavit_, ulozitCsv_, ulozitGraf_, grafKoalice_}) tlacitko->setAutoDefault(false);
+    for (QPushButton* tlacitko : {spustit_, zastavit_, ulozitCsv_, ulozitGraf_, grafKoalice_})
+        tlacitko->setAutoDefault(false);
     spustit_->setDefault(true);
 
     auto* rozvrh = new QVBoxLayout(this);
@@ -216,7 +223,8 @@ int TDialogSimulace::StranaRadku(int radek) const {
 
 QString TDialogSimulace::NazevStran(const std::vector<int>& strany) const {
     QString nazev;
-    for (int j : strany) nazev += (nazev.isEmpty() ? "" : " + ") + ZAnsi(zaklad_->Strany[j].Zkratka);
+    for (int j : strany)
+        nazev += (nazev.isEmpty() ? "" : " + ") + ZAnsi(zaklad_->Strany[j].Zkratka);
     return nazev;
 }
 
@@ -228,7 +236,8 @@ std::vector<int> TDialogSimulace::ZaskrtnuteStrany() const {
 }
 
 void TDialogSimulace::NastavBehani(bool bezi) {
-    for (QWidget* ovladac : std::initializer_list<QWidget*>{spustit_, behu_, respondentu_, seminko_, rozptyl_})
+    for (QWidget* ovladac :
+         std::initializer_list<QWidget*>{spustit_, behu_, respondentu_, seminko_, rozptyl_})
         ovladac->setEnabled(!bezi);
     rozptylKraju_->setEnabled(!bezi && rozptyl_->isChecked());
     zastavit_->setEnabled(bezi);
@@ -271,7 +280,8 @@ void TDialogSimulace::Sleduj() {
     prubeh_->setValue(static_cast<int>(hotovo));
     const QString zbyva =
         hotovo > 0 ? Cas(stopky_.elapsed() * (zadaniVlakna_.Behu - hotovo) / hotovo) : QString::fromUtf8("?");
-    prubeh_->setFormat(QString::fromUtf8("%1 z %2 běhů, zbývá %3").arg(hotovo).arg(zadaniVlakna_.Behu).arg(zbyva));
+    prubeh_->setFormat(
+        QString::fromUtf8("%1 z %2 běhů, zbývá %3").arg(hotovo).arg(zadaniVlakna_.Behu).arg(zbyva));
 }
 
 void TDialogSimulace::Dokonci() {
@@ -281,14 +291,16 @@ void TDialogSimulace::Dokonci() {
     vysledek_ = std::move(vysledekVlakna_);
     const std::int64_t behu = vysledek_->Behu;
     prubeh_->setValue(static_cast<int>(behu));
-    prubeh_->setFormat(behu < zadaniVlakna_.Behu
-                           ? QString::fromUtf8("Zastaveno: započteno %1 z %2 běhů").arg(behu).arg(zadaniVlakna_.Behu)
-                           : QString::fromUtf8("Hotovo: %1 běhů za %2").arg(behu).arg(Cas(stopky_.elapsed())));
+    prubeh_->setFormat(
+        behu < zadaniVlakna_.Behu
+            ? QString::fromUtf8("Zastaveno: započteno %1 z %2 běhů").arg(behu).arg(zadaniVlakna_.Behu)
+            : QString::fromUtf8("Hotovo: %1 běhů za %2").arg(behu).arg(Cas(stopky_.elapsed())));
     NastavBehani(false);
     ZobrazVysledek();
     if (vysledek_->Nespocteno > 0)
-        zpravy_.MessageBox("Výpočet odmítl " + std::to_string(vysledek_->Nespocteno) + " z " + std::to_string(behu) +
-                               " běhů; do výsledku se nepočítají. První zpráva:\n" + vysledek_->Zprava,
+        zpravy_.MessageBox("Výpočet odmítl " + std::to_string(vysledek_->Nespocteno) + " z " +
+                               std::to_string(behu) + " běhů; do výsledku se nepočítají. První zpráva:\n" +
+                               vysledek_->Zprava,
                            "Simulace", MB_ICONWARNING);
 }
 
@@ -296,13 +308,15 @@ void TDialogSimulace::ZobrazVysledek() {
     const TVysledekSimulace& v = *vysledek_;
     const double behu = static_cast<double>(std::max<std::int64_t>(v.Spoctenych(), 1));
     const auto procenta = [&](std::int64_t pocet) {
-        return new TCiselnaBunka(ZAnsi(FloatToStrF(100 * pocet / behu, ffFixed, 5, 2, oddelovac_)), pocet / behu);
+        return new TCiselnaBunka(ZAnsi(FloatToStrF(100 * pocet / behu, ffFixed, 5, 2, oddelovac_)),
+                                 pocet / behu);
     };
     const QSignalBlocker blokace(strany_);
     for (int r = 0; r < strany_->rowCount(); ++r) {
         const int j = StranaRadku(r);
         const TSouhrnRozdeleni s = SouhrnStrany(v, j);
-        strany_->setItem(r, 2, new TCiselnaBunka(ZAnsi(FloatToStrF(s.Prumer, ffFixed, 5, 1, oddelovac_)), s.Prumer));
+        strany_->setItem(
+            r, 2, new TCiselnaBunka(ZAnsi(FloatToStrF(s.Prumer, ffFixed, 5, 1, oddelovac_)), s.Prumer));
         strany_->setItem(r, 3, new TCiselnaBunka(QString::number(s.Median), s.Median));
         strany_->setItem(r, 4, new TCiselnaBunka(QString::fromUtf8("%1–%2").arg(s.Od).arg(s.Do), s.Od));
         strany_->setItem(r, 5, procenta(v.Prosla[j]));
@@ -317,9 +331,12 @@ void TDialogSimulace::ZobrazVysledek() {
         nazev->setData(Qt::UserRole, QVariantList(k.Strany.begin(), k.Strany.end()));
         nazev->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         koalice_->setItem(radek, 0, nazev);
-        koalice_->setItem(radek, 1, new TCiselnaBunka(QString::number(k.Strany.size()), static_cast<double>(k.Strany.size())));
-        koalice_->setItem(radek, 2,
-                          new TCiselnaBunka(ZAnsi(FloatToStrF(100 * k.Vetsina, ffFixed, 5, 2, oddelovac_)), k.Vetsina));
+        koalice_->setItem(
+            radek, 1,
+            new TCiselnaBunka(QString::number(k.Strany.size()), static_cast<double>(k.Strany.size())));
+        koalice_->setItem(
+            radek, 2,
+            new TCiselnaBunka(ZAnsi(FloatToStrF(100 * k.Vetsina, ffFixed, 5, 2, oddelovac_)), k.Vetsina));
     }
     koalice_->setSortingEnabled(true);
     koalice_->sortByColumn(2, Qt::DescendingOrder);
@@ -334,7 +351,9 @@ void TDialogSimulace::ZobrazStranu(int radek) {
     const auto zacatek = vysledek_->Mandaty.begin() + static_cast<std::ptrdiff_t>(j * moznosti);
     graf_->Nastav(std::vector<std::int64_t>(zacatek, zacatek + static_cast<std::ptrdiff_t>(moznosti)),
                   BarvaStrany(zaklad_->Strany[j].Barva),
-                  QString::fromUtf8("%1: mandáty v %2 bězích").arg(ZAnsi(zaklad_->Strany[j].Zkratka)).arg(vysledek_->Spoctenych()));
+                  QString::fromUtf8("%1: mandáty v %2 bězích")
+                      .arg(ZAnsi(zaklad_->Strany[j].Zkratka))
+                      .arg(vysledek_->Spoctenych()));
 }
 
 void TDialogSimulace::ObnovKoalici() {
@@ -349,11 +368,14 @@ void TDialogSimulace::ObnovKoalici() {
     if (!vysledek_) {
         textKoalice_->setText(QString::fromUtf8("Koalice %1: spusť simulaci.").arg(nazev));
     } else if (!vysledek_->KoaliceSpocteny) {
-        textKoalice_->setText(QString::fromUtf8("Koalice se nepočítají: v některém běhu získalo mandáty víc než %1 stran.")
-                                  .arg(MaxStranKoalic));
+        textKoalice_->setText(
+            QString::fromUtf8("Koalice se nepočítají: v některém běhu získalo mandáty víc než %1 stran.")
+                .arg(MaxStranKoalic));
     } else {
-        QString text = QString::fromUtf8("Koalice %1: většina v %2 % běhů.")
-                           .arg(nazev, ZAnsi(FloatToStrF(100 * PstVetsiny(*vysledek_, strany), ffFixed, 5, 2, oddelovac_)));
+        QString text =
+            QString::fromUtf8("Koalice %1: většina v %2 % běhů.")
+                .arg(nazev,
+                     ZAnsi(FloatToStrF(100 * PstVetsiny(*vysledek_, strany), ffFixed, 5, 2, oddelovac_)));
         if (!spoctena) text += QString::fromUtf8(" Rozdělení jejích mandátů ukáže další „Spustit“.");
         textKoalice_->setText(text);
     }
@@ -373,7 +395,8 @@ void TDialogSimulace::UlozitCsvClick() {
     const QString soubor = volbaSouboru_.Vyber(DialogCsv);
     if (soubor.isEmpty()) return;
     UlozSoubor(zpravy_, soubor,
-               QByteArray::fromStdString(CsvSimulace(*vysledek_, Metody[vysledek_->Zadani.Metoda].Nazev, CsvProTabulku)));
+               QByteArray::fromStdString(
+                   CsvSimulace(*vysledek_, Metody[vysledek_->Zadani.Metoda].Nazev, CsvProTabulku)));
 }
 
 void TDialogSimulace::UlozitGrafClick() {

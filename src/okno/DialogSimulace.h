@@ -33,8 +33,8 @@ class TDialogSimulace : public QDialog {
 public:
     // `volby`: the base, copied; `zadani`: the seats, thresholds and method chosen in the window;
     // `oddelovac`: the user's decimal separator.
-    TDialogSimulace(const TVolby& volby, const TZadaniSimulace& zadani, char oddelovac, TVolbaSouboru& volbaSouboru,
-                    TZpravy& zpravy, QWidget* rodic);
+    TDialogSimulace(const TVolby& volby, const TZadaniSimulace& zadani, char oddelovac,
+                    TVolbaSouboru& volbaSouboru, TZpravy& zpravy, QWidget* rodic);
     ~TDialogSimulace() override;
 
     QSpinBox* Behu() const { return behu_; }

@@ -67,13 +67,16 @@ void TGrafRozdeleni::Kresli(QPainter& p, const QRectF& plocha) const {
     // The counts of seats that occurred, widened around them to the smallest range.
     const int posledni = static_cast<int>(pocty_.size()) - 1;
     int od = 0, po = posledni;
-    while (pocty_[od] == 0) ++od;
-    while (pocty_[po] == 0) --po;
+    while (pocty_[od] == 0)
+        ++od;
+    while (pocty_[po] == 0)
+        --po;
     while (po - od + 1 < NejmensiRozsah && (od > 0 || po < posledni)) {
         if (od > 0) --od;
         if (po - od + 1 < NejmensiRozsah && po < posledni) ++po;
     }
-    const double nejvyssi = static_cast<double>(*std::max_element(pocty_.begin() + od, pocty_.begin() + po + 1)) / behu;
+    const double nejvyssi =
+        static_cast<double>(*std::max_element(pocty_.begin() + od, pocty_.begin() + po + 1)) / behu;
     // The axis goes up to the next tenth of the runs (a hundredth below one tenth).
     const double krokOsy = nejvyssi > 0.1 ? 0.1 : 0.01;
     const double vrchol = std::max(krokOsy, std::ceil(nejvyssi / krokOsy - 1e-9) * krokOsy);
@@ -90,8 +93,9 @@ void TGrafRozdeleni::Kresli(QPainter& p, const QRectF& plocha) const {
         p.setPen(QPen(BarvaMrizky, 1));
         p.drawLine(QPointF(graf.left(), y(podil)), QPointF(graf.right(), y(podil)));
         p.setPen(BarvaTextu);
-        p.drawText(QRectF(zbytek.left(), y(podil) - miry.height() / 2, sirkaOsy - velikost * 0.4, miry.height()),
-                   Qt::AlignRight | Qt::AlignVCenter, QString::number(std::lround(podil * 100)) + " %");
+        p.drawText(
+            QRectF(zbytek.left(), y(podil) - miry.height() / 2, sirkaOsy - velikost * 0.4, miry.height()),
+            Qt::AlignRight | Qt::AlignVCenter, QString::number(std::lround(podil * 100)) + " %");
     }
 
     const int sloupcu = po - od + 1;
@@ -107,8 +111,8 @@ void TGrafRozdeleni::Kresli(QPainter& p, const QRectF& plocha) const {
     p.setPen(BarvaTextu);
     for (int m = od; m <= po; ++m)
         if (m % krok == 0)
-            p.drawText(QRectF(graf.left() + (m - od) * sirka - sirka * 2, graf.bottom() + velikost * 0.3, sirka * 5,
-                              miry.height()),
+            p.drawText(QRectF(graf.left() + (m - od) * sirka - sirka * 2, graf.bottom() + velikost * 0.3,
+                              sirka * 5, miry.height()),
                        Qt::AlignHCenter | Qt::AlignTop, QString::number(m));
     p.drawText(QRectF(graf.left(), graf.bottom() + miry.height() * 1.1, graf.width(), miry.height()),
                Qt::AlignHCenter | Qt::AlignTop, QString::fromUtf8("mandátů"));
@@ -119,8 +123,8 @@ void TGrafRozdeleni::Kresli(QPainter& p, const QRectF& plocha) const {
         p.setPen(QPen(BarvaVetsiny, std::max(1.0, velikost / 9), Qt::DashLine));
         p.drawLine(QPointF(x, graf.top()), QPointF(x, graf.bottom()));
         p.setPen(BarvaTextu);
-        p.drawText(QRectF(x + velikost * 0.3, graf.top(), graf.width(), miry.height()), Qt::AlignLeft | Qt::AlignTop,
-                   QString::fromUtf8("většina: %1").arg(vetsina_));
+        p.drawText(QRectF(x + velikost * 0.3, graf.top(), graf.width(), miry.height()),
+                   Qt::AlignLeft | Qt::AlignTop, QString::fromUtf8("většina: %1").arg(vetsina_));
     }
     p.restore();
 }

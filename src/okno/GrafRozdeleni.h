@@ -18,7 +18,8 @@ public:
     explicit TGrafRozdeleni(QWidget* rodic = nullptr);
 
     // `pocty`: the runs with 0, 1, … seats; `vetsina`: the seats of a majority, 0 when not marked.
-    void Nastav(std::vector<std::int64_t> pocty, const QColor& barva, const QString& titulek, int vetsina = 0);
+    void Nastav(std::vector<std::int64_t> pocty, const QColor& barva, const QString& titulek,
+                int vetsina = 0);
     const std::vector<std::int64_t>& Pocty() const { return pocty_; }
     const QString& Titulek() const { return titulek_; }
     const QColor& Barva() const { return barva_; }

@@ -11,10 +11,15 @@ namespace {
 bool JeUtf8(const std::string& text) {
     for (std::size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
-        const int pokracovani = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
+        const int pokracovani = c < 0x80           ? 0
+                                : (c >> 5) == 0x6  ? 1
+                                : (c >> 4) == 0xE  ? 2
+                                : (c >> 3) == 0x1E ? 3
+                                                   : -1;
         if (pokracovani < 0) return false;
         for (int n = 1; n <= pokracovani; ++n)
-            if (i + n >= text.size() || (static_cast<unsigned char>(text[i + n]) & 0xC0) != 0x80) return false;
+            if (i + n >= text.size() || (static_cast<unsigned char>(text[i + n]) & 0xC0) != 0x80)
+                return false;
         i += 1 + pokracovani;
     }
     return true;
@@ -42,7 +47,8 @@ std::optional<double> Procenta(std::string text) {
 
 } // namespace
 
-std::optional<std::vector<double>> PrectiPruzkum(const TVolby& volby, const std::string& text, std::string& chyba) {
+std::optional<std::vector<double>> PrectiPruzkum(const TVolby& volby, const std::string& text,
+                                                 std::string& chyba) {
     std::string utf8 = JeUtf8(text) ? text : AnsiString(text).ToUtf8();
     if (utf8.rfind("\xEF\xBB\xBF", 0) == 0) utf8.erase(0, 3);
     std::vector<double> pruzkum(volby.PocetStran, 0.0);

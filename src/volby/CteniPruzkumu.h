@@ -13,4 +13,5 @@ struct TVolby;
 // "zkratka;procenta". UTF-8, or Windows-1250 as Czech spreadsheets save it. Parties not named get 0.
 // nullopt with a Czech message in `chyba` that names the line: an unknown or repeated party, a share
 // that is no number or lies outside 0 to 100, shares adding up to more than 100.
-std::optional<std::vector<double>> PrectiPruzkum(const TVolby& volby, const std::string& text, std::string& chyba);
+std::optional<std::vector<double>> PrectiPruzkum(const TVolby& volby, const std::string& text,
+                                                 std::string& chyba);

@@ -6,7 +6,8 @@
 
 std::string NazevKoalice(const TVysledekSimulace& vysledek, const std::vector<int>& strany) {
     std::string nazev;
-    for (int j : strany) nazev += (nazev.empty() ? "" : " + ") + vysledek.Zkratky[j];
+    for (int j : strany)
+        nazev += (nazev.empty() ? "" : " + ") + vysledek.Zkratky[j];
     return nazev;
 }
 
@@ -15,17 +16,18 @@ std::string CsvSimulace(const TVysledekSimulace& v, const std::string& metoda, c
     const auto cislo = [&](double hodnota) { return FloatToStr(hodnota, tvar.Desetinna).ToUtf8(); };
     const auto radek = [&](std::initializer_list<std::string> pole) {
         std::string text;
-        for (const std::string& p : pole) text += (text.empty() ? "" : std::string(1, tvar.Pole)) + PoleCsv(p, tvar.Pole);
+        for (const std::string& p : pole)
+            text += (text.empty() ? "" : std::string(1, tvar.Pole)) + PoleCsv(p, tvar.Pole);
         return text + konec;
     };
     const double behu = static_cast<double>(std::max<std::int64_t>(v.Spoctenych(), 1));
     const TZadaniSimulace& z = v.Zadani;
     std::string csv = tvar.ProTabulkovyProcesor ? "\xEF\xBB\xBF" : "";
-    csv += radek({"behu", "respondentu", "seminko", "metoda", "min_strany", "min_koalice", "mandatu", "rozptyl_kraju",
-                  "nespocteno"});
-    csv += radek({std::to_string(v.Behu), cislo(z.Respondentu), std::to_string(z.Seminko), metoda, cislo(z.Prahy.Strany),
-                  cislo(z.Prahy.Koalice), std::to_string(z.Mandatu), cislo(z.RozptylKraju),
-                  std::to_string(v.Nespocteno)});
+    csv += radek({"behu", "respondentu", "seminko", "metoda", "min_strany", "min_koalice", "mandatu",
+                  "rozptyl_kraju", "nespocteno"});
+    csv += radek({std::to_string(v.Behu), cislo(z.Respondentu), std::to_string(z.Seminko), metoda,
+                  cislo(z.Prahy.Strany), cislo(z.Prahy.Koalice), std::to_string(z.Mandatu),
+                  cislo(z.RozptylKraju), std::to_string(v.Nespocteno)});
     csv += konec;
     csv += radek({"zkratka", "pruzkum", "prumer", "median", "interval90_od", "interval90_do", "prosla_pst",
                   "nejvetsi_pst"});
@@ -37,6 +39,7 @@ std::string CsvSimulace(const TVysledekSimulace& v, const std::string& metoda, c
     }
     csv += konec;
     csv += radek({"koalice", "vetsina_pst"});
-    for (const TKoalice& k : Koalice(v)) csv += radek({NazevKoalice(v, k.Strany), cislo(k.Vetsina)});
+    for (const TKoalice& k : Koalice(v))
+        csv += radek({NazevKoalice(v, k.Strany), cislo(k.Vetsina)});
     return csv;
 }

@@ -12,7 +12,9 @@ std::uint64_t SplitMix64(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-std::uint64_t Rotace(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t Rotace(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 } // namespace
 
@@ -21,7 +23,8 @@ TNahodnyProud::TNahodnyProud(std::uint64_t seminko, std::uint64_t beh) {
     // shifted copies of each other's streams.
     std::uint64_t x = seminko;
     std::uint64_t klic = SplitMix64(x) ^ beh;
-    for (std::uint64_t& s : s_) s = SplitMix64(klic);
+    for (std::uint64_t& s : s_)
+        s = SplitMix64(klic);
 }
 
 std::uint64_t TNahodnyProud::Dalsi() {

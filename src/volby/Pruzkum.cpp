@@ -54,17 +54,18 @@ bool ZakladProjekce(const TVolby& volby, TZpravy& zpravy, TZakladProjekce& zakla
     for (int j = 0; j < sloupcu; ++j) {
         double soucet = 0.0;
         for (int k = 0; k < zaklad.Kraju; ++k)
-            soucet = static_cast<double>(soucet + static_cast<long double>(zaklad.Vahy[k]) *
-                                                      zaklad.Podily[static_cast<std::size_t>(k) * sloupcu + j]);
+            soucet =
+                static_cast<double>(soucet + static_cast<long double>(zaklad.Vahy[k]) *
+                                                 zaklad.Podily[static_cast<std::size_t>(k) * sloupcu + j]);
         zaklad.Celostatni[j] = static_cast<double>(soucet / hlasu);
     }
     return true;
 }
 
 TProjekce::TProjekce(const TZakladProjekce& zaklad)
-    : zaklad_(zaklad), seme_(zaklad.Podily.size()), faktor_(zaklad.Sloupcu),
-      sloupec_(zaklad.Sloupcu) {
-    for (double v : zaklad.Vahy) soucetVah_ += v;
+    : zaklad_(zaklad), seme_(zaklad.Podily.size()), faktor_(zaklad.Sloupcu), sloupec_(zaklad.Sloupcu) {
+    for (double v : zaklad.Vahy)
+        soucetVah_ += v;
     aktivni_.reserve(zaklad.Sloupcu);
 }
 
@@ -74,7 +75,8 @@ void TProjekce::Promitni(const double* cil, const double* profil, double* vysled
     // Columns that nobody votes in the profile are not scaled: their poll share stands in every region.
     std::fill(sloupec_.begin(), sloupec_.end(), 0.0);
     for (int k = 0; k < kraju; ++k)
-        for (int j = 0; j < sloupcu; ++j) sloupec_[j] += vahy[k] * profil[static_cast<std::size_t>(k) * sloupcu + j];
+        for (int j = 0; j < sloupcu; ++j)
+            sloupec_[j] += vahy[k] * profil[static_cast<std::size_t>(k) * sloupcu + j];
     aktivni_.clear();
     double zbyvaRadku = 100.0;
     for (int j = 0; j < sloupcu; ++j) {
@@ -89,23 +91,28 @@ void TProjekce::Promitni(const double* cil, const double* profil, double* vysled
         double* seme = &seme_[static_cast<std::size_t>(k) * sloupcu];
         const double* radek = &profil[static_cast<std::size_t>(k) * sloupcu];
         double soucet = 0.0;
-        for (int j : aktivni_) soucet += seme[j] = radek[j];
+        for (int j : aktivni_)
+            soucet += seme[j] = radek[j];
         if (soucet <= 0.0)
-            for (int j : aktivni_) seme[j] = cil[j];
+            for (int j : aktivni_)
+                seme[j] = cil[j];
     }
     if (!Prizpusob(cil, zbyvaRadku, vysledek)) {
         for (int k = 0; k < kraju; ++k) {
             double* seme = &seme_[static_cast<std::size_t>(k) * sloupcu];
             double soucet = 0.0;
-            for (int j : aktivni_) soucet += seme[j];
-            for (int j : aktivni_) seme[j] += PrimesPruzkumu * soucet * cil[j] / 100.0;
+            for (int j : aktivni_)
+                soucet += seme[j];
+            for (int j : aktivni_)
+                seme[j] += PrimesPruzkumu * soucet * cil[j] / 100.0;
         }
         Prizpusob(cil, zbyvaRadku, vysledek);
     }
     for (int j = 0; j < sloupcu; ++j) {
         if (std::find(aktivni_.begin(), aktivni_.end(), j) != aktivni_.end()) continue;
         const double podil = std::max(cil[j], 0.0);
-        for (int k = 0; k < kraju; ++k) vysledek[static_cast<std::size_t>(k) * sloupcu + j] = podil;
+        for (int k = 0; k < kraju; ++k)
+            vysledek[static_cast<std::size_t>(k) * sloupcu + j] = podil;
     }
 }
 
@@ -121,9 +128,11 @@ bool TProjekce::Prizpusob(const double* cil, double zbyvaRadku, double* vysledek
     std::fill(sloupec_.begin(), sloupec_.end(), 0.0);
     for (int k = 0; k < kraju; ++k) {
         const double* seme = &seme_[static_cast<std::size_t>(k) * sloupcu];
-        for (int j = 0; j < sloupcu; ++j) sloupec[j] += vahy[k] * seme[j];
+        for (int j = 0; j < sloupcu; ++j)
+            sloupec[j] += vahy[k] * seme[j];
     }
-    for (int j : aktivni_) faktor[j] = cil[j] * soucetVah_ / sloupec[j];
+    for (int j : aktivni_)
+        faktor[j] = cil[j] * soucetVah_ / sloupec[j];
 
     // Then the rows normalised and the columns rescaled in turn (iterative proportional fitting):
     // every step keeps the rows exact and brings the columns closer to the poll.
@@ -133,23 +142,28 @@ bool TProjekce::Prizpusob(const double* cil, double zbyvaRadku, double* vysledek
         for (int k = 0; k < kraju; ++k) {
             const double* seme = &seme_[static_cast<std::size_t>(k) * sloupcu];
             double soucet = 0.0;
-            for (int j = 0; j < sloupcu; ++j) soucet += seme[j] * faktor[j];
+            for (int j = 0; j < sloupcu; ++j)
+                soucet += seme[j] * faktor[j];
             const double vaha = vahy[k] * (zbyvaRadku / soucet) / soucetVah_;
-            for (int j = 0; j < sloupcu; ++j) sloupec[j] += vaha * seme[j];
+            for (int j = 0; j < sloupcu; ++j)
+                sloupec[j] += vaha * seme[j];
         }
         splneno = std::all_of(aktivni_.begin(), aktivni_.end(),
                               [&](int j) { return std::abs(sloupec[j] * faktor[j] - cil[j]) <= Presnost; });
         if (!splneno)
-            for (int j : aktivni_) faktor[j] = cil[j] / sloupec[j];
+            for (int j : aktivni_)
+                faktor[j] = cil[j] / sloupec[j];
     }
     // The rows normalised with the factors that met the poll.
     for (int k = 0; k < kraju; ++k) {
         const double* seme = &seme_[static_cast<std::size_t>(k) * sloupcu];
         double* radek = &vysledek[static_cast<std::size_t>(k) * sloupcu];
         double soucet = 0.0;
-        for (int j = 0; j < sloupcu; ++j) soucet += seme[j] * faktor[j];
+        for (int j = 0; j < sloupcu; ++j)
+            soucet += seme[j] * faktor[j];
         const double normal = zbyvaRadku / soucet;
-        for (int j : aktivni_) radek[j] = seme[j] * faktor[j] * normal;
+        for (int j : aktivni_)
+            radek[j] = seme[j] * faktor[j] * normal;
     }
     return splneno;
 }
@@ -173,12 +187,14 @@ void UdrzSouctyDoSta(TVolby& volby) {
         TStranaVKraji* vysledky = volby.Kraje[k].Vysledky;
         auto soucet = [&] {
             double s = 0.0;
-            for (int j = 0; j < volby.PocetStran; ++j) s = PrictiProcenta(s, vysledky[j].ZadanaProcenta);
+            for (int j = 0; j < volby.PocetStran; ++j)
+                s = PrictiProcenta(s, vysledky[j].ZadanaProcenta);
             return s;
         };
-        const auto nejvetsi = std::max_element(vysledky, vysledky + volby.PocetStran, [](const auto& a, const auto& b) {
-            return a.ZadanaProcenta < b.ZadanaProcenta;
-        });
+        const auto nejvetsi =
+            std::max_element(vysledky, vysledky + volby.PocetStran, [](const auto& a, const auto& b) {
+                return a.ZadanaProcenta < b.ZadanaProcenta;
+            });
         for (double s = soucet(); s > 100.0; s = soucet())
             nejvetsi->ZadanaProcenta = std::nextafter(nejvetsi->ZadanaProcenta - (s - 100.0), 0.0);
     }
@@ -196,7 +212,8 @@ bool PromitniPruzkum(TVolby& volby, TZpravy& zpravy, const std::vector<double>& 
                                            " v průzkumu musí být číslo od 0 do 100.");
         soucet = PrictiProcenta(soucet, pruzkum[j]);
     }
-    // Shares computed from votes, such as the base's own, may add up to 100 and a few units of the last place.
+    // Shares computed from votes, such as the base's own, may add up to 100 and a few units of the last
+    // place.
     if (soucet > 100.0 + ZaokrouhleniSouctu)
         return SpatnyVstup(zpravy, "Podíly stran v průzkumu dávají dohromady víc než 100 %.");
     TZakladProjekce zaklad;

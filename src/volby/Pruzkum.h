@@ -14,8 +14,8 @@ struct TVolby;
 
 // The regions of the base election as a projection reads them: their votes and effective shares.
 struct TZakladProjekce {
-    int Kraju = 0;   // regions 1 … Kraju of the election are rows 0 … Kraju − 1
-    int Sloupcu = 0; // PocetStran + 1; the last column is the rest
+    int Kraju = 0;                  // regions 1 … Kraju of the election are rows 0 … Kraju − 1
+    int Sloupcu = 0;                // PocetStran + 1; the last column is the rest
     std::vector<double> Vahy;       // the votes of each region
     std::vector<double> Podily;     // Kraju × Sloupcu, row by row, in percent
     std::vector<double> Celostatni; // Sloupcu: the country's shares as the computation forms them
@@ -45,7 +45,7 @@ private:
     std::vector<double> seme_;   // the profile of the columns being scaled, zero elsewhere
     std::vector<double> faktor_; // per column
     std::vector<double> sloupec_;
-    std::vector<int> aktivni_;   // the columns being scaled
+    std::vector<int> aktivni_; // the columns being scaled
 };
 
 // Writes the regional shares `podily` (Kraju × Sloupcu) as the entered shares of every region of

@@ -16,8 +16,12 @@ namespace {
 // Runs a thread takes at a time: few enough for a prompt stop, enough to make taking them cheap.
 constexpr std::int64_t VelikostBloku = 64;
 
-bool JeVMnozine(const TMnozinaStran& mnozina, int strana) { return (mnozina[strana / 64] >> (strana % 64)) & 1u; }
-void PridejDoMnoziny(TMnozinaStran& mnozina, int strana) { mnozina[strana / 64] |= std::uint64_t{1} << (strana % 64); }
+bool JeVMnozine(const TMnozinaStran& mnozina, int strana) {
+    return (mnozina[strana / 64] >> (strana % 64)) & 1u;
+}
+void PridejDoMnoziny(TMnozinaStran& mnozina, int strana) {
+    mnozina[strana / 64] |= std::uint64_t{1} << (strana % 64);
+}
 
 std::vector<int> StranyMnoziny(const TMnozinaStran& mnozina) {
     std::vector<int> strany;
@@ -26,10 +30,12 @@ std::vector<int> StranyMnoziny(const TMnozinaStran& mnozina) {
     return strany;
 }
 
-TVysledekSimulace PrazdnyVysledek(const TVolby& volby, const TZadaniSimulace& zadani, std::vector<double> pruzkum) {
+TVysledekSimulace PrazdnyVysledek(const TVolby& volby, const TZadaniSimulace& zadani,
+                                  std::vector<double> pruzkum) {
     TVysledekSimulace v;
     v.Zadani = zadani;
-    for (int j = 0; j < volby.PocetStran; ++j) v.Zkratky.push_back(volby.Strany[j].Zkratka.ToUtf8());
+    for (int j = 0; j < volby.PocetStran; ++j)
+        v.Zkratky.push_back(volby.Strany[j].Zkratka.ToUtf8());
     v.Pruzkum = std::move(pruzkum);
     const std::size_t moznosti = static_cast<std::size_t>(zadani.Mandatu) + 1;
     v.Mandaty.assign(moznosti * volby.PocetStran, 0);
@@ -110,7 +116,8 @@ void TBehy::Zapocti() {
         if (mandaty[j] == nejvic) ++vysledek_.Nejvetsi[j];
     if (!zadani_.SledovanaKoalice.empty()) {
         int soucet = 0;
-        for (int j : zadani_.SledovanaKoalice) soucet += mandaty[j];
+        for (int j : zadani_.SledovanaKoalice)
+            soucet += mandaty[j];
         ++vysledek_.MandatyKoalice[std::min<std::size_t>(soucet, moznosti - 1)];
     }
     if (vysledek_.KoaliceSpocteny) ZapoctiVetsiny(mandaty, stran, sMandaty);
@@ -154,7 +161,8 @@ void TVysledekSimulace::Pricti(const TVysledekSimulace& dalsi) {
     if (Nespocteno == 0) Zprava = dalsi.Zprava;
     Nespocteno += dalsi.Nespocteno;
     auto pricti = [](std::vector<std::int64_t>& cil, const std::vector<std::int64_t>& zdroj) {
-        for (std::size_t i = 0; i < cil.size(); ++i) cil[i] += zdroj[i];
+        for (std::size_t i = 0; i < cil.size(); ++i)
+            cil[i] += zdroj[i];
     };
     pricti(Mandaty, dalsi.Mandaty);
     pricti(Prosla, dalsi.Prosla);
@@ -177,10 +185,12 @@ void TahniPodily(TNahodnyProud& proud, const std::vector<double>& pruzkum, doubl
         cil[j] = pruzkum[j] > 0 ? proud.Gama(respondentu * pruzkum[j] / 100.0) : 0.0;
         soucet += cil[j];
     }
-    for (std::size_t j = 0; j < pruzkum.size(); ++j) cil[j] = 100.0 * cil[j] / soucet;
+    for (std::size_t j = 0; j < pruzkum.size(); ++j)
+        cil[j] = 100.0 * cil[j] / soucet;
 }
 
-std::optional<TZadaniSimulace> ZadaniSimulace(const TVolby& zaklad, TZpravy& zpravy, const AnsiString& textMandatu,
+std::optional<TZadaniSimulace> ZadaniSimulace(const TVolby& zaklad, TZpravy& zpravy,
+                                              const AnsiString& textMandatu,
                                               const std::optional<TPrahy>& prahy, int metoda) {
     auto kopie = std::make_unique<TVolby>(zaklad);
     if (!SpoctiVolby(*kopie, zpravy, textMandatu, prahy, metoda)) return std::nullopt;
@@ -193,8 +203,8 @@ std::optional<TZadaniSimulace> ZadaniSimulace(const TVolby& zaklad, TZpravy& zpr
     return zadani;
 }
 
-TVysledekSimulace Simuluj(const TVolby& zaklad, const TZadaniSimulace& zadani, int vlaken, std::stop_token stop,
-                          std::atomic<std::int64_t>* hotovo) {
+TVysledekSimulace Simuluj(const TVolby& zaklad, const TZadaniSimulace& zadani, int vlaken,
+                          std::stop_token stop, std::atomic<std::int64_t>* hotovo) {
     TZpravyDoPameti zpravy;
     TZakladProjekce projekce;
     if (!ZakladProjekce(zaklad, zpravy, projekce)) {
@@ -204,25 +214,29 @@ TVysledekSimulace Simuluj(const TVolby& zaklad, const TZadaniSimulace& zadani, i
     }
     if (vlaken <= 0) vlaken = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     std::vector<std::unique_ptr<TBehy>> behy;
-    for (int v = 0; v < vlaken; ++v) behy.push_back(std::make_unique<TBehy>(zaklad, projekce, zadani));
+    for (int v = 0; v < vlaken; ++v)
+        behy.push_back(std::make_unique<TBehy>(zaklad, projekce, zadani));
     std::atomic<std::int64_t> dalsiBlok{0};
     auto pracuj = [&](TBehy& mojeBehy) {
         while (!stop.stop_requested()) {
             const std::int64_t prvni = dalsiBlok.fetch_add(1) * VelikostBloku;
             if (prvni >= zadani.Behu) return;
             const std::int64_t konec = std::min(prvni + VelikostBloku, zadani.Behu);
-            for (std::int64_t beh = prvni; beh < konec; ++beh) mojeBehy.Spocti(beh);
+            for (std::int64_t beh = prvni; beh < konec; ++beh)
+                mojeBehy.Spocti(beh);
             if (hotovo) hotovo->fetch_add(konec - prvni, std::memory_order_relaxed);
         }
     };
     {
         std::vector<std::jthread> vlakna;
-        for (int v = 1; v < vlaken; ++v) vlakna.emplace_back(pracuj, std::ref(*behy[v]));
+        for (int v = 1; v < vlaken; ++v)
+            vlakna.emplace_back(pracuj, std::ref(*behy[v]));
         pracuj(*behy[0]);
     }
     TVysledekSimulace vysledek = PrazdnyVysledek(zaklad, zadani, projekce.Celostatni);
     vysledek.Pruzkum.pop_back();
-    for (const auto& b : behy) vysledek.Pricti(b->Vysledek());
+    for (const auto& b : behy)
+        vysledek.Pricti(b->Vysledek());
     return vysledek;
 }
 
@@ -239,7 +253,8 @@ TSouhrnRozdeleni Souhrn(const std::int64_t* pocty, int mandatu, std::int64_t beh
         return mandatu;
     };
     double soucet = 0;
-    for (int m = 0; m <= mandatu; ++m) soucet += static_cast<double>(m) * static_cast<double>(pocty[m]);
+    for (int m = 0; m <= mandatu; ++m)
+        soucet += static_cast<double>(m) * static_cast<double>(pocty[m]);
     s.Prumer = soucet / static_cast<double>(behu);
     s.Median = kvantil(1, 2);
     s.Od = kvantil(1, 20);
@@ -256,7 +271,8 @@ TSouhrnRozdeleni SouhrnStrany(const TVysledekSimulace& vysledek, int strana) {
 double PstVetsiny(const TVysledekSimulace& vysledek, const std::vector<int>& strany) {
     if (vysledek.Spoctenych() <= 0) return 0;
     TMnozinaStran koalice{};
-    for (int j : strany) PridejDoMnoziny(koalice, j);
+    for (int j : strany)
+        PridejDoMnoziny(koalice, j);
     std::int64_t behu = 0;
     for (const auto& [mnozina, pocty] : vysledek.Vetsiny) {
         std::size_t podmnozina = 0;
@@ -273,7 +289,8 @@ double PstVetsiny(const TVysledekSimulace& vysledek, const std::vector<int>& str
 std::vector<TKoalice> Koalice(const TVysledekSimulace& vysledek, double minPst) {
     TMnozinaStran sjednoceni{};
     for (const auto& [mnozina, pocty] : vysledek.Vetsiny)
-        for (std::size_t w = 0; w < mnozina.size(); ++w) sjednoceni[w] |= mnozina[w];
+        for (std::size_t w = 0; w < mnozina.size(); ++w)
+            sjednoceni[w] |= mnozina[w];
     const std::vector<int> strany = StranyMnoziny(sjednoceni);
     const int m = static_cast<int>(strany.size());
     if (!vysledek.KoaliceSpocteny || m > MaxStranVypisuKoalic || vysledek.Spoctenych() <= 0) return {};
@@ -299,7 +316,8 @@ std::vector<TKoalice> Koalice(const TVysledekSimulace& vysledek, double minPst) 
         tabulka(dolni, 0);
         tabulka(horni, dolnich);
         const std::size_t maska = dolni.size() - 1;
-        for (std::size_t c = 0; c < vetsin.size(); ++c) vetsin[c] += pocty[dolni[c & maska] | horni[c >> dolnich]];
+        for (std::size_t c = 0; c < vetsin.size(); ++c)
+            vetsin[c] += pocty[dolni[c & maska] | horni[c >> dolnich]];
     }
 
     const double behu = static_cast<double>(vysledek.Spoctenych());
@@ -309,7 +327,8 @@ std::vector<TKoalice> Koalice(const TVysledekSimulace& vysledek, double minPst) 
         if (static_cast<double>(vetsin[c]) < prah) continue;
         bool potrebna = true;
         for (int i = 0; i < m && potrebna; ++i)
-            if ((c >> i) & 1u) potrebna = static_cast<double>(vetsin[c] - vetsin[c & ~(std::size_t{1} << i)]) >= prah;
+            if ((c >> i) & 1u)
+                potrebna = static_cast<double>(vetsin[c] - vetsin[c & ~(std::size_t{1} << i)]) >= prah;
         if (!potrebna) continue;
         TKoalice k;
         for (int i = 0; i < m; ++i)

@@ -17,7 +17,6 @@
 #include <string>
 #include <vector>
 
-
 constexpr std::int64_t MaxBehu = 1'000'000;
 // Coalitions are counted while no run gives seats to more parties than this: each run adds to
 // every subset of the parties that won seats in it.
@@ -75,7 +74,8 @@ struct TVysledekSimulace {
 // The simulation of `zaklad` with the seats typed, the thresholds and the method that "Spočti!"
 // would use, the rest as TZadaniSimulace starts. nullopt after a message when the regions cannot
 // be projected or the election does not compute with them once.
-std::optional<TZadaniSimulace> ZadaniSimulace(const TVolby& zaklad, TZpravy& zpravy, const AnsiString& textMandatu,
+std::optional<TZadaniSimulace> ZadaniSimulace(const TVolby& zaklad, TZpravy& zpravy,
+                                              const AnsiString& textMandatu,
                                               const std::optional<TPrahy>& prahy, int metoda);
 
 // Runs the simulation on `vlaken` threads (0: one per core), each computing on its own copy of
@@ -111,6 +111,6 @@ struct TKoalice {
 // Every combination of parties that held a majority in at least `minPst` of the runs and to which
 // each of its parties adds at least as much (without any one of them it would hold a majority in at
 // least `minPst` of the runs fewer), the most probable first; a combination that differs from a
-// listed one by a party that rarely matters is left out. Empty when coalitions were not counted or more than MaxStranVypisuKoalic parties
-// won seats.
+// listed one by a party that rarely matters is left out. Empty when coalitions were not counted or more than
+// MaxStranVypisuKoalic parties won seats.
 std::vector<TKoalice> Koalice(const TVysledekSimulace& vysledek, double minPst = 0.01);

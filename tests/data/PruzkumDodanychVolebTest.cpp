@@ -18,14 +18,16 @@ class PruzkumDodanychVoleb : public DodanaData, public ::testing::WithParamInter
 protected:
     void SetUp() override {
         DodanaData::SetUp();
-        if (!std::filesystem::exists(GetParam())) GTEST_SKIP() << "data/" << GetParam() << " zatím není dodána";
+        if (!std::filesystem::exists(GetParam()))
+            GTEST_SKIP() << "data/" << GetParam() << " zatím není dodána";
         std::vector<AnsiString> rozdeleni;
         TNastaveniSituace nastaveni;
         ASSERT_TRUE(NactiStrany(volby, zpravy, AnsiString::Ascii(VychoziStrany)) &&
                     NactiRozdeleni(volby, zpravy, rozdeleni))
             << Zpravy();
         auto zmenRozdeleni = [this](int i) { return NactiKraje(volby, zpravy, volby.SouboryRozdeleni[i]); };
-        ASSERT_TRUE(OtevriSituaci(volby, zpravy, AnsiString::Ascii(GetParam()), rozdeleni, zmenRozdeleni, nastaveni))
+        ASSERT_TRUE(
+            OtevriSituaci(volby, zpravy, AnsiString::Ascii(GetParam()), rozdeleni, zmenRozdeleni, nastaveni))
             << Zpravy();
     }
 
@@ -33,7 +35,8 @@ protected:
     std::vector<double> Celostatni(TVolby& v) {
         EXPECT_TRUE(SpoctiVolby(v, zpravy, AnsiString::Ascii("200"), TPrahy{0, 0}, 1)) << Zpravy();
         std::vector<double> podily;
-        for (int j = 0; j < v.PocetStran; ++j) podily.push_back(v.Kraje[0].Vysledky[j].Procenta);
+        for (int j = 0; j < v.PocetStran; ++j)
+            podily.push_back(v.Kraje[0].Vysledky[j].Procenta);
         return podily;
     }
 };
@@ -59,16 +62,19 @@ TEST_P(PruzkumDodanychVoleb, ProjekceDaPruzkumAVlastniPodilyVratiKraje) {
         for (std::size_t j = 0; j < pruzkum.size(); ++j)
             soucet += pruzkum[j] = jednotka(nahoda) < 0.2 ? 0.0 : vlastni[j] * (0.3 + 1.4 * jednotka(nahoda));
         const double cil = 95 + 5 * jednotka(nahoda);
-        for (double& p : pruzkum) p *= cil / soucet * (1 - 1e-15);
+        for (double& p : pruzkum)
+            p *= cil / soucet * (1 - 1e-15);
         auto projekce = std::make_unique<TVolby>(*zaklad);
         ASSERT_TRUE(PromitniPruzkum(*projekce, zpravy, pruzkum));
         const std::vector<double> vysledek = Celostatni(*projekce);
-        for (std::size_t j = 0; j < pruzkum.size(); ++j) EXPECT_NEAR(vysledek[j], pruzkum[j], 1e-9) << "strana " << j;
+        for (std::size_t j = 0; j < pruzkum.size(); ++j)
+            EXPECT_NEAR(vysledek[j], pruzkum[j], 1e-9) << "strana " << j;
     }
 }
 
 TEST_P(PruzkumDodanychVoleb, ObrovskyVzorekDaJedinyVypocet) {
-    const std::optional<TZadaniSimulace> z = ZadaniSimulace(volby, zpravy, AnsiString::Ascii("200"), TPrahy{5, 10}, 1);
+    const std::optional<TZadaniSimulace> z =
+        ZadaniSimulace(volby, zpravy, AnsiString::Ascii("200"), TPrahy{5, 10}, 1);
     ASSERT_TRUE(z) << Zpravy();
     TZadaniSimulace zadani = *z;
     zadani.Behu = 200;
@@ -77,7 +83,8 @@ TEST_P(PruzkumDodanychVoleb, ObrovskyVzorekDaJedinyVypocet) {
     ASSERT_TRUE(SpoctiVolby(*jednou, zpravy, AnsiString::Ascii("200"), zadani.Prahy, 1));
     const TVysledekSimulace v = Simuluj(volby, zadani, 2);
     for (int j = 0; j < volby.PocetStran; ++j)
-        EXPECT_EQ(v.Mandaty[j * 201 + jednou->Kraje[0].Vysledky[j].Mandaty], 200) << volby.Strany[j].Zkratka.ToUtf8();
+        EXPECT_EQ(v.Mandaty[j * 201 + jednou->Kraje[0].Vysledky[j].Mandaty], 200)
+            << volby.Strany[j].Zkratka.ToUtf8();
 }
 
 INSTANTIATE_TEST_SUITE_P(, PruzkumDodanychVoleb, ::testing::Values("Volby2017.trk", "Volby2025.trk"),

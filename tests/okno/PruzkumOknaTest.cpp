@@ -63,7 +63,8 @@ void Potvrd(QDialog* dialog) {
 
 std::vector<double> ZadanaProcenta(const TVolby& volby, int kraj) {
     std::vector<double> procenta;
-    for (int j = 0; j < volby.PocetStran; ++j) procenta.push_back(volby.Kraje[kraj].Vysledky[j].ZadanaProcenta);
+    for (int j = 0; j < volby.PocetStran; ++j)
+        procenta.push_back(volby.Kraje[kraj].Vysledky[j].ZadanaProcenta);
     return procenta;
 }
 
@@ -110,7 +111,8 @@ private slots:
         // The shares now: the regions weighted 1 : 2 : 1.
         QCOMPARE(dialog->Tabulka()->item(0, 1)->text(), QString("32,50"));
         Napis(dialog, {"40", "35,5", "", "10 %"});
-        QCOMPARE(dialog->Soucet()->text(), QString::fromUtf8("Součet: 85,50 %, zbytek 14,50 % připadne stranám mimo seznam."));
+        QCOMPARE(dialog->Soucet()->text(),
+                 QString::fromUtf8("Součet: 85,50 %, zbytek 14,50 % připadne stranám mimo seznam."));
         Potvrd(dialog);
         QVERIFY(p.zpravy.zobrazene.empty());
         const TVolby& volby = okno.Volby();
@@ -123,7 +125,8 @@ private slots:
 
         QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
         QVERIFY(okno.Volby().VysledkyPlatne);
-        for (const auto& [radek, text] : std::vector<std::pair<int, QString>>{{1, "40,00"}, {2, "35,50"}, {3, "0,00"}, {4, "10,00"}})
+        for (const auto& [radek, text] :
+             std::vector<std::pair<int, QString>>{{1, "40,00"}, {2, "35,50"}, {3, "0,00"}, {4, "10,00"}})
             QCOMPARE(Bunka(okno.GridCelkem, radek, 1), text);
     }
 
@@ -149,9 +152,10 @@ private slots:
         QCOMPARE(p.Titulky(), (std::vector<std::string>{"Nebezpečí!"}));
         QVERIFY(ZadanaProcenta(okno.Volby(), 1) != sever);
         // The region's grid shows the projection at once.
-        QCOMPARE(Bunka(okno.GridKraj, 1, 1), QString::fromStdString(
-                                                   FloatToStrF(okno.Volby().Kraje[1].Vysledky[0].ZadanaProcenta,
-                                                               ffFixed, 5, 2, ',').ToUtf8()));
+        QCOMPARE(
+            Bunka(okno.GridKraj, 1, 1),
+            QString::fromStdString(
+                FloatToStrF(okno.Volby().Kraje[1].Vysledky[0].ZadanaProcenta, ffFixed, 5, 2, ',').ToUtf8()));
     }
 
     void spatnyPruzkumNechaDialogOtevreny() {
@@ -163,12 +167,14 @@ private slots:
         QCOMPARE(dialog->Soucet()->text(), QString::fromUtf8("Součet: některá procenta nejsou číslo."));
         Potvrd(dialog);
         QCOMPARE(p.zpravy.zobrazene.size(), 1u);
-        QCOMPARE(p.zpravy.zobrazene[0].text, std::string("Procenta strany B („abc“) musí být číslo od 0 do 100."));
+        QCOMPARE(p.zpravy.zobrazene[0].text,
+                 std::string("Procenta strany B („abc“) musí být číslo od 0 do 100."));
         QCOMPARE(p.zpravy.zobrazene[0].titulek, std::string("Špatný vstup"));
         QVERIFY(dialog->isVisible());
         Napis(dialog, {"60", "30", "10,5"});
         Potvrd(dialog);
-        QCOMPARE(p.zpravy.zobrazene.back().text, std::string("Procenta stran v průzkumu dávají dohromady víc než 100 %."));
+        QCOMPARE(p.zpravy.zobrazene.back().text,
+                 std::string("Procenta stran v průzkumu dávají dohromady víc než 100 %."));
         QVERIFY(dialog->isVisible());
         dialog->reject();
         QCOMPARE(ZadanaProcenta(okno.Volby(), 2), pred);
@@ -181,7 +187,8 @@ private slots:
         dialog->Vloz("D\t10,5\r\nA\t41\r\n");
         auto sloupec = [&] {
             QStringList podily;
-            for (int j = 0; j < 4; ++j) podily << dialog->Tabulka()->item(j, TDialogPruzkumu::SloupecPruzkumu)->text();
+            for (int j = 0; j < 4; ++j)
+                podily << dialog->Tabulka()->item(j, TDialogPruzkumu::SloupecPruzkumu)->text();
             return podily;
         };
         QCOMPARE(sloupec(), (QStringList{"41,00", "", "", "10,50"}));
@@ -229,11 +236,13 @@ private slots:
         const TSouhrnRozdeleni a = SouhrnStrany(v, 0);
         QCOMPARE(dialog->Strany()->item(0, 3)->text(), QString::number(a.Median));
         QCOMPARE(dialog->Strany()->item(0, 4)->text(), QString::fromUtf8("%1–%2").arg(a.Od).arg(a.Do));
-        QCOMPARE(dialog->Strany()->item(0, 5)->text(),
-                 QString::fromStdString(FloatToStrF(100.0 * v.Prosla[0] / 3000, ffFixed, 5, 2, ',').ToUtf8()));
+        QCOMPARE(
+            dialog->Strany()->item(0, 5)->text(),
+            QString::fromStdString(FloatToStrF(100.0 * v.Prosla[0] / 3000, ffFixed, 5, 2, ',').ToUtf8()));
         QVERIFY(dialog->TextKoalice()->text().startsWith(QString::fromUtf8("Koalice A + C: většina v ")));
         // The chart shows the party of the selected row, then the coalition counted.
-        QCOMPARE(dialog->Graf()->Pocty(), std::vector<std::int64_t>(v.Mandaty.begin(), v.Mandaty.begin() + 31));
+        QCOMPARE(dialog->Graf()->Pocty(),
+                 std::vector<std::int64_t>(v.Mandaty.begin(), v.Mandaty.begin() + 31));
         dialog->GrafKoaliceClick();
         QCOMPARE(dialog->Graf()->Pocty(), v.MandatyKoalice);
         // Coalitions sorted by their probability; a click ticks the coalition's parties.
@@ -244,7 +253,8 @@ private slots:
         QCOMPARE(dialog->ZaskrtnuteStrany(), koalice.front().Strany);
         // Its seats were counted only if it is the coalition ticked when the runs started.
         const bool sledovana = koalice.front().Strany == std::vector<int>{0, 2};
-        QCOMPARE(dialog->TextKoalice()->text().endsWith(QString::fromUtf8("Rozdělení jejích mandátů ukáže další „Spustit“.")),
+        QCOMPARE(dialog->TextKoalice()->text().endsWith(
+                     QString::fromUtf8("Rozdělení jejích mandátů ukáže další „Spustit“.")),
                  !sledovana);
     }
 
@@ -283,11 +293,14 @@ private slots:
         QTest::mouseClick(dialog->Spustit(), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!dialog->Bezi(), 60000);
 
-        p.dialogy->odpovedi << "souhrn.csv" << "graf.png" << "graf.svg";
+        p.dialogy->odpovedi << "souhrn.csv"
+                            << "graf.png"
+                            << "graf.svg";
         dialog->UlozitCsvClick();
         QFile csv("souhrn.csv");
         QVERIFY(csv.open(QIODevice::ReadOnly));
-        QCOMPARE(csv.readAll().toStdString(), CsvSimulace(*dialog->Vysledek(), Metody[DHondt].Nazev, CsvProTabulku));
+        QCOMPARE(csv.readAll().toStdString(),
+                 CsvSimulace(*dialog->Vysledek(), Metody[DHondt].Nazev, CsvProTabulku));
         dialog->UlozitGrafClick();
         const QImage png("graf.png");
         QCOMPARE(png.width(), 1600);
@@ -297,7 +310,8 @@ private slots:
         const QByteArray obsah = svg.readAll();
         QVERIFY(obsah.contains("<svg"));
         QVERIFY(obsah.contains(dialog->Graf()->Titulek().toUtf8()));
-        QCOMPARE(p.dialogy->dotazy.back().filtr, QString::fromUtf8("Obrázek PNG (*.png);;Obrázek SVG (*.svg)"));
+        QCOMPARE(p.dialogy->dotazy.back().filtr,
+                 QString::fromUtf8("Obrázek PNG (*.png);;Obrázek SVG (*.svg)"));
         QVERIFY(p.zpravy.zobrazene.empty());
     }
 };

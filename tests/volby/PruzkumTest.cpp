@@ -20,7 +20,8 @@ constexpr double PresnostCelostatnich = 1e-9;
 std::vector<double> CelostatniPodily(TVolby& volby, TZpravy& zpravy) {
     EXPECT_TRUE(SpoctiVolby(volby, zpravy, IntToStr(4 * (volby.PocetKraju - 1)), TPrahy{0, 0}, 1));
     std::vector<double> podily;
-    for (int j = 0; j < volby.PocetStran; ++j) podily.push_back(volby.Kraje[0].Vysledky[j].Procenta);
+    for (int j = 0; j < volby.PocetStran; ++j)
+        podily.push_back(volby.Kraje[0].Vysledky[j].Procenta);
     return podily;
 }
 
@@ -29,15 +30,18 @@ std::vector<double> NahodnyPruzkum(int stran, std::mt19937& nahoda) {
     std::uniform_real_distribution<double> jednotka(0.0, 1.0);
     std::vector<double> pruzkum(stran);
     double soucet = 0;
-    for (double& p : pruzkum) soucet += p = jednotka(nahoda) < 0.2 ? 0.0 : std::pow(jednotka(nahoda), 2.0);
+    for (double& p : pruzkum)
+        soucet += p = jednotka(nahoda) < 0.2 ? 0.0 : std::pow(jednotka(nahoda), 2.0);
     const double cil = jednotka(nahoda) < 0.5 ? 100.0 : 90.0 + 10.0 * jednotka(nahoda);
-    for (double& p : pruzkum) p = soucet > 0 ? p * cil / soucet * (1 - 1e-15) : 0.0;
+    for (double& p : pruzkum)
+        p = soucet > 0 ? p * cil / soucet * (1 - 1e-15) : 0.0;
     return pruzkum;
 }
 
 double SoucetZadanych(const TKraj& kraj, int stran) {
     double soucet = 0;
-    for (int j = 0; j < stran; ++j) soucet = PrictiProcenta(soucet, kraj.Vysledky[j].ZadanaProcenta);
+    for (int j = 0; j < stran; ++j)
+        soucet = PrictiProcenta(soucet, kraj.Vysledky[j].ZadanaProcenta);
     return soucet;
 }
 
@@ -53,9 +57,11 @@ TEST_F(Projekce, CelostatniPodilyJsouPruzkumNaNahodnychZakladech) {
         for (int k = 1; k <= kraju; ++k)
             if (volby.Kraje[k].Volicu == 0) volby.Kraje[k].Volicu = 1000, volby.Kraje[k].Ucast = 50;
         volby.Kraje[0].Volicu = 0;
-        for (int k = 1; k <= kraju; ++k) volby.Kraje[0].Volicu += volby.Kraje[k].Volicu;
+        for (int k = 1; k <= kraju; ++k)
+            volby.Kraje[0].Volicu += volby.Kraje[k].Volicu;
         std::vector<double> ucasti;
-        for (int k = 1; k <= kraju; ++k) ucasti.push_back(volby.Kraje[k].Ucast);
+        for (int k = 1; k <= kraju; ++k)
+            ucasti.push_back(volby.Kraje[k].Ucast);
 
         const std::vector<double> pruzkum = NahodnyPruzkum(stran, nahoda);
         ASSERT_TRUE(PromitniPruzkum(volby, zpravy, pruzkum));
@@ -67,10 +73,12 @@ TEST_F(Projekce, CelostatniPodilyJsouPruzkumNaNahodnychZakladech) {
                 EXPECT_GE(volby.Kraje[k].Vysledky[j].ZadanaProcenta, 0.0);
             }
         }
-        for (int j = 0; j < stran; ++j) EXPECT_EQ(volby.Kraje[0].Vysledky[j].ZadanaProcenta, pruzkum[j]);
+        for (int j = 0; j < stran; ++j)
+            EXPECT_EQ(volby.Kraje[0].Vysledky[j].ZadanaProcenta, pruzkum[j]);
         EXPECT_TRUE(volby.KrajeUpraveny);
         const std::vector<double> celostatni = CelostatniPodily(volby, zpravy);
-        for (int j = 0; j < stran; ++j) EXPECT_NEAR(celostatni[j], pruzkum[j], PresnostCelostatnich) << "strana " << j;
+        for (int j = 0; j < stran; ++j)
+            EXPECT_NEAR(celostatni[j], pruzkum[j], PresnostCelostatnich) << "strana " << j;
     }
 }
 
@@ -84,7 +92,8 @@ TEST_F(Projekce, PruzkumRovnyZakladuVratiKrajeZakladu) {
             TKraj kraj = volby.Kraje[k];
             kraj.SpoctiProcenta(stran);
             zaklad.emplace_back();
-            for (int j = 0; j < stran; ++j) zaklad.back().push_back(kraj.Vysledky[j].Procenta);
+            for (int j = 0; j < stran; ++j)
+                zaklad.back().push_back(kraj.Vysledky[j].Procenta);
         }
         TZakladProjekce z;
         if (!ZakladProjekce(volby, zpravy, z)) {
@@ -92,7 +101,8 @@ TEST_F(Projekce, PruzkumRovnyZakladuVratiKrajeZakladu) {
             OcekavejZpravu("V krajích nikdo nevolí, průzkum nelze promítnout.", "Špatný vstup", MB_ICONERROR);
             continue;
         }
-        ASSERT_TRUE(PromitniPruzkum(volby, zpravy, std::vector<double>(z.Celostatni.begin(), z.Celostatni.end() - 1)));
+        ASSERT_TRUE(PromitniPruzkum(volby, zpravy,
+                                    std::vector<double>(z.Celostatni.begin(), z.Celostatni.end() - 1)));
         for (int k = 1; k < volby.PocetKraju; ++k)
             for (int j = 0; j < stran; ++j)
                 EXPECT_NEAR(volby.Kraje[k].Vysledky[j].ZadanaProcenta, zaklad[k - 1][j], 1e-10)
@@ -108,7 +118,8 @@ TEST_F(Projekce, StranaBezHlasuAStranaNadMoznostiSvychKraju) {
     NastavKraje(volby, {{1000, 100, {50, 50, 0}}, {1000, 100, {0, 100, 0}}});
 
     ASSERT_TRUE(PromitniPruzkum(volby, zpravy, {30, 60, 10}));
-    for (int k = 1; k <= 2; ++k) EXPECT_DOUBLE_EQ(volby.Kraje[k].Vysledky[2].ZadanaProcenta, 10.0);
+    for (int k = 1; k <= 2; ++k)
+        EXPECT_DOUBLE_EQ(volby.Kraje[k].Vysledky[2].ZadanaProcenta, 10.0);
     // Proportional swing: A keeps its regional ratio, 50 : 0.
     EXPECT_NEAR(volby.Kraje[1].Vysledky[0].ZadanaProcenta, 60.0, 1e-9);
     EXPECT_NEAR(volby.Kraje[2].Vysledky[0].ZadanaProcenta, 0.0, 1e-9);
@@ -138,8 +149,9 @@ TEST_F(Projekce, PtaSeJenKdyzJsouKrajeUpraveny) {
     volby.KrajeUpraveny = false;
     EXPECT_TRUE(SmiPromitnoutPruzkum(volby, zpravy));
     volby.KrajeUpraveny = true;
-    const std::string otazka = "Promítnutí průzkumu přepíše všechny údaje vložené do krajů.\nKaždý kraj dostane "
-                               "procenta podle průzkumu a svého dosavadního profilu.\n\nPřeješ si, aby se tak stalo?";
+    const std::string otazka =
+        "Promítnutí průzkumu přepíše všechny údaje vložené do krajů.\nKaždý kraj dostane "
+        "procenta podle průzkumu a svého dosavadního profilu.\n\nPřeješ si, aby se tak stalo?";
     zpravy.Odpovez(IDNO);
     EXPECT_FALSE(SmiPromitnoutPruzkum(volby, zpravy));
     OcekavejZpravu(otazka, "Nebezpečí!", MB_ICONWARNING | MB_YESNO);
@@ -166,7 +178,9 @@ TEST_F(CteniPruzkumu, PrijmeObvyklePodoby) {
     };
     const std::vector<Pripad> pripady = {
         {"čárka a tečka", "ANO;34,5\nPiráti;8.25\n", {34.5, 8.25, 0}},
-        {"záhlaví, CRLF, mezery, procenta", "zkratka;procenta\r\n ANO ; 30 %\r\n\r\nSPD;7,5%\r\n", {30, 0, 7.5}},
+        {"záhlaví, CRLF, mezery, procenta",
+         "zkratka;procenta\r\n ANO ; 30 %\r\n\r\nSPD;7,5%\r\n",
+         {30, 0, 7.5}},
         {"tabulátor ze schránky", "SPD\t12\nPiráti\t9,1", {0, 9.1, 12}},
         {"Windows-1250", "Pir\xE1ti;10\n", {0, 10, 0}},
         {"BOM", "\xEF\xBB\xBFSPD;5\n", {0, 0, 5}},

@@ -19,7 +19,9 @@ namespace {
 constexpr int DHondt = 1;
 
 // Standard deviation of a share estimated from `behu` runs.
-double Odchylka(double p, std::int64_t behu) { return std::sqrt(p * (1 - p) / static_cast<double>(behu)); }
+double Odchylka(double p, std::int64_t behu) {
+    return std::sqrt(p * (1 - p) / static_cast<double>(behu));
+}
 
 class Simulace : public VolbyVPameti {
 protected:
@@ -76,7 +78,8 @@ TEST_F(Simulace, ObrovskyVzorekDaKazdyBehJakoJedinyVypocet) {
     for (int metoda = 0; metoda < PocetMetod; ++metoda) {
         SCOPED_TRACE(Metody[metoda].Klic);
         NahodneVolby(volby, 14, 20, 40 + metoda);
-        for (int k = 1; k <= 14; ++k) volby.Kraje[k].Volicu = 100000 + 5000 * k, volby.Kraje[k].Ucast = 60;
+        for (int k = 1; k <= 14; ++k)
+            volby.Kraje[k].Volicu = 100000 + 5000 * k, volby.Kraje[k].Ucast = 60;
         TZadaniSimulace z = Zadani(500, 200, metoda, {5, 7});
         z.Respondentu = 1e13;
         auto jednou = std::make_unique<TVolby>(volby);
@@ -158,7 +161,8 @@ TEST_F(RucniPripad, PravdepodobnostiJakoNaPapire) {
 
 TEST_F(Simulace, StejneSeminkoStejnyVysledekNaJednomIDvouVlaknech) {
     NahodneVolby(volby, 14, 26, 5);
-    for (int k = 1; k <= 14; ++k) volby.Kraje[k].Volicu = 200000 + 10000 * k, volby.Kraje[k].Ucast = 55;
+    for (int k = 1; k <= 14; ++k)
+        volby.Kraje[k].Volicu = 200000 + 10000 * k, volby.Kraje[k].Ucast = 55;
     TZadaniSimulace z = Zadani(3000, 200, 6, {5, 7});
     z.RozptylKraju = 0.2;
     z.SledovanaKoalice = {0, 1, 2};
@@ -175,14 +179,16 @@ TEST_F(Simulace, StejneSeminkoStejnyVysledekNaJednomIDvouVlaknech) {
 
 TEST_F(Simulace, ZastaveniNechaUcelenyCastecnyVysledek) {
     NahodneVolby(volby, 14, 20, 9);
-    for (int k = 1; k <= 14; ++k) volby.Kraje[k].Volicu = 300000, volby.Kraje[k].Ucast = 60;
+    for (int k = 1; k <= 14; ++k)
+        volby.Kraje[k].Volicu = 300000, volby.Kraje[k].Ucast = 60;
     TZadaniSimulace z = Zadani(MaxBehu, 200, DHondt, {5, 7});
     std::atomic<std::int64_t> hotovo{0};
     std::stop_source zastav;
     TVysledekSimulace castecny;
     {
         std::jthread vlakno([&] { castecny = Simuluj(volby, z, 2, zastav.get_token(), &hotovo); });
-        while (hotovo.load() < 1000) std::this_thread::yield();
+        while (hotovo.load() < 1000)
+            std::this_thread::yield();
         zastav.request_stop();
     }
     ASSERT_GE(castecny.Behu, 1000);
@@ -190,7 +196,8 @@ TEST_F(Simulace, ZastaveniNechaUcelenyCastecnyVysledek) {
     EXPECT_EQ(castecny.Behu, hotovo.load());
     for (int j = 0; j < volby.PocetStran; ++j) {
         std::int64_t soucet = 0;
-        for (int m = 0; m <= 200; ++m) soucet += castecny.Mandaty[j * 201 + m];
+        for (int m = 0; m <= 200; ++m)
+            soucet += castecny.Mandaty[j * 201 + m];
         EXPECT_EQ(soucet, castecny.Spoctenych());
     }
     // The runs counted are runs 0 … Behu − 1: a simulation of that many gives the same.
