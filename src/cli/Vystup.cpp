@@ -235,18 +235,23 @@ void VypisSimulace(std::ostream& out, TFormatVystupu format, const TVysledekSimu
         ::Json seznam = ::Json::array();
         for (const TKoalice& k : koalice) {
             ::Json zkratky = ::Json::array();
-            for (int p : k.Strany) zkratky.push_back(v.Zkratky[p]);
+            for (int p : k.Strany)
+                zkratky.push_back(v.Zkratky[p]);
             seznam.push_back({{"strany", std::move(zkratky)}, {"vetsina_pst", k.Vetsina}});
         }
         j["koalice"] = std::move(seznam);
         out << j.dump(2) << '\n';
         return;
     }
-    const auto procenta = [&](double podil) { return FloatToStrF(100 * podil, ffFixed, 5, 2, oddelovac).ToUtf8(); };
-    const auto cislo = [&](double hodnota) { return FloatToStrF(hodnota, ffFixed, 5, 1, oddelovac).ToUtf8(); };
-    out << "Simulace: " << v.Behu << " běhů, " << std::llround(z.Respondentu) << " respondentů, semínko " << z.Seminko
-        << "\nMetoda: " << metoda << ", minimum pro stranu " << cislo(z.Prahy.Strany) << " %, pro koalici "
-        << cislo(z.Prahy.Koalice) << " %, mandátů " << z.Mandatu;
+    const auto procenta = [&](double podil) {
+        return FloatToStrF(100 * podil, ffFixed, 5, 2, oddelovac).ToUtf8();
+    };
+    const auto cislo = [&](double hodnota) {
+        return FloatToStrF(hodnota, ffFixed, 5, 1, oddelovac).ToUtf8();
+    };
+    out << "Simulace: " << v.Behu << " běhů, " << std::llround(z.Respondentu) << " respondentů, semínko "
+        << z.Seminko << "\nMetoda: " << metoda << ", minimum pro stranu " << cislo(z.Prahy.Strany)
+        << " %, pro koalici " << cislo(z.Prahy.Koalice) << " %, mandátů " << z.Mandatu;
     if (z.RozptylKraju > 0) out << ", rozptyl krajů " << cislo(100 * z.RozptylKraju) << " %";
     out << "\n\n"
         << Sloupec("Strana", 16, false) << Sloupec("Průzkum %", 10, true) << Sloupec("Průměr", 8, true)
@@ -256,16 +261,19 @@ void VypisSimulace(std::ostream& out, TFormatVystupu format, const TVysledekSimu
     for (int p = 0; p < v.PocetStran(); ++p) {
         if (v.Pruzkum[p] <= 0) continue;
         const TSouhrnRozdeleni s = SouhrnStrany(v, p);
-        out << Sloupec(v.Zkratky[p], 16, false) << Sloupec(FloatToStrF(v.Pruzkum[p], ffFixed, 5, 2, oddelovac).ToUtf8(), 10, true)
+        out << Sloupec(v.Zkratky[p], 16, false)
+            << Sloupec(FloatToStrF(v.Pruzkum[p], ffFixed, 5, 2, oddelovac).ToUtf8(), 10, true)
             << Sloupec(cislo(s.Prumer), 8, true) << Sloupec(std::to_string(s.Median), 8, true)
             << Sloupec(std::to_string(s.Od) + "–" + std::to_string(s.Do), 14, true)
-            << Sloupec(procenta(v.Prosla[p] / behu), 10, true) << Sloupec(procenta(v.Nejvetsi[p] / behu), 12, true)
-            << '\n';
+            << Sloupec(procenta(v.Prosla[p] / behu), 10, true)
+            << Sloupec(procenta(v.Nejvetsi[p] / behu), 12, true) << '\n';
     }
     if (!v.KoaliceSpocteny) {
-        out << "\nKoalice se nepočítají: v některém běhu získalo mandáty víc než " << MaxStranKoalic << " stran.\n";
+        out << "\nKoalice se nepočítají: v některém běhu získalo mandáty víc než " << MaxStranKoalic
+            << " stran.\n";
         return;
     }
     out << "\nKoalice s většinou mandátů alespoň v 1 % běhů\n";
-    for (const TKoalice& k : koalice) out << Sloupec(procenta(k.Vetsina) + " %", 10, true) << "  " << NazevKoalice(v, k.Strany) << '\n';
+    for (const TKoalice& k : koalice)
+        out << Sloupec(procenta(k.Vetsina) + " %", 10, true) << "  " << NazevKoalice(v, k.Strany) << '\n';
 }

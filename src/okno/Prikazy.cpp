@@ -166,7 +166,8 @@ void TForm1::Exportovatvysledky1Click() {
 void TForm1::Promitnoutpruzkum1Click() {
     auto* dialog = new TDialogPruzkumu(volby_, DecimalSeparator, zpravy_, this);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
-        if (!SmiPromitnoutPruzkum(volby_, zpravy_) || !PromitniPruzkum(volby_, zpravy_, dialog->Pruzkum())) return;
+        if (!SmiPromitnoutPruzkum(volby_, zpravy_) || !PromitniPruzkum(volby_, zpravy_, dialog->Pruzkum()))
+            return;
         CBNazevKrajeChange();
         GridCelkem->Model()->Obnov();
         PovolVysledky1();
@@ -175,7 +176,7 @@ void TForm1::Promitnoutpruzkum1Click() {
 }
 
 void TForm1::Simulace1Click() {
-    const std::optional<TZadaniSimulace> zadani =
-        ZadaniSimulace(volby_, zpravy_, DoAnsi(EditMandaty->text()), VybranePrahy(), CBMetoda->currentIndex());
+    const std::optional<TZadaniSimulace> zadani = ZadaniSimulace(volby_, zpravy_, DoAnsi(EditMandaty->text()),
+                                                                 VybranePrahy(), CBMetoda->currentIndex());
     if (zadani) Otevri(new TDialogSimulace(volby_, *zadani, DecimalSeparator, *volbaSouboru_, zpravy_, this));
 }

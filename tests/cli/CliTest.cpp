@@ -184,7 +184,8 @@ TEST_F(Cli, TextACsv) {
 // A poll projected onto two regions of unequal size whose profiles differ: the country gets the
 // poll exactly, each region keeps its lean.
 TEST_F(Cli, PruzkumSeSpocteJednou) {
-    ZapisSoubor1250("Rozdel.ini", "[Jeden kraj]\nSoubor=.\\Kraj.ini\n[Sever a jih]\nSoubor=.\\SeverJih.ini\n");
+    ZapisSoubor1250("Rozdel.ini",
+                    "[Jeden kraj]\nSoubor=.\\Kraj.ini\n[Sever a jih]\nSoubor=.\\SeverJih.ini\n");
     ZapisSoubor1250("SeverJih.ini", "[1]\nNazev=Sever\nVolicu=1000\n[2]\nNazev=Jih\nVolicu=3000\n");
     ZapisSoubor1250("sj.trk", "[Rozdeleni]\nNazev=Sever a jih\nPoslancu=10\n[1]\nUcast=100\n0=70\n1=30\n"
                               "[2]\nUcast=100\n0=50\n1=50\n");
@@ -238,15 +239,17 @@ TEST_F(Cli, SimulaceJsonMaKliceAVysledekNezavisiNaVlaknech) {
 
     const Beh csv = Spust("-f csv -s 5 --simulace 100 6040.trk");
     ASSERT_EQ(csv.kod, 0) << csv.chyby;
-    EXPECT_EQ(csv.vystup.rfind("behu,respondentu,seminko,metoda,min_strany,min_koalice,mandatu,rozptyl_kraju,"
-                               "nespocteno\n100,1000,5,Droop (před r.2002),5,7,4,0,0\n\n"
-                               "zkratka,pruzkum,prumer,median,interval90_od,interval90_do,prosla_pst,nejvetsi_pst\n"
-                               "Velká,60,",
-                               0),
-              0u)
+    EXPECT_EQ(
+        csv.vystup.rfind("behu,respondentu,seminko,metoda,min_strany,min_koalice,mandatu,rozptyl_kraju,"
+                         "nespocteno\n100,1000,5,Droop (před r.2002),5,7,4,0,0\n\n"
+                         "zkratka,pruzkum,prumer,median,interval90_od,interval90_do,prosla_pst,nejvetsi_pst\n"
+                         "Velká,60,",
+                         0),
+        0u)
         << csv.vystup;
     const Beh text = Spust("-s 5 --simulace 100 6040.trk");
-    EXPECT_NE(text.vystup.find("Simulace: 100 běhů, 1000 respondentů, semínko 5"), std::string::npos) << text.vystup;
+    EXPECT_NE(text.vystup.find("Simulace: 100 běhů, 1000 respondentů, semínko 5"), std::string::npos)
+        << text.vystup;
 }
 
 TEST_F(Cli, SpatnySouborPruzkumu) {
@@ -254,9 +257,11 @@ TEST_F(Cli, SpatnySouborPruzkumu) {
         const char* obsah;
         const char* chyba;
     } pripady[] = {
-        {"Velká;50\nStřední;20\n", "tarnik-cli: pruzkum.csv: Řádek 2: strana „Střední“ není v seznamu stran.\n"},
+        {"Velká;50\nStřední;20\n",
+         "tarnik-cli: pruzkum.csv: Řádek 2: strana „Střední“ není v seznamu stran.\n"},
         {"Velká;padesát\n", "tarnik-cli: pruzkum.csv: Řádek 1: „padesát“ není číslo.\n"},
-        {"Velká;60\nMalá;40,5\n", "tarnik-cli: pruzkum.csv: Řádek 2: podíly stran dávají dohromady víc než 100 %.\n"},
+        {"Velká;60\nMalá;40,5\n",
+         "tarnik-cli: pruzkum.csv: Řádek 2: podíly stran dávají dohromady víc než 100 %.\n"},
     };
     for (const auto& p : pripady) {
         ZapisSoubor1250("pruzkum.csv", p.obsah);
@@ -277,7 +282,8 @@ TEST_F(Cli, SpatnePouzitiSimulace) {
         {"--simulace 0", "tarnik-cli: Počet běhů simulace musí být celé číslo od 1 do 1000000."},
         {"--simulace 1000001", "tarnik-cli: Počet běhů simulace musí být celé číslo od 1 do 1000000."},
         {"--simulace 10 --respondentu 0", "tarnik-cli: Počet respondentů musí být kladné celé číslo."},
-        {"--respondentu 100", "tarnik-cli: Volby --respondentu, --rozptyl-kraju a --vlaken patří k --simulace."},
+        {"--respondentu 100",
+         "tarnik-cli: Volby --respondentu, --rozptyl-kraju a --vlaken patří k --simulace."},
         {"--simulace 10 --porovnat", "tarnik-cli: Volbu --porovnat nelze spojit se --simulace."},
     };
     for (const auto& [argumenty, chyba] : pripady) {
