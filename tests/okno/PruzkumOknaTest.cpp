@@ -29,6 +29,8 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <cmath>
+
 namespace {
 
 // Three regions of different leanings: A strongest in the north, B in the south.
@@ -123,11 +125,20 @@ private slots:
         QVERIFY(volby.Kraje[3].Vysledky[1].ZadanaProcenta > volby.Kraje[1].Vysledky[1].ZadanaProcenta + 10);
         QCOMPARE(volby.Kraje[2].Vysledky[2].ZadanaProcenta, 0.0);
 
+        // Entered shares like typed ones: saved and opened again, then computed.
+        const std::vector<double> stred = ZadanaProcenta(volby, 2);
+        p.dialogy->odpovedi << "projekce.trk" << "projekce.trk";
+        okno.Ulozit1->trigger();
+        okno.Novevolby1->trigger();
+        okno.Otevrit1->trigger();
+        for (int j = 0; j < 4; ++j)
+            QVERIFY(std::abs(ZadanaProcenta(okno.Volby(), 2)[j] - stred[j]) < 1e-12);
         QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
         QVERIFY(okno.Volby().VysledkyPlatne);
         for (const auto& [radek, text] :
              std::vector<std::pair<int, QString>>{{1, "40,00"}, {2, "35,50"}, {3, "0,00"}, {4, "10,00"}})
             QCOMPARE(Bunka(okno.GridCelkem, radek, 1), text);
+        QVERIFY(std::abs(okno.Volby().Kraje[0].Vysledky[1].Procenta - 35.5) < 1e-9);
     }
 
     void predPrepsanimKrajuSePta() {
