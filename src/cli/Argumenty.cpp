@@ -84,8 +84,14 @@ std::optional<TArgumentyCli> RozeberArgumenty(const std::vector<std::string>& ar
                 return std::nullopt;
             }
         } else if (arg == "--mandaty") {
-            a.mandaty = hodnota();
-            if (!a.mandaty) return std::nullopt;
+            auto text = hodnota();
+            if (!text) return std::nullopt;
+            const auto mandatu = CeleCislo<int>(*text);
+            if (!mandatu || *mandatu < 1 || *mandatu > 999) {
+                chyba = "Počet poslanců musí být celé číslo od 1 do 999.";
+                return std::nullopt;
+            }
+            a.mandaty = std::to_string(*mandatu);
         } else if (arg == "--min-strany") {
             if (!minimum(a.minStrany)) return std::nullopt;
         } else if (arg == "--min-koalice") {
@@ -167,7 +173,7 @@ std::string Pouziti() {
            "  -s, --seminko SEMÍNKO\n"
            "                   semínko losování při rovnosti a simulace (jinak podle hodin)\n"
            "  -f FORMÁT        text (výchozí), json nebo csv\n"
-           "  --mandaty N      počet poslanců místo toho ze situace (výchozí 200)\n"
+           "  --mandaty N      počet poslanců 1–999 místo toho ze situace (výchozí 200)\n"
            "  --min-strany P   minimum pro stranu v %: 0, 3, 5, 7, 10, 12 nebo 15\n"
            "  --min-koalice P  minimum pro koalici v %: 0, 3, 5, 7, 10, 12 nebo 15\n"
            "  --porovnat       spočte všemi sedmi metodami a vypíše mandáty stran podle metod\n"

@@ -147,7 +147,7 @@ private:
     void Rozvrhni();
     void Terminate();
     // Loads division j with its map, as choosing it does, without asking; false when its region
-    // file failed and the program is ending.
+    // file failed: the division in force then stays, with its data and map, chosen again in the list.
     bool ZmenRozdeleni(int j);
     // The grids get a row per party after a party list loaded.
     void SrovnejRadkyMrizek();
@@ -175,6 +175,9 @@ private:
     TVypocet zobrazenyVypocet_;
     int tagBtnCislo_ = 0;
     int rozdeleniVPlatnosti_ = -1;
+    // The data came from an opened situation: a change of division asks before it drops them, as
+    // it does for entered data.
+    bool udajeOtevrene_ = false;
     int vyskaGroupBox1_ = 0; // the height for which its fields stand where they stand
     bool pozadovanoUkonceni_ = false;
     bool uzZobrazeno_ = false;

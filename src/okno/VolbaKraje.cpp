@@ -106,7 +106,7 @@ void TForm1::BtnVpravoClick() {
 }
 
 void TForm1::CBRozdeleniChange() {
-    if ((volby_.KrajeUpraveny || volby_.RepublikaUpravena) &&
+    if ((volby_.KrajeUpraveny || volby_.RepublikaUpravena || udajeOtevrene_) &&
         zpravy_.MessageBox(
             "Změnou rozdělení krajů se ztratí všechna tebou vložená data.\n\nPřesto chceš "
             "pokračovat?",
@@ -118,13 +118,15 @@ void TForm1::CBRozdeleniChange() {
 }
 
 bool TForm1::ZmenRozdeleni(int j) {
-    const bool nacteno = NactiKraje(volby_.SouboryRozdeleni[j]);
-    if (nacteno)
-        rozdeleniVPlatnosti_ = j;
-    else
-        Terminate();
+    // The loader has said why; the user can still save what is there.
+    if (!NactiKraje(volby_.SouboryRozdeleni[j])) {
+        CBRozdeleni->setCurrentIndex(rozdeleniVPlatnosti_);
+        return false;
+    }
+    rozdeleniVPlatnosti_ = j;
+    udajeOtevrene_ = false;
     NactiMapu(j);
-    return nacteno;
+    return true;
 }
 
 void TForm1::MapaMouseUp(int X, int Y) {

@@ -28,7 +28,7 @@ bool TDelitelskyMotor::SpoctiKraj(TVolby& volby, TKraj& kraj, TZpravy& zpravy) c
         for (int j = 0; j < volby.PocetStran; ++j)
             if (volby.Strany[j].Prosla) vyber.Zvaz(j, podil[j], vysledky[j].Mandaty);
         if (!vyber.Nalezena()) return ChybaProgramu(zpravy, "Chyba při počítání maxima.");
-        const int b = vyber.Vitez(volby, kraj.Cislo, false);
+        const int b = vyber.Vitez(volby, kraj.Cislo, false, kraj.Mandatu - kolo);
         ++vysledky[b].Mandaty;
         podil[b] = static_cast<double>(static_cast<long double>(vysledky[b].Procenta) /
                                        Delitel(vysledky[b].Mandaty));

@@ -56,8 +56,10 @@ bool TKvotovyMotor::SpoctiKraj(TVolby& volby, TKraj& kraj, TZpravy& zpravy, TZby
                                                    procentPostupujicich / (kraj.Mandatu + PlusMandatu));
     const std::int64_t kvota = ZaokrouhliKvotu(presnaKvota);
     if (kvota <= 0)
-        return ChybaProgramu(zpravy, "Kvóta kraje " + OznaceniKraje(kraj) +
-                             " vyšla nulová: postupující strany v něm nemají žádné hlasy.");
+        return ChybaProgramu(zpravy, "Kvóta kraje " + OznaceniKraje(kraj) + " vyšla nulová: " +
+                                         (presnaKvota * (kraj.Mandatu + PlusMandatu) >= 100.0
+                                              ? "postupující strany v něm mají méně hlasů než kraj mandátů."
+                                              : "postupující strany v něm nemají žádné hlasy."));
 
     // Votes are counted in hundredths: the region's votes times the party's percentage.
     std::int64_t zbytek[MaxStran];
@@ -82,7 +84,7 @@ bool TKvotovyMotor::SpoctiKraj(TVolby& volby, TKraj& kraj, TZpravy& zpravy, TZby
         for (int j = 0; j < volby.PocetStran; ++j)
             if (volby.Strany[j].Prosla && vysledky[j].Mandaty > 0) vyber.Zvaz(j, zbytek[j], vysledky[j].Procenta);
         if (!vyber.Nalezena()) return ChybaProgramu(zpravy, "Chyba při počítání minima.");
-        const int b = vyber.Vitez(volby, kraj.Cislo, true);
+        const int b = vyber.Vitez(volby, kraj.Cislo, true, rozdano - kraj.Mandatu);
         --vysledky[b].Mandaty;
         zbytek[b] += kvota;
         --rozdano;
@@ -125,7 +127,7 @@ bool TKvotovyMotor::DruheSkrutinium(TVolby& volby, TZpravy& zpravy, const TZbytk
         for (int j = 0; j < volby.PocetStran; ++j)
             vyber.Zvaz(j, zbytek[j], zbytky[j]);
         if (!vyber.Nalezena()) return ChybaProgramu(zpravy, "Nejde nalezt maximum při 2.skrutiniu");
-        const int b = vyber.Vitez(volby, 0, false);
+        const int b = vyber.Vitez(volby, 0, false, volnych);
         ++celkem[b].Mandaty;
         zbytek[b] = 0;
         --volnych;
@@ -135,7 +137,7 @@ bool TKvotovyMotor::DruheSkrutinium(TVolby& volby, TZpravy& zpravy, const TZbytk
         for (int j = 0; j < volby.PocetStran; ++j)
             if (ziskala[j]) vyber.Zvaz(j, zbytek[j], zbytky[j]);
         if (!vyber.Nalezena()) return ChybaProgramu(zpravy, "Nejde nalezt minimum při 2.skrutiniu");
-        const int b = vyber.Vitez(volby, 0, true);
+        const int b = vyber.Vitez(volby, 0, true, -volnych);
         --celkem[b].Mandaty;
         zbytek[b] += kvota;
         ++volnych;

@@ -49,7 +49,9 @@ public:
 
     std::int32_t Cislo = 0;
     AnsiString Nazev;
-    std::int32_t Volicu = 0;
+    // A region's voters are a 32-bit number of its region file; the whole country's, their sum,
+    // can exceed 32 bits.
+    std::int64_t Volicu = 0;
     double Ucast = 0.0;
     std::int32_t Hlasu = 0;
     std::int32_t Mandatu = 0;

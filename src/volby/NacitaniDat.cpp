@@ -68,7 +68,7 @@ bool NactiKraje(TVolby& volby, TZpravy& zpravy, const AnsiString& soubor) {
     const std::vector<AnsiString> sekce = ini.ReadSections();
     int n = static_cast<int>(sekce.size());
     if (n == 0) {
-        volby.PocetKraju = 0;
+        // The division in force stays, with its regions and data.
         zpravy.MessageBox("Nejde najít soubor s kraji nebo je prázdný.\nMusí být v umístěn tak, jak je "
                                 "uvedeno v 'Rozdel.ini'.\n\nProsím, ukončete program a napravte to.",
                                 "Soubor nenalezen", MB_ICONERROR);
@@ -83,7 +83,7 @@ bool NactiKraje(TVolby& volby, TZpravy& zpravy, const AnsiString& soubor) {
     }
     volby.PocetKraju = n + 1;
     volby.Kraje[0].Vynuluj();
-    std::int32_t volicu = 0;
+    std::int64_t volicu = 0;
     for (int k = 1; k <= n; ++k) {
         const AnsiString& s = sekce[k - 1];
         TKraj& kraj = volby.Kraje[k];
@@ -91,8 +91,7 @@ bool NactiKraje(TVolby& volby, TZpravy& zpravy, const AnsiString& soubor) {
         kraj.Nazev = ini.ReadString(s, AnsiString::Ascii("Nazev"), AnsiString::Ascii("Kraj ") + IntToStr(k));
         kraj.Volicu = ini.ReadInteger(s, AnsiString::Ascii("Volicu"), 1000000);
         kraj.Barva = StrToIntDef(ini.ReadString(s, AnsiString::Ascii("Barva"), AnsiString::Ascii("0x123456")), 12);
-        // The sum wraps around like the 32-bit integer it is; no valid file comes near that.
-        volicu = static_cast<std::int32_t>(static_cast<std::uint32_t>(volicu) + static_cast<std::uint32_t>(kraj.Volicu));
+        volicu += kraj.Volicu;
     }
     volby.Kraje[0].Volicu = volicu;
     volby.RepublikaUpravena = false;

@@ -19,6 +19,14 @@ void ChybaOtevirani(TZpravy& zpravy, const std::string& text) {
 
 } // namespace
 
+AnsiString PoslancuJakoVPoli(const AnsiString& text) {
+    constexpr std::size_t CislicPole = 3;
+    std::string cislice;
+    for (const char znak : text.Bajty())
+        if (znak >= '0' && znak <= '9' && cislice.size() < CislicPole) cislice += znak;
+    return AnsiString(cislice);
+}
+
 void UlozSituaci(const TVolby& volby, const AnsiString& soubor, const TNastaveniSituace& nastaveni) {
     TIniFile ini(soubor);
     const AnsiString sekceRozdeleni = AnsiString::Ascii(SekceRozdeleni);
@@ -66,7 +74,8 @@ bool OtevriSituaci(TVolby& volby, TZpravy& zpravy, const AnsiString& soubor, con
     }
 
     nastaveni.NazevRozdeleni = rozdeleni[index];
-    nastaveni.Poslancu = ini.ReadString(sekceRozdeleni, AnsiString::Ascii("Poslancu"), AnsiString::Ascii("200"));
+    nastaveni.Poslancu =
+        PoslancuJakoVPoli(ini.ReadString(sekceRozdeleni, AnsiString::Ascii("Poslancu"), AnsiString::Ascii("200")));
     nastaveni.MinStrany = ini.ReadInteger(sekceRozdeleni, AnsiString::Ascii("MinStrany"), 2);
     nastaveni.MinKoalice = ini.ReadInteger(sekceRozdeleni, AnsiString::Ascii("MinKoalice"), 3);
     for (int n = 0; n < volby.PocetKraju; ++n) {

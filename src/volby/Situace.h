@@ -17,6 +17,10 @@ struct TNastaveniSituace {
 
 struct TVolby;
 
+// The seats of a situation as the window's seat field shows them: the field takes up to three digits
+// and skips whatever else the text holds ("2100000000" gives "210", "1a2" gives "12").
+AnsiString PoslancuJakoVPoli(const AnsiString& text);
+
 // Writes the situation of `volby` and `nastaveni` into `soubor`, keeping what the file holds beyond
 // it. Numbers are written with a decimal comma. A failed write raises Exception "Unable to write to ...".
 void UlozSituaci(const TVolby& volby, const AnsiString& soubor, const TNastaveniSituace& nastaveni);
@@ -25,6 +29,7 @@ void UlozSituaci(const TVolby& volby, const AnsiString& soubor, const TNastaveni
 // division i and loads its region file and map, as choosing it in the list does, and returns false
 // when its region file could not be loaded. Returns false after a message box when the file's
 // division is unknown or its party list cannot be loaded, or when zmenRozdeleni failed. On success
-// `volby` holds the file's turnouts and shares and `nastaveni` its seats and thresholds.
+// `volby` holds the file's turnouts and shares and `nastaveni` its seats (as the seat
+// field shows them) and thresholds.
 bool OtevriSituaci(TVolby& volby, TZpravy& zpravy, const AnsiString& soubor, const std::vector<AnsiString>& rozdeleni,
                    const std::function<bool(int)>& zmenRozdeleni, TNastaveniSituace& nastaveni);

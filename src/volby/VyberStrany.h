@@ -32,13 +32,16 @@ public:
 
     bool Nalezena() const { return strana_ >= 0; }
 
-    // The winner: the best party, or a draw among those that share its pair, which is recorded as
-    // a seat of record `zaznam` of `volby` won (or given back) by lot, drawn with its generator.
-    // Only when Nalezena().
-    int Vitez(TVolby& volby, int zaznam, bool vraceni) const {
+    // The winner: the best party, or a draw with the generator of `volby` among those that share
+    // its pair. `mist` is how many seats are still to be won (or given back) in this search,
+    // this one included: a party that wins one leaves the tie and the others stay tied, so when
+    // there are as many seats as tied parties, every one of them gets a seat and the draw only
+    // orders them. Only a draw that decides who gets a seat is recorded, as a seat of record
+    // `zaznam` won (or given back) by lot. Only when Nalezena().
+    int Vitez(TVolby& volby, int zaznam, bool vraceni, int mist) const {
         if (pocetShodnych_ <= 1) return strana_;
         const int vitez = shodne_[volby.Losovani.Vyber(pocetShodnych_)];
-        ZapisLos(volby, zaznam, vitez, pocetShodnych_, vraceni);
+        if (mist < pocetShodnych_) ZapisLos(volby, zaznam, vitez, pocetShodnych_, vraceni);
         return vitez;
     }
 

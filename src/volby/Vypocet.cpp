@@ -16,6 +16,8 @@
 namespace {
 
 constexpr int MinimumMandatuKraje = 4;
+// The seat field of the window takes three digits.
+constexpr int NejvicePoslancu = 999;
 // Starting value of the search for the region that gives up a seat to a small one. Any remainder
 // beats it: a fixed bound (16,777,215) would refuse electorates whose quota is that large, and it
 // changes no result below it.
@@ -154,6 +156,8 @@ bool SpoctiVolby(TVolby& volby, TZpravy& zpravy, const AnsiString& textMandatu, 
                  int metoda) {
     const int mandatu = StrToIntDef(textMandatu, -1);
     if (mandatu <= 0) return SpatnyVstup(zpravy, "Počet poslanců musí být kladné číslo");
+    if (mandatu > NejvicePoslancu)
+        return SpatnyVstup(zpravy, "Počet poslanců může být nejvýše " + std::to_string(NejvicePoslancu) + ".");
     volby.Kraje[0].Mandatu = mandatu;
 
     VynulujMandaty(volby);
@@ -168,6 +172,12 @@ bool SpoctiVolby(TVolby& volby, TZpravy& zpravy, const AnsiString& textMandatu, 
     if (hlasu < mandatu)
         return SpatnyVstup(zpravy, "Odevzdaných hlasů (" + std::to_string(hlasu) + ") je méně než poslanců (" +
                            std::to_string(mandatu) + "), mandáty nelze rozdělit.");
+    const int kraju = volby.PocetKraju - 1;
+    if (mandatu < MinimumMandatuKraje * kraju)
+        return SpatnyVstup(zpravy, "Každý kraj dostává nejméně " + std::to_string(MinimumMandatuKraje) +
+                                       " mandáty, proto toto rozdělení (krajů: " + std::to_string(kraju) +
+                                       ") potřebuje alespoň " + std::to_string(MinimumMandatuKraje * kraju) +
+                                       " poslanců. Zvyšte počet poslanců, nebo zvolte rozdělení s menším počtem krajů.");
     const auto kvota = static_cast<std::int64_t>(static_cast<long double>(hlasu) / mandatu);
     std::int64_t zbytky[MaxKraju];
     if (!RozdelMandatyKrajum(volby, zpravy, mandatu, kvota, zbytky)) return false;

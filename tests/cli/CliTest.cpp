@@ -1,36 +1,20 @@
 // Runs the built tarnik-cli on small data folders and checks what it prints and returns.
 
+#include "podpora/Proces.h"
 #include "podpora/Soubory.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <array>
-#include <cstdio>
 #include <set>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
-struct Beh {
-    int kod;
-    std::string vystup;
-    std::string chyby;
-};
+using Beh = TBehProgramu;
 
 Beh Spust(const std::string& argumenty) {
-    const std::string prikaz = std::string(TARNIK_CLI) + " " + argumenty + " 2>chyby.txt";
-    FILE* roura = popen(prikaz.c_str(), "r");
-    Beh beh{-1, "", ""};
-    if (roura == nullptr) return beh;
-    std::array<char, 4096> buf;
-    std::size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), roura)) > 0) beh.vystup.append(buf.data(), n);
-    const int stav = pclose(roura);
-    beh.kod = WIFEXITED(stav) ? WEXITSTATUS(stav) : -1;
-    beh.chyby = PrectiBajty("chyby.txt");
-    return beh;
+    return SpustProgram(TARNIK_CLI, argumenty);
 }
 
 // One region of 1000 voters, all of whom vote, with 4 seats and the shares 60 and 40: the example
@@ -87,7 +71,7 @@ TEST_F(Cli, LosovaneMandaty) {
     const Beh beh = Spust("-f json -m dhondt -s 4 remiza.trk");
     ASSERT_EQ(beh.kod, 0) << beh.chyby;
     const auto j = nlohmann::json::parse(beh.vystup);
-    ASSERT_EQ(j["los"].size(), 3u) << "seats 1, 3 and 5 are drawn";
+    ASSERT_EQ(j["los"].size(), 1u) << "of seats 1, 3 and 5 drawn, only the fifth decides who gets it";
     for (const auto& los : j["los"]) {
         EXPECT_EQ(los["kraj"], 1);
         EXPECT_EQ(los["kandidatu"], 2);
@@ -130,8 +114,10 @@ TEST_F(Cli, NavratoveKody) {
         int kod;
         const char* chyba; // the start of what stderr holds
     } pripady[] = {
-        {"--mandaty 0 6040.trk", 1, "Špatný vstup: Počet poslanců musí být kladné číslo"},
-        {"--mandaty abc 6040.trk", 1, "Špatný vstup: Počet poslanců musí být kladné číslo"},
+        {"--mandaty 0 6040.trk", 2, "tarnik-cli: Počet poslanců musí být celé číslo od 1 do 999."},
+        {"--mandaty abc 6040.trk", 2, "tarnik-cli: Počet poslanců musí být celé číslo od 1 do 999."},
+        {"--mandaty 1000 6040.trk", 2, "tarnik-cli: Počet poslanců musí být celé číslo od 1 do 999."},
+        {"--mandaty 2100000000 6040.trk", 2, "tarnik-cli: Počet poslanců musí být celé číslo od 1 do 999."},
         {"neni.trk", 1, "Chyba při otevírání: Nelze otevřít soubor, protože v něm uložené rozdělení na kraje"},
         {"--min-strany 4", 2, "tarnik-cli: Minimum 4 není v nabídce"},
         {"-m osm", 2, "tarnik-cli: Neznámá metoda osm."},

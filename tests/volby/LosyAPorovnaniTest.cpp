@@ -17,13 +17,14 @@ bool Spocti(TVolby& volby, TZpravy& zpravy, const char* mandatu, int metoda) {
 }
 
 TEST_F(Losy_, UplnaRemizaZapiseLosovanyMandat) {
-    // Two equal parties, five seats under d'Hondt: seats 1, 3 and 5 are drawn between the two,
-    // each a tie of equal quotients and equal seat counts.
+    // Two equal parties, five seats under d'Hondt: seats 1, 3 and 5 are drawn between the two, each
+    // a tie of equal quotients and equal seat counts. At seats 1 and 3 both get a seat in turn (two
+    // tied, two or more seats left), so only the fifth seat is decided by lot.
     NastavStrany(volby, 2);
     NastavKraje(volby, {{1000, 100, {50, 50}}});
     volby.Losovani.Randomize(1);
     ASSERT_TRUE(Spocti(volby, zpravy, "5", DHondt));
-    ASSERT_EQ(volby.PocetLosu, 3);
+    ASSERT_EQ(volby.PocetLosu, 1);
     for (int i = 0; i < volby.PocetLosu; ++i) {
         EXPECT_EQ(volby.Losy[i].Zaznam, 1);
         EXPECT_EQ(volby.Losy[i].Kandidatu, 2);
@@ -33,6 +34,45 @@ TEST_F(Losy_, UplnaRemizaZapiseLosovanyMandat) {
     ASSERT_NE(LosMandatu(volby, 1, vitez), nullptr);
     ASSERT_NE(LosMandatu(volby, 0, vitez), nullptr) << "the national count includes the region's draw";
     EXPECT_EQ(LosMandatu(volby, 2, vitez), nullptr);
+}
+
+// A draw that only orders seats that every tied party receives decides nothing: no seat is marked,
+// and every seed gives the same result.
+TEST_F(Losy_, LosKteryJenRadiNeniZapsan) {
+    struct Pripad {
+        const char* popis;
+        int metoda;
+        std::vector<double> procenta; // the other parties share the rest equally
+        int stran;
+        const char* mandatu;
+        int losu;
+    } pripady[] = {
+        // 60 % and eight parties of 5 %: quotients 60/(k+1) and 5/(n+1) meet at k + 1 = 12(n + 1), so
+        // 991 = 599 + 8 × 49 seats come out even; the eight tie for every block of eight seats.
+        {"d'Hondt, osm stejných stran, 991 mandátů", DHondt, {60}, 9, "991", 0},
+        // Three equal parties and two seats: the draw decides both.
+        {"d'Hondt, tři stejné strany, 2 mandáty", DHondt, {}, 3, "4", 1},
+        // Droop, three equal parties, one seat of the second scrutiny for three equal remainders.
+        {"Droop, tři stejné zbytky, jeden volný mandát", Droop, {}, 3, "4", 1},
+        // Hare, four equal parties, 8 seats: quota 250 gives each two, nothing is left to draw.
+        {"Hare, čtyři stejné strany, 8 mandátů", Hare, {}, 4, "8", 0},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        std::vector<int> vysledek;
+        for (std::uint32_t seminko = 1; seminko <= 6; ++seminko) {
+            NastavStrany(volby, p.stran);
+            NastavKraje(volby, {{1000000, 100, p.procenta}});
+            volby.Losovani.Randomize(seminko);
+            ASSERT_TRUE(Spocti(volby, zpravy, p.mandatu, p.metoda));
+            EXPECT_EQ(volby.PocetLosu > 0, p.losu > 0) << "seed " << seminko;
+            if (p.losu == 0) {
+                if (vysledek.empty()) vysledek = Mandaty(volby, 0);
+                EXPECT_EQ(Mandaty(volby, 0), vysledek) << "seed " << seminko;
+            }
+            VynulujKraje(volby);
+        }
+    }
 }
 
 TEST_F(Losy_, PevnaPravidlaLosNezapisi) {

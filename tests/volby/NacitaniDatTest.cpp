@@ -233,12 +233,23 @@ TEST_F(Nacitani, KrajeLimit127) {
     EXPECT_EQ(zpravy.zobrazene[0].priznaky, MB_ICONERROR);
 }
 
+// The country's voters are the sum of its regions', which can exceed 32 bits.
+TEST_F(Nacitani, VoliciRepublikySeSectouBezPreteceni) {
+    ZapisSoubor1250("Velke.ini", "[a]\nVolicu=2147483647\n[b]\nVolicu=1000\n");
+    ASSERT_TRUE(NactiKraje(volby, zpravy, A("Velke.ini")));
+    EXPECT_EQ(volby.Kraje[0].Volicu, 2147484647LL);
+    ZapisSoubor1250("Velke.ini", "[a]\nVolicu=2000000000\n[b]\nVolicu=2000000000\n[c]\nVolicu=1000000000\n");
+    ASSERT_TRUE(NactiKraje(volby, zpravy, A("Velke.ini")));
+    EXPECT_EQ(volby.Kraje[0].Volicu, 5000000000LL);
+}
+
 TEST_F(Nacitani, ChybejiciSouborKrajuNechaZaznamy) {
     ZapisSoubor1250("Kraje.ini", "[a]\nNazev=Praha\n[b]\n");
     ASSERT_TRUE(NactiKraje(volby, zpravy, A("Kraje.ini")));
     volby.Kraje[1].Vysledky[0].JeZadana = true;
     EXPECT_FALSE(NactiKraje(volby, zpravy, A(".\\xxx.ini")));
-    EXPECT_EQ(volby.PocetKraju, 0);
+    // The division in force stays whole, so that the window can go on with it.
+    EXPECT_EQ(volby.PocetKraju, 3);
     EXPECT_TRUE(volby.Kraje[1].Vysledky[0].JeZadana);
     EXPECT_EQ(volby.Kraje[1].Nazev, A("Praha"));
     ASSERT_EQ(zpravy.zobrazene.size(), 1u);

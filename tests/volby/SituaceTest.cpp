@@ -174,11 +174,20 @@ TEST_F(Situace, SeznamStranZeSouboru) {
     EXPECT_EQ(volby.Kraje[1].Ucast, 71.5) << "no value of the file is read";
 }
 
+// The seat field takes at most three digits and skips all else; tarnik-cli reads a situation the same way.
+TEST(PoslancuJakoVPoli, TriCisliceAOstatniPreskoci) {
+    const std::pair<const char*, const char*> pripady[] = {
+        {"200", "200"}, {"2100000000", "210"}, {"1a2", "12"}, {" 12", "12"}, {"-5", "5"}, {"007", "007"},
+        {"abc", ""},    {"", ""},             {"1,5", "15"}, {"0x10", "010"}, {"9999", "999"},
+    };
+    for (const auto& [text, pole] : pripady) EXPECT_EQ(PoslancuJakoVPoli(A(text)), A(pole)) << text;
+}
+
 TEST_F(Situace, SpatneHodnotyDavajiVychozi) {
     ZapisSoubor1250("s.trk", "[Rozdeleni]\nNazev=Dva kraje\nPoslancu=abc\nMinStrany=x\nMinKoalice=9\n"
                              "[1]\nUcast=60.5\n0=12.5\n1=-0,5\n2=150\n");
     ASSERT_TRUE(Otevri("s.trk"));
-    EXPECT_EQ(nastaveni.Poslancu, A("abc")) << "the seat text is taken as it stands";
+    EXPECT_EQ(nastaveni.Poslancu, A("")) << "the seat text as the seat field shows it: no digits";
     EXPECT_EQ(nastaveni.MinStrany, 2);
     EXPECT_EQ(nastaveni.MinKoalice, 9) << "taken without a range test";
     EXPECT_EQ(volby.Kraje[1].Ucast, 71.5);

@@ -76,11 +76,14 @@ TEST_F(Vypocet, MinimumCtyrMandatuNaKraj) {
     ASSERT_TRUE(Spocti(volby, zpravy, "12"));
     EXPECT_EQ(MandatuKraju(volby), (std::vector<int>{4, 4, 4}));
 
-    // With 11 seats region 3 still has 3 when no region has five left.
+    // 11 seats cannot give three regions four each: the user is told how many this division needs,
+    // before any seat moves.
     volby.VysledkyPlatne = true;
     EXPECT_FALSE(Spocti(volby, zpravy, "11"));
-    OcekavejZpravu("Chyba při rozdělování mandátů.", "Chyba programu", MB_OK);
-    EXPECT_EQ(MandatuKraju(volby), (std::vector<int>{4, 4, 3}));
+    OcekavejZpravu("Každý kraj dostává nejméně 4 mandáty, proto toto rozdělení (krajů: 3) potřebuje alespoň "
+                   "12 poslanců. Zvyšte počet poslanců, nebo zvolte rozdělení s menším počtem krajů.",
+                   "Špatný vstup", MB_ICONERROR);
+    EXPECT_EQ(MandatuKraju(volby), (std::vector<int>{4, 4, 4}));
     EXPECT_EQ(volby.Kraje[0].Mandatu, 11);
     EXPECT_TRUE(volby.VysledkyPlatne);
 }
@@ -166,6 +169,8 @@ TEST_F(Vypocet, OdmitnutyVypocetOznamiDuvodANechaPredchoziKroky) {
          NicNezmeneno},
         {"záporný počet", beze, "-3", TPrahy{5, 7}, 1, mandatyNejsouCislo, spatnyVstup, MB_ICONERROR,
          NicNezmeneno},
+        {"víc poslanců, než pole pojme", beze, "1000", TPrahy{5, 7}, 1, "Počet poslanců může být nejvýše 999.",
+         spatnyVstup, MB_ICONERROR, NicNezmeneno},
         {"text místo počtu", beze, "abc", TPrahy{5, 7}, 1, mandatyNejsouCislo, spatnyVstup, MB_ICONERROR,
          NicNezmeneno},
         {"podíly přes 100",
@@ -276,6 +281,17 @@ TEST_F(Vypocet, NeuspesnaMetodaNechaPlatnostVysledkuJakByla) {
 
 // Beyond 21,474,836 votes the country's 100 × votes and a region's hundredths of votes no longer
 // fit in 32 bits.
+// Five billion voters in three regions: the country's turnout is that of its regions.
+TEST_F(Vypocet, VoliciRepublikyNad32Bitu) {
+    NastavStrany(volby, 2);
+    NastavKraje(volby, {{2000000000, 100, {60, 40}}, {2000000000, 100, {60, 40}}, {1000000000, 100, {60, 40}}});
+    ASSERT_TRUE(Spocti(volby, zpravy, "200"));
+    EXPECT_EQ(volby.Kraje[0].Volicu, 5000000000LL);
+    // Each region loses a vote to the extended 0.01, so the turnout is a hair below 100.
+    EXPECT_LE(volby.Kraje[0].Ucast, 100.0);
+    EXPECT_GT(volby.Kraje[0].Ucast, 99.9999);
+}
+
 TEST_F(Vypocet, VelkeVolicstvoSePocitaSpravne) {
     NastavStrany(volby, 3);
     NastavKraje(volby, std::vector<TZadanyKraj>(14, {2000000, 100, {50, 30, 20}}));
