@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 namespace {
 
@@ -38,6 +39,15 @@ std::optional<TArgumentyCli> RozeberArgumenty(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             return argumenty[++i];
+        };
+        // The next argument as a whole number from `od` to `po`; otherwise `zprava` is the error.
+        auto cislo = [&](std::int64_t od, std::int64_t po, const char* zprava) -> std::optional<std::int64_t> {
+            auto text = hodnota();
+            if (!text) return std::nullopt;
+            const auto n = CeleCislo<std::int64_t>(*text);
+            if (n && *n >= od && *n <= po) return n;
+            chyba = zprava;
+            return std::nullopt;
         };
         auto minimum = [&](std::optional<int>& cil) {
             auto text = hodnota();
@@ -84,13 +94,8 @@ std::optional<TArgumentyCli> RozeberArgumenty(const std::vector<std::string>& ar
                 return std::nullopt;
             }
         } else if (arg == "--mandaty") {
-            auto text = hodnota();
-            if (!text) return std::nullopt;
-            const auto mandatu = CeleCislo<int>(*text);
-            if (!mandatu || *mandatu < 1 || *mandatu > 999) {
-                chyba = "Počet poslanců musí být celé číslo od 1 do 999.";
-                return std::nullopt;
-            }
+            const auto mandatu = cislo(1, 999, "Počet poslanců musí být celé číslo od 1 do 999.");
+            if (!mandatu) return std::nullopt;
             a.mandaty = std::to_string(*mandatu);
         } else if (arg == "--min-strany") {
             if (!minimum(a.minStrany)) return std::nullopt;
@@ -102,21 +107,12 @@ std::optional<TArgumentyCli> RozeberArgumenty(const std::vector<std::string>& ar
             a.pruzkum = hodnota();
             if (!a.pruzkum) return std::nullopt;
         } else if (arg == "--simulace") {
-            auto text = hodnota();
-            if (!text) return std::nullopt;
-            a.simulace = CeleCislo<std::int64_t>(*text);
-            if (!a.simulace || *a.simulace < 1 || *a.simulace > MaxBehu) {
-                chyba = "Počet běhů simulace musí být celé číslo od 1 do 1000000.";
-                return std::nullopt;
-            }
+            a.simulace = cislo(1, MaxBehu, "Počet běhů simulace musí být celé číslo od 1 do 1000000.");
+            if (!a.simulace) return std::nullopt;
         } else if (arg == "--respondentu") {
-            auto text = hodnota();
-            if (!text) return std::nullopt;
-            const auto n = CeleCislo<std::int64_t>(*text);
-            if (!n || *n < 1) {
-                chyba = "Počet respondentů musí být kladné celé číslo.";
-                return std::nullopt;
-            }
+            const auto n = cislo(1, std::numeric_limits<std::int64_t>::max(),
+                                 "Počet respondentů musí být kladné celé číslo.");
+            if (!n) return std::nullopt;
             a.respondentu = static_cast<double>(*n);
         } else if (arg == "--rozptyl-kraju") {
             auto text = hodnota();
@@ -128,14 +124,9 @@ std::optional<TArgumentyCli> RozeberArgumenty(const std::vector<std::string>& ar
                 return std::nullopt;
             }
         } else if (arg == "--vlaken") {
-            auto text = hodnota();
-            if (!text) return std::nullopt;
-            const auto n = CeleCislo<int>(*text);
-            if (!n || *n < 1 || *n > 256) {
-                chyba = "Počet vláken musí být celé číslo od 1 do 256.";
-                return std::nullopt;
-            }
-            a.vlaken = *n;
+            const auto n = cislo(1, 256, "Počet vláken musí být celé číslo od 1 do 256.");
+            if (!n) return std::nullopt;
+            a.vlaken = static_cast<int>(*n);
         } else if (!arg.empty() && arg[0] == '-') {
             chyba = "Neznámá volba " + arg + ".";
             return std::nullopt;
