@@ -186,5 +186,6 @@ std::string Pouziti() {
            "  -h, --help       vypíše tuto nápovědu\n"
            "\n"
            "Návratový kód: 0 spočteno; 1 situace nebo výpočet byly odmítnuty se zprávou;\n"
-           "2 špatné použití, datový soubor, který nejde načíst, nebo chybný soubor průzkumu.\n";
+           "2 špatné použití, situace, která neexistuje nebo nejde číst, datový soubor,\n"
+           "který nejde načíst, nebo chybný soubor průzkumu.\n";
 }

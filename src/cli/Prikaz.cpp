@@ -3,6 +3,7 @@
 #include "cli/Vystup.h"
 #include "platforma/CestaSouboru.h"
 #include "platforma/Cisla.h"
+#include "platforma/CteniSouboru.h"
 #include "platforma/DatovaSlozka.h"
 #include "platforma/Zpravy.h"
 #include "volby/CteniPruzkumu.h"
@@ -48,11 +49,17 @@ int SpustCli(const TArgumentyCli& a, std::ostream& out) {
 
     TNastaveniSituace nastaveni{rozdeleni[0], AnsiString::Ascii("200"), 2, 3};
     if (!situace.empty()) {
+        // The name as the shell gave it; a file that is not there is a wrong command line.
+        const TJmenoSouboru jmeno = TJmenoSouboru::ZeSystemu(situace);
+        if (const TStavSouboru stav = StavSouboru(jmeno.Cesta()); stav != TStavSouboru::Precten) {
+            zpravy.MessageBox(ProcNelzePrecist(stav, jmeno.Text()), "Chyba při otevírání", MB_ICONERROR);
+            return KodChybaPouziti;
+        }
         bool krajeNacteny = true;
         auto zmenRozdeleni = [&](int i) {
             return krajeNacteny = NactiKraje(volby, zpravy, volby.SouboryRozdeleni[i]);
         };
-        if (!OtevriSituaci(volby, zpravy, AnsiString::FromUtf8(situace), rozdeleni, zmenRozdeleni, nastaveni))
+        if (!OtevriSituaci(volby, zpravy, jmeno, rozdeleni, zmenRozdeleni, nastaveni))
             return krajeNacteny ? KodOdmitnuto : KodChybaPouziti;
     }
     if (a.mandaty) nastaveni.Poslancu = AnsiString::FromUtf8(*a.mandaty);

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+class TJmenoSouboru;
 class QAction;
 class QComboBox;
 class QGroupBox;
@@ -129,7 +130,7 @@ public:
     std::optional<TPrahy> VybranePrahy() const;
 
     // Loaders: the core loads the files, these fill the lists and grids.
-    bool NactiStrany(const AnsiString& soubor);
+    bool NactiStrany(const TJmenoSouboru& soubor);
     bool NactiRozdeleni();
     bool NactiKraje(const AnsiString& soubor);
     void NactiMapu(int index);

@@ -12,6 +12,7 @@
 #include "okno/VolbaSouboru.h"
 #include "platforma/CestaSouboru.h"
 #include "platforma/Cisla.h"
+#include "platforma/CteniSouboru.h"
 #include "platforma/Zpravy.h"
 #include "volby/ExportVysledku.h"
 #include "volby/Model.h"
@@ -27,7 +28,6 @@
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QLineEdit>
@@ -100,8 +100,7 @@ void TForm1::Otevrit1Click() {
     // A division that fails to load leaves the data as they were, and so their flags.
     const bool kraje = volby_.KrajeUpraveny, republika = volby_.RepublikaUpravena, platne = volby_.VysledkyPlatne;
     const bool otevreno = OtevriSituaci(
-        volby_, zpravy_,
-        DoAnsi(soubor), rozdeleni,
+        volby_, zpravy_, JmenoSouboru(soubor), rozdeleni,
         [&](int j) {
             CBRozdeleni->setCurrentIndex(j);
             if (ZmenRozdeleni(j)) return true;
@@ -125,13 +124,14 @@ void TForm1::Otevrit1Click() {
 void TForm1::Ulozit1Click() {
     const QString soubor = volbaSouboru_->Vyber(DialogUlozitSituaci);
     if (soubor.isEmpty()) return;
-    UlozSituaci(volby_, DoAnsi(soubor), {DoAnsi(CBRozdeleni->currentText()), DoAnsi(EditMandaty->text()),
-                                 CBMinStrany->currentIndex(), CBMinKoalice->currentIndex()});
+    UlozSituaci(volby_, zpravy_, JmenoSouboru(soubor),
+                {DoAnsi(CBRozdeleni->currentText()), DoAnsi(EditMandaty->text()), CBMinStrany->currentIndex(),
+                 CBMinKoalice->currentIndex()});
 }
 
 void TForm1::Otevritseznamstran1Click() {
     const QString soubor = volbaSouboru_->Vyber(DialogStran);
-    if (!soubor.isEmpty()) NactiStrany(DoAnsi(soubor));
+    if (!soubor.isEmpty()) NactiStrany(JmenoSouboru(soubor));
 }
 
 void TForm1::Konec1Click() {
@@ -142,13 +142,13 @@ void TForm1::Napovednytext1Click() {
     const QFileInfo readme(QString::fromStdString(CestaSouboru(AnsiString::Ascii(".\\readme.txt"))));
     if (QDesktopServices::openUrl(QUrl::fromLocalFile(readme.absoluteFilePath()))) return;
     // The desktop has no viewer for text files: the program shows the file itself.
-    QFile soubor(readme.absoluteFilePath());
-    if (!readme.isFile() || readme.size() > NejvetsiNapoveda || !soubor.open(QIODevice::ReadOnly)) {
+    const TObsahSouboru soubor = PrectiSoubor(JmenoSouboru(readme.absoluteFilePath()).Cesta());
+    if (soubor.stav != TStavSouboru::Precten || static_cast<qint64>(soubor.bajty.size()) > NejvetsiNapoveda) {
         zpravy_.MessageBox("Nejde otevřít soubor s nápovědou readme.txt.", "Soubor nenalezen",
                                 MB_ICONERROR);
         return;
     }
-    QString text = ZAnsi(AnsiString(soubor.readAll().toStdString()));
+    QString text = ZAnsi(AnsiString(soubor.bajty));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
     UkazNapovedu(text, this);
 }

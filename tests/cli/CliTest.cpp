@@ -34,6 +34,7 @@ protected:
         ZapisSoubor1250("6040.trk", "[Rozdeleni]\nNazev=Jeden kraj\nPoslancu=4\nMinStrany=2\nMinKoalice=3\n"
                                     "[1]\nUcast=100\n0=60\n1=40\n");
         ZapisSoubor1250("remiza.trk", "[Rozdeleni]\nNazev=Jeden kraj\nPoslancu=5\n[1]\nUcast=100\n0=50\n1=50\n");
+        ZapisSoubor1250("cizi.trk", "[Rozdeleni]\nNazev=Jinde\n");
     }
 
     DocasnaSlozka slozka;
@@ -122,7 +123,10 @@ TEST_F(Cli, NavratoveKody) {
         {"--mandaty abc 6040.trk", 2, "tarnik-cli: Počet poslanců musí být celé číslo od 1 do 999."},
         {"--mandaty 1000 6040.trk", 2, "tarnik-cli: Počet poslanců musí být celé číslo od 1 do 999."},
         {"--mandaty 2100000000 6040.trk", 2, "tarnik-cli: Počet poslanců musí být celé číslo od 1 do 999."},
-        {"neni.trk", 1, "Chyba při otevírání: Nelze otevřít soubor, protože v něm uložené rozdělení na kraje"},
+        {"neni.trk", 2, "Chyba při otevírání: Soubor neni.trk neexistuje."},
+        {".", 2, "Chyba při otevírání: Soubor . nelze načíst: není to obyčejný soubor"},
+        {"cizi.trk", 1,
+         "Chyba při otevírání: Nelze otevřít soubor, protože v něm uložené rozdělení na kraje"},
         {"--min-strany 4", 2, "tarnik-cli: Minimum 4 není v nabídce"},
         {"-m osm", 2, "tarnik-cli: Neznámá metoda osm."},
         {"-f xml", 2, "tarnik-cli: Neznámý formát xml"},
@@ -140,6 +144,22 @@ TEST_F(Cli, NavratoveKody) {
     EXPECT_EQ(bezStran.kod, 2);
     EXPECT_EQ(bezStran.chyby.rfind("Soubor nenalezen: Nejde najít soubor se stranami .\\Strany.ini", 0), 0u);
 }
+
+// Names as bytes, as Linux gives them.
+#ifndef _WIN32
+// The name given on the command line is the file opened: a letter that Windows-1250 lacks never
+// makes it another file of the folder.
+TEST_F(Cli, JmenoSituaceJakJeZadano) {
+    std::filesystem::copy_file("remiza.trk", "Москва.trk");
+    const Beh chybi = Spust("-f json Выборы.trk");
+    EXPECT_EQ(chybi.kod, 2);
+    EXPECT_EQ(chybi.chyby, "Chyba při otevírání: Soubor Выборы.trk neexistuje.\n");
+    std::filesystem::copy_file("6040.trk", "Выборы.trk");
+    const Beh beh = Spust("-f json -s 1 Выборы.trk");
+    ASSERT_EQ(beh.kod, 0) << beh.chyby;
+    EXPECT_EQ(nlohmann::json::parse(beh.vystup)["mandatu"], 4);
+}
+#endif
 
 TEST_F(Cli, BezSlozkyPracujeVeSlozceDatUzivatele) {
     // The data move to the user's folder; the working folder keeps only a situation of its own.
