@@ -10,12 +10,13 @@ enum class TFormatVystupu { Text, Json, Csv };
 
 struct TArgumentyCli {
     std::string slozka;                 // -C: the data folder, the working directory otherwise
-    int metoda = 0;                     // -m: index into Metody
+    std::optional<int> metoda;          // -m: index into Metody
     std::optional<std::uint32_t> seed;  // -s: the tie-break generator's seed, the clock otherwise
     TFormatVystupu format = TFormatVystupu::Text;
     std::optional<std::string> mandaty; // --mandaty
     std::optional<int> minStrany;       // --min-strany, as the index of its list item
     std::optional<int> minKoalice;      // --min-koalice
+    std::optional<int> pravidla;        // --pravidla: index into Zakony, the defaults of the three above
     bool porovnat = false;
     bool napoveda = false;
     std::string situace;                // the situation file to open, if any

@@ -8,6 +8,7 @@
 #include "volby/PorovnaniMetod.h"
 #include "volby/Situace.h"
 #include "volby/Vypocet.h"
+#include "volby/Zakony.h"
 
 #include <ctime>
 #include <filesystem>
@@ -42,15 +43,23 @@ int SpustCli(const TArgumentyCli& a, std::ostream& out) {
             return krajeNacteny ? KodOdmitnuto : KodChybaPouziti;
     }
     if (a.mandaty) nastaveni.Poslancu = AnsiString::FromUtf8(*a.mandaty);
+    int metoda = 0;
+    if (a.pravidla) {
+        const TZakon& zakon = Zakony[*a.pravidla];
+        metoda = zakon.Metoda;
+        nastaveni.MinStrany = zakon.MinStrany;
+        nastaveni.MinKoalice = zakon.MinKoalice;
+    }
+    metoda = a.metoda.value_or(metoda);
     if (a.minStrany) nastaveni.MinStrany = *a.minStrany;
     if (a.minKoalice) nastaveni.MinKoalice = *a.minKoalice;
 
     const std::uint32_t seed = a.seed.value_or(static_cast<std::uint32_t>(std::time(nullptr)));
     const std::optional<TPrahy> prahy = PrahyPolozek(nastaveni.MinStrany, nastaveni.MinKoalice);
-    TVysledekCli vysledek{a.metoda, OddelovacZLocale(""), nastaveni.NazevRozdeleni, {}};
+    TVysledekCli vysledek{metoda, OddelovacZLocale(""), nastaveni.NazevRozdeleni, {}};
     volby.Losovani.Randomize(seed);
     if (a.porovnat) vysledek.porovnani = PorovnejMetody(volby, nastaveni.Poslancu, prahy);
-    if (!SpoctiVolby(volby, zpravy, nastaveni.Poslancu, prahy, a.metoda)) return KodOdmitnuto;
+    if (!SpoctiVolby(volby, zpravy, nastaveni.Poslancu, prahy, metoda)) return KodOdmitnuto;
     Vypis(out, a.format, volby, vysledek);
     return KodSpocteno;
 }

@@ -161,6 +161,7 @@ void TVypis::Json(const TVysledekCli& v) const {
                              {"ucast", kraj.Ucast},
                              {"hlasu", kraj.Hlasu},
                              {"mandatu", kraj.Mandatu},
+                             {"prideleno", kraj.Prideleno},
                              {"strany", std::move(stranyKraje)}});
         }
         j["kraje"] = std::move(kraje);

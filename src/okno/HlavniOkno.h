@@ -84,6 +84,8 @@ public:
     QAction* Otevrit1;
     QAction* Ulozit1;
     QAction* Otevritseznamstran1;
+    // The Chamber elections whose situations the data folder ships, one item per year.
+    QMenu* Volbydosnemovny1;
     QAction* Konec1;
     QMenu* Vysledky1;
     QAction* Porovnatmetody1;
@@ -102,6 +104,8 @@ public:
     void Otevrit1Click();
     void Ulozit1Click();
     void Otevritseznamstran1Click();
+    // Opens the shipped election of `rok` and selects the method and thresholds of its law.
+    void Volbydosnemovny1Click(int rok);
     void Konec1Click();
     void Napovednytext1Click();
     void Oprogramu1Click();
@@ -144,6 +148,11 @@ private:
     // Loads division j with its map, as choosing it does, without asking; false when its region
     // file failed and the program is ending.
     bool ZmenRozdeleni(int j);
+    // Opens the situation `soubor` into the window, as "Otevřít..." does after its dialog.
+    bool OtevriSituaci(const QString& soubor);
+    // The caption of the region's box: after a method whose second scrutiny moves seats between
+    // the regions, the seats allotted to the region shown and the seats elected there.
+    void PopisKraje();
     // The grids get a row per party after a party list loaded.
     void SrovnejRadkyMrizek();
     void ObnovMrizky();
@@ -170,6 +179,9 @@ private:
     TVypocet zobrazenyVypocet_;
     int tagBtnCislo_ = 0;
     int rozdeleniVPlatnosti_ = -1;
+    // The data came from an opened situation: a change of division asks before it drops them, as
+    // it does for entered data.
+    bool udajeOtevrene_ = false;
     int vyskaGroupBox1_ = 0; // the height for which its fields stand where they stand
     bool pozadovanoUkonceni_ = false;
     bool uzZobrazeno_ = false;

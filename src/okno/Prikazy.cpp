@@ -18,6 +18,7 @@
 #include "volby/Situace.h"
 #include "volby/Vypocet.h"
 #include "volby/Zadavani.h"
+#include "volby/Zakony.h"
 
 #include <QComboBox>
 #include <QDesktopServices>
@@ -54,20 +55,23 @@ void Otevri(QDialog* dialog) {
 
 void TForm1::Novevolby1Click() {
     NoveVolby(volby_);
+    udajeOtevrene_ = false;
     CBNazevKrajeChange();
     GridCelkem->Model()->Obnov();
 }
 
 void TForm1::Otevrit1Click() {
     const QString soubor = volbaSouboru_->Vyber(DialogOtevritSituaci);
-    if (soubor.isEmpty()) return;
+    if (!soubor.isEmpty()) OtevriSituaci(soubor);
+}
+
+bool TForm1::OtevriSituaci(const QString& soubor) {
     std::vector<AnsiString> rozdeleni;
     for (int i = 0; i < CBRozdeleni->count(); ++i)
         rozdeleni.push_back(DoAnsi(CBRozdeleni->itemText(i)));
     TNastaveniSituace nastaveni;
-    const bool otevreno = OtevriSituaci(
-        volby_, zpravy_,
-        DoAnsi(soubor), rozdeleni,
+    const bool otevreno = ::OtevriSituaci(
+        volby_, zpravy_, DoAnsi(soubor), rozdeleni,
         [this](int j) {
             CBRozdeleni->setCurrentIndex(j);
             return ZmenRozdeleni(j);
@@ -75,12 +79,22 @@ void TForm1::Otevrit1Click() {
         nastaveni);
     // The file may have named another party list.
     SrovnejRadkyMrizek();
-    if (!otevreno) return;
+    if (!otevreno) return false;
+    udajeOtevrene_ = true;
     EditMandaty->setText(ZAnsi(nastaveni.Poslancu));
     CBMinStrany->setCurrentIndex(nastaveni.MinStrany);
     CBMinKoalice->setCurrentIndex(nastaveni.MinKoalice);
     CBNazevKrajeChange();
     GridCelkem->Model()->Obnov();
+    return true;
+}
+
+void TForm1::Volbydosnemovny1Click(int rok) {
+    const TZakon* zakon = ZakonVoleb(rok);
+    if (zakon == nullptr || !OtevriSituaci(QString::fromStdString(SouborVoleb(rok)))) return;
+    CBMetoda->setCurrentIndex(zakon->Metoda);
+    CBMinStrany->setCurrentIndex(zakon->MinStrany);
+    CBMinKoalice->setCurrentIndex(zakon->MinKoalice);
 }
 
 void TForm1::Ulozit1Click() {

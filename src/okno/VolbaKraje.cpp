@@ -106,11 +106,10 @@ void TForm1::BtnVpravoClick() {
 }
 
 void TForm1::CBRozdeleniChange() {
-    if ((volby_.KrajeUpraveny || volby_.RepublikaUpravena) &&
-        zpravy_.MessageBox(
-            "Změnou rozdělení krajů se ztratí všechna tebou vložená data.\n\nPřesto chceš "
-            "pokračovat?",
-            "Jseš si fakt jistý?", MB_ICONQUESTION | MB_YESNO) == IDNO) {
+    if ((volby_.KrajeUpraveny || volby_.RepublikaUpravena || udajeOtevrene_) &&
+        zpravy_.MessageBox("Změnou rozdělení krajů se ztratí všechna tebou vložená data.\n\nPřesto chceš "
+                           "pokračovat?",
+                           "Jseš si fakt jistý?", MB_ICONQUESTION | MB_YESNO) == IDNO) {
         CBRozdeleni->setCurrentIndex(rozdeleniVPlatnosti_);
         return;
     }
@@ -119,10 +118,12 @@ void TForm1::CBRozdeleniChange() {
 
 bool TForm1::ZmenRozdeleni(int j) {
     const bool nacteno = NactiKraje(volby_.SouboryRozdeleni[j]);
-    if (nacteno)
+    if (nacteno) {
         rozdeleniVPlatnosti_ = j;
-    else
+        udajeOtevrene_ = false;
+    } else {
         Terminate();
+    }
     NactiMapu(j);
     return nacteno;
 }

@@ -15,7 +15,7 @@ inline constexpr const char* SouborKatalogu = ".\\Rozdel.ini";
 // The party list loaded at start.
 inline constexpr const char* VychoziStrany = ".\\Strany.ini";
 
-// Loads the party list: names, short names and coalition flags of at most 128 parties.
+// Loads the party list: names, short names, coalition flags and member counts of at most 128 parties.
 // On success SouborStran becomes `soubor`; on failure PocetStran is 0 and nothing else changes.
 bool NactiStrany(TVolby& volby, TZpravy& zpravy, const AnsiString& soubor);
 

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdio>
+#include <iterator>
 #include <set>
 #include <string>
 #include <sys/wait.h>
@@ -158,9 +159,11 @@ TEST_F(Cli, PorovnaniVsechMetod) {
     ASSERT_EQ(beh.kod, 0) << beh.chyby;
     const auto j = nlohmann::json::parse(beh.vystup);
     EXPECT_FALSE(j.contains("kraje"));
-    ASSERT_EQ(j["metody"].size(), 7u);
-    const int velka[] = {3, 3, 3, 2, 2, 2, 3};
-    for (int m = 0; m < 7; ++m) {
+    // The law of 2021: quota R(1000 / 6) = 167 gives 3 and 2 seats, the smaller remainder (66
+    // against 99) gives one back.
+    const int velka[] = {3, 3, 3, 2, 2, 2, 3, 3};
+    ASSERT_EQ(j["metody"].size(), std::size(velka));
+    for (std::size_t m = 0; m < std::size(velka); ++m) {
         EXPECT_EQ(j["metody"][m]["mandaty"].size(), 2u);
         EXPECT_EQ(j["metody"][m]["mandaty"][0], velka[m]) << j["metody"][m]["metoda"];
         EXPECT_EQ(j["metody"][m]["mandaty"][0].get<int>() + j["metody"][m]["mandaty"][1].get<int>(), 4);

@@ -457,7 +457,9 @@ private slots:
         TForm1& okno = p.Spust();
         OtevriASpocti(p, okno, "remiza.trk", 1);
         Vyber(okno.CBNazevKraje, 1);
-        QCOMPARE(okno.Volby().PocetLosu, 3);
+        // Two equal parties and five seats: the draws of the first four seats only order the
+        // parties, that of the fifth decides which one gets it.
+        QCOMPARE(okno.Volby().PocetLosu, 1);
         int oznacenych = 0;
         for (TMrizkaVysledku* mrizka : {okno.GridCelkem, okno.GridKraj})
             for (int j = 0; j < okno.Volby().PocetStran; ++j) {
