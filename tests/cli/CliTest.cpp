@@ -1,37 +1,21 @@
 // Runs the built tarnik-cli on small data folders and checks what it prints and returns.
 
+#include "podpora/Proces.h"
 #include "podpora/Soubory.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <array>
-#include <cstdio>
 #include <iterator>
 #include <set>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
-struct Beh {
-    int kod;
-    std::string vystup;
-    std::string chyby;
-};
+using Beh = TBehProgramu;
 
 Beh Spust(const std::string& argumenty) {
-    const std::string prikaz = std::string(TARNIK_CLI) + " " + argumenty + " 2>chyby.txt";
-    FILE* roura = popen(prikaz.c_str(), "r");
-    Beh beh{-1, "", ""};
-    if (roura == nullptr) return beh;
-    std::array<char, 4096> buf;
-    std::size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), roura)) > 0) beh.vystup.append(buf.data(), n);
-    const int stav = pclose(roura);
-    beh.kod = WIFEXITED(stav) ? WEXITSTATUS(stav) : -1;
-    beh.chyby = PrectiBajty("chyby.txt");
-    return beh;
+    return SpustProgram(TARNIK_CLI, argumenty);
 }
 
 // One region of 1000 voters, all of whom vote, with 4 seats and the shares 60 and 40: the example
@@ -75,6 +59,7 @@ TEST_F(Cli, JsonMaTvarAHodnoty) {
     EXPECT_EQ(kraj["ucast"], 100.0);
     EXPECT_EQ(kraj["hlasu"], 1000);
     EXPECT_EQ(kraj["mandatu"], 4);
+    EXPECT_EQ(kraj["prideleno"], 4);
     EXPECT_EQ(kraj["strany"][1], (nlohmann::json{{"index", 1}, {"procenta", 40.0}, {"mandaty", 1}}));
     EXPECT_FALSE(j.contains("metody"));
     // 60/40 against 75/25 of the seats: both differ by 15 points.
@@ -102,7 +87,9 @@ TEST_F(Cli, MetodyPodleCislaIKlice) {
     struct Pripad {
         const char* metoda;
         int velka, mala;
-    } pripady[] = {{"hare", 2, 2}, {"5", 2, 2}, {"imperiali", 3, 1}, {"dhondt", 3, 1}, {"sainte-lague", 2, 2}};
+    } pripady[] = {
+        {"hare", 2, 2},           {"5", 2, 2}, {"imperiali", 3, 1}, {"dhondt", 3, 1}, {"sainte-lague", 2, 2},
+        {"imperiali-2021", 3, 1}, {"7", 3, 1}};
     for (const auto& p : pripady) {
         const Beh beh = Spust(std::string("-f json -s 1 -m ") + p.metoda + " 6040.trk");
         ASSERT_EQ(beh.kod, 0) << p.metoda << beh.chyby;
@@ -135,9 +122,15 @@ TEST_F(Cli, NavratoveKody) {
         {"--mandaty abc 6040.trk", 2, "tarnik-cli: Počet poslanců musí být celé číslo od 1 do 999."},
         {"--mandaty 1000 6040.trk", 2, "tarnik-cli: Počet poslanců musí být celé číslo od 1 do 999."},
         {"--mandaty 2100000000 6040.trk", 2, "tarnik-cli: Počet poslanců musí být celé číslo od 1 do 999."},
-        {"neni.trk", 1, "Chyba při otevírání: Nelze otevřít soubor, protože v něm uložené rozdělení na kraje"},
+        {"neni.trk", 1,
+         "Chyba při otevírání: Nelze otevřít soubor, protože v něm uložené rozdělení na kraje"},
         {"--min-strany 4", 2, "tarnik-cli: Minimum 4 není v nabídce"},
+        {"--min-strany 8/11", 2, "tarnik-cli: Minimum 8/11 není v nabídce 0, 3, 5, 7, 10, 12, 15."},
+        {"--min-koalice 8/12", 2,
+         "tarnik-cli: Minimum 8/12 není v nabídce 0, 3, 5, 7, 10, 12, 15, 7/9/11, 10/15/20, 8/11."},
+        {"--pravidla 2017", 2, "tarnik-cli: Neznámá pravidla 2017 (1995, 2000 nebo 2021)."},
         {"-m osm", 2, "tarnik-cli: Neznámá metoda osm."},
+        {"-m 8", 2, "tarnik-cli: Neznámá metoda 8."},
         {"-f xml", 2, "tarnik-cli: Neznámý formát xml"},
         {"--bez-smyslu", 2, "tarnik-cli: Neznámá volba --bez-smyslu."},
         {"-s", 2, "tarnik-cli: Volbě -s chybí hodnota."},
@@ -152,6 +145,37 @@ TEST_F(Cli, NavratoveKody) {
     const Beh bezStran = Spust("6040.trk");
     EXPECT_EQ(bezStran.kod, 2);
     EXPECT_EQ(bezStran.chyby.rfind("Soubor nenalezen: Nejde najít soubor se stranami .\\Strany.ini", 0), 0u);
+}
+
+// A coalition of two at 7.5 % beside two parties that pass in any case: the law of 1995 lets it
+// through (7 %), those of 2000 (10 %) and 2021 (8 %) do not. Explicit options win over the law's,
+// wherever they stand.
+TEST_F(Cli, PravidlaZakonuAMinimaPodleVelikosti) {
+    ZapisSoubor1250("Tri.ini", "[Velká]\n[Střední]\n[Malá]\nKoalice=2\n");
+    ZapisSoubor1250("koalice.trk", "[Rozdeleni]\nNazev=Jeden kraj\nPoslancu=10\nStrany=.\\Tri.ini\n"
+                                   "[1]\nUcast=100\n0=60\n1=32,5\n2=7,5\n");
+    struct {
+        const char* argumenty;
+        const char* metoda;
+        bool prosla;
+    } const pripady[] = {
+        {"--pravidla 1995", "Droop (před r.2002)", true},
+        {"--pravidla 2000", "d\u00B4Hondt (od r.2002)", false},
+        {"--pravidla 2021", "Imperiali (od r.2021)", false},
+        {"--pravidla 2021 --min-koalice 7", "Imperiali (od r.2021)", true},
+        {"--min-koalice 7 --pravidla 2021", "Imperiali (od r.2021)", true},
+        {"-m dhondt --pravidla 1995", "d\u00B4Hondt (od r.2002)", true},
+        {"--min-koalice 7/9/11", "Droop (před r.2002)", true},
+        {"--min-koalice 8/11", "Droop (před r.2002)", false},
+    };
+    for (const auto& p : pripady) {
+        const Beh beh = Spust(std::string("-f json -s 1 ") + p.argumenty + " koalice.trk");
+        ASSERT_EQ(beh.kod, 0) << p.argumenty << beh.chyby;
+        const auto j = nlohmann::json::parse(beh.vystup);
+        EXPECT_EQ(j["metoda"], p.metoda) << p.argumenty;
+        EXPECT_EQ(j["strany"][2]["prosla"], p.prosla) << p.argumenty;
+        EXPECT_TRUE(j["strany"][1]["prosla"]) << p.argumenty;
+    }
 }
 
 TEST_F(Cli, PorovnaniVsechMetod) {
