@@ -1,4 +1,4 @@
-# Shared by scripts/run and scripts/test: installs what a fresh Debian 12 machine lacks and builds Tarnik.
+# Shared by the scripts: installs what a fresh Debian 12 machine lacks and builds Tarnik.
 set -euo pipefail
 KOREN="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$KOREN/build}"
@@ -7,9 +7,16 @@ BALICKY=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark
          qt6-base-dev qt6-translations-l10n qt6-svg-dev librapidcheck-dev nlohmann-json3-dev
          locales xvfb xauth xdotool imagemagick fonts-wine)
 
+# The Windows build of the core and tarnik-cli (scripts/test-windows): the mingw-w64 compiler,
+# GoogleTest's source to compile with it, and Wine to run what it builds.
+BALICKY_WINDOWS=(g++-mingw-w64-x86-64-posix googletest wine wine64)
+# The Debian package (scripts/balicek): icons drawn from the SVG, and the checkers of its files.
+BALICKY_BALICEK=(librsvg2-bin dpkg-dev fakeroot lintian desktop-file-utils appstream)
+
+# Installs BALICKY and the packages given as arguments, where missing.
 nainstaluj_chybejici() {
     local chybi=()
-    for b in "${BALICKY[@]}"; do
+    for b in "${BALICKY[@]}" "$@"; do
         dpkg-query -W -f='${Status}' "$b" 2>/dev/null | grep -q 'install ok installed' || chybi+=("$b")
     done
     if ((${#chybi[@]})); then

@@ -1,9 +1,10 @@
-// Tarnik: the window on the data files of the working directory.
+// Tarnik: the window on the data files of the working directory, or of the user's data folder.
 
 #include "okno/Aplikace.h"
 #include "okno/HlavniOkno.h"
 #include "okno/ZpravyQt.h"
 #include "platforma/Cisla.h"
+#include "platforma/DatovaSlozka.h"
 #include "platforma/Zpravy.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 int main(int argc, char* argv[]) {
     QApplication aplikace(argc, argv);
     PripravAplikaci();
+    PrejdiDoDatoveSlozky();
     TZpravyQt zpravy;
     try {
         TForm1 okno(zpravy, OddelovacZLocale(""));

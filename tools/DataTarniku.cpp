@@ -2,7 +2,7 @@
 
 #include "MapaRozdeleni.h"
 #include "TextDat.h"
-#include "Volby2017.h"
+#include "VolbyDoSnemovny.h"
 
 #include "platforma/Cisla.h"
 
@@ -35,13 +35,32 @@ struct TBarvaStrany {
     std::int32_t barva;
 };
 const TBarvaStrany BarvyStran[] = {
-    {"ANO", Rgb(0x26, 0x10, 0x60)},       {"SPOLU", Rgb(0x2A, 0x6E, 0xBB)},
-    {"ODS", Rgb(0x1F, 0x5F, 0xB0)},       {"STAN", Rgb(0x7A, 0xB5, 0x1D)},
-    {"Piráti", Rgb(0x00, 0x00, 0x00)},    {"SPD", Rgb(0x8C, 0x4A, 0x2F)},
-    {"Motoristé", Rgb(0xE3, 0xA4, 0x00)}, {"Stačilo!", Rgb(0xB5, 0x12, 0x1B)},
-    {"KSČM", Rgb(0xCC, 0x00, 0x00)},      {"ČSSD", Rgb(0xF0, 0x7D, 0x00)},
-    {"KDU-ČSL", Rgb(0xF2, 0xC2, 0x00)},   {"TOP 09", Rgb(0x7B, 0x2D, 0x8E)},
-    {"Zelení", Rgb(0x17, 0x94, 0x4B)},    {"Svobodní", Rgb(0x00, 0xA3, 0xA1)},
+    {"ANO", Rgb(0x26, 0x10, 0x60)},
+    {"SPOLU", Rgb(0x2A, 0x6E, 0xBB)},
+    {"ODS", Rgb(0x1F, 0x5F, 0xB0)},
+    {"STAN", Rgb(0x7A, 0xB5, 0x1D)},
+    {"Piráti", Rgb(0x00, 0x00, 0x00)},
+    {"SPD", Rgb(0x8C, 0x4A, 0x2F)},
+    {"Motoristé", Rgb(0xE3, 0xA4, 0x00)},
+    {"Stačilo!", Rgb(0xB5, 0x12, 0x1B)},
+    {"KSČM", Rgb(0xCC, 0x00, 0x00)},
+    {"ČSSD", Rgb(0xF0, 0x7D, 0x00)},
+    {"KDU-ČSL", Rgb(0xF2, 0xC2, 0x00)},
+    {"TOP 09", Rgb(0x7B, 0x2D, 0x8E)},
+    {"Zelení", Rgb(0x17, 0x94, 0x4B)},
+    {"Svobodní", Rgb(0x00, 0xA3, 0xA1)},
+    // Lists of the earlier elections that won seats or came near.
+    {"ODA", Rgb(0x4A, 0x86, 0xC8)},
+    {"SPR-RSČ", Rgb(0x4D, 0x4D, 0x4D)},
+    {"DŽJ", Rgb(0x8E, 0x9A, 0x3B)},
+    {"US", Rgb(0x00, 0x9E, 0xDB)},
+    {"KDU-ČSL, US-DEU", Rgb(0xD9, 0xA4, 0x00)},
+    {"VV", Rgb(0x2B, 0xA9, 0xE0)},
+    {"SPOZ", Rgb(0xE8, 0x5D, 0x75)},
+    {"Suveren.", Rgb(0x99, 0x66, 0x33)},
+    {"Úsvit", Rgb(0xA0, 0x52, 0x2D)},
+    {"Piráti+STAN", Rgb(0x00, 0x00, 0x00)},
+    {"PŘÍSAHA", Rgb(0x00, 0x6D, 0x77)},
 };
 
 void ZapisStrany(const fs::path& soubor, const std::vector<TStranaListiny>& strany) {
@@ -49,12 +68,15 @@ void ZapisStrany(const fs::path& soubor, const std::vector<TStranaListiny>& stra
     for (const TStranaListiny& s : strany) {
         const AnsiString sekce = Text1250(s.Zkratka);
         ini.WriteString(sekce, AnsiString::Ascii("Nazev"), Text1250(s.Nazev));
-        if (s.Koalice) ini.WriteInteger(sekce, AnsiString::Ascii("Koalice"), 1);
+        if (s.Koalice) ini.WriteInteger(sekce, AnsiString::Ascii("Koalice"), s.Koalice);
         const auto barva = std::find_if(std::begin(BarvyStran), std::end(BarvyStran),
                                         [&](const TBarvaStrany& b) { return s.Zkratka == b.zkratka; });
         if (barva != std::end(BarvyStran))
             ini.WriteString(sekce, AnsiString::Ascii("Barva"), AnsiString::Ascii(Hex(barva->barva)));
     }
+    // Sections match without regard to case: two lists of one name would become one.
+    if (ini.ReadSections().size() != strany.size())
+        throw std::runtime_error(soubor.string() + ": dvě listiny mají stejnou zkratku");
     ini.UpdateFile();
 }
 
@@ -87,8 +109,6 @@ std::vector<std::string> VytvorData(const fs::path& vstup, const fs::path& vystu
     };
 
     ZapisStrany(soubor("Strany.ini"), NactiStrany2025(vstup));
-    const TVolby2017 volby = NactiVolby2017(vstup);
-    ZapisStrany(soubor("Strany2017.ini"), volby.Strany);
 
     const std::vector<TOkres> okresy = NactiOkresy(vstup);
     const std::vector<TRozdeleni> rozdeleni = SestavRozdeleni(okresy);
@@ -109,6 +129,14 @@ std::vector<std::string> VytvorData(const fs::path& vstup, const fs::path& vystu
     }
     katalog.UpdateFile();
 
-    ZapisVolby2017(soubor("Volby2017.trk"), volby, rozdeleni.front(), ".\\Strany2017.ini");
+    for (const TDodavaneVolby& volby : DodavaneVolby) {
+        const auto kraje = std::find_if(rozdeleni.begin(), rozdeleni.end(),
+                                        [&](const TRozdeleni& r) { return r.Nazev == volby.Rozdeleni; });
+        if (kraje == rozdeleni.end())
+            throw std::runtime_error(std::string("chybí rozdělení ") + volby.Rozdeleni);
+        const TVysledkyVoleb vysledky = NactiVolby(vstup, volby.Rok);
+        ZapisStrany(soubor(volby.SouborStran()), vysledky.Strany);
+        ZapisVolby(soubor(volby.SouborSituace()), vysledky, volby, *kraje, ".\\" + volby.SouborStran());
+    }
     return zapsane;
 }

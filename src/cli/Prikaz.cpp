@@ -1,7 +1,9 @@
 #include "cli/Prikaz.h"
 
 #include "cli/Vystup.h"
+#include "platforma/CestaSouboru.h"
 #include "platforma/Cisla.h"
+#include "platforma/DatovaSlozka.h"
 #include "platforma/Zpravy.h"
 #include "volby/Model.h"
 #include "volby/NacitaniDat.h"
@@ -16,6 +18,7 @@
 #include <memory>
 
 int SpustCli(const TArgumentyCli& a, std::ostream& out) {
+    std::string situace = a.situace;
     if (!a.slozka.empty()) {
         std::error_code chyba;
         std::filesystem::current_path(a.slozka, chyba);
@@ -23,6 +26,12 @@ int SpustCli(const TArgumentyCli& a, std::ostream& out) {
             std::cerr << "Nelze přejít do složky " << a.slozka << ": " << chyba.message() << '\n';
             return KodChybaPouziti;
         }
+    } else {
+        // A situation found from the folder where the command was given is taken from there, before
+        // the data folder becomes the working directory; any other name is looked up in the data folder.
+        if (!situace.empty() && std::filesystem::is_regular_file(CestaZUtf8(situace)))
+            situace = CestaUtf8(std::filesystem::absolute(CestaZUtf8(situace)));
+        PrejdiDoDatoveSlozky();
     }
     // tarnik-cli's one election, from start-up to exit, as the window's.
     auto volbyProgramu = std::make_unique<TVolby>();
@@ -34,12 +43,12 @@ int SpustCli(const TArgumentyCli& a, std::ostream& out) {
         return KodChybaPouziti;
 
     TNastaveniSituace nastaveni{rozdeleni[0], AnsiString::Ascii("200"), 2, 3};
-    if (!a.situace.empty()) {
+    if (!situace.empty()) {
         bool krajeNacteny = true;
         auto zmenRozdeleni = [&](int i) {
             return krajeNacteny = NactiKraje(volby, zpravy, volby.SouboryRozdeleni[i]);
         };
-        if (!OtevriSituaci(volby, zpravy, AnsiString::FromUtf8(a.situace), rozdeleni, zmenRozdeleni, nastaveni))
+        if (!OtevriSituaci(volby, zpravy, AnsiString::FromUtf8(situace), rozdeleni, zmenRozdeleni, nastaveni))
             return krajeNacteny ? KodOdmitnuto : KodChybaPouziti;
     }
     if (a.mandaty) nastaveni.Poslancu = AnsiString::FromUtf8(*a.mandaty);

@@ -5,12 +5,16 @@
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
 void PripravAplikaci() {
     QApplication::setApplicationName(QStringLiteral("Tarnik"));
+    // The desktop entry and the icon of an installed Tarnik carry this name.
+    QApplication::setDesktopFileName(QStringLiteral("cz.tarnik.Tarnik"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("cz.tarnik.Tarnik")));
     // "Ano", "Ne" and the other standard buttons in Czech.
     static QTranslator preklad;
     if (preklad.load(QLocale(QLocale::Czech), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -5,6 +5,7 @@
 #include "okno/UlozeniSouboru.h"
 #include "okno/VolbaSouboru.h"
 #include "volby/Model.h"
+#include "volby/PaletaStran.h"
 
 #include <QBuffer>
 #include <QDialogButtonBox>
@@ -33,10 +34,24 @@ TDialogGrafu::TDialogGrafu(const TVolby& volby, const QString& titulek, TVolbaSo
                            TZpravy& zpravy, QWidget* rodic)
     : QDialog(rodic), graf_(new TGrafParlamentu(this)), volbaSouboru_(volbaSouboru), zpravy_(zpravy) {
     setWindowTitle(QString::fromUtf8("Graf parlamentu"));
+    // The parties with seats get colours that tell them apart, their own ones where they can.
+    std::vector<int> sMandaty;
+    std::vector<std::int32_t> barvy;
+    std::vector<bool> dane;
+    for (int j = 0; j < volby.PocetStran; ++j)
+        if (volby.Kraje[0].Vysledky[j].Mandaty > 0) {
+            sMandaty.push_back(j);
+            barvy.push_back(volby.Strany[j].Barva);
+            // A colour equal to the palette's for the party's place is taken for the palette's.
+            dane.push_back(volby.Strany[j].Barva != BarvaZPalety(j));
+        }
+    barvy = RozlisitelneBarvy(barvy, dane);
     std::vector<TStranaGrafu> strany;
     for (int j = 0; j < volby.PocetStran; ++j)
         strany.push_back({ZAnsi(volby.Strany[j].Zkratka), BarvaStrany(volby.Strany[j].Barva),
                           volby.Kraje[0].Vysledky[j].Mandaty});
+    for (std::size_t i = 0; i < sMandaty.size(); ++i)
+        strany[sMandaty[i]].Barva = BarvaStrany(barvy[i]);
     graf_->NastavStrany(std::move(strany), titulek);
 
     auto* tlacitka = new QDialogButtonBox(QDialogButtonBox::Close);

@@ -112,7 +112,18 @@ void TGrafParlamentu::NastavStrany(std::vector<TStranaGrafu> strany, const QStri
     for (const TStranaGrafu& s : strany_)
         mandaty.push_back(s.Mandaty);
     rozlozeni_ = RozlozParlament(mandaty);
+    navrh_ = NavrhniVelikost();
+    updateGeometry();
     update();
+}
+
+QSize TGrafParlamentu::NavrhniVelikost() const {
+    constexpr int Sirka = 640, Vyska = 440, NejvyssiVyska = 880;
+    constexpr double CitelnePismo = 10;
+    int vyska = Vyska;
+    while (vyska < NejvyssiVyska && Rozvrhni(QRectF(0, 0, Sirka, vyska)).PismoLegendy < CitelnePismo)
+        vyska += 40;
+    return {Sirka, vyska};
 }
 
 void TGrafParlamentu::paintEvent(QPaintEvent*) {
@@ -120,78 +131,109 @@ void TGrafParlamentu::paintEvent(QPaintEvent*) {
     Kresli(p, rect());
 }
 
-// The parties with seats, in list order, in as many columns as the width allows, at the bottom of
-// `plocha`; returns the legend's top.
-double TGrafParlamentu::KresliLegendu(QPainter& p, const QRectF& plocha, double velikost) const {
-    const QFont pismoLegendy = Pismo(velikost);
-    const QFont pismoMandatu = Pismo(velikost, true);
-    const QFontMetricsF miry(pismoLegendy), miryMandatu(pismoMandatu);
+TRozvrhGrafu TGrafParlamentu::Rozvrhni(const QRectF& plocha) const {
+    TRozvrhGrafu rozvrh;
+    // Type and margins grow with the picture, so that a large picture is the small one magnified.
+    const double velikost = std::clamp(std::min(plocha.width(), plocha.height() * 1.4) / 42, 9.0, 30.0);
+    rozvrh.Velikost = velikost;
+    const double okraj = velikost;
+    QRectF zbytek = plocha.adjusted(okraj, okraj * 0.8, -okraj, -okraj);
+    const double vyskaTitulku = QFontMetricsF(Pismo(velikost * 1.3, true)).height();
+    rozvrh.Titulek = QRectF(zbytek.left(), zbytek.top(), zbytek.width(), vyskaTitulku);
+    zbytek.setTop(zbytek.top() + vyskaTitulku + velikost * 0.6);
+    // The majority's label stands above the half circle, a gap below it.
+    const double vyskaPopisku = QFontMetricsF(Pismo(velikost)).height() * 1.3;
+    const double mezera = velikost * 1.2;
+    const double r = rozlozeni_.Polomer;
+    const double vyskaPriSirce = zbytek.width() / (2 * (1 + r)) * (1 + 2 * r);
+    const double nejnizsiOblouk = std::min(plocha.height() / 2, vyskaPriSirce);
+    const double mistoLegendy = zbytek.height() - vyskaPopisku - nejnizsiOblouk - mezera;
+
     std::vector<int> vLegende;
-    double sirkaNazvu = 0, sirkaMandatu = 0;
     for (int j = 0; j < static_cast<int>(strany_.size()); ++j)
-        if (strany_[j].Mandaty > 0) {
-            vLegende.push_back(j);
-            sirkaNazvu = std::max(sirkaNazvu, miry.horizontalAdvance(strany_[j].Zkratka));
-            sirkaMandatu =
-                std::max(sirkaMandatu, miryMandatu.horizontalAdvance(QString::number(strany_[j].Mandaty)));
-        }
-    const double ctverec = miry.height() * 0.75;
-    const double sirkaPolozky =
-        ctverec + velikost * 0.5 + sirkaNazvu + velikost * 0.6 + sirkaMandatu + velikost * 1.6;
-    const double vyskaRadku = miry.height() * 1.45;
+        if (strany_[j].Mandaty > 0) vLegende.push_back(j);
     const int polozek = static_cast<int>(vLegende.size());
-    const int sloupcu = std::clamp(static_cast<int>(plocha.width() / sirkaPolozky), 1, std::max(polozek, 1));
-    const int radku = (polozek + sloupcu - 1) / sloupcu;
-    const double vyskaLegendy = radku * vyskaRadku;
-    const double levaLegendy = plocha.center().x() - sloupcu * sirkaPolozky / 2 + velikost * 0.8;
-    const double hornaLegendy = plocha.bottom() - vyskaLegendy;
-    for (int i = 0; i < polozek; ++i) {
-        const TStranaGrafu& s = strany_[vLegende[i]];
-        // Column by column, so the list reads downwards as the party list does.
-        const double x = levaLegendy + (i / radku) * sirkaPolozky;
-        const double y = hornaLegendy + (i % radku) * vyskaRadku;
+    // The legend's type shrinks until its rows fit below the half circle; a window too small for
+    // many parties gets a legend too small to read rather than a half circle too small to see.
+    constexpr double NejmensiPismo = 1;
+    double pismo = velikost;
+    double sirkaPolozky = 0, vyskaRadku = 0, ctverec = 0;
+    int sloupcu = 1, radku = 0;
+    for (;; pismo = std::max(pismo * 0.92, NejmensiPismo)) {
+        const QFontMetricsF miry(Pismo(pismo)), miryMandatu(Pismo(pismo, true));
+        rozvrh.SirkaNazvu = rozvrh.SirkaMandatu = 0;
+        for (int j : vLegende) {
+            rozvrh.SirkaNazvu = std::max(rozvrh.SirkaNazvu, miry.horizontalAdvance(strany_[j].Zkratka));
+            rozvrh.SirkaMandatu = std::max(
+                rozvrh.SirkaMandatu, miryMandatu.horizontalAdvance(QString::number(strany_[j].Mandaty)));
+        }
+        ctverec = miry.height() * 0.75;
+        sirkaPolozky =
+            ctverec + pismo * 0.5 + rozvrh.SirkaNazvu + pismo * 0.6 + rozvrh.SirkaMandatu + pismo * 1.6;
+        vyskaRadku = miry.height() * 1.45;
+        sloupcu = std::clamp(static_cast<int>(zbytek.width() / sirkaPolozky), 1, std::max(polozek, 1));
+        radku = (polozek + sloupcu - 1) / sloupcu;
+        if (radku * vyskaRadku <= mistoLegendy || pismo <= NejmensiPismo) break;
+    }
+    rozvrh.PismoLegendy = pismo;
+    // Column by column, so the list reads downwards as the party list does.
+    const double levaLegendy = zbytek.center().x() - sloupcu * sirkaPolozky / 2 + pismo * 0.8;
+    const double hornaLegendy = zbytek.bottom() - radku * vyskaRadku;
+    for (int i = 0; i < polozek; ++i)
+        rozvrh.Legenda.push_back(QRectF(levaLegendy + (i / radku) * sirkaPolozky,
+                                        hornaLegendy + (i % radku) * vyskaRadku, sirkaPolozky - pismo * 0.8,
+                                        vyskaRadku));
+
+    // The half circle fills what is left above the legend, below the majority's label.
+    const QRectF oblouk(zbytek.left(), zbytek.top() + vyskaPopisku, zbytek.width(),
+                        hornaLegendy - mezera - zbytek.top() - vyskaPopisku);
+    rozvrh.Meritko = std::max(std::min(oblouk.width() / (2 * (1 + r)), oblouk.height() / (1 + 2 * r)), 1.0);
+    rozvrh.Stred = QPointF(oblouk.center().x(), oblouk.top() + rozvrh.Meritko * (1 + r));
+    rozvrh.Oblouk = QRectF(rozvrh.Stred.x() - rozvrh.Meritko * (1 + r), oblouk.top(),
+                           2 * rozvrh.Meritko * (1 + r), rozvrh.Meritko * (1 + 2 * r));
+    return rozvrh;
+}
+
+void TGrafParlamentu::KresliLegendu(QPainter& p, const TRozvrhGrafu& rozvrh) const {
+    const QFont pismoLegendy = Pismo(rozvrh.PismoLegendy);
+    const QFont pismoMandatu = Pismo(rozvrh.PismoLegendy, true);
+    const double ctverec = QFontMetricsF(pismoLegendy).height() * 0.75;
+    auto polozka = rozvrh.Legenda.begin();
+    for (const TStranaGrafu& s : strany_) {
+        if (s.Mandaty <= 0) continue;
+        const QRectF& misto = *polozka++;
         p.setPen(s.Barva.darker(130));
         p.setBrush(s.Barva);
-        p.drawRoundedRect(QRectF(x, y + (vyskaRadku - ctverec) / 2, ctverec, ctverec), ctverec * 0.2,
-                          ctverec * 0.2);
+        p.drawRoundedRect(
+            QRectF(misto.left(), misto.top() + (misto.height() - ctverec) / 2, ctverec, ctverec),
+            ctverec * 0.2, ctverec * 0.2);
         p.setPen(BarvaTextu);
         p.setFont(pismoLegendy);
-        const double xNazvu = x + ctverec + velikost * 0.5;
-        p.drawText(QRectF(xNazvu, y, sirkaNazvu, vyskaRadku), Qt::AlignLeft | Qt::AlignVCenter, s.Zkratka);
+        const double xNazvu = misto.left() + ctverec + rozvrh.PismoLegendy * 0.5;
+        p.drawText(QRectF(xNazvu, misto.top(), rozvrh.SirkaNazvu, misto.height()),
+                   Qt::AlignLeft | Qt::AlignVCenter, s.Zkratka);
         p.setFont(pismoMandatu);
-        p.drawText(QRectF(xNazvu + sirkaNazvu + velikost * 0.6, y, sirkaMandatu, vyskaRadku),
+        p.drawText(QRectF(xNazvu + rozvrh.SirkaNazvu + rozvrh.PismoLegendy * 0.6, misto.top(),
+                          rozvrh.SirkaMandatu, misto.height()),
                    Qt::AlignRight | Qt::AlignVCenter, QString::number(s.Mandaty));
     }
-    return hornaLegendy;
 }
 
 void TGrafParlamentu::Kresli(QPainter& p, const QRectF& plocha) const {
+    const TRozvrhGrafu rozvrh = Rozvrhni(plocha);
+    const double velikost = rozvrh.Velikost;
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.fillRect(plocha, Qt::white);
-    // Type and margins grow with the picture, so that a large picture is the small one magnified.
-    const double velikost = std::clamp(std::min(plocha.width(), plocha.height() * 1.4) / 42, 9.0, 30.0);
-    const double okraj = velikost;
-    QRectF zbytek = plocha.adjusted(okraj, okraj * 0.8, -okraj, -okraj);
     p.setPen(BarvaTextu);
-
     p.setFont(Pismo(velikost * 1.3, true));
-    const double vyskaTitulku = QFontMetricsF(p.font()).height();
-    p.drawText(QRectF(zbytek.left(), zbytek.top(), zbytek.width(), vyskaTitulku), Qt::AlignCenter, titulek_);
-    zbytek.setTop(zbytek.top() + vyskaTitulku + velikost * 0.6);
+    p.drawText(rozvrh.Titulek, Qt::AlignCenter, titulek_);
+    KresliLegendu(p, rozvrh);
 
-    const double hornaLegendy = KresliLegendu(p, zbytek, velikost);
-
-    // The hemicycle fills what is left above the legend, below the majority's label.
-    p.setFont(Pismo(velikost));
-    const double vyskaPopisku = QFontMetricsF(p.font()).height() * 1.3;
-    const QRectF oblouk(zbytek.left(), zbytek.top() + vyskaPopisku, zbytek.width(),
-                        hornaLegendy - velikost * 1.2 - zbytek.top() - vyskaPopisku);
     const double r = rozlozeni_.Polomer;
-    const double meritko =
-        std::max(std::min(oblouk.width() / (2 * (1 + r)), oblouk.height() / (1 + 2 * r)), 1.0);
-    const QPointF stred(oblouk.center().x(), oblouk.top() + meritko * (1 + r));
+    const double meritko = rozvrh.Meritko;
+    const QPointF stred = rozvrh.Stred;
     const double tecka = r * meritko;
     for (const TSedadlo& sedadlo : rozlozeni_.Sedadla) {
         const QColor& barva = strany_[sedadlo.Strana].Barva;
@@ -206,11 +248,13 @@ void TGrafParlamentu::Kresli(QPainter& p, const QRectF& plocha) const {
     }
 
     // The majority: a dashed line through the middle, where the seats of one half end.
+    p.setFont(Pismo(velikost));
+    const double vyskaPopisku = QFontMetricsF(p.font()).height() * 1.3;
     const double vrchol = stred.y() - meritko * (1 + r) - velikost * 0.2;
     p.setPen(QPen(BarvaVetsiny, std::max(1.0, velikost / 9), Qt::DashLine));
     p.drawLine(QPointF(stred.x(), stred.y() - meritko * (VnitrniPolomer - r)), QPointF(stred.x(), vrchol));
     p.setPen(BarvaTextu);
-    p.drawText(QRectF(oblouk.left(), vrchol - vyskaPopisku, oblouk.width(), vyskaPopisku),
+    p.drawText(QRectF(rozvrh.Oblouk.left(), vrchol - vyskaPopisku, rozvrh.Oblouk.width(), vyskaPopisku),
                Qt::AlignHCenter | Qt::AlignBottom, QString::fromUtf8("Většina: %1").arg(Vetsina()));
 
     // The size of the house in the middle.

@@ -4,6 +4,7 @@
 // majority marked. Drawn to whatever size it is given, on screen or into a picture.
 
 #include <QColor>
+#include <QRectF>
 #include <QString>
 #include <QWidget>
 
@@ -30,6 +31,18 @@ struct TRozlozeniParlamentu {
 // `mandatyStran`: the seats of each party, in list order.
 TRozlozeniParlamentu RozlozParlament(const std::vector<int>& mandatyStran);
 
+// Where the parts of the chart stand in a given area.
+struct TRozvrhGrafu {
+    double Velikost = 0; // of the type of the title and the labels
+    QRectF Titulek;
+    QRectF Oblouk;      // the half circle with its dots
+    QPointF Stred;      // of the half circle
+    double Meritko = 0; // pixels per unit of the layout's radius
+    double PismoLegendy = 0;
+    double SirkaNazvu = 0, SirkaMandatu = 0;
+    std::vector<QRectF> Legenda; // one entry per party with seats, in list order
+};
+
 struct TStranaGrafu {
     QString Zkratka;
     QColor Barva;
@@ -43,23 +56,31 @@ public:
 
     void NastavStrany(std::vector<TStranaGrafu> strany, const QString& titulek);
     const TRozlozeniParlamentu& Rozlozeni() const { return rozlozeni_; }
+    const std::vector<TStranaGrafu>& Strany() const { return strany_; }
     int Mandatu() const { return static_cast<int>(rozlozeni_.Sedadla.size()); }
     // More than half of the seats.
     int Vetsina() const { return Mandatu() / 2 + 1; }
 
+    // Lays the chart out in `plocha`: the title at the top, the legend in columns at the bottom,
+    // its type smaller as the parties grow many, so that the half circle keeps at least half the
+    // height (while the width allows) and fills what is left.
+    TRozvrhGrafu Rozvrhni(const QRectF& plocha) const;
     // Draws the chart with its title and legend to fill `plocha`, on a white ground.
     void Kresli(QPainter& p, const QRectF& plocha) const;
 
-    QSize sizeHint() const override { return {640, 440}; }
+    QSize sizeHint() const override { return navrh_; }
     QSize minimumSizeHint() const override { return {320, 240}; }
 
 protected:
     void paintEvent(QPaintEvent* udalost) override;
 
 private:
-    double KresliLegendu(QPainter& p, const QRectF& plocha, double velikost) const;
+    void KresliLegendu(QPainter& p, const TRozvrhGrafu& rozvrh) const;
+    // 640 × 440, taller while a long legend would need smaller type than reads well.
+    QSize NavrhniVelikost() const;
 
     std::vector<TStranaGrafu> strany_;
     QString titulek_;
     TRozlozeniParlamentu rozlozeni_;
+    QSize navrh_{640, 440};
 };

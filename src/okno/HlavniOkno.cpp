@@ -69,7 +69,7 @@ QComboBox* SeznamVolby(QWidget* rodic, const char* napoveda) {
         novy->setParent(QCoreApplication::instance());
         return novy;
     }();
-    seznam->setStyle(styl);
+    styl->Pouzij(seznam);
     seznam->setStatusTip(QString::fromUtf8(napoveda));
     return seznam;
 }
@@ -125,6 +125,9 @@ TForm1::TForm1(TZpravy& zpravy, char oddelovac, std::unique_ptr<TVolbaSouboru> v
     const int sirka = std::max(BtnSpoctiRep->x() + BtnSpoctiRep->width() + 5, MinVnejsiSirka) - RamecekSirka;
     resize(sirka, KlientVyska + menuBar()->sizeHint().height());
     GridKraj->NastavDefaultRowHeight(VyskaRadku(GridKraj->font()));
+    // The design's height falls one pixel short of the header and seven parties, which then
+    // scroll: the grid is as high as they need within its frame.
+    GridKraj->resize(GridKraj->width(), 2 * GridKraj->frameWidth() + 8 * (GridKraj->DefaultRowHeight() + 1));
     GridCelkem->NastavDefaultRowHeight(VyskaRadku(GridCelkem->font()));
     CBMetoda->setCurrentIndex(0);
     CBMinStrany->setCurrentIndex(2);
@@ -175,7 +178,8 @@ void TForm1::VytvorMenu() {
     Volbydosnemovny1->setEnabled(!Volbydosnemovny1->isEmpty());
     Soubor1->addSeparator();
     Konec1 = polozka(Soubor1, "&Konec", "Ukončí program.", &TForm1::Konec1Click);
-    Vysledky1 = menuBar()->addMenu(QString::fromUtf8("&Výsledky"));
+    // Alt+V belongs to "Volební účast:".
+    Vysledky1 = menuBar()->addMenu(QString::fromUtf8("Výs&ledky"));
     Porovnatmetody1 = polozka(Vysledky1, "&Porovnat metody...",
                               "Spočte zadané volby všemi metodami a ukáže mandáty vedle sebe.",
                               &TForm1::Porovnatmetody1Click);
@@ -288,6 +292,8 @@ void TForm1::VytvorGroupBox2() {
 
 void TForm1::Rozvrhni() {
     ScrollBox1 = new QScrollArea;
+    // The map is chosen from by the pointer only; a Tab stop there would show no focus.
+    ScrollBox1->setFocusPolicy(Qt::NoFocus);
     ScrollBox1->setBackgroundRole(QPalette::Base);
     QPalette bila = ScrollBox1->palette();
     bila.setColor(QPalette::Base, Qt::white);
@@ -349,7 +355,14 @@ void TForm1::GridKrajMouseMove(TMrizkaVysledku* Sender, int X, int Y) {
     if (Y > h && j >= 0 && j < volby_.PocetStran) {
         // Over a seat count that lot decided, the mark is explained instead of the party named.
         hint = Sender->model()->index(j, Sender->columnAt(X)).data(TModelMrizky::RoleLos).toString();
-        if (hint.isEmpty()) hint = ZAnsi(volby_.Strany[volby_.Kraje[Sender->Tag()].Vysledky[j].Strana].Nazev);
+        if (hint.isEmpty()) {
+            const TStrana& strana = volby_.Strany[volby_.Kraje[Sender->Tag()].Vysledky[j].Strana];
+            hint = ZAnsi(strana.Nazev);
+            // A short name cut in the grid is read whole here, before the name, which the panel may cut.
+            const QString zkratka = ZAnsi(strana.Zkratka);
+            if (!Sender->TextSeVejde(Sender->model()->index(j, 0)) && hint != zkratka)
+                hint = zkratka + QString::fromUtf8(" – ") + hint;
+        }
     }
     Sender->NastavHint(hint);
 }
@@ -366,6 +379,11 @@ bool TForm1::event(QEvent* udalost) {
 bool TForm1::eventFilter(QObject* objekt, QEvent* udalost) {
     if (udalost->type() == QEvent::FocusIn && (objekt == EditProc || objekt == EditUcast))
         Bezpecne([this, objekt] { EditUcastEnter(static_cast<QLineEdit*>(objekt)); })();
+    if (udalost->type() == QEvent::Shortcut && objekt == GroupBox1) {
+        // The box's access key goes to its first control, not to the field used last.
+        CBNazevKraje->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    }
     if (udalost->type() == QEvent::Resize && objekt == GroupBox1) {
         // GridKraj stretches with the box; the entry fields below it keep their distance from its bottom.
         const int posun = GroupBox1->height() - vyskaGroupBox1_;

@@ -146,7 +146,7 @@ private:
     void Rozvrhni();
     void Terminate();
     // Loads division j with its map, as choosing it does, without asking; false when its region
-    // file failed and the program is ending.
+    // file failed: the division in force then stays, with its data and map, chosen again in the list.
     bool ZmenRozdeleni(int j);
     // Opens the situation `soubor` into the window, as "Otevřít..." does after its dialog.
     bool OtevriSituaci(const QString& soubor);

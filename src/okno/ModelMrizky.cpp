@@ -17,9 +17,6 @@ struct TSloupec {
 
 const TSloupec Sloupce[] = {{"Strana", 13, 2}, {"%", 15, 2}, {"Mandátů", 5, 4}, {"% mand.", 3, 4}};
 
-// The mark that tells a seat count decided by lot from one that the votes decided.
-constexpr char ZnackaLosu = '*';
-
 QString VysvetleniLosu(const TLosovanyMandat& los) {
     return QString::fromUtf8(los.Vracen ? "Mandát odebrán losem mezi %1 stranami."
                                         : "Mandát přidělen losem mezi %1 stranami.")
@@ -41,6 +38,10 @@ void TModelMrizky::NastavPocetRadku(int radku) {
 }
 
 void TModelMrizky::Obnov() {
+    znackaVeSloupci_ = false;
+    if (volby_ != nullptr && volby_->VysledkyPlatne)
+        for (int j = 0; j < volby_->PocetStran && !znackaVeSloupci_; ++j)
+            znackaVeSloupci_ = LosMandatu(*volby_, tag_, j) != nullptr;
     if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, sloupcu_ - 1));
 }
 
@@ -70,7 +71,7 @@ QVariant TModelMrizky::data(const QModelIndex& index, int role) const {
             return Procenta(platne ? e.Procenta : e.ZadanaProcenta);
         case 2:
             if (!platne) return QStringLiteral("?");
-            return los ? QString::number(e.Mandaty) + QChar(ZnackaLosu) : QString::number(e.Mandaty);
+            return los ? QString::number(e.Mandaty) + ZnackaLosu : QString::number(e.Mandaty);
         case 3:
             // The seats of parliament are at least one whenever a result is shown.
             if (!platne || volby.Kraje[0].Mandatu <= 0) return QStringLiteral("?");
@@ -87,6 +88,8 @@ QVariant TModelMrizky::data(const QModelIndex& index, int role) const {
         return Sloupce[sloupec].okraj;
     case RoleLos:
         return los ? VysvetleniLosu(*los) : QString();
+    case RoleZnackaVeSloupci:
+        return sloupec == 2 && znackaVeSloupci_;
     default:
         return {};
     }

@@ -14,6 +14,10 @@ public:
     static constexpr int RoleOkraj = Qt::UserRole;
     // What the mark of a seat count decided by lot means, for the status bar; empty elsewhere.
     static constexpr int RoleLos = Qt::UserRole + 1;
+    // Some seat count of the column carries the mark, so every count leaves room for it.
+    static constexpr int RoleZnackaVeSloupci = Qt::UserRole + 2;
+    // The mark that tells a seat count decided by lot from one that the votes decided.
+    static constexpr QChar ZnackaLosu = u'*';
 
     // `sloupcu`: 3 for a region's grid, 4 for the whole country's (with "% mand.").
     TModelMrizky(int sloupcu, QObject* rodic);
@@ -32,7 +36,7 @@ public:
     int PocetRadku() const { return radku_; }
     void NastavPocetRadku(int radku);
 
-    // Repaints every cell from the model.
+    // Repaints every cell from the election.
     void Obnov();
 
     int rowCount(const QModelIndex& rodic = {}) const override;
@@ -48,5 +52,6 @@ private:
     char oddelovac_ = '.';
     int sloupcu_;
     int tag_ = 0;
+    bool znackaVeSloupci_ = false; // as of the last Obnov
     int radku_ = 10;
 };

@@ -42,13 +42,24 @@ public:
         const QWidget* mrizka = volba.widget;
         mrizka->style()->drawControl(QStyle::CE_ItemViewItem, &volba, p, mrizka);
 
+        // The chosen cell reads in the selection's own contrast, whatever colour the row has.
         const QVariant barva = index.data(Qt::ForegroundRole);
         const bool vybrana = volba.state & QStyle::State_Selected;
-        p->setPen(barva.isValid()
-                      ? barva.value<QColor>()
-                      : volba.palette.color(vybrana ? QPalette::HighlightedText : QPalette::Text));
+        p->setPen(vybrana           ? volba.palette.color(QPalette::HighlightedText)
+                  : barva.isValid() ? barva.value<QColor>()
+                                    : volba.palette.color(QPalette::Text));
         const int okraj = index.data(TModelMrizky::RoleOkraj).toInt();
-        p->drawText(volba.rect.adjusted(okraj, 0, -okraj, 0), volba.displayAlignment, text);
+        QRect misto = volba.rect.adjusted(okraj, 0, -okraj, 0);
+        if (!index.data(TModelMrizky::RoleZnackaVeSloupci).toBool()) {
+            p->drawText(misto, volba.displayAlignment, text);
+            return;
+        }
+        // The mark stands after the digits, in room every count of the column keeps, so that the
+        // digits stay aligned.
+        const int sirkaZnacky = volba.fontMetrics.horizontalAdvance(TModelMrizky::ZnackaLosu);
+        const bool znacka = text.endsWith(TModelMrizky::ZnackaLosu);
+        p->drawText(misto.adjusted(0, 0, -sirkaZnacky, 0), volba.displayAlignment, znacka ? text.chopped(1) : text);
+        if (znacka) p->drawText(misto, volba.displayAlignment, QString(TModelMrizky::ZnackaLosu));
     }
 };
 
@@ -66,6 +77,8 @@ TMrizkaVysledku::TMrizkaVysledku(std::initializer_list<int> sirkySloupcu, QWidge
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollMode(ScrollPerItem);
     setWordWrap(false);
+    // Tab leaves the grid for the next control; the arrows move within it.
+    setTabKeyNavigation(false);
     setCornerButtonEnabled(false);
 
     QHeaderView* hlavicka = horizontalHeader();
@@ -80,10 +93,11 @@ TMrizkaVysledku::TMrizkaVysledku(std::initializer_list<int> sirkySloupcu, QWidge
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 
-    viewport()->setMouseTracking(true);
-    hlavicka->setMouseTracking(true);
-    viewport()->installEventFilter(this);
-    hlavicka->installEventFilter(this);
+    // The pointer over the header row moves over the header's own viewport.
+    for (QWidget* plocha : {viewport(), hlavicka->viewport()}) {
+        plocha->setMouseTracking(true);
+        plocha->installEventFilter(this);
+    }
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& index) {
                 if (index.isValid() && !tichaZmena_) emit RowChanged(index.row() + 1);
@@ -113,6 +127,13 @@ int TMrizkaVysledku::Row() const {
 
 void TMrizkaVysledku::NastavRow(int radek) {
     setCurrentIndex(model_->index(radek - 1, std::max(currentIndex().column(), 0)));
+}
+
+bool TMrizkaVysledku::TextSeVejde(const QModelIndex& index) const {
+    const int okraj = index.data(TModelMrizky::RoleOkraj).toInt();
+    // The cell's width includes its grid line.
+    return fontMetrics().horizontalAdvance(index.data().toString()) <=
+           columnWidth(index.column()) - 1 - 2 * okraj;
 }
 
 int TMrizkaVysledku::TopRow() const {

@@ -32,6 +32,9 @@ public:
     // The first row below the header that is visible: 1 when the grid is not scrolled.
     int TopRow() const;
 
+    // Whether the cell's text is shown whole rather than cut at the cell's edge.
+    bool TextSeVejde(const QModelIndex& index) const;
+
     // Shows `text` in the status bar as the grid's hint while the mouse is over it.
     void NastavHint(const QString& text);
 

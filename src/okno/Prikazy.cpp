@@ -22,10 +22,15 @@
 
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QUrl>
+#include <QVBoxLayout>
 
 #include <memory>
 #include <optional>
@@ -41,6 +46,9 @@ const TDialogSouboru DialogUlozitSituaci{QString::fromUtf8("Uložit aktuální s
                                          true};
 const TDialogSouboru DialogStran{QString::fromUtf8("Otevřít soubor s definicí stran"),
                                  QStringLiteral("INI soubory (*.ini)"), QStringLiteral("ini")};
+// A help text is a few pages; anything far larger is not one.
+constexpr qint64 NejvetsiNapoveda = 1 << 20;
+
 const TDialogSouboru DialogExportu{QString::fromUtf8("Exportovat výsledky"),
                                    QString::fromUtf8("Tabulka CSV (*.csv)"), QStringLiteral("csv"), true};
 
@@ -49,6 +57,25 @@ const TDialogSouboru DialogExportu{QString::fromUtf8("Exportovat výsledky"),
 void Otevri(QDialog* dialog) {
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
+}
+
+// readme.txt, in its own window beside the program's, with the file's lines as they are.
+void UkazNapovedu(const QString& text, QWidget* rodic) {
+    auto* dialog = new QDialog(rodic);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(QString::fromUtf8("Nápovědný text"));
+    auto* pole = new QPlainTextEdit(text);
+    pole->setReadOnly(true);
+    pole->setLineWrapMode(QPlainTextEdit::NoWrap);
+    pole->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    auto* tlacitka = new QDialogButtonBox(QDialogButtonBox::Close);
+    QObject::connect(tlacitka, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    auto* rozvrh = new QVBoxLayout(dialog);
+    rozvrh->addWidget(pole);
+    rozvrh->addWidget(tlacitka);
+    // Room for the 80 characters of a line of the file.
+    dialog->resize(pole->fontMetrics().horizontalAdvance(QString(80, 'x')) + 60, 520);
+    dialog->show();
 }
 
 } // namespace
@@ -70,11 +97,17 @@ bool TForm1::OtevriSituaci(const QString& soubor) {
     for (int i = 0; i < CBRozdeleni->count(); ++i)
         rozdeleni.push_back(DoAnsi(CBRozdeleni->itemText(i)));
     TNastaveniSituace nastaveni;
+    // A division that fails to load leaves the data as they were, and so their flags.
+    const bool kraje = volby_.KrajeUpraveny, republika = volby_.RepublikaUpravena, platne = volby_.VysledkyPlatne;
     const bool otevreno = ::OtevriSituaci(
         volby_, zpravy_, DoAnsi(soubor), rozdeleni,
-        [this](int j) {
+        [&](int j) {
             CBRozdeleni->setCurrentIndex(j);
-            return ZmenRozdeleni(j);
+            if (ZmenRozdeleni(j)) return true;
+            volby_.KrajeUpraveny = kraje;
+            volby_.RepublikaUpravena = republika;
+            volby_.VysledkyPlatne = platne;
+            return false;
         },
         nastaveni);
     // The file may have named another party list.
@@ -114,9 +147,18 @@ void TForm1::Konec1Click() {
 }
 
 void TForm1::Napovednytext1Click() {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(
-        QFileInfo(QString::fromStdString(CestaSouboru(AnsiString::Ascii(".\\readme.txt"))))
-            .absoluteFilePath()));
+    const QFileInfo readme(QString::fromStdString(CestaSouboru(AnsiString::Ascii(".\\readme.txt"))));
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(readme.absoluteFilePath()))) return;
+    // The desktop has no viewer for text files: the program shows the file itself.
+    QFile soubor(readme.absoluteFilePath());
+    if (!readme.isFile() || readme.size() > NejvetsiNapoveda || !soubor.open(QIODevice::ReadOnly)) {
+        zpravy_.MessageBox("Nejde otevřít soubor s nápovědou readme.txt.", "Soubor nenalezen",
+                                MB_ICONERROR);
+        return;
+    }
+    QString text = ZAnsi(AnsiString(soubor.readAll().toStdString()));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
+    UkazNapovedu(text, this);
 }
 
 void TForm1::Oprogramu1Click() {

@@ -1,5 +1,6 @@
 #include "okno/StylSeznamu.h"
 
+#include <QEvent>
 #include <QStyleOptionComboBox>
 
 void TStylSeznamu::drawControl(ControlElement prvek, const QStyleOption* volba, QPainter* p,
@@ -15,4 +16,20 @@ void TStylSeznamu::drawControl(ControlElement prvek, const QStyleOption* volba, 
         return;
     }
     QProxyStyle::drawControl(prvek, volba, p, ovladac);
+}
+
+void TStylSeznamu::Pouzij(QWidget* seznam) {
+    seznam->setStyle(this);
+    // Neither does the wheel give the focus.
+    seznam->setFocusPolicy(Qt::StrongFocus);
+    seznam->installEventFilter(this);
+}
+
+bool TStylSeznamu::eventFilter(QObject* objekt, QEvent* udalost) {
+    if (udalost->type() == QEvent::Wheel && !static_cast<QWidget*>(objekt)->hasFocus()) {
+        // Left to the controls below, as if the list were not there.
+        udalost->ignore();
+        return true;
+    }
+    return QProxyStyle::eventFilter(objekt, udalost);
 }

@@ -107,9 +107,10 @@ void TForm1::BtnVpravoClick() {
 
 void TForm1::CBRozdeleniChange() {
     if ((volby_.KrajeUpraveny || volby_.RepublikaUpravena || udajeOtevrene_) &&
-        zpravy_.MessageBox("Změnou rozdělení krajů se ztratí všechna tebou vložená data.\n\nPřesto chceš "
-                           "pokračovat?",
-                           "Jseš si fakt jistý?", MB_ICONQUESTION | MB_YESNO) == IDNO) {
+        zpravy_.MessageBox(
+            "Změnou rozdělení krajů se ztratí všechna tebou vložená data.\n\nPřesto chceš "
+            "pokračovat?",
+            "Jseš si fakt jistý?", MB_ICONQUESTION | MB_YESNO) == IDNO) {
         CBRozdeleni->setCurrentIndex(rozdeleniVPlatnosti_);
         return;
     }
@@ -117,15 +118,15 @@ void TForm1::CBRozdeleniChange() {
 }
 
 bool TForm1::ZmenRozdeleni(int j) {
-    const bool nacteno = NactiKraje(volby_.SouboryRozdeleni[j]);
-    if (nacteno) {
-        rozdeleniVPlatnosti_ = j;
-        udajeOtevrene_ = false;
-    } else {
-        Terminate();
+    // The loader has said why; the user can still save what is there.
+    if (!NactiKraje(volby_.SouboryRozdeleni[j])) {
+        CBRozdeleni->setCurrentIndex(rozdeleniVPlatnosti_);
+        return false;
     }
+    rozdeleniVPlatnosti_ = j;
+    udajeOtevrene_ = false;
     NactiMapu(j);
-    return nacteno;
+    return true;
 }
 
 void TForm1::MapaMouseUp(int X, int Y) {

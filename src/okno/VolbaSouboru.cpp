@@ -1,10 +1,18 @@
 #include "okno/VolbaSouboru.h"
 
+#include "platforma/DatovaSlozka.h"
+
 #include <QDir>
 #include <QFileDialog>
+#include <QStandardPaths>
 
 QString TVolbaSouboruQt::Vyber(const TDialogSouboru& dialog) {
-    QFileDialog okno(okno_, dialog.titulek, QDir::currentPath(), dialog.filtr);
+    // A data folder that cannot be written (the shipped data of an installed program) is no place
+    // for the user's own files.
+    const QString slozka = JeZapisovatelna(std::filesystem::current_path())
+                               ? QDir::currentPath()
+                               : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QFileDialog okno(okno_, dialog.titulek, slozka, dialog.filtr);
     okno.setDefaultSuffix(dialog.pripona);
     okno.setOption(QFileDialog::DontConfirmOverwrite, !dialog.ukladani);
     if (dialog.ukladani) {

@@ -20,7 +20,8 @@ public:
     virtual QString Vyber(const TDialogSouboru& dialog) = 0;
 };
 
-// The system's file dialogs, starting in the working directory.
+// The system's file dialogs, starting in the working directory, or in the user's documents when
+// that cannot be written.
 class TVolbaSouboruQt : public TVolbaSouboru {
 public:
     explicit TVolbaSouboruQt(QWidget* okno) : okno_(okno) {}

@@ -1,6 +1,5 @@
 #include "platforma/CestaSouboru.h"
 
-#include <filesystem>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -8,36 +7,44 @@ namespace fs = std::filesystem;
 namespace {
 
 // The entry of `slozka` whose name equals `cast` without regard to case, or `cast` itself.
-std::string NajdiBezVelikosti(const fs::path& slozka, const std::string& cast) {
+fs::path NajdiBezVelikosti(const fs::path& slozka, const fs::path& cast) {
     std::error_code chyba;
     if (fs::exists(slozka / cast, chyba)) return cast;
-    const AnsiString hledane = AnsiString::FromUtf8(cast);
-    for (fs::directory_iterator it(slozka.empty() ? fs::path(".") : slozka, chyba), konec; !chyba && it != konec;
-         it.increment(chyba)) {
-        const std::string nazev = it->path().filename().string();
-        if (AnsiString::FromUtf8(nazev).StejneBezVelikosti(hledane)) return nazev;
+    const AnsiString hledane = AnsiString::FromUtf8(CestaUtf8(cast));
+    for (fs::directory_iterator it(slozka.empty() ? fs::path(".") : slozka, chyba), konec;
+         !chyba && it != konec; it.increment(chyba)) {
+        const fs::path nazev = it->path().filename();
+        if (AnsiString::FromUtf8(CestaUtf8(nazev)).StejneBezVelikosti(hledane)) return nazev;
     }
     return cast;
 }
 
 } // namespace
 
-std::string CestaSouboru(const AnsiString& jmeno) {
-    std::string cesta = jmeno.ToUtf8();
-    for (char& c : cesta)
+fs::path CestaZUtf8(const std::string& utf8) {
+    return fs::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string CestaUtf8(const fs::path& cesta) {
+    const std::u8string utf8 = cesta.u8string();
+    return std::string(utf8.begin(), utf8.end());
+}
+
+std::string CestaSouboru(const AnsiString& jmeno, const fs::path& zaklad) {
+    std::string text = jmeno.ToUtf8();
+    for (char& c : text)
         if (c == '\\') c = '/';
+    const fs::path cesta = zaklad / CestaZUtf8(text);
     std::error_code chyba;
-    if (cesta.empty() || fs::exists(cesta, chyba)) return cesta;
+    if (text.empty() || fs::exists(cesta, chyba)) return CestaUtf8(cesta);
 
     fs::path vysledek;
-    const fs::path puvodni(cesta);
-    for (const fs::path& cast : puvodni) {
-        const std::string s = cast.string();
-        if (s == "/" || s == "." || s == ".." || s.empty()) {
+    for (const fs::path& cast : cesta) {
+        if (cast.has_root_path() || cast == "." || cast == ".." || cast.empty()) {
             vysledek /= cast;
             continue;
         }
-        vysledek /= NajdiBezVelikosti(vysledek, s);
+        vysledek /= NajdiBezVelikosti(vysledek, cast);
     }
-    return vysledek.string();
+    return CestaUtf8(vysledek);
 }

@@ -5,7 +5,14 @@
 
 #include "platforma/AnsiString.h"
 
+#include <filesystem>
 #include <string>
 
 // The path to open (UTF-8). A name that matches nothing comes back with '/' separators only.
-std::string CestaSouboru(const AnsiString& jmeno);
+// Relative names start from `zaklad` when it is given.
+std::string CestaSouboru(const AnsiString& jmeno, const std::filesystem::path& zaklad = {});
+
+// Paths are kept as UTF-8 text; these convert them for the file system, also on Windows, whose
+// narrow names are in another code page.
+std::filesystem::path CestaZUtf8(const std::string& utf8);
+std::string CestaUtf8(const std::filesystem::path& cesta);

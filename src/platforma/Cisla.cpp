@@ -6,8 +6,30 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <langinfo.h>
 #include <locale.h>
+#endif
+
+#ifdef _WIN32
+
+// Windows keeps the user's number format in the regional settings, not in the environment; a
+// POSIX name such as "cs_CZ.UTF-8" is read as the locale "cs-CZ".
+char OddelovacZLocale(const char* jmeno) {
+    std::wstring nazev;
+    for (const char* c = jmeno; *c != '\0' && *c != '.' && *c != '@'; ++c)
+        nazev += *c == '_' ? L'-' : wchar_t(*c);
+    if (nazev == L"C" || nazev == L"POSIX") return '.';
+    wchar_t radix[8];
+    const int delka =
+        GetLocaleInfoEx(nazev.empty() ? LOCALE_NAME_USER_DEFAULT : nazev.c_str(), LOCALE_SDECIMAL, radix, 8);
+    return delka == 2 && radix[0] < 0x80 ? static_cast<char>(radix[0]) : '.';
+}
+
+#else
 
 char OddelovacZLocale(const char* jmeno) {
     locale_t loc = newlocale(LC_NUMERIC_MASK, jmeno, static_cast<locale_t>(0));
@@ -17,6 +39,8 @@ char OddelovacZLocale(const char* jmeno) {
     freelocale(loc);
     return oddelovac;
 }
+
+#endif
 
 namespace {
 

@@ -3,16 +3,11 @@
 #include "platforma/CestaSouboru.h"
 #include "platforma/Cisla.h"
 #include "platforma/Exception.h"
+#include "platforma/NahradaSouboru.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
-#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -49,7 +44,7 @@ bool JePrazdny(const std::string& radek) { return Orizni(radek).empty(); }
 
 TIniFile::TIniFile(const AnsiString& FileName) : jmeno_(FileName), cesta_(CestaSouboru(FileName)) {
     sekce_.emplace_back();
-    std::ifstream soubor(cesta_, std::ios::binary);
+    std::ifstream soubor(CestaZUtf8(cesta_), std::ios::binary);
     if (!soubor) return;
     std::ostringstream obsah;
     obsah << soubor.rdbuf();
@@ -170,43 +165,9 @@ void TIniFile::WriteFloat(const AnsiString& sekce, const AnsiString& klic, doubl
 
 void TIniFile::UpdateFile() {
     if (!zmeneno_) return;
-    namespace fs = std::filesystem;
-    const Exception chyba("Unable to write to " + jmeno_.ToUtf8());
-
-    std::error_code ec;
-    fs::path cil(cesta_);
-    if (fs::is_symlink(cil, ec)) cil = fs::canonical(cil, ec);
-    mode_t prava;
-    struct stat info {};
-    if (::stat(cil.c_str(), &info) == 0) {
-        // A read-only file stays unwritten, as on Windows, even for the administrator.
-        if (!S_ISREG(info.st_mode) || (info.st_mode & S_IWUSR) == 0 || ::access(cil.c_str(), W_OK) != 0)
-            throw chyba;
-        prava = info.st_mode & 07777;
-    } else {
-        mode_t maska = ::umask(0);
-        ::umask(maska);
-        prava = 0666 & ~maska;
-    }
-
-    std::string docasny = cil.string() + ".XXXXXX";
-    int fd = ::mkstemp(docasny.data());
-    if (fd < 0) throw chyba;
     std::string obsah;
     for (const Sekce& s : sekce_)
         for (const Radek& r : s.radky) obsah += r.text + r.konec;
-    bool ok = ::fchmod(fd, prava) == 0;
-    for (std::size_t zapsano = 0; ok && zapsano < obsah.size();) {
-        ssize_t n = ::write(fd, obsah.data() + zapsano, obsah.size() - zapsano);
-        if (n < 0 && errno == EINTR) continue;
-        ok = n > 0;
-        if (ok) zapsano += static_cast<std::size_t>(n);
-    }
-    ok = ::fsync(fd) == 0 && ok;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok || ::rename(docasny.c_str(), cil.c_str()) != 0) {
-        ::unlink(docasny.c_str());
-        throw chyba;
-    }
+    if (!NahradSoubor(CestaZUtf8(cesta_), obsah)) throw Exception("Unable to write to " + jmeno_.ToUtf8());
     zmeneno_ = false;
 }

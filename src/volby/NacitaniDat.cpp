@@ -69,7 +69,7 @@ bool NactiKraje(TVolby& volby, TZpravy& zpravy, const AnsiString& soubor) {
     const std::vector<AnsiString> sekce = ini.ReadSections();
     int n = static_cast<int>(sekce.size());
     if (n == 0) {
-        volby.PocetKraju = 0;
+        // The division in force stays, with its regions and data.
         zpravy.MessageBox("Nejde najít soubor s kraji nebo je prázdný.\nMusí být v umístěn tak, jak je "
                                 "uvedeno v 'Rozdel.ini'.\n\nProsím, ukončete program a napravte to.",
                                 "Soubor nenalezen", MB_ICONERROR);

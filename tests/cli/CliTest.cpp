@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <iterator>
 #include <set>
 #include <string>
@@ -14,8 +15,11 @@ namespace {
 
 using Beh = TBehProgramu;
 
+// Without -C, tarnik-cli may take the user's data folder: each run gets one of its own below the
+// working folder, "xdg/tarnik", which holds nothing unless a test puts data there.
 Beh Spust(const std::string& argumenty) {
-    return SpustProgram(TARNIK_CLI, argumenty);
+    return SpustProgram("XDG_DATA_HOME='" + (std::filesystem::current_path() / "xdg").string() + "' " + TARNIK_CLI,
+                        argumenty);
 }
 
 // One region of 1000 voters, all of whom vote, with 4 seats and the shares 60 and 40: the example
@@ -176,6 +180,30 @@ TEST_F(Cli, PravidlaZakonuAMinimaPodleVelikosti) {
         EXPECT_EQ(j["strany"][2]["prosla"], p.prosla) << p.argumenty;
         EXPECT_TRUE(j["strany"][1]["prosla"]) << p.argumenty;
     }
+}
+
+TEST_F(Cli, BezSlozkyPracujeVeSlozceDatUzivatele) {
+    // The data move to the user's folder; the working folder keeps only a situation of its own.
+    namespace fs = std::filesystem;
+    fs::create_directories("xdg/tarnik");
+    for (const char* soubor : {"Strany.ini", "Rozdel.ini", "Kraj.ini", "Dva.ini", "6040.trk", "remiza.trk"})
+        fs::rename(soubor, fs::path("xdg/tarnik") / soubor);
+    ZapisSoubor1250("moje.trk", "[Rozdeleni]\nNazev=Jeden kraj\nPoslancu=10\n[1]\nUcast=100\n0=70\n1=30\n");
+
+    const Beh zeSlozkyDat = Spust("-f json -s 1 6040.trk");
+    ASSERT_EQ(zeSlozkyDat.kod, 0) << zeSlozkyDat.chyby;
+    EXPECT_EQ(nlohmann::json::parse(zeSlozkyDat.vystup)["mandatu"], 4);
+    const Beh zPracovniSlozky = Spust("-f json -s 1 moje.trk");
+    ASSERT_EQ(zPracovniSlozky.kod, 0) << zPracovniSlozky.chyby;
+    EXPECT_EQ(nlohmann::json::parse(zPracovniSlozky.vystup)["mandatu"], 10);
+
+    // A working folder with data is used as it is, even when the user's folder has data too.
+    ZapisSoubor1250("Strany.ini", "[První]\n[Druhá]\n[Třetí]\n");
+    fs::copy_file("xdg/tarnik/Rozdel.ini", "Rozdel.ini");
+    fs::copy_file("xdg/tarnik/Kraj.ini", "Kraj.ini");
+    const Beh vPracovni = Spust("-f json -s 1 moje.trk");
+    ASSERT_EQ(vPracovni.kod, 0) << vPracovni.chyby;
+    EXPECT_EQ(nlohmann::json::parse(vPracovni.vystup)["strany"].size(), 3u);
 }
 
 TEST_F(Cli, PorovnaniVsechMetod) {

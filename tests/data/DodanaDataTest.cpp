@@ -9,6 +9,7 @@
 #include "volby/NacitaniDat.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -79,13 +80,13 @@ TEST_F(DodanaData, SeznamyStran) {
     struct TSeznam {
         const char* soubor;
         std::vector<std::string> zkratky;
-        std::set<std::string> koalice;
-        std::set<std::string> vParlamentu; // they carry colours of their own
+        std::map<std::string, int> koalice; // with the number of their member parties
+        std::set<std::string> vParlamentu;  // they carry colours of their own
     };
     const std::vector<TSeznam> seznamy = {
         {".\\Strany.ini",
          {"ANO", "SPOLU", "STAN", "Piráti", "SPD", "Motoristé", "Stačilo!"},
-         {"SPOLU"},
+         {{"SPOLU", 3}},
          {"ANO", "SPOLU", "STAN", "Piráti", "SPD", "Motoristé"}},
         {".\\Strany2017.ini",
          {"ODS",
@@ -132,6 +133,12 @@ TEST_F(DodanaData, SeznamyStran) {
             EXPECT_EQ(volby.Strany[p].Koalice, s.koalice.count(s.zkratky[p]) == 1);
         }
         TIniFile ini{U(s.soubor)};
+        for (int p = 0; p < volby.PocetStran; ++p) {
+            const auto koalice = s.koalice.find(s.zkratky[p]);
+            EXPECT_EQ(ini.ReadInteger(volby.Strany[p].Zkratka, AnsiString::Ascii("Koalice"), 0),
+                      koalice == s.koalice.end() ? 0 : koalice->second)
+                << s.zkratky[p];
+        }
         std::set<std::int32_t> barvy;
         for (int p = 0; p < volby.PocetStran; ++p) {
             if (!s.vParlamentu.count(s.zkratky[p])) continue;
@@ -166,7 +173,8 @@ TEST_F(DodanaData, TextoveSouboryJsouWindows1250SCrLf) {
         EXPECT_EQ(AnsiString(bajty).ToUtf8().find("\xEF\xBF\xBD"), std::string::npos)
             << "bajt mimo Windows-1250";
     }
-    EXPECT_GE(souboru, 10); // Rozdel.ini, five region files, two party lists, the situation, readme.txt
+    // Rozdel.ini, five region files, Strany.ini and the lists and situations of nine elections, readme.txt
+    EXPECT_GE(souboru, 26);
 }
 
 } // namespace

@@ -8,8 +8,10 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -188,6 +190,87 @@ private slots:
         OvernNevypocteno(okno.GridCelkem, QStringList(4, "0,00"));
         OvernNevypocteno(okno.GridKraj, QStringList(4, "0,00"));
         QVERIFY(p.zpravy.zobrazene.empty());
+    }
+
+    void sedmStranBezPosuvniku_data() {
+        QTest::addColumn<int>("stran");
+        QTest::addColumn<bool>("posuvnik");
+        QTest::newRow("sedm") << 7 << false;
+        QTest::newRow("osm") << 8 << true;
+    }
+    void sedmStranBezPosuvniku() {
+        QFETCH(int, stran);
+        QFETCH(bool, posuvnik);
+        TProstredi p;
+        std::string strany;
+        for (int i = 0; i < stran; ++i)
+            strany += "[S" + std::to_string(i) + "]\n";
+        ZapisSoubor1250("Strany.ini", strany);
+        TForm1& okno = p.Spust();
+        QCOMPARE(okno.GridKraj->verticalScrollBar()->isVisible(), posuvnik);
+        if (posuvnik) return;
+        // The last row whole, its grid line included.
+        const QRect posledni = okno.GridKraj->visualRect(okno.GridKraj->model()->index(stran - 1, 0));
+        QVERIFY(okno.GridKraj->viewport()->rect().contains(posledni));
+    }
+
+    void dlouhaZkratkaCelaVNapovede_data() {
+        QTest::addColumn<QString>("zkratka");
+        QTest::addColumn<QString>("nazev");
+        QTest::addColumn<QString>("napoveda");
+        const QString dlouha = QString::fromUtf8("Unie H.A.V.E.L.");
+        QTest::newRow("krátká") << "ODS" << QString::fromUtf8("Občanská demokratická strana")
+                                << QString::fromUtf8("Občanská demokratická strana");
+        QTest::newRow("dlouhá") << dlouha << QString::fromUtf8("Unie Hrdosti, Aktivity")
+                                << QString::fromUtf8("Unie H.A.V.E.L. – Unie Hrdosti, Aktivity");
+        QTest::newRow("dlouhá, název stejný") << dlouha << dlouha << dlouha;
+    }
+    void dlouhaZkratkaCelaVNapovede() {
+        QFETCH(QString, zkratka);
+        QFETCH(QString, nazev);
+        QFETCH(QString, napoveda);
+        TProstredi p;
+        ZapisSoubor1250("Strany.ini",
+                        ("[" + zkratka + "]\nNazev=" + nazev + "\n[B]\nNazev=Beta\n").toStdString());
+        TForm1& okno = p.Spust();
+        for (TMrizkaVysledku* mrizka : {okno.GridKraj, okno.GridCelkem}) {
+            QTest::mouseMove(mrizka->viewport(), QPoint(mrizka->columnWidth(0) + 5, 5));
+            QCOMPARE(okno.PanelNapovedy->text(), napoveda);
+            QTest::mouseMove(mrizka->viewport(), QPoint(5, mrizka->DefaultRowHeight() + 5));
+            QCOMPARE(okno.PanelNapovedy->text(), QString("Beta"));
+        }
+    }
+
+    void neuspesnaStranaVeVybraneBunceMaKontrastVyberu() {
+        TProstredi p;
+        TForm1& okno = p.Spust();
+        ZadejRepubliku(okno);
+        Spocti(okno);
+        QVERIFY(Cervene(okno.GridKraj, 4));
+        okno.GridKraj->NastavRow(4);
+        okno.GridKraj->setFocus();
+        const QColor vyber = okno.GridKraj->palette().color(QPalette::Active, QPalette::Highlight);
+        const QColor textVyberu = okno.GridKraj->palette().color(QPalette::Active, QPalette::HighlightedText);
+        QVERIFY(vyber != textVyberu);
+        for (int radek : {3, 4}) {
+            const QRect bunka = okno.GridKraj->visualRect(okno.GridKraj->model()->index(radek - 1, 0));
+            const QImage obraz = okno.GridKraj->viewport()->grab(bunka).toImage();
+            int cervenych = 0, svetlych = 0;
+            for (int y = 0; y < obraz.height(); ++y)
+                for (int x = 0; x < obraz.width(); ++x) {
+                    const QColor barva = obraz.pixelColor(x, y);
+                    cervenych += barva.red() > 150 && barva.green() < 100 && barva.blue() < 100;
+                    // The letters are smoothed into the ground: near the text colour is enough.
+                    svetlych += std::abs(barva.lightness() - textVyberu.lightness()) < 40;
+                }
+            // The row not chosen keeps its red; the chosen cell reads in the selection's colours.
+            if (radek == 3) {
+                QVERIFY(cervenych > 5);
+            } else {
+                QCOMPARE(cervenych, 0);
+                QVERIFY(svetlych > 5);
+            }
+        }
     }
 
     void spatnyPocetMandatu() {

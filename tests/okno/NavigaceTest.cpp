@@ -6,8 +6,10 @@
 #include "okno/MrizkaVysledku.h"
 #include "volby/Model.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -149,15 +151,87 @@ private slots:
         QVERIFY(!okno.PozadovanoUkonceni());
     }
 
-    void rozdeleniSChybejicimSouboremUkonci() {
+    void zmenaRozdeleniPoOtevreniSeZepta_data() {
+        QTest::addColumn<bool>("noveVolby");
+        QTest::addColumn<int>("odpoved");
+        QTest::newRow("otevřeno, ne") << false << int(IDNO);
+        QTest::newRow("otevřeno, ano") << false << int(IDYES);
+        QTest::newRow("otevřeno a vynulováno") << true << 0;
+    }
+    void zmenaRozdeleniPoOtevreniSeZepta() {
+        QFETCH(bool, noveVolby);
+        QFETCH(int, odpoved);
+        TProstredi p;
+        ZapisSoubor1250("volby.trk", "[Rozdeleni]\nNazev=Tři kraje\n[2]\n1=60\n");
+        TForm1& okno = p.Spust();
+        p.dialogy->odpovedi << "volby.trk";
+        okno.Otevrit1->trigger();
+        QVERIFY(okno.Volby().Kraje[2].Vysledky[1].JeZadana);
+        if (noveVolby) okno.Novevolby1->trigger();
+        if (odpoved) p.zpravy.Odpovez(odpoved);
+        Vyber(okno.CBRozdeleni, 1);
+
+        // Opened data are lost only when the user says so, as entered ones are.
+        QCOMPARE(p.Titulky(),
+                 noveVolby ? std::vector<std::string>{} : std::vector<std::string>{"Jseš si fakt jistý?"});
+        QCOMPARE(okno.CBRozdeleni->currentIndex(), odpoved == IDNO ? 0 : 1);
+        QCOMPARE(okno.Volby().PocetKraju, odpoved == IDNO ? 4 : 3);
+        if (odpoved == IDNO) QVERIFY(okno.Volby().Kraje[2].Vysledky[1].JeZadana);
+        QCOMPARE(p.zpravy.nezodpovezene, 0);
+        // The new division's data were entered by nobody.
+        if (odpoved != IDNO) {
+            Vyber(okno.CBRozdeleni, 0);
+            QVERIFY(p.zpravy.zobrazene.empty());
+        }
+    }
+
+    void rozdeleniSChybejicimSouboremNechaPlatne_data() {
+        QTest::addColumn<bool>("situace");
+        QTest::addColumn<std::vector<std::string>>("titulky");
+        QTest::newRow("výběr v seznamu")
+            << false << std::vector<std::string>{"Jseš si fakt jistý?", "Soubor nenalezen"};
+        QTest::newRow("otevření situace") << true << std::vector<std::string>{"Soubor nenalezen"};
+    }
+    void rozdeleniSChybejicimSouboremNechaPlatne() {
+        QFETCH(bool, situace);
+        QFETCH(std::vector<std::string>, titulky);
         TProstredi p;
         p.ZapisKatalog(".\\tri.bmp", "[Rozbité]\nMapa=.\\dva.png\n");
+        ZapisSoubor1250("rozbita.trk", "[Rozdeleni]\nNazev=Rozbité\n");
         TForm1& okno = p.Spust();
+        Vyber(okno.CBNazevKraje, 3);
+        NapisAEnter(okno.EditProc, "12");
+        if (situace) {
+            p.dialogy->odpovedi << "rozbita.trk";
+            okno.Otevrit1->trigger();
+        } else {
+            p.zpravy.Odpovez(IDYES);
+            Vyber(okno.CBRozdeleni, 1);
+        }
+        QCOMPARE(p.Titulky(), titulky);
+        QVERIFY(!okno.PozadovanoUkonceni());
+        // The division in force stays, with its regions, its data, their flags and its map.
+        QCOMPARE(okno.CBRozdeleni->currentIndex(), 0);
+        QCOMPARE(okno.Volby().PocetKraju, 4);
+        QCOMPARE(okno.CBNazevKraje->count(), 4);
+        QCOMPARE(okno.CBNazevKraje->currentIndex(), 3);
+        QVERIFY(okno.Volby().Kraje[3].Vysledky[0].JeZadana);
+        QCOMPARE(okno.Volby().Kraje[0].Volicu, 4000000);
+        QVERIFY(okno.Volby().KrajeUpraveny);
+        QCOMPARE(okno.Mapa->size(), QSize(33, 10));
+        QVERIFY(okno.MapaAktivni);
+
+        // What was entered can be saved and computed, and is not dropped without a question.
+        p.dialogy->odpovedi << "zachrana.trk";
+        okno.Ulozit1->trigger();
+        QVERIFY(p.zpravy.zobrazene.empty());
+        QVERIFY(PrectiBajty("zachrana.trk").find("0=12") != std::string::npos);
+        QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
+        QVERIFY(okno.Volby().VysledkyPlatne);
+        p.zpravy.Odpovez(IDNO);
         Vyber(okno.CBRozdeleni, 1);
-        QCOMPARE(p.Titulky(), std::vector<std::string>{"Soubor nenalezen"});
-        QVERIFY(okno.PozadovanoUkonceni());
-        // The division's map is loaded all the same.
-        QCOMPARE(okno.Mapa->size(), QSize(22, 10));
+        QCOMPARE(p.Titulky(), std::vector<std::string>{"Jseš si fakt jistý?"});
+        QCOMPARE(okno.Volby().PocetKraju, 4);
     }
 };
 

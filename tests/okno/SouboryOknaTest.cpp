@@ -5,6 +5,7 @@
 
 #include "okno/MrizkaVysledku.h"
 #include "volby/Model.h"
+#include "volby/Situace.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -123,6 +124,19 @@ private slots:
         // The entries stay with the rows, whatever party list they now belong to.
         QCOMPARE(okno.Volby().Kraje[1].Vysledky[0].ZadanaProcenta, 25.0);
         if (stran == 0) QCOMPARE(Bunka(okno.GridKraj, 1, 0), QString());
+    }
+
+    // tarnik-cli reads a situation's seats with the core's PoslancuJakoVPoli; the seat field must
+    // make the same of any text, so that a file gives the same seats in both.
+    void poleMandatuJakoJadro() {
+        TProstredi p;
+        TForm1& okno = p.Spust();
+        for (const char* text : {"200", "2100000000", "1a2", " 12", "-5", "007", "abc", "", "1,5", "0x10", "9999",
+                                 "12 ", "x9y8z7w6"}) {
+            okno.EditMandaty->setText(QString::fromUtf8(text));
+            QCOMPARE(okno.EditMandaty->text(),
+                     QString::fromStdString(PoslancuJakoVPoli(AnsiString::FromUtf8(text)).ToUtf8()));
+        }
     }
 
     void chybaZapisuSeUkazeAProgramJedeDal() {

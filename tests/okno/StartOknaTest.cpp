@@ -9,6 +9,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -16,13 +18,25 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
+#include <QUrl>
 
 #include <cstdio>
+
+// Takes the URLs that the desktop would open, as a viewer for text files does.
+class TProhlizec : public QObject {
+    Q_OBJECT
+public slots:
+    void Otevri(const QUrl& url) { otevrene << url; }
+
+public:
+    QList<QUrl> otevrene;
+};
 
 class StartOknaTest : public QObject {
     Q_OBJECT
@@ -88,7 +102,8 @@ private slots:
         QCOMPARE(okno.ScrollBox1->size(), QSize(424, 273));
         QCOMPARE(okno.GroupBox1->width(), 180);
         QCOMPARE(okno.GroupBox2->height(), 151);
-        QCOMPARE(okno.GridKraj->height(), 163);
+        // 114 at the design size: the header and seven parties.
+        QCOMPARE(okno.GridKraj->height(), 164);
         QCOMPARE(okno.EditProc->y(), 208);
         QCOMPARE(okno.EditUcast->y(), 234);
         QCOMPARE(okno.BtnCislo->y(), 208);
@@ -223,7 +238,7 @@ private slots:
         TMrizkaVysledku* mrizka = celkem ? okno.GridCelkem : okno.GridKraj;
         mrizka->scrollTo(mrizka->model()->index(posun, 0), QAbstractItemView::PositionAtTop);
         QCOMPARE(mrizka->TopRow(), 1 + posun);
-        QWidget* cil = y < 14 ? static_cast<QWidget*>(mrizka->horizontalHeader()) : mrizka->viewport();
+        QWidget* cil = y < 14 ? mrizka->horizontalHeader()->viewport() : mrizka->viewport();
         const QPoint bod(20, y < 14 ? y : y - mrizka->horizontalHeader()->height());
         // A name first, so that the empty hint is seen to replace it.
         QMouseEvent predtim(QEvent::MouseMove, QPointF(20, 20),
@@ -235,6 +250,45 @@ private slots:
         QApplication::sendEvent(cil, &pohyb);
         QCOMPARE(mrizka->statusTip(), napoveda);
         QCOMPARE(okno.PanelNapovedy->text(), napoveda);
+    }
+
+    void napovednyText_data() {
+        QTest::addColumn<bool>("prohlizec");
+        QTest::addColumn<bool>("soubor");
+        QTest::newRow("prohlížeč") << true << true;
+        QTest::newRow("bez prohlížeče") << false << true;
+        QTest::newRow("bez prohlížeče i souboru") << false << false;
+    }
+    void napovednyText() {
+        QFETCH(bool, prohlizec);
+        QFETCH(bool, soubor);
+        TProstredi p;
+        if (soubor) ZapisSoubor1250("readme.txt", "TARNIK - simulace voleb\nŘádek s háčky: ěščřžýáíé\n");
+        TForm1& okno = p.Spust();
+        TProhlizec otvirac;
+        // Without a handler the test's platform has no viewer: opening a file fails there.
+        if (prohlizec) QDesktopServices::setUrlHandler(QStringLiteral("file"), &otvirac, "Otevri");
+        okno.Napovednytext1->trigger();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+
+        auto* text = okno.findChild<QPlainTextEdit*>();
+        if (prohlizec) {
+            QCOMPARE(otvirac.otevrene,
+                     QList<QUrl>{QUrl::fromLocalFile(QDir::current().absoluteFilePath("readme.txt"))});
+            QVERIFY(!text);
+            QVERIFY(p.zpravy.zobrazene.empty());
+        } else if (soubor) {
+            QVERIFY(text);
+            QTRY_VERIFY(text->isVisible());
+            QVERIFY(text->isReadOnly());
+            QCOMPARE(text->toPlainText(),
+                     QString::fromUtf8("TARNIK - simulace voleb\nŘádek s háčky: ěščřžýáíé\n"));
+            QVERIFY(text->window() != &okno);
+            QVERIFY(p.zpravy.zobrazene.empty());
+        } else {
+            QVERIFY(!text || !text->isVisible());
+            QCOMPARE(p.Titulky(), std::vector<std::string>{"Soubor nenalezen"});
+        }
     }
 
     void oProgramu() {

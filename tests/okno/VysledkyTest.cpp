@@ -25,6 +25,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QSet>
 #include <QTableWidget>
 #include <QTest>
 
@@ -318,6 +319,82 @@ private slots:
         QVERIFY(std::is_sorted(strany.begin(), strany.end()));
     }
 
+    void grafMnohaStran_data() {
+        QTest::addColumn<QSize>("velikost");
+        QTest::newRow("výchozí") << QSize();
+        QTest::newRow("640 × 440") << QSize(640, 440);
+        QTest::newRow("nejmenší") << QSize(330, 250);
+        QTest::newRow("široký a nízký") << QSize(1200, 400);
+    }
+    void grafMnohaStran() {
+        QFETCH(QSize, velikost);
+        TProstredi p;
+        // 31 lists as in 2017: some with colours of their own (two of them yellow), the rest from
+        // the palette, which repeats after twelve.
+        std::string strany;
+        for (int j = 0; j < 31; ++j) {
+            strany += "[" + std::string(j == 20 ? "SPRRSČ M.Sládka" : "Strana " + std::to_string(j)) + "]\n";
+            if (j == 3) strany += "Barva=0x00C2F2\n";
+            if (j == 9) strany += "Barva=0x0000CC\n";
+        }
+        ZapisSoubor1250("Strany.ini", strany);
+        TForm1& okno = p.Spust();
+        okno.GridKraj->NastavRow(1);
+        NapisAEnter(okno.EditProc, "60");
+        okno.EditMandaty->setText("999");
+        Vyber(okno.CBMetoda, 1);
+        QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
+        QVERIFY(okno.Volby().VysledkyPlatne);
+        okno.Grafparlamentu1->trigger();
+        auto* dialog = okno.findChild<TDialogGrafu*>();
+        QVERIFY(dialog && dialog->isVisible());
+        if (velikost.isValid()) dialog->resize(velikost);
+        QTest::qWait(0);
+        TGrafParlamentu* graf = dialog->Graf();
+        QCOMPARE(graf->Mandatu(), 999);
+
+        const TRozvrhGrafu r = graf->Rozvrhni(graf->rect());
+        QCOMPARE(r.Legenda.size(), std::size_t(31));
+        // The half circle keeps at least half of the chart's height, under the title.
+        QVERIFY2(r.Oblouk.height() >= graf->height() / 2.0,
+                 qPrintable(QString("%1 < %2").arg(r.Oblouk.height()).arg(graf->height() / 2.0)));
+        QVERIFY(r.Titulek.bottom() <= r.Oblouk.top());
+        QVERIFY(QRectF(graf->rect()).contains(r.Oblouk));
+        // The legend below it in columns, every entry whole within the chart and apart from the others.
+        for (std::size_t i = 0; i < r.Legenda.size(); ++i) {
+            QVERIFY(r.Legenda[i].top() >= r.Oblouk.bottom());
+            QVERIFY(QRectF(graf->rect()).contains(r.Legenda[i]));
+            for (std::size_t k = i + 1; k < r.Legenda.size(); ++k) {
+                // Neighbours may touch, within rounding.
+                const QRectF spolecne = r.Legenda[i] & r.Legenda[k];
+                QVERIFY(spolecne.width() * spolecne.height() < 1e-6);
+            }
+        }
+        QSet<qreal> sloupce;
+        for (const QRectF& polozka : r.Legenda)
+            sloupce << polozka.left();
+        QVERIFY(sloupce.size() > 1);
+        // At the size the chart asks for (a screen may allow less), the legend reads well.
+        const double citelne = graf->Rozvrhni(QRectF(QPointF(), graf->sizeHint())).PismoLegendy;
+        QVERIFY2(citelne >= 10, qPrintable(QString::number(citelne)));
+        QVERIFY(graf->sizeHint().height() > 440);
+
+        // No two parties alike; colours given by the list stay.
+        const std::vector<TStranaGrafu>& sGrafu = graf->Strany();
+        for (std::size_t i = 0; i < sGrafu.size(); ++i)
+            for (std::size_t k = i + 1; k < sGrafu.size(); ++k) {
+                const auto windows = [](const QColor& c) {
+                    return c.red() | c.green() << 8 | c.blue() << 16;
+                };
+                QVERIFY2(RozdilBarev(windows(sGrafu[i].Barva), windows(sGrafu[k].Barva)) >=
+                             RozlisitelnyRozdil,
+                         qPrintable(sGrafu[i].Zkratka + " / " + sGrafu[k].Zkratka));
+            }
+        QCOMPARE(sGrafu[3].Barva, QColor(0xF2, 0xC2, 0x00));
+        QCOMPARE(sGrafu[9].Barva, QColor(0xCC, 0x00, 0x00));
+        dialog->reject();
+    }
+
     void grafParlamentu() {
         TProstredi p;
         ZapisSoubor1250("Strany.ini", "[A]\nNazev=Alfa\nBarva=0x0000FF\n[B]\nNazev=Beta\n[C]\nNazev=Céčko\n"
@@ -457,8 +534,7 @@ private slots:
         TForm1& okno = p.Spust();
         OtevriASpocti(p, okno, "remiza.trk", 1);
         Vyber(okno.CBNazevKraje, 1);
-        // Two equal parties and five seats: the draws of the first four seats only order the
-        // parties, that of the fifth decides which one gets it.
+        // Of seats 1, 3 and 5 drawn between the two, only the fifth decides who gets it.
         QCOMPARE(okno.Volby().PocetLosu, 1);
         int oznacenych = 0;
         for (TMrizkaVysledku* mrizka : {okno.GridCelkem, okno.GridKraj})
@@ -477,6 +553,27 @@ private slots:
                 oznacenych += losem;
             }
         QVERIFY(oznacenych >= 2);
+
+        // The digits of every count stand where the marked one's stand: the mark takes room of its
+        // own at the right of the column.
+        for (TMrizkaVysledku* mrizka : {okno.GridCelkem, okno.GridKraj}) {
+            const QImage obraz = mrizka->viewport()->grab().toImage();
+            const auto pravyOkrajTextu = [&](int radek) {
+                const QRect bunka = mrizka->visualRect(mrizka->model()->index(radek - 1, 2));
+                int nejvic = -1;
+                for (int x = bunka.left(); x < bunka.right(); ++x)
+                    for (int y = bunka.top() + 1; y < bunka.bottom(); ++y)
+                        if (qGray(obraz.pixel(x, y)) < 100) nejvic = std::max(nejvic, x);
+                return nejvic;
+            };
+            const int sirkaZnacky = mrizka->fontMetrics().horizontalAdvance(TModelMrizky::ZnackaLosu);
+            for (int j = 1; j <= okno.Volby().PocetStran; ++j)
+                if (!Bunka(mrizka, j, 2).endsWith(TModelMrizky::ZnackaLosu)) {
+                    const QRect bunka = mrizka->visualRect(mrizka->model()->index(j - 1, 2));
+                    QVERIFY(pravyOkrajTextu(j) >= 0);
+                    QVERIFY2(pravyOkrajTextu(j) < bunka.right() - sirkaZnacky, "the digits leave room for the mark");
+                }
+        }
 
         // A seat given back by lot is told apart.
         VymazLosy(okno.Volby());

@@ -178,6 +178,8 @@ TEST(ZapisIni, OdmitnutyZapisNechaSouborJakByl) {
     EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1) << "no temporary left";
 }
 
+// Windows keeps no permission bits beside its read-only flag.
+#ifndef _WIN32
 TEST(ZapisIni, PrepisZachovaPravaSouboru) {
     DocasnaSlozka slozka;
     ZapisBajty("p.ini", "[A]\r\n");
@@ -187,6 +189,7 @@ TEST(ZapisIni, PrepisZachovaPravaSouboru) {
     ini.UpdateFile();
     EXPECT_EQ(fs::status("p.ini").permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
+#endif
 
 TEST(Text1250, CeskeNazvyTamAZpet) {
     const char* nazvy[] = {"Příliš žluťoučký kůň úpěl ďábelské ódy", "ČSSD", "KDU-ČSL", "Středočeský kraj",

@@ -3,16 +3,21 @@
 #include "platforma/AnsiString.h"
 
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
-#include <stdlib.h>
 
 namespace fs = std::filesystem;
 
 DocasnaSlozka::DocasnaSlozka() : puvodni_(fs::current_path()) {
-    std::string vzor = (fs::temp_directory_path() / "tarnik-test-XXXXXX").string();
-    if (::mkdtemp(vzor.data()) == nullptr) throw std::runtime_error("mkdtemp selhal");
-    cesta_ = vzor;
+    // A name that no other test, nor another run at the same time, has taken: create_directory
+    // says whether the folder is new.
+    std::random_device nahoda;
+    for (int pokus = 0; pokus < 100 && cesta_.empty(); ++pokus) {
+        const fs::path kandidat = fs::temp_directory_path() / ("tarnik-test-" + std::to_string(nahoda()));
+        if (fs::create_directory(kandidat)) cesta_ = kandidat;
+    }
+    if (cesta_.empty()) throw std::runtime_error("nelze vytvořit dočasnou složku");
     fs::current_path(cesta_);
 }
 

@@ -248,7 +248,8 @@ TEST_F(Nacitani, ChybejiciSouborKrajuNechaZaznamy) {
     ASSERT_TRUE(NactiKraje(volby, zpravy, A("Kraje.ini")));
     volby.Kraje[1].Vysledky[0].JeZadana = true;
     EXPECT_FALSE(NactiKraje(volby, zpravy, A(".\\xxx.ini")));
-    EXPECT_EQ(volby.PocetKraju, 0);
+    // The division in force stays whole, so that the window can go on with it.
+    EXPECT_EQ(volby.PocetKraju, 3);
     EXPECT_TRUE(volby.Kraje[1].Vysledky[0].JeZadana);
     EXPECT_EQ(volby.Kraje[1].Nazev, A("Praha"));
     ASSERT_EQ(zpravy.zobrazene.size(), 1u);

@@ -1,7 +1,5 @@
 #include "VolbyVPameti.h"
 
-#include "platforma/Cisla.h"
-
 #include <algorithm>
 #include <cmath>
 #include <random>
@@ -55,25 +53,15 @@ void PripravKraj(TVolby& volby, int kraj, int hlasu, int mandatu, const std::vec
         volby.Kraje[kraj].Vysledky[j].Procenta = procenta[j];
 }
 
-double Nejmensi15Cislic(double odhad, const std::function<bool(double)>& staci) {
-    const auto na15Cislic = [](double x) { return *CtiCislo(FloatToStr(x, ','), ','); };
-    // One unit of the fifteenth significant digit of `x`, up or down.
-    const auto posun = [&](double x, int smer) {
-        return na15Cislic(x + smer * std::pow(10.0, std::floor(std::log10(x)) - 14));
-    };
-    double x = na15Cislic(odhad);
-    while (!staci(x))
-        x = posun(x, 1);
-    while (staci(posun(x, -1)))
-        x = posun(x, -1);
-    return x;
-}
-
 double ProcentaHlasu(std::int32_t hlasuKraje, std::int64_t hlasu) {
-    if (hlasu == 0) return 0.0;
-    return Nejmensi15Cislic(100.0 * static_cast<double>(hlasu) / hlasuKraje, [&](double procenta) {
-        return static_cast<std::int64_t>(static_cast<long double>(hlasuKraje) * procenta) >= 100 * hlasu;
-    });
+    const auto stotin = [&](double procenta) {
+        return static_cast<std::int64_t>(static_cast<long double>(hlasuKraje) * procenta);
+    };
+    // The quotient can fall a hair short of the votes.
+    double procenta = hlasu == 0 ? 0.0 : 100.0 * static_cast<double>(hlasu) / hlasuKraje;
+    while (stotin(procenta) < 100 * hlasu)
+        procenta = std::nextafter(procenta, 101.0);
+    return procenta;
 }
 
 void PripravKrajZHlasu(TVolby& volby, int kraj, int mandatu, const std::vector<std::int64_t>& hlasu) {

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,11 +44,8 @@ void NastavKraje(TVolby& volby, const std::vector<TZadanyKraj>& kraje);
 // Region `kraj` as the national computation hands it to a method: its votes, seats and the
 // parties' effective shares.
 void PripravKraj(TVolby& volby, int kraj, int hlasu, int mandatu, const std::vector<double>& procenta);
-// The smallest positive number with at most 15 significant digits, so that a situation file keeps
-// it, for which `staci` holds, searched from `odhad`; `staci` must hold from some number up.
-double Nejmensi15Cislic(double odhad, const std::function<bool(double)>& staci);
-// The smallest such share for which a region of `hlasuKraje` votes gives a party exactly `hlasu`
-// votes (100 × hlasu hundredths, as the quota methods count them).
+// The share for which a region of `hlasuKraje` votes gives a party exactly `hlasu` votes (100 × hlasu
+// hundredths, as the quota methods count them).
 double ProcentaHlasu(std::int32_t hlasuKraje, std::int64_t hlasu);
 // Region `kraj` as the national computation hands it to a method, from the votes of parties 0, 1, ...
 // (the region's votes are their sum).

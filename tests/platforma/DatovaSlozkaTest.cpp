@@ -1,0 +1,136 @@
+#include "platforma/DatovaSlozka.h"
+#include "podpora/Soubory.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Shipped data in "dodana/" (two files in a subfolder too), a working folder "prace/" without data
+// and the user's folder "uzivatel/tarnik", not yet made.
+class DatovaSlozka : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directories("dodana/mapy");
+        fs::create_directory("prace");
+        ZapisBajty("dodana/Strany.ini", "[ANO]\r\n");
+        ZapisBajty("dodana/Rozdel.ini", "[14 krajů]\r\n");
+        ZapisBajty("dodana/readme.txt", "Nápověda");
+        ZapisBajty("dodana/mapy/Kraje14.bmp", "BM");
+    }
+
+    TDatovaSlozka Vyber() { return VyberDatovouSlozku(pracovni_, dodana_, uzivatelska_); }
+
+    static std::set<std::string> Soubory(const fs::path& slozka) {
+        std::set<std::string> soubory;
+        for (const auto& polozka : fs::recursive_directory_iterator(slozka))
+            if (polozka.is_regular_file())
+                soubory.insert(fs::relative(polozka.path(), slozka).generic_string());
+        return soubory;
+    }
+
+    DocasnaSlozka slozka_;
+    const fs::path pracovni_ = slozka_.Cesta() / "prace";
+    const fs::path dodana_ = slozka_.Cesta() / "dodana";
+    const fs::path uzivatelska_ = slozka_.Cesta() / "uzivatel" / "tarnik";
+};
+
+TEST_F(DatovaSlozka, PracovniSlozkaSDatySlouziJakoDosud) {
+    // The loaders find the names in any letter case, and so must this choice.
+    ZapisBajty("prace/STRANY.INI", "[X]\r\n");
+    ZapisBajty("prace/rozdel.ini", "[Y]\r\n");
+    const TDatovaSlozka vybrana = Vyber();
+    EXPECT_EQ(vybrana.Cesta, pracovni_);
+    EXPECT_TRUE(vybrana.Zapisovatelna);
+    EXPECT_FALSE(fs::exists(uzivatelska_));
+}
+
+TEST_F(DatovaSlozka, JedenZeSouboruNestaci) {
+    ZapisBajty("prace/Strany.ini", "[X]\r\n");
+    EXPECT_EQ(Vyber().Cesta, uzivatelska_);
+}
+
+TEST_F(DatovaSlozka, PrvniStartZkopirujeDodanaData) {
+    const TDatovaSlozka vybrana = Vyber();
+    EXPECT_EQ(vybrana.Cesta, uzivatelska_);
+    EXPECT_TRUE(vybrana.Zapisovatelna);
+    EXPECT_EQ(Soubory(uzivatelska_), Soubory(dodana_));
+    EXPECT_EQ(PrectiBajty(uzivatelska_ / "Rozdel.ini"), "[14 krajů]\r\n");
+}
+
+TEST_F(DatovaSlozka, AktualizaceNeprepiseSouboryUzivatele) {
+    Vyber();
+    ZapisBajty(uzivatelska_ / "Strany.ini", "[Moje strana]\r\n");
+    fs::remove(uzivatelska_ / "readme.txt");
+    // The update changes a file the user edited and one the user did not, and brings a new one.
+    ZapisBajty("dodana/Strany.ini", "[ANO]\r\n[ODS]\r\n");
+    ZapisBajty("dodana/readme.txt", "Nová nápověda");
+    ZapisBajty("dodana/Volby2025.trk", "[Rozdeleni]\r\n");
+
+    EXPECT_EQ(Vyber().Cesta, uzivatelska_);
+    EXPECT_EQ(PrectiBajty(uzivatelska_ / "Strany.ini"), "[Moje strana]\r\n");
+    EXPECT_EQ(PrectiBajty(uzivatelska_ / "readme.txt"), "Nová nápověda");
+    EXPECT_EQ(PrectiBajty(uzivatelska_ / "Volby2025.trk"), "[Rozdeleni]\r\n");
+    EXPECT_EQ(Soubory(uzivatelska_), Soubory(dodana_)); // no temporary copies left
+}
+
+TEST_F(DatovaSlozka, KopieJsouUzivateloveKUprave) {
+    fs::permissions("dodana/Strany.ini",
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    Vyber();
+    EXPECT_NE(fs::status(uzivatelska_ / "Strany.ini").permissions() & fs::perms::owner_write,
+              fs::perms::none);
+}
+
+TEST_F(DatovaSlozka, BezUzivatelskeSlozkySeCteDodanaData) {
+    // The user's folder cannot be made below a file; nor is there any without a home folder.
+    ZapisBajty("uzivatel", "soubor, ne složka");
+    for (const fs::path& uzivatelska : {uzivatelska_, fs::path()}) {
+        const TDatovaSlozka vybrana = VyberDatovouSlozku(pracovni_, dodana_, uzivatelska);
+        EXPECT_EQ(vybrana.Cesta, dodana_);
+        EXPECT_FALSE(vybrana.Zapisovatelna) << "the shipped data are never written to";
+    }
+}
+
+TEST_F(DatovaSlozka, BezDodanychDat) {
+    const fs::path zadna = slozka_.Cesta() / "nic";
+    EXPECT_EQ(VyberDatovouSlozku(pracovni_, zadna, uzivatelska_).Cesta, pracovni_);
+    EXPECT_FALSE(fs::exists(uzivatelska_));
+    // A user's folder filled at an earlier start still serves.
+    Vyber();
+    EXPECT_EQ(VyberDatovouSlozku(pracovni_, zadna, uzivatelska_).Cesta, uzivatelska_);
+}
+
+#ifndef _WIN32
+TEST(UzivatelskaSlozka, PodleXdg) {
+    struct Pripad {
+        const char* xdgDataHome;
+        const char* home;
+        fs::path ocekavana;
+    } pripady[] = {
+        {"/data/jana", "/home/jana", "/data/jana/tarnik"},
+        {nullptr, "/home/jana", "/home/jana/.local/share/tarnik"},
+        {"", "/home/jana", "/home/jana/.local/share/tarnik"},
+        {"relativni/cesta", "/home/jana", "/home/jana/.local/share/tarnik"},
+        {"/data/jana", nullptr, "/data/jana/tarnik"},
+        {nullptr, nullptr, ""},
+        {nullptr, "", ""},
+    };
+    for (const auto& p : pripady)
+        EXPECT_EQ(UzivatelskaSlozkaXdg(p.xdgDataHome, p.home), p.ocekavana)
+            << (p.xdgDataHome ? p.xdgDataHome : "(unset)") << ", " << (p.home ? p.home : "(unset)");
+}
+#endif
+
+TEST(UzivatelskaSlozka, ZapisovatelnostSeZkousi) {
+    DocasnaSlozka slozka;
+    EXPECT_TRUE(JeZapisovatelna(slozka.Cesta()));
+    EXPECT_FALSE(JeZapisovatelna(slozka.Cesta() / "neexistuje"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(slozka.Cesta()), fs::directory_iterator()), 0)
+        << "the probe leaves nothing behind";
+}
+
+} // namespace
