@@ -15,6 +15,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <filesystem>
+#include <map>
+
 namespace {
 
 // 20 seats for the test division's 1, 2 and 1 million voters: 5, 10 and 5 seats by the national quota
@@ -102,6 +105,36 @@ private slots:
         QCOMPARE(p.Titulky(), std::vector<std::string>{"Jseš si fakt jistý?"});
         QCOMPARE(okno.CBRozdeleni->currentIndex(), 0);
         QVERIFY(okno.Volby().Kraje[3].Vysledky[3].JeZadana);
+    }
+
+    // The shipped data: "2025" from the menu and "Spočti!" give the official result, and the two
+    // regions whose seats the second scrutiny changed show it (README of the public data).
+    void dodaneVolbyRoku2025() {
+        TProstredi p;
+        for (const auto& soubor : std::filesystem::directory_iterator(TARNIK_DATA_DIR))
+            std::filesystem::copy_file(soubor.path(), soubor.path().filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
+        TForm1& okno = p.Spust();
+        QCOMPARE(Polozky(okno.Volbydosnemovny1),
+                 (QStringList{"1996", "1998", "2002", "2006", "2010", "2013", "2017", "2021", "2025"}));
+        Polozka(okno.Volbydosnemovny1, "2025")->trigger();
+        QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
+        QVERIFY(okno.Volby().VysledkyPlatne);
+        QVERIFY(p.zpravy.zobrazene.empty());
+        const std::map<QString, int> mandaty = {{"ANO", 80}, {"SPOLU", 52},    {"STAN", 22},
+                                                {QString::fromUtf8("Piráti"), 18}, {"SPD", 15},
+                                                {QString::fromUtf8("Motoristé"), 13}};
+        for (int radek = 1; radek <= okno.Volby().PocetStran; ++radek) {
+            const auto uredni = mandaty.find(Bunka(okno.GridCelkem, radek, 0));
+            QCOMPARE(Bunka(okno.GridCelkem, radek, 2).toInt(), uredni == mandaty.end() ? 0 : uredni->second);
+        }
+        const std::map<QString, QString> kraje = {
+            {QString::fromUtf8("Karlovarský kraj"), QString::fromUtf8("&Kraj: přiděleno 5, zvoleno 4")},
+            {QString::fromUtf8("Liberecký kraj"), QString::fromUtf8("&Kraj: přiděleno 8, zvoleno 6")}};
+        for (const auto& [kraj, popis] : kraje) {
+            Vyber(okno.CBNazevKraje, okno.CBNazevKraje->findText(kraj));
+            QCOMPARE(okno.GroupBox1->title(), popis);
+        }
     }
 
     void pridelenoAZvolenoVKraji() {
