@@ -4,6 +4,7 @@
 #include "volby/ScitaciMetoda.h"
 #include "volby/Simulace.h"
 #include "volby/Vypocet.h"
+#include "volby/Zakony.h"
 
 #include <algorithm>
 #include <charconv>
@@ -19,12 +20,12 @@ std::optional<Cislo> CeleCislo(const std::string& text) {
     return hodnota;
 }
 
-// The index of the row of `tabulka` whose `text(row)` is `hledany`.
-template <class Radek, std::size_t N, class Text>
-std::optional<int> IndexV(const Radek (&tabulka)[N], const std::string& hledany, Text text) {
-    for (std::size_t i = 0; i < N; ++i)
-        if (text(tabulka[i]) == hledany) return static_cast<int>(i);
-    return std::nullopt;
+// The texts of the items of a threshold list, for a message.
+std::string NabidkaMinima(bool koalice) {
+    std::string nabidka;
+    for (int i = 0; i < (koalice ? PocetPolozekMinimaKoalice : PocetPolozekMinima); ++i)
+        nabidka += (i > 0 ? ", " : "") + std::string(PolozkyMinima[i].Text);
+    return nabidka;
 }
 
 } // namespace
@@ -49,11 +50,11 @@ std::optional<TArgumentyCli> RozeberArgumenty(const std::vector<std::string>& ar
             chyba = zprava;
             return std::nullopt;
         };
-        auto minimum = [&](std::optional<int>& cil) {
+        auto minimum = [&](std::optional<int>& cil, bool koalice) {
             auto text = hodnota();
             if (!text) return false;
-            cil = IndexV(PolozkyMinima, *text, [](const TPolozkaMinima& p) { return p.Text; });
-            if (!cil) chyba = "Minimum " + *text + " není v nabídce 0, 3, 5, 7, 10, 12, 15.";
+            cil = IndexPolozkyMinima(*text, koalice);
+            if (!cil) chyba = "Minimum " + *text + " není v nabídce " + NabidkaMinima(koalice) + ".";
             return cil.has_value();
         };
         if (arg == "-h" || arg == "--help") {
@@ -66,7 +67,7 @@ std::optional<TArgumentyCli> RozeberArgumenty(const std::vector<std::string>& ar
             auto text = hodnota();
             if (!text) return std::nullopt;
             auto index = CeleCislo<int>(*text);
-            if (!index) index = IndexV(Metody, *text, [](const TScitaciMetoda& m) { return m.Klic; });
+            if (!index) index = IndexMetody(*text);
             if (!index || *index < 0 || *index >= PocetMetod) {
                 chyba = "Neznámá metoda " + *text + ".";
                 return std::nullopt;
@@ -98,9 +99,18 @@ std::optional<TArgumentyCli> RozeberArgumenty(const std::vector<std::string>& ar
             if (!mandatu) return std::nullopt;
             a.mandaty = std::to_string(*mandatu);
         } else if (arg == "--min-strany") {
-            if (!minimum(a.minStrany)) return std::nullopt;
+            if (!minimum(a.minStrany, false)) return std::nullopt;
         } else if (arg == "--min-koalice") {
-            if (!minimum(a.minKoalice)) return std::nullopt;
+            if (!minimum(a.minKoalice, true)) return std::nullopt;
+        } else if (arg == "--pravidla") {
+            auto text = hodnota();
+            if (!text) return std::nullopt;
+            const TZakon* zakon = ZakonPodleNazvu(*text);
+            if (!zakon) {
+                chyba = "Neznámá pravidla " + *text + " (1995, 2000 nebo 2021).";
+                return std::nullopt;
+            }
+            a.pravidla = static_cast<int>(zakon - Zakony);
         } else if (arg == "--porovnat") {
             a.porovnat = true;
         } else if (arg == "--pruzkum") {
@@ -149,8 +159,8 @@ std::optional<TArgumentyCli> RozeberArgumenty(const std::vector<std::string>& ar
 }
 
 std::string Pouziti() {
-    return "Použití: tarnik-cli [-C SLOŽKA] [-m METODA] [-s SEMÍNKO] [-f text|json|csv]\n"
-           "                   [--mandaty N] [--min-strany P] [--min-koalice P] [--porovnat]\n"
+    return "Použití: tarnik-cli [-C SLOŽKA] [-m METODA] [-s SEMÍNKO] [-f text|json|csv] [--mandaty N]\n"
+           "                   [--min-strany P] [--min-koalice P] [--pravidla ROK] [--porovnat]\n"
            "                   [--pruzkum SOUBOR.csv] [--simulace N [--respondentu n] [--rozptyl-kraju P]\n"
            "                   [--vlaken V]] [SITUACE.trk]\n"
            "\n"
@@ -162,15 +172,19 @@ std::string Pouziti() {
            "                   Strany.ini a Rozdel.ini, a jinak ve složce dat uživatele\n"
            "                   (~/.local/share/tarnik, doplněné z dodaných dat programu);\n"
            "                   situaci pak hledá nejprve v aktuálním adresáři\n"
-           "  -m METODA        číslo 0–6 nebo klíč: droop (výchozí), dhondt, dhondt-upr,\n"
-           "                   sainte-lague, sainte-lague-upr, hare, imperiali\n"
+           "  -m METODA        číslo 0–7 nebo klíč: droop (výchozí), dhondt, dhondt-upr,\n"
+           "                   sainte-lague, sainte-lague-upr, hare, imperiali, imperiali-2021\n"
            "  -s, --seminko SEMÍNKO\n"
            "                   semínko losování při rovnosti a simulace (jinak podle hodin)\n"
            "  -f FORMÁT        text (výchozí), json nebo csv\n"
            "  --mandaty N      počet poslanců 1–999 místo toho ze situace (výchozí 200)\n"
            "  --min-strany P   minimum pro stranu v %: 0, 3, 5, 7, 10, 12 nebo 15\n"
-           "  --min-koalice P  minimum pro koalici v %: 0, 3, 5, 7, 10, 12 nebo 15\n"
-           "  --porovnat       spočte všemi sedmi metodami a vypíše mandáty stran podle metod\n"
+           "  --min-koalice P  minimum pro koalici v %: 0, 3, 5, 7, 10, 12, 15, nebo podle počtu\n"
+           "                   stran koalice 7/9/11, 10/15/20 (2 / 3 / 4 a víc), 8/11 (2 / 3 a víc)\n"
+           "  --pravidla ROK   metoda a minima volebního zákona: 1995 (droop, 5, 7/9/11),\n"
+           "                   2000 (dhondt, 5, 10/15/20) nebo 2021 (imperiali-2021, 5, 8/11);\n"
+           "                   -m, --min-strany a --min-koalice mají přednost\n"
+           "  --porovnat       spočte všemi metodami a vypíše mandáty stran podle metod\n"
            "  --pruzkum SOUBOR promítne celostátní průzkum do krajů; řádky „zkratka;procenta“,\n"
            "                   desetinná čárka i tečka; strany, které v souboru nejsou, mají 0\n"
            "  --simulace N     N simulovaných voleb (1 až 1000000) kolem celostátních podílů\n"

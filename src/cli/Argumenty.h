@@ -10,12 +10,13 @@ enum class TFormatVystupu { Text, Json, Csv };
 
 struct TArgumentyCli {
     std::string slozka;                 // -C: the data folder, the working directory otherwise
-    int metoda = 0;                     // -m: index into Metody
+    std::optional<int> metoda;          // -m: index into Metody
     std::optional<std::uint32_t> seed;  // -s, --seminko: tie-breaks and simulation; the clock otherwise
     TFormatVystupu format = TFormatVystupu::Text;
     std::optional<std::string> mandaty; // --mandaty
     std::optional<int> minStrany;       // --min-strany, as the index of its list item
     std::optional<int> minKoalice;      // --min-koalice
+    std::optional<int> pravidla;        // --pravidla: index into Zakony, the defaults of the three above
     bool porovnat = false;
     std::optional<std::string> pruzkum;   // --pruzkum: a poll to project onto the regions
     std::optional<std::int64_t> simulace; // --simulace: the number of runs

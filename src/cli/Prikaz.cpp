@@ -14,6 +14,7 @@
 #include "volby/Simulace.h"
 #include "volby/Situace.h"
 #include "volby/Vypocet.h"
+#include "volby/Zakony.h"
 
 #include <ctime>
 #include <filesystem>
@@ -63,6 +64,14 @@ int SpustCli(const TArgumentyCli& a, std::ostream& out) {
             return krajeNacteny ? KodOdmitnuto : KodChybaPouziti;
     }
     if (a.mandaty) nastaveni.Poslancu = AnsiString::FromUtf8(*a.mandaty);
+    int metoda = 0;
+    if (a.pravidla) {
+        const TZakon& zakon = Zakony[*a.pravidla];
+        metoda = zakon.Metoda;
+        nastaveni.MinStrany = zakon.MinStrany;
+        nastaveni.MinKoalice = zakon.MinKoalice;
+    }
+    metoda = a.metoda.value_or(metoda);
     if (a.minStrany) nastaveni.MinStrany = *a.minStrany;
     if (a.minKoalice) nastaveni.MinKoalice = *a.minKoalice;
 
@@ -88,7 +97,7 @@ int SpustCli(const TArgumentyCli& a, std::ostream& out) {
     const char oddelovac = OddelovacZLocale("");
     if (a.simulace) {
         std::optional<TZadaniSimulace> zadani =
-            ZadaniSimulace(volby, zpravy, nastaveni.Poslancu, prahy, a.metoda);
+            ZadaniSimulace(volby, zpravy, nastaveni.Poslancu, prahy, metoda);
         if (!zadani) return KodOdmitnuto;
         zadani->Behu = *a.simulace;
         zadani->Respondentu = a.respondentu.value_or(zadani->Respondentu);
@@ -101,10 +110,10 @@ int SpustCli(const TArgumentyCli& a, std::ostream& out) {
         VypisSimulace(out, a.format, simulace, oddelovac);
         return KodSpocteno;
     }
-    TVysledekCli vysledek{a.metoda, oddelovac, nastaveni.NazevRozdeleni, {}};
+    TVysledekCli vysledek{metoda, oddelovac, nastaveni.NazevRozdeleni, {}};
     volby.Losovani.Randomize(seed);
     if (a.porovnat) vysledek.porovnani = PorovnejMetody(volby, nastaveni.Poslancu, prahy);
-    if (!SpoctiVolby(volby, zpravy, nastaveni.Poslancu, prahy, a.metoda)) return KodOdmitnuto;
+    if (!SpoctiVolby(volby, zpravy, nastaveni.Poslancu, prahy, metoda)) return KodOdmitnuto;
     Vypis(out, a.format, volby, vysledek);
     return KodSpocteno;
 }

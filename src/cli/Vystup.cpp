@@ -164,6 +164,7 @@ void TVypis::Json(const TVysledekCli& v) const {
                              {"ucast", kraj.Ucast},
                              {"hlasu", kraj.Hlasu},
                              {"mandatu", kraj.Mandatu},
+                             {"prideleno", kraj.Prideleno},
                              {"strany", std::move(stranyKraje)}});
         }
         j["kraje"] = std::move(kraje);
@@ -251,7 +252,7 @@ void VypisSimulace(std::ostream& out, TFormatVystupu format, const TVysledekSimu
     };
     out << "Simulace: " << v.Behu << " běhů, " << std::llround(z.Respondentu) << " respondentů, semínko "
         << z.Seminko << "\nMetoda: " << metoda << ", minimum pro stranu " << cislo(z.Prahy.Strany)
-        << " %, pro koalici " << cislo(z.Prahy.Koalice) << " %, mandátů " << z.Mandatu;
+        << " %, pro koalici " << PrahyKoalicTextem(z.Prahy, oddelovac) << " %, mandátů " << z.Mandatu;
     if (z.RozptylKraju > 0) out << ", rozptyl krajů " << cislo(100 * z.RozptylKraju) << " %";
     out << "\n\n"
         << Sloupec("Strana", 16, false) << Sloupec("Průzkum %", 10, true) << Sloupec("Průměr", 8, true)

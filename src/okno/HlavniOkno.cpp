@@ -11,6 +11,7 @@
 #include "volby/NacitaniDat.h"
 #include "volby/ScitaciMetoda.h"
 #include "volby/Vypocet.h"
+#include "volby/Zakony.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -78,6 +79,8 @@ QComboBox* SeznamVolby(QWidget* rodic, const char* napoveda) {
 int VyskaRadku(const QFont& pismo) {
     return 2 - (-pismo.pixelSize());
 }
+
+const char* const PopisGroupBox1 = "Údaje v jednom volebním &kraji";
 
 QString NapovedaPoli() {
     return QString::fromUtf8("Sem napiš reálné číslo bez znaku '%' a ZMÁČNI ENTER.");
@@ -162,12 +165,23 @@ void TForm1::VytvorMenu() {
     Soubor1->addSeparator();
     Otevritseznamstran1 =
         polozka(Soubor1, "Otevřít seznam stran...", nullptr, &TForm1::Otevritseznamstran1Click);
+    Volbydosnemovny1 = Soubor1->addMenu(QString::fromUtf8("&Volby do Sněmovny"));
+    for (const int rok : DodaneVolby()) {
+        QAction* akce = Volbydosnemovny1->addAction(QString::number(rok));
+        akce->setStatusTip(
+            QString::fromUtf8(
+                "Otevře volby do Poslanecké sněmovny roku %1 a vybere metodu a minima tehdejšího "
+                "zákona.")
+                .arg(rok));
+        connect(akce, &QAction::triggered, this, Bezpecne([this, rok] { Volbydosnemovny1Click(rok); }));
+    }
+    Volbydosnemovny1->setEnabled(!Volbydosnemovny1->isEmpty());
     Soubor1->addSeparator();
     Konec1 = polozka(Soubor1, "&Konec", "Ukončí program.", &TForm1::Konec1Click);
     // Alt+V belongs to "Volební účast:".
     Vysledky1 = menuBar()->addMenu(QString::fromUtf8("Výs&ledky"));
     Porovnatmetody1 = polozka(Vysledky1, "&Porovnat metody...",
-                              "Spočte zadané volby všemi sedmi metodami a ukáže mandáty vedle sebe.",
+                              "Spočte zadané volby všemi metodami a ukáže mandáty vedle sebe.",
                               &TForm1::Porovnatmetody1Click);
     Grafparlamentu1 = polozka(Vysledky1, "&Graf parlamentu...", "Nakreslí rozdělení mandátů v parlamentu.",
                               &TForm1::Grafparlamentu1Click);
@@ -194,7 +208,7 @@ void TForm1::VytvorMenu() {
 }
 
 void TForm1::VytvorGroupBox1() {
-    GroupBox1 = new QGroupBox(QString::fromUtf8("Údaje v jednom volebním &kraji"));
+    GroupBox1 = new QGroupBox(QString::fromUtf8(PopisGroupBox1));
     GroupBox1->resize(SirkaGroupBox1, VyskaGroupBox1);
     vyskaGroupBox1_ = VyskaGroupBox1;
 
@@ -217,6 +231,8 @@ void TForm1::VytvorGroupBox1() {
     GridKraj = Umisti(new TMrizkaVysledku({61, 37, 51}, GroupBox1), 4, 40, 173, 113);
     GridKraj->NastavTag(1);
     connect(GridKraj, &TMrizkaVysledku::RowChanged, this, [this](int radek) { GridKrajSelectCell(radek); });
+    // The caption tells of the record and result that the grid shows, so it changes with them.
+    connect(GridKraj->Model(), &QAbstractItemModel::dataChanged, this, &TForm1::PopisKraje);
 
     EditProc = Umisti(new QLineEdit(GroupBox1), 88, 158, 52, 21);
     Label3 = Popisek(GroupBox1, "&Zadej procenta:", EditProc, 9, 160, 75, 13);
@@ -261,12 +277,12 @@ void TForm1::VytvorGroupBox2() {
     CBMinKoalice =
         Umisti(SeznamVolby(GroupBox2, "Minimum procent pro vstup koalice do parlamentu."), 96, 120, 57, 21);
     Label7 = Popisek(GroupBox2, "Min &pro koalici:", CBMinKoalice, 23, 124, 71, 13);
-    for (QComboBox* seznam : {CBMetoda, CBMinStrany, CBMinKoalice}) {
-        if (seznam != CBMetoda)
-            for (const TPolozkaMinima& minimum : PolozkyMinima)
-                seznam->addItem(QString::fromUtf8(minimum.Text));
-        connect(seznam, &QComboBox::activated, this, Bezpecne([this] { CBMetodaChange(); }));
+    for (int i = 0; i < PocetPolozekMinimaKoalice; ++i) {
+        if (i < PocetPolozekMinima) CBMinStrany->addItem(QString::fromUtf8(PolozkyMinima[i].Text));
+        CBMinKoalice->addItem(QString::fromUtf8(PolozkyMinima[i].Text));
     }
+    for (QComboBox* seznam : {CBMetoda, CBMinStrany, CBMinKoalice})
+        connect(seznam, &QComboBox::activated, this, Bezpecne([this] { CBMetodaChange(); }));
 
     GridCelkem = Umisti(new TMrizkaVysledku({58, 36, 56, 46}, GroupBox2), 205, 10, 220, 135);
     GridCelkem->NastavTag(0);
@@ -420,6 +436,16 @@ void TForm1::ShowException(const std::exception& chyba) {
 void TForm1::PovolVysledky1() {
     for (QAction* akce : Vysledky1->actions())
         akce->setEnabled(volby_.VysledkyPlatne);
+}
+
+void TForm1::PopisKraje() {
+    const int k = GridKraj->Tag();
+    const bool presouvaMandaty = volby_.VysledkyPlatne && k > 0 && k < volby_.PocetKraju &&
+                                 Metody[zobrazenyVypocet_.Metoda].Krajum == TMandatyKrajum::KvotouRepubliky;
+    GroupBox1->setTitle(presouvaMandaty ? QString::fromUtf8("&Kraj: přiděleno %1, zvoleno %2")
+                                              .arg(volby_.Kraje[k].Prideleno)
+                                              .arg(volby_.Kraje[k].Mandatu)
+                                        : QString::fromUtf8(PopisGroupBox1));
 }
 
 void TForm1::ObnovMrizky() {

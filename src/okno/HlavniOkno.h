@@ -85,6 +85,8 @@ public:
     QAction* Otevrit1;
     QAction* Ulozit1;
     QAction* Otevritseznamstran1;
+    // The Chamber elections whose situations the data folder ships, one item per year.
+    QMenu* Volbydosnemovny1;
     QAction* Konec1;
     QMenu* Vysledky1;
     QAction* Porovnatmetody1;
@@ -106,6 +108,8 @@ public:
     void Otevrit1Click();
     void Ulozit1Click();
     void Otevritseznamstran1Click();
+    // Opens the shipped election of `rok` and selects the method and thresholds of its law.
+    void Volbydosnemovny1Click(int rok);
     void Konec1Click();
     void Napovednytext1Click();
     void Oprogramu1Click();
@@ -150,6 +154,11 @@ private:
     // Loads division j with its map, as choosing it does, without asking; false when its region
     // file failed: the division in force then stays, with its data and map, chosen again in the list.
     bool ZmenRozdeleni(int j);
+    // Opens the situation `soubor` into the window, as "Otevřít..." does after its dialog.
+    bool OtevriSituaci(const TJmenoSouboru& soubor);
+    // The caption of the region's box: after a method whose second scrutiny moves seats between
+    // the regions, the seats allotted to the region shown and the seats elected there.
+    void PopisKraje();
     // The grids get a row per party after a party list loaded.
     void SrovnejRadkyMrizek();
     void ObnovMrizky();

@@ -23,6 +23,7 @@
 #include "volby/Situace.h"
 #include "volby/Vypocet.h"
 #include "volby/Zadavani.h"
+#include "volby/Zakony.h"
 
 #include <QComboBox>
 #include <QDesktopServices>
@@ -92,15 +93,18 @@ void TForm1::Novevolby1Click() {
 
 void TForm1::Otevrit1Click() {
     const QString soubor = volbaSouboru_->Vyber(DialogOtevritSituaci);
-    if (soubor.isEmpty()) return;
+    if (!soubor.isEmpty()) OtevriSituaci(JmenoSouboru(soubor));
+}
+
+bool TForm1::OtevriSituaci(const TJmenoSouboru& soubor) {
     std::vector<AnsiString> rozdeleni;
     for (int i = 0; i < CBRozdeleni->count(); ++i)
         rozdeleni.push_back(DoAnsi(CBRozdeleni->itemText(i)));
     TNastaveniSituace nastaveni;
     // A division that fails to load leaves the data as they were, and so their flags.
     const bool kraje = volby_.KrajeUpraveny, republika = volby_.RepublikaUpravena, platne = volby_.VysledkyPlatne;
-    const bool otevreno = OtevriSituaci(
-        volby_, zpravy_, JmenoSouboru(soubor), rozdeleni,
+    const bool otevreno = ::OtevriSituaci(
+        volby_, zpravy_, soubor, rozdeleni,
         [&](int j) {
             CBRozdeleni->setCurrentIndex(j);
             if (ZmenRozdeleni(j)) return true;
@@ -112,13 +116,22 @@ void TForm1::Otevrit1Click() {
         nastaveni);
     // The file may have named another party list.
     SrovnejRadkyMrizek();
-    if (!otevreno) return;
+    if (!otevreno) return false;
     udajeOtevrene_ = true;
     EditMandaty->setText(ZAnsi(nastaveni.Poslancu));
     CBMinStrany->setCurrentIndex(nastaveni.MinStrany);
     CBMinKoalice->setCurrentIndex(nastaveni.MinKoalice);
     CBNazevKrajeChange();
     GridCelkem->Model()->Obnov();
+    return true;
+}
+
+void TForm1::Volbydosnemovny1Click(int rok) {
+    const TZakon* zakon = ZakonVoleb(rok);
+    if (zakon == nullptr || !OtevriSituaci(AnsiString::Ascii(SouborVoleb(rok)))) return;
+    CBMetoda->setCurrentIndex(zakon->Metoda);
+    CBMinStrany->setCurrentIndex(zakon->MinStrany);
+    CBMinKoalice->setCurrentIndex(zakon->MinKoalice);
 }
 
 void TForm1::Ulozit1Click() {

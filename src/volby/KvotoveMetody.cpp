@@ -107,9 +107,7 @@ bool TKvotovyMotor::DruheSkrutinium(TVolby& volby, TZpravy& zpravy, const TZbytk
         ziskala[j] = false;
     }
     const std::int64_t kvota = soucetZbytku / (PlusMandatu + volnych);
-    if (kvota <= 0)
-        return ChybaProgramu(zpravy, "Kvóta 2. skrutinia vyšla nulová: zbytky hlasů nestačí na rozdělení " +
-                             std::to_string(volnych) + " neobsazených mandátů.");
+    if (kvota <= 0) return NulovaKvotaDruhehoSkrutinia(zpravy, volnych);
 
     for (int j = 0; j < volby.PocetStran; ++j) {
         if (!volby.Strany[j].Prosla) continue;

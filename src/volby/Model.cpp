@@ -8,6 +8,7 @@ TKraj::TKraj(int cislo) : Cislo(cislo) { Vynuluj(); }
 
 void TKraj::Vynuluj() {
     Mandatu = 0;
+    Prideleno = 0;
     Volicu = 0;
     Ucast = 71.5;
     Barva = 123456;

@@ -21,6 +21,9 @@ struct TStrana {
     AnsiString Nazev;
     AnsiString Zkratka;
     bool Koalice = false;
+    // The member parties of a coalition as the party list gives them (key "Koalice"); where the
+    // size decides, a coalition with fewer than two counts as two.
+    std::int32_t ClenuKoalice = 0;
     bool Prosla = false;
     // The party's colour in charts, a Windows colour 0x00BBGGRR: key "Barva" of the party list,
     // or a colour of the palette by the party's index.
@@ -55,7 +58,12 @@ public:
     std::int64_t Volicu = 0;
     double Ucast = 0.0;
     std::int32_t Hlasu = 0;
+    // The seats elected in the region; in record 0 the seats of the whole parliament.
     std::int32_t Mandatu = 0;
+    // The seats allotted to the region by its votes before any scrutiny. A method whose second
+    // scrutiny sends seats to the regions can leave a region with more or fewer seats elected;
+    // under the other methods the two are equal.
+    std::int32_t Prideleno = 0;
     TStranaVKraji Vysledky[MaxStran];
     std::int32_t Barva = 0;
 };

@@ -56,7 +56,8 @@ bool NactiStrany(TVolby& volby, TZpravy& zpravy, const TJmenoSouboru& soubor) {
     for (int i = 0; i < volby.PocetStran; ++i) {
         volby.Strany[i].Zkratka = sekce[i];
         volby.Strany[i].Nazev = ini.ReadString(sekce[i], AnsiString::Ascii("Nazev"), AnsiString::Ascii("Strana") + IntToStr(i));
-        volby.Strany[i].Koalice = ini.ReadInteger(sekce[i], AnsiString::Ascii("Koalice"), 0) != 0;
+        volby.Strany[i].ClenuKoalice = ini.ReadInteger(sekce[i], AnsiString::Ascii("Koalice"), 0);
+        volby.Strany[i].Koalice = volby.Strany[i].ClenuKoalice != 0;
         const int barva = ini.ReadInteger(sekce[i], AnsiString::Ascii("Barva"), -1);
         volby.Strany[i].Barva = barva >= 0 && barva <= 0xFFFFFF ? barva : BarvaZPalety(i);
     }

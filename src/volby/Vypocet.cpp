@@ -4,9 +4,12 @@
 #include "volby/ChybyVypoctu.h"
 #include "volby/Losy.h"
 #include "volby/Model.h"
+#include "volby/Motor2021.h"
 #include "volby/ScitaciMetoda.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -65,11 +68,7 @@ bool RozdelMandatyKrajum(TVolby& volby, TZpravy& zpravy, int mandatu, std::int64
     }
     // The truncated quota can give the regions more seats than parliament has; none would be taken
     // back, and the methods would fill more seats than there are.
-    if (rozdano > mandatu)
-        return SpatnyVstup(zpravy, "Na jeden mandát připadá příliš málo hlasů: kraje by dostaly " +
-                           std::to_string(rozdano) + " mandátů, ale poslanců je jen " +
-                           std::to_string(mandatu) +
-                           ". Snižte počet poslanců, nebo zvyšte účast či počet voličů.");
+    if (rozdano > mandatu) return MaloHlasuNaMandat(zpravy, rozdano, mandatu);
     for (; rozdano < mandatu; ++rozdano) {
         int nejlepsi = 0;
         std::int64_t nejvetsiZbytek = 0;
@@ -107,6 +106,25 @@ bool DoplnMinimumKraju(TVolby& volby, TZpravy& zpravy, std::int64_t kvota, std::
     return true;
 }
 
+// Allots the seats of parliament to the regions by their votes, as the method's row says.
+bool PridelMandatyKrajum(TVolby& volby, TZpravy& zpravy, int mandatu, std::int64_t hlasu,
+                         TMandatyKrajum jak) {
+    if (jak == TMandatyKrajum::KvotouRepubliky)
+        return RozdelMandatyKrajumOd2021(volby, zpravy, mandatu, hlasu);
+    const int kraju = volby.PocetKraju - 1;
+    if (mandatu < MinimumMandatuKraje * kraju)
+        return SpatnyVstup(zpravy,
+                           "Každý kraj dostává nejméně " + std::to_string(MinimumMandatuKraje) +
+                               " mandáty, proto toto rozdělení (krajů: " + std::to_string(kraju) +
+                               ") potřebuje alespoň " + std::to_string(MinimumMandatuKraje * kraju) +
+                               " poslanců. Zvyšte počet poslanců, nebo zvolte rozdělení s menším počtem "
+                               "krajů.");
+    const auto kvota = static_cast<std::int64_t>(static_cast<long double>(hlasu) / mandatu);
+    std::int64_t zbytky[MaxKraju];
+    return RozdelMandatyKrajum(volby, zpravy, mandatu, kvota, zbytky) &&
+           DoplnMinimumKraju(volby, zpravy, kvota, zbytky);
+}
+
 // Each party's share of the country's votes, in percent.
 void SpoctiCelostatniProcenta(TVolby& volby, std::int64_t hlasu) {
     for (int j = 0; j < volby.PocetStran; ++j) {
@@ -120,19 +138,19 @@ void SpoctiCelostatniProcenta(TVolby& volby, std::int64_t hlasu) {
 
 bool JePrah(double prah) { return prah >= 0.0 && prah <= 100.0; }
 
-// Sets Prosla of every party, lowering both thresholds together by one point until at least two
-// parties pass. The shares lie between 0 and 100, so at the latest a zero threshold lets all pass.
-void UrciPostupujici(TVolby& volby, double prahStrany, double prahKoalice) {
+// Sets Prosla of every party, lowering every threshold by one point together until at least two
+// parties pass. The shares lie between 0 and 100, so at the latest zero thresholds let all pass.
+void UrciPostupujici(TVolby& volby, TPrahy prahy) {
     int proslo = 0;
     while (proslo < 2) {
         proslo = 0;
         for (int j = 0; j < volby.PocetStran; ++j) {
-            const double podil = volby.Kraje[0].Vysledky[j].Procenta;
-            volby.Strany[j].Prosla = volby.Strany[j].Koalice ? podil >= prahKoalice : podil >= prahStrany;
+            volby.Strany[j].Prosla = volby.Kraje[0].Vysledky[j].Procenta >= prahy.Prah(volby.Strany[j]);
             if (volby.Strany[j].Prosla) ++proslo;
         }
-        prahStrany -= 1.0;
-        prahKoalice -= 1.0;
+        prahy.Strany -= 1.0;
+        for (double& prah : prahy.Koalice)
+            prah -= 1.0;
     }
 }
 
@@ -146,10 +164,26 @@ std::optional<std::int32_t> HlasuKraje(const TKraj& kraj) {
     return static_cast<std::int32_t>(hlasu);
 }
 
+double TPrahy::Prah(const TStrana& strana) const {
+    if (!strana.Koalice) return Strany;
+    return Koalice[std::clamp(strana.ClenuKoalice, 2, VelikostiKoalic + 1) - 2];
+}
+
+std::string PrahyKoalicTextem(const TPrahy& prahy, char oddelovac) {
+    int velikosti = VelikostiKoalic;
+    while (velikosti > 1 && prahy.Koalice[velikosti - 1] == prahy.Koalice[velikosti - 2]) --velikosti;
+    std::string text;
+    for (int i = 0; i < velikosti; ++i)
+        text += (i > 0 ? "/" : "") + FloatToStr(prahy.Koalice[i], oddelovac).ToUtf8();
+    return text;
+}
+
 std::optional<TPrahy> PrahyPolozek(int minStrany, int minKoalice) {
-    const auto jePolozka = [](int index) { return index >= 0 && index < PocetPolozekMinima; };
-    if (!jePolozka(minStrany) || !jePolozka(minKoalice)) return std::nullopt;
-    return TPrahy{PolozkyMinima[minStrany].Procenta, PolozkyMinima[minKoalice].Procenta};
+    if (minStrany < 0 || minStrany >= PocetPolozekMinima || minKoalice < 0 ||
+        minKoalice >= PocetPolozekMinimaKoalice)
+        return std::nullopt;
+    const TPolozkaMinima& koalice = PolozkyMinima[minKoalice];
+    return TPrahy{PolozkyMinima[minStrany].Procenta, koalice.Procenta, koalice.Tri, koalice.Ctyr};
 }
 
 bool SpoctiVolby(TVolby& volby, TZpravy& zpravy, const AnsiString& textMandatu, const std::optional<TPrahy>& prahy,
@@ -172,26 +206,23 @@ bool SpoctiVolby(TVolby& volby, TZpravy& zpravy, const AnsiString& textMandatu, 
     if (hlasu < mandatu)
         return SpatnyVstup(zpravy, "Odevzdaných hlasů (" + std::to_string(hlasu) + ") je méně než poslanců (" +
                            std::to_string(mandatu) + "), mandáty nelze rozdělit.");
-    const int kraju = volby.PocetKraju - 1;
-    if (mandatu < MinimumMandatuKraje * kraju)
-        return SpatnyVstup(zpravy, "Každý kraj dostává nejméně " + std::to_string(MinimumMandatuKraje) +
-                                       " mandáty, proto toto rozdělení (krajů: " + std::to_string(kraju) +
-                                       ") potřebuje alespoň " + std::to_string(MinimumMandatuKraje * kraju) +
-                                       " poslanců. Zvyšte počet poslanců, nebo zvolte rozdělení s menším počtem krajů.");
-    const auto kvota = static_cast<std::int64_t>(static_cast<long double>(hlasu) / mandatu);
-    std::int64_t zbytky[MaxKraju];
-    if (!RozdelMandatyKrajum(volby, zpravy, mandatu, kvota, zbytky)) return false;
-    if (!DoplnMinimumKraju(volby, zpravy, kvota, zbytky)) return false;
+    const bool znamaMetoda = metoda >= 0 && metoda < PocetMetod;
+    if (!PridelMandatyKrajum(volby, zpravy, mandatu, hlasu,
+                             znamaMetoda ? Metody[metoda].Krajum : TMandatyKrajum::ZbytkySMinimem))
+        return false;
+    for (int k = 0; k < volby.PocetKraju; ++k)
+        volby.Kraje[k].Prideleno = volby.Kraje[k].Mandatu;
 
     if (!prahy) return SpatnyVstup(zpravy, "Vyberte minimální podíl hlasů pro strany i pro koalice.");
-    if (!JePrah(prahy->Strany) || !JePrah(prahy->Koalice))
-        return SpatnyVstup(zpravy, "Minimální podíl hlasů musí být číslo od 0 do 100.");
+    const bool prahyPlatne =
+        JePrah(prahy->Strany) && std::all_of(std::begin(prahy->Koalice), std::end(prahy->Koalice), JePrah);
+    if (!prahyPlatne) return SpatnyVstup(zpravy, "Minimální podíl hlasů musí být číslo od 0 do 100.");
     SpoctiCelostatniProcenta(volby, hlasu);
 
     if (volby.PocetStran < 2) return SpatnyVstup(zpravy, "Seznam stran musí obsahovat alespoň dvě strany.");
-    UrciPostupujici(volby, prahy->Strany, prahy->Koalice);
+    UrciPostupujici(volby, *prahy);
 
-    if (metoda < 0 || metoda >= PocetMetod) return ChybaProgramu(zpravy, "Neznámá metoda výpočtu.");
+    if (!znamaMetoda) return ChybaProgramu(zpravy, "Neznámá metoda výpočtu.");
     if (!Metody[metoda].Spocti(volby, zpravy)) return false;
     volby.VysledkyPlatne = true;
     return true;

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -63,6 +64,7 @@ TEST_F(Cli, JsonMaTvarAHodnoty) {
     EXPECT_EQ(kraj["ucast"], 100.0);
     EXPECT_EQ(kraj["hlasu"], 1000);
     EXPECT_EQ(kraj["mandatu"], 4);
+    EXPECT_EQ(kraj["prideleno"], 4);
     EXPECT_EQ(kraj["strany"][1], (nlohmann::json{{"index", 1}, {"procenta", 40.0}, {"mandaty", 1}}));
     EXPECT_FALSE(j.contains("metody"));
     // 60/40 against 75/25 of the seats: both differ by 15 points.
@@ -90,7 +92,9 @@ TEST_F(Cli, MetodyPodleCislaIKlice) {
     struct Pripad {
         const char* metoda;
         int velka, mala;
-    } pripady[] = {{"hare", 2, 2}, {"5", 2, 2}, {"imperiali", 3, 1}, {"dhondt", 3, 1}, {"sainte-lague", 2, 2}};
+    } pripady[] = {
+        {"hare", 2, 2},           {"5", 2, 2}, {"imperiali", 3, 1}, {"dhondt", 3, 1}, {"sainte-lague", 2, 2},
+        {"imperiali-2021", 3, 1}, {"7", 3, 1}};
     for (const auto& p : pripady) {
         const Beh beh = Spust(std::string("-f json -s 1 -m ") + p.metoda + " 6040.trk");
         ASSERT_EQ(beh.kod, 0) << p.metoda << beh.chyby;
@@ -128,7 +132,12 @@ TEST_F(Cli, NavratoveKody) {
         {"cizi.trk", 1,
          "Chyba při otevírání: Nelze otevřít soubor, protože v něm uložené rozdělení na kraje"},
         {"--min-strany 4", 2, "tarnik-cli: Minimum 4 není v nabídce"},
+        {"--min-strany 8/11", 2, "tarnik-cli: Minimum 8/11 není v nabídce 0, 3, 5, 7, 10, 12, 15."},
+        {"--min-koalice 8/12", 2,
+         "tarnik-cli: Minimum 8/12 není v nabídce 0, 3, 5, 7, 10, 12, 15, 7/9/11, 10/15/20, 8/11."},
+        {"--pravidla 2017", 2, "tarnik-cli: Neznámá pravidla 2017 (1995, 2000 nebo 2021)."},
         {"-m osm", 2, "tarnik-cli: Neznámá metoda osm."},
+        {"-m 8", 2, "tarnik-cli: Neznámá metoda 8."},
         {"-f xml", 2, "tarnik-cli: Neznámý formát xml"},
         {"--bez-smyslu", 2, "tarnik-cli: Neznámá volba --bez-smyslu."},
         {"-s", 2, "tarnik-cli: Volbě -s chybí hodnota."},
@@ -161,6 +170,37 @@ TEST_F(Cli, JmenoSituaceJakJeZadano) {
 }
 #endif
 
+// A coalition of two at 7.5 % beside two parties that pass in any case: the law of 1995 lets it
+// through (7 %), those of 2000 (10 %) and 2021 (8 %) do not. Explicit options win over the law's,
+// wherever they stand.
+TEST_F(Cli, PravidlaZakonuAMinimaPodleVelikosti) {
+    ZapisSoubor1250("Tri.ini", "[Velká]\n[Střední]\n[Malá]\nKoalice=2\n");
+    ZapisSoubor1250("koalice.trk", "[Rozdeleni]\nNazev=Jeden kraj\nPoslancu=10\nStrany=.\\Tri.ini\n"
+                                   "[1]\nUcast=100\n0=60\n1=32,5\n2=7,5\n");
+    struct {
+        const char* argumenty;
+        const char* metoda;
+        bool prosla;
+    } const pripady[] = {
+        {"--pravidla 1995", "Droop (před r.2002)", true},
+        {"--pravidla 2000", "d\u00B4Hondt (od r.2002)", false},
+        {"--pravidla 2021", "Imperiali (od r.2021)", false},
+        {"--pravidla 2021 --min-koalice 7", "Imperiali (od r.2021)", true},
+        {"--min-koalice 7 --pravidla 2021", "Imperiali (od r.2021)", true},
+        {"-m dhondt --pravidla 1995", "d\u00B4Hondt (od r.2002)", true},
+        {"--min-koalice 7/9/11", "Droop (před r.2002)", true},
+        {"--min-koalice 8/11", "Droop (před r.2002)", false},
+    };
+    for (const auto& p : pripady) {
+        const Beh beh = Spust(std::string("-f json -s 1 ") + p.argumenty + " koalice.trk");
+        ASSERT_EQ(beh.kod, 0) << p.argumenty << beh.chyby;
+        const auto j = nlohmann::json::parse(beh.vystup);
+        EXPECT_EQ(j["metoda"], p.metoda) << p.argumenty;
+        EXPECT_EQ(j["strany"][2]["prosla"], p.prosla) << p.argumenty;
+        EXPECT_TRUE(j["strany"][1]["prosla"]) << p.argumenty;
+    }
+}
+
 TEST_F(Cli, BezSlozkyPracujeVeSlozceDatUzivatele) {
     // The data move to the user's folder; the working folder keeps only a situation of its own.
     namespace fs = std::filesystem;
@@ -190,9 +230,11 @@ TEST_F(Cli, PorovnaniVsechMetod) {
     ASSERT_EQ(beh.kod, 0) << beh.chyby;
     const auto j = nlohmann::json::parse(beh.vystup);
     EXPECT_FALSE(j.contains("kraje"));
-    ASSERT_EQ(j["metody"].size(), 7u);
-    const int velka[] = {3, 3, 3, 2, 2, 2, 3};
-    for (int m = 0; m < 7; ++m) {
+    // The law of 2021: quota R(1000 / 6) = 167 gives 3 and 2 seats, the smaller remainder (66
+    // against 99) gives one back.
+    const int velka[] = {3, 3, 3, 2, 2, 2, 3, 3};
+    ASSERT_EQ(j["metody"].size(), std::size(velka));
+    for (std::size_t m = 0; m < std::size(velka); ++m) {
         EXPECT_EQ(j["metody"][m]["mandaty"].size(), 2u);
         EXPECT_EQ(j["metody"][m]["mandaty"][0], velka[m]) << j["metody"][m]["metoda"];
         EXPECT_EQ(j["metody"][m]["mandaty"][0].get<int>() + j["metody"][m]["mandaty"][1].get<int>(), 4);

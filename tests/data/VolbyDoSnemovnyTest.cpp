@@ -1,5 +1,6 @@
 // The shipped situations of the Chamber elections 1996–2025 give the official results when computed
-// with the method and thresholds of their law, through the core and through tarnik-cli.
+// with the method and thresholds of their law (as the menu "Volby do Sněmovny" and tarnik-cli's
+// --pravidla select them), through the core and through tarnik-cli.
 
 #include "DodanaData.h"
 #include "MandatyKrajuOd2021.h"
@@ -14,6 +15,7 @@
 #include "volby/ScitaciMetoda.h"
 #include "volby/Situace.h"
 #include "volby/Vypocet.h"
+#include "volby/Zakony.h"
 
 #include <nlohmann/json.hpp>
 
@@ -29,13 +31,13 @@ namespace {
 enum class TMandatyKraju {
     Zvolene,         // 2002–2017: every region's seats by d'Hondt, nothing else
     PrvniSkrutinium, // 1996, 1998: the second scrutiny's seats did not go to regions by their votes
-    MetodouRoku2021, // 2021, 2025: the second scrutiny moves seats between regions (MandatyKrajuOd2021.h)
+    MetodouRoku2021, // 2021, 2025: the seats elected in every region, and those allotted to it where
+                     // published (MandatyKrajuOd2021.h); the second scrutiny moves seats between them
 };
 
-// The rules of a law as Tarnik has them today.
+// The rules of a law.
 struct TPravidla {
-    int metoda;             // index into Metody
-    const char* klicMetody; // the same method for tarnik-cli
+    const char* zakon;      // the law in Zakony, which gives the method and the threshold items
     const char* minStrany;  // the threshold items that the situation selects
     const char* minKoalice;
     // The law's coalition thresholds by size, for 2, 3, 4 and more members (the last one holds on).
@@ -44,9 +46,9 @@ struct TPravidla {
 };
 
 // The law of 1995 (elections of 1996 and 1998), its amendment of 2000 (2002–2017) and that of 2021.
-const TPravidla Zakon1995 = {0, "droop", "5", "7", {7, 9, 11}, TMandatyKraju::PrvniSkrutinium};
-const TPravidla Zakon2000 = {1, "dhondt", "5", "10", {10, 15, 20}, TMandatyKraju::Zvolene};
-const TPravidla Zakon2021 = {6, "imperiali", "5", "10", {8, 11}, TMandatyKraju::MetodouRoku2021};
+const TPravidla Zakon1995 = {"1995", "5", "7", {7, 9, 11}, TMandatyKraju::PrvniSkrutinium};
+const TPravidla Zakon2000 = {"2000", "5", "10", {10, 15, 20}, TMandatyKraju::Zvolene};
+const TPravidla Zakon2021 = {"2021", "5", "10", {8, 11}, TMandatyKraju::MetodouRoku2021};
 
 struct TUredniVolby {
     int rok;
@@ -92,7 +94,8 @@ const std::vector<TUredniVolby> UredniVolby = {
 struct TSpoctenyKraj {
     std::string nazev;
     int hlasu;
-    int mandatu;
+    int mandatu; // elected
+    int prideleno;
     std::vector<double> procenta;
     std::vector<int> mandaty;
 };
@@ -111,7 +114,8 @@ TSpoctenyVysledek VysledekModelu(const TVolby& volby) {
         v.mandaty.push_back(volby.Kraje[0].Vysledky[p].Mandaty);
     }
     for (int k = 1; k < volby.PocetKraju; ++k) {
-        TSpoctenyKraj kraj{volby.Kraje[k].Nazev.ToUtf8(), volby.Kraje[k].Hlasu, volby.Kraje[k].Mandatu, {}, {}};
+        TSpoctenyKraj kraj{volby.Kraje[k].Nazev.ToUtf8(), volby.Kraje[k].Hlasu, volby.Kraje[k].Mandatu,
+                           volby.Kraje[k].Prideleno, {}, {}};
         for (int p = 0; p < volby.PocetStran; ++p) {
             kraj.procenta.push_back(volby.Kraje[k].Vysledky[p].Procenta);
             kraj.mandaty.push_back(volby.Kraje[k].Vysledky[p].Mandaty);
@@ -129,7 +133,7 @@ TSpoctenyVysledek VysledekJson(const nlohmann::json& j) {
         v.mandaty.push_back(s["mandaty"]);
     }
     for (const auto& k : j["kraje"]) {
-        TSpoctenyKraj kraj{k["nazev"], k["hlasu"], k["mandatu"], {}, {}};
+        TSpoctenyKraj kraj{k["nazev"], k["hlasu"], k["mandatu"], k["prideleno"], {}, {}};
         for (const auto& s : k["strany"]) {
             kraj.procenta.push_back(s["procenta"]);
             kraj.mandaty.push_back(s["mandaty"]);
@@ -178,33 +182,52 @@ void OverKraje(const TSpoctenyVysledek& v, const TUredniVolby& volby, const TVys
     for (const TSpoctenyKraj& k : v.kraje)
         nazvy.push_back(k.nazev);
     const std::vector<const TVolbyVKraji*> uredni = VysledkyKraju(verejna, volby.rozdeleni, nazvy);
-    const auto od2021 = std::find_if(MandatyKrajuOd2021.begin(), MandatyKrajuOd2021.end(),
-                                     [&](const TMandatyKrajuOd2021& m) { return m.rok == volby.rok; });
     for (std::size_t k = 0; k < v.kraje.size(); ++k) {
         const TSpoctenyKraj& kraj = v.kraje[k];
         SCOPED_TRACE(kraj.nazev);
         EXPECT_EQ(kraj.hlasu, uredni[k]->PlatnychHlasu);
         OverHlasyListin(kraj.hlasu, uredni[k]->Hlasu, kraj.procenta);
         switch (volby.pravidla.kraje) {
-        case TMandatyKraju::Zvolene: {
+        case TMandatyKraju::Zvolene:
+        case TMandatyKraju::MetodouRoku2021: {
             EXPECT_EQ(kraj.mandaty, uredni[k]->Mandatu);
             int zvoleno = 0;
             for (int m : uredni[k]->Mandatu)
                 zvoleno += m;
             EXPECT_EQ(kraj.mandatu, zvoleno);
+            if (volby.pravidla.kraje == TMandatyKraju::Zvolene) {
+                EXPECT_EQ(kraj.prideleno, zvoleno);
+            }
             break;
         }
         case TMandatyKraju::PrvniSkrutinium:
             EXPECT_EQ(kraj.mandaty, uredni[k]->MandatuPrvnihoSkrutinia);
             break;
-        case TMandatyKraju::MetodouRoku2021:
-            // The lists' seats in the regions wait for the method of the law of 2021; the seats
-            // allotted to the regions by their votes are already the official ones.
-            ASSERT_NE(od2021, MandatyKrajuOd2021.end());
-            if (!od2021->prideleno.empty()) {
-                EXPECT_EQ(kraj.mandatu, od2021->prideleno[k]);
+        }
+    }
+}
+
+// Since 2021 the seats elected in every region, and those allotted to it where published, as
+// MandatyKrajuOd2021.h has them; no public data needed.
+void OverMandatyKrajuOd2021(const TSpoctenyVysledek& v, int rok) {
+    const auto m = std::find_if(MandatyKrajuOd2021.begin(), MandatyKrajuOd2021.end(),
+                                [&](const TMandatyKrajuOd2021& m) { return m.rok == rok; });
+    ASSERT_NE(m, MandatyKrajuOd2021.end());
+    ASSERT_EQ(v.kraje.size(), m->zvoleno.size());
+    for (std::size_t k = 0; k < v.kraje.size(); ++k) {
+        SCOPED_TRACE(v.kraje[k].nazev);
+        std::vector<int> zvoleno(m->listiny.size(), 0);
+        for (std::size_t p = 0; p < v.zkratky.size(); ++p) {
+            const auto l = std::find(m->listiny.begin(), m->listiny.end(), v.zkratky[p]);
+            if (l != m->listiny.end()) {
+                zvoleno[l - m->listiny.begin()] = v.kraje[k].mandaty[p];
+            } else {
+                EXPECT_EQ(v.kraje[k].mandaty[p], 0) << v.zkratky[p];
             }
-            break;
+        }
+        EXPECT_EQ(zvoleno, m->zvoleno[k]);
+        if (!m->prideleno.empty()) {
+            EXPECT_EQ(v.kraje[k].prideleno, m->prideleno[k]);
         }
     }
 }
@@ -219,10 +242,13 @@ protected:
                                   rozdeleni, zmenRozdeleni, nastaveni))
             << Zpravy();
     }
-    // "Spočti!" with the method of the law and the thresholds that the situation selected.
+    // "Spočti!" with the method and thresholds of the law, as choosing the election in the menu
+    // selects them.
     void Spocti() {
-        ASSERT_TRUE(SpoctiVolby(volby, zpravy, nastaveni.Poslancu,
-                                PrahyPolozek(nastaveni.MinStrany, nastaveni.MinKoalice), GetParam().pravidla.metoda))
+        const TZakon* zakon = ZakonVoleb(GetParam().rok);
+        ASSERT_EQ(zakon, ZakonPodleNazvu(GetParam().pravidla.zakon));
+        ASSERT_TRUE(SpoctiVolby(volby, zpravy, nastaveni.Poslancu, PrahyPolozek(zakon->MinStrany, zakon->MinKoalice),
+                                zakon->Metoda))
             << Zpravy();
         EXPECT_TRUE(zpravy.zobrazene.empty()) << Zpravy();
     }
@@ -245,10 +271,12 @@ TEST_P(VolbyDoSnemovny, SituaceVybiraRozdeleniAKlauzuleZakona) {
 TEST_P(VolbyDoSnemovny, JadroDavaUredniMandatyRepubliky) {
     Spocti();
     OverRepubliku(VysledekModelu(volby), GetParam());
+    if (GetParam().pravidla.kraje == TMandatyKraju::MetodouRoku2021) {
+        OverMandatyKrajuOd2021(VysledekModelu(volby), GetParam().rok);
+    }
 }
 
-// The situation's single coalition threshold lets through exactly the coalitions that the law's
-// thresholds by size let through.
+// The thresholds of the law by coalition size let through the coalitions that the law let through.
 TEST_P(VolbyDoSnemovny, KoaliciPropousteJakoPrahyZakonaPodleVelikosti) {
     const TUredniVolby& uredni = GetParam();
     Spocti();
@@ -277,17 +305,19 @@ TEST_P(VolbyDoSnemovny, JadroDavaUredniHlasyAMandatyKraju) {
 TEST_P(VolbyDoSnemovny, TarnikCliDavaUredniVysledek) {
     const TUredniVolby& uredni = GetParam();
     DocasnaSlozka slozka; // for the file of its error output
-    const TBehProgramu beh = SpustProgram(
-        TARNIK_CLI, "-C '" + SlozkaDat.string() + "' -m " + uredni.pravidla.klicMetody + " --min-strany " +
-                        uredni.pravidla.minStrany + " --min-koalice " + uredni.pravidla.minKoalice +
-                        " -s 1 -f json Volby" + std::to_string(uredni.rok) + ".trk");
+    const TBehProgramu beh =
+        SpustProgram(TARNIK_CLI, "-C '" + SlozkaDat.string() + "' --pravidla " + uredni.pravidla.zakon +
+                                     " -s 1 -f json Volby" + std::to_string(uredni.rok) + ".trk");
     ASSERT_EQ(beh.kod, 0) << beh.chyby;
     EXPECT_EQ(beh.chyby, "");
     const auto j = nlohmann::json::parse(beh.vystup);
-    EXPECT_EQ(j["metoda"], Metody[uredni.pravidla.metoda].Nazev);
+    EXPECT_EQ(j["metoda"], Metody[ZakonPodleNazvu(uredni.pravidla.zakon)->Metoda].Nazev);
     EXPECT_EQ(j["rozdeleni"], uredni.rozdeleni);
     const TSpoctenyVysledek vysledek = VysledekJson(j);
     OverRepubliku(vysledek, uredni);
+    if (uredni.pravidla.kraje == TMandatyKraju::MetodouRoku2021) {
+        OverMandatyKrajuOd2021(vysledek, uredni.rok);
+    }
     if (std::filesystem::is_directory(VerejnaData))
         OverKraje(vysledek, uredni, NactiVolby(VerejnaData, uredni.rok));
 }
@@ -337,7 +367,7 @@ INSTANTIATE_TEST_SUITE_P(Rok, VolbyDoSnemovny, ::testing::ValuesIn(UredniVolby),
                              return "R" + std::to_string(info.param.rok);
                          });
 
-// The table that waits for the method of the law of 2021 holds what the public data hold.
+// The table of the seats of the regions under the law of 2021 holds what the public data hold.
 TEST(MandatyKrajuOd2021, OdpovidajiVerejnymDatum) {
     PRESKOC_BEZ_VEREJNYCH_DAT();
     for (const TMandatyKrajuOd2021& m : MandatyKrajuOd2021) {

@@ -48,8 +48,9 @@ private slots:
         QVERIFY(p.zpravy.zobrazene.empty());
         QCOMPARE(okno.windowTitle(), QString::fromUtf8("Simulace voleb - bez záruky"));
         QCOMPARE(okno.CBMetoda->currentText(), QString::fromUtf8("Droop (před r.2002)"));
-        QCOMPARE(okno.CBMetoda->count(), 7);
+        QCOMPARE(okno.CBMetoda->count(), 8);
         QCOMPARE(okno.CBMetoda->itemText(1), QString::fromUtf8("d\u00B4Hondt (od r.2002)"));
+        QCOMPARE(okno.CBMetoda->itemText(7), QString::fromUtf8("Imperiali (od r.2021)"));
         QCOMPARE(okno.CBMinStrany->currentText(), QString("5"));
         QCOMPARE(okno.CBMinKoalice->currentText(), QString("7"));
         QCOMPARE(okno.EditMandaty->text(), QString("200"));
@@ -152,7 +153,8 @@ private slots:
             popisky << (akce->isSeparator() ? QString("-") : akce->text());
         QCOMPARE(popisky, (QStringList{QString::fromUtf8("&Nové volby"), QString::fromUtf8("&Otevřít..."),
                                        QString::fromUtf8("&Uložit..."), "-",
-                                       QString::fromUtf8("Otevřít seznam stran..."), "-", "&Konec"}));
+                                       QString::fromUtf8("Otevřít seznam stran..."),
+                                       QString::fromUtf8("&Volby do Sněmovny"), "-", "&Konec"}));
         QCOMPARE(okno.Soubor1->title(), QString("&Soubor"));
         QCOMPARE(okno.Npovda1->title(), QString::fromUtf8("&Nápověda"));
         QCOMPARE(okno.Napovednytext1->text(), QString::fromUtf8("&Nápovědný text..."));

@@ -2,6 +2,7 @@
 
 #include "volby/Losy.h"
 #include "volby/PorovnaniMetod.h"
+#include "volby/ScitaciMetoda.h"
 #include "volby/Vypocet.h"
 
 namespace {
@@ -133,8 +134,8 @@ TEST_F(Losy_, PorovnaniNezmeniVysledekModelAniLosovani) {
     EXPECT_EQ(volby.PocetLosu, losu);
     EXPECT_EQ(volby.Losovani.Stav(), stav);
     EXPECT_TRUE(volby.VysledkyPlatne);
-    ASSERT_EQ(porovnani.size(), 7u);
-    for (int m = 0; m < 7; ++m) {
+    ASSERT_EQ(porovnani.size(), static_cast<std::size_t>(PocetMetod));
+    for (int m = 0; m < PocetMetod; ++m) {
         ASSERT_TRUE(porovnani[m].Spocteno) << m << porovnani[m].Zprava;
         EXPECT_EQ(porovnani[m].Mandaty[0] + porovnani[m].Mandaty[1] + porovnani[m].Mandaty[2], 10) << m;
     }
@@ -142,7 +143,7 @@ TEST_F(Losy_, PorovnaniNezmeniVysledekModelAniLosovani) {
     volby.Losovani.Randomize(99);
     const std::uint32_t pred = volby.Losovani.Stav();
     const auto znovu = PorovnejMetody(volby, A("10"), TPrahy{5, 7});
-    for (int m = 0; m < 7; ++m) {
+    for (int m = 0; m < PocetMetod; ++m) {
         volby.Losovani = TLosovani();
         volby.Losovani.Randomize(99);
         ASSERT_EQ(volby.Losovani.Stav(), pred);

@@ -17,22 +17,28 @@
 #include <cstdint>
 #include <memory>
 #include <random>
+#include <variant>
 
 namespace {
 
-constexpr bool JeDelitelska(int metoda) {
-    return metoda >= 1 && metoda <= 4;
-}
-
-// What every successful computation must leave behind.
+// What every successful computation must leave behind. The divisor methods and the law of 2021
+// give every seat in a region; the other quota methods keep their second scrutiny national. The
+// law of 2021 allots the seats to the regions without a minimum, and its second scrutiny moves
+// seats between them, so a region may elect more or fewer than it was allotted.
 void OverVysledek(const TVolby& volby, int metoda, int poslancu) {
+    const TScitaciMetoda& m = Metody[metoda];
+    const bool vseVKrajich = !std::holds_alternative<TKvotovyMotor>(m.Motor);
+    const bool sMinimem = m.Krajum == TMandatyKrajum::ZbytkySMinimem;
     int postupujicich = 0;
+    int prideleno = 0;
     int mandatuKraju = 0;
     int mandatuRepubliky = 0;
     std::vector<int> zKraju(volby.PocetStran, 0);
     for (int k = 1; k < volby.PocetKraju; ++k) {
         const TKraj& kraj = volby.Kraje[k];
-        RC_ASSERT(kraj.Mandatu >= 4);
+        RC_ASSERT(kraj.Prideleno >= (sMinimem ? 4 : 0));
+        if (sMinimem) RC_ASSERT(kraj.Mandatu == kraj.Prideleno);
+        prideleno += kraj.Prideleno;
         mandatuKraju += kraj.Mandatu;
         int rozdano = 0;
         for (int j = 0; j < volby.PocetStran; ++j) {
@@ -43,38 +49,40 @@ void OverVysledek(const TVolby& volby, int metoda, int poslancu) {
             zKraju[j] += mandaty;
         }
         // The quota methods leave the seats they do not fill to the second scrutiny.
-        if (JeDelitelska(metoda))
+        if (vseVKrajich)
             RC_ASSERT(rozdano == kraj.Mandatu);
         else
             RC_ASSERT(rozdano <= kraj.Mandatu);
     }
+    RC_ASSERT(prideleno == poslancu);
     RC_ASSERT(mandatuKraju == poslancu);
     for (int j = 0; j < volby.PocetStran; ++j) {
         const int mandaty = volby.Kraje[0].Vysledky[j].Mandaty;
         if (volby.Strany[j].Prosla) ++postupujicich;
         if (!volby.Strany[j].Prosla) RC_ASSERT(mandaty == 0);
-        if (JeDelitelska(metoda))
+        if (vseVKrajich)
             RC_ASSERT(mandaty == zKraju[j]);
         else
             RC_ASSERT(mandaty >= zKraju[j]);
         mandatuRepubliky += mandaty;
     }
     RC_ASSERT(mandatuRepubliky == poslancu);
+    RC_ASSERT(volby.Kraje[0].Prideleno == poslancu);
     RC_ASSERT(postupujicich >= 2);
 }
 
 TEST(VlastnostiVypoctu, MandatySesectouAOdmitnutiJeOznameno) {
     auto volbyTestu = std::make_unique<TVolby>();
     TVolby& volby = *volbyTestu;
-    const std::vector<double> prahy = {0, 3, 5, 7, 10, 12, 15};
     const bool vyhovuje = rc::check([&] {
         const int pocetKraju = *rc::gen::inRange(1, MaxKraju);
         const int pocetStran = *rc::gen::inRange(2, MaxStran + 1);
         int poslancu = *rc::gen::inRange(1, 1000);
         // Half the elections have enough seats for four in every region.
         if (*rc::gen::arbitrary<bool>()) poslancu = std::max(poslancu, std::min(999, 4 * pocetKraju));
-        const double prahStrany = *rc::gen::elementOf(prahy);
-        const double prahKoalice = *rc::gen::elementOf(prahy);
+        // Every item of the threshold lists, the thresholds by coalition size included.
+        const std::optional<TPrahy> prahy = PrahyPolozek(*rc::gen::inRange(0, PocetPolozekMinima),
+                                                         *rc::gen::inRange(0, PocetPolozekMinimaKoalice));
         const auto semeno = *rc::gen::arbitrary<std::uint32_t>();
         NahodneVolby(volby, pocetKraju, pocetStran, semeno);
 
@@ -83,7 +91,7 @@ TEST(VlastnostiVypoctu, MandatySesectouAOdmitnutiJeOznameno) {
             TZpravyZeScenare zpravy;
             volby.VysledkyPlatne = false;
             volby.Losovani.Randomize(semeno);
-            const bool spocteno = SpoctiVolby(volby, zpravy, IntToStr(poslancu), TPrahy{prahStrany, prahKoalice}, metoda);
+            const bool spocteno = SpoctiVolby(volby, zpravy, IntToStr(poslancu), prahy, metoda);
             RC_ASSERT(volby.VysledkyPlatne == spocteno);
             if (!spocteno) {
                 RC_ASSERT(zpravy.zobrazene.size() == 1u);
@@ -92,6 +100,12 @@ TEST(VlastnostiVypoctu, MandatySesectouAOdmitnutiJeOznameno) {
             RC_ASSERT(zpravy.zobrazene.empty());
             OverVysledek(volby, metoda, poslancu);
             ++uspelo;
+            if (Metody[metoda].Krajum == TMandatyKrajum::KvotouRepubliky) {
+                bool presunuto = false;
+                for (int k = 1; k < volby.PocetKraju; ++k)
+                    presunuto = presunuto || volby.Kraje[k].Mandatu != volby.Kraje[k].Prideleno;
+                RC_CLASSIFY(presunuto, "zákon 2021 přesunul mandáty mezi kraji");
+            }
         }
         RC_CLASSIFY(uspelo == PocetMetod, "všechny metody spočítaly");
         RC_CLASSIFY(uspelo == 0, "výpočet odmítnut");

@@ -47,9 +47,31 @@ void PripravKraj(TVolby& volby, int kraj, int hlasu, int mandatu, const std::vec
     volby.PocetKraju = std::max(volby.PocetKraju, kraj + 1);
     volby.Kraje[kraj].Hlasu = hlasu;
     volby.Kraje[kraj].Mandatu = mandatu;
+    volby.Kraje[kraj].Prideleno = mandatu;
     volby.Kraje[0].Mandatu += mandatu;
     for (std::size_t j = 0; j < procenta.size(); ++j)
         volby.Kraje[kraj].Vysledky[j].Procenta = procenta[j];
+}
+
+double ProcentaHlasu(std::int32_t hlasuKraje, std::int64_t hlasu) {
+    const auto stotin = [&](double procenta) {
+        return static_cast<std::int64_t>(static_cast<long double>(hlasuKraje) * procenta);
+    };
+    // The quotient can fall a hair short of the votes.
+    double procenta = hlasu == 0 ? 0.0 : 100.0 * static_cast<double>(hlasu) / hlasuKraje;
+    while (stotin(procenta) < 100 * hlasu)
+        procenta = std::nextafter(procenta, 101.0);
+    return procenta;
+}
+
+void PripravKrajZHlasu(TVolby& volby, int kraj, int mandatu, const std::vector<std::int64_t>& hlasu) {
+    std::int64_t hlasuKraje = 0;
+    for (const std::int64_t h : hlasu)
+        hlasuKraje += h;
+    std::vector<double> procenta;
+    for (const std::int64_t h : hlasu)
+        procenta.push_back(ProcentaHlasu(static_cast<std::int32_t>(hlasuKraje), h));
+    PripravKraj(volby, kraj, static_cast<int>(hlasuKraje), mandatu, procenta);
 }
 
 void NastavPostupujici(TVolby& volby, const std::vector<bool>& prosla) {
@@ -91,6 +113,9 @@ void NahodneVolby(TVolby& volby, int pocetKraju, int pocetStran, std::uint32_t s
     for (int j = 0; j < pocetStran; ++j) {
         volby.Strany[j] = TStrana{};
         volby.Strany[j].Koalice = jednotka(nahoda) < podilKoalic;
+        // From -1 to 4: a coalition of 4 or more, and one that the list says has fewer than two.
+        volby.Strany[j].ClenuKoalice =
+            volby.Strany[j].Koalice ? static_cast<int>(jednotka(nahoda) * 6.0) - 1 : 0;
         sila[j] = std::pow(jednotka(nahoda), 3.0) * 60.0;
     }
 

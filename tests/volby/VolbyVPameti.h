@@ -29,7 +29,7 @@ private:
     std::size_t ocekavanych_ = 0;
 };
 
-// `pocet` parties named S0, S1, ...; the parties listed in `koalice` are coalitions.
+// `pocet` parties named S0, S1, ...; the parties listed in `koalice` are coalitions (of two).
 void NastavStrany(TVolby& volby, int pocet, const std::vector<int>& koalice = {});
 
 struct TZadanyKraj {
@@ -44,15 +44,22 @@ void NastavKraje(TVolby& volby, const std::vector<TZadanyKraj>& kraje);
 // Region `kraj` as the national computation hands it to a method: its votes, seats and the
 // parties' effective shares.
 void PripravKraj(TVolby& volby, int kraj, int hlasu, int mandatu, const std::vector<double>& procenta);
+// The share for which a region of `hlasuKraje` votes gives a party exactly `hlasu` votes (100 × hlasu
+// hundredths, as the quota methods count them).
+double ProcentaHlasu(std::int32_t hlasuKraje, std::int64_t hlasu);
+// Region `kraj` as the national computation hands it to a method, from the votes of parties 0, 1, ...
+// (the region's votes are their sum).
+void PripravKrajZHlasu(TVolby& volby, int kraj, int mandatu, const std::vector<std::int64_t>& hlasu);
 // Sets Prosla of parties 0, 1, ... as listed.
 void NastavPostupujici(TVolby& volby, const std::vector<bool>& prosla);
 
 // Empties every record and the list of regions for the next case of a table.
 void VynulujKraje(TVolby& volby);
 
-// Fills the parties and regions from `semeno`: voters from a thousand to tens of millions, any
-// turnout, and shares entered for some parties as the share entry allows (never above 100 in
-// total), spread around each party's national strength.
+// Fills the parties and regions from `semeno`: coalitions of any member count the party list can
+// give, voters from a thousand to tens of millions, any turnout, and shares entered for some
+// parties as the share entry allows (never above 100 in total), spread around each party's
+// national strength.
 void NahodneVolby(TVolby& volby, int pocetKraju, int pocetStran, std::uint32_t semeno);
 
 // Mandaty of parties 0 to PocetStran - 1 in record `kraj`.

@@ -4,6 +4,7 @@
 #include "volby/ScitaciMetoda.h"
 #include "volby/Vypocet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -299,7 +300,11 @@ TEST_F(Vypocet, VelkeVolicstvoSePocitaSpravne) {
         SCOPED_TRACE(Metody[metoda].Nazev);
         ASSERT_TRUE(Spocti(volby, zpravy, "200", metoda));
         EXPECT_EQ(volby.Kraje[0].Ucast, 100.0);
-        EXPECT_EQ(MandatuKraju(volby), (std::vector<int>{15, 15, 15, 15, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14}));
+        std::vector<int> mandatuKraju = MandatuKraju(volby);
+        // The law of 2021 draws the four seats of the equal remainders among the regions.
+        if (Metody[metoda].Krajum == TMandatyKrajum::KvotouRepubliky)
+            std::sort(mandatuKraju.rbegin(), mandatuKraju.rend());
+        EXPECT_EQ(mandatuKraju, (std::vector<int>{15, 15, 15, 15, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14}));
         int celkem = 0;
         for (int mandaty : Mandaty(volby, 0))
             celkem += mandaty;

@@ -1,0 +1,45 @@
+#pragma once
+// The election laws of the Czech Chamber of Deputies as Tarnik reproduces them: the method and the
+// threshold items under which the elections held under each law come out as they did, and the
+// shipped situations of those elections.
+
+#include "volby/ScitaciMetoda.h"
+#include "volby/Vypocet.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct TZakon {
+    const char* Nazev; // the year of the law, as tarnik-cli's --pravidla names it
+    int PrvniVolby;    // the year of the first election held under it
+    int Metoda;        // index into Metody
+    int MinStrany;     // the item of the party threshold list
+    int MinKoalice;    // the item of the coalition threshold list
+
+    // A law by the key of its method and the texts of its threshold items; a name that no row or
+    // item has stops the compilation.
+    consteval TZakon(const char* nazev, int prvniVolby, std::string_view metoda, std::string_view minStrany,
+                     std::string_view minKoalice)
+        : Nazev(nazev), PrvniVolby(prvniVolby), Metoda(IndexMetody(metoda).value()),
+          MinStrany(IndexPolozkyMinima(minStrany, false).value()),
+          MinKoalice(IndexPolozkyMinima(minKoalice, true).value()) {}
+};
+
+// The law of 1995 and its amendments of 2000 and 2021, in order.
+inline constexpr TZakon Zakony[] = {
+    {"1995", 1996, "droop", "5", "7/9/11"},
+    {"2000", 2002, "dhondt", "5", "10/15/20"},
+    {"2021", 2021, "imperiali-2021", "5", "8/11"},
+};
+
+// The law named `nazev` ("1995", "2000", "2021"); nullptr when there is none.
+const TZakon* ZakonPodleNazvu(std::string_view nazev);
+// The law under which the election of `rok` was held; nullptr before the first.
+const TZakon* ZakonVoleb(int rok);
+
+// The situation of the election of `rok` as the data folder ships it: ".\VolbyRRRR.trk".
+std::string SouborVoleb(int rok);
+// The years of the elections whose situations lie in the working directory and that were held
+// under one of the laws, in order.
+std::vector<int> DodaneVolby();

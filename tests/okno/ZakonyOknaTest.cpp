@@ -1,0 +1,186 @@
+// The shipped elections in the menu "Soubor", each opened with the method and thresholds of its law,
+// and the seats a region was allotted and elected under the law of 2021.
+
+#include "Prostredi.h"
+
+#include "okno/MrizkaVysledku.h"
+#include "volby/Model.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+#include <filesystem>
+#include <map>
+
+namespace {
+
+// 20 seats for the test division's 1, 2 and 1 million voters: 5, 10 and 5 seats by the national quota
+// of 200,000. Under the law of 2021 the quotas 1,000,000 / 7 = 142,857 and 2,000,000 / 12 = 166,667
+// elect 4, 10 and 4. Remainders 158,094, 414,285, 363,333 and 254,762, quota 1,190,474 / 3 = 396,825:
+// one seat to B by a whole quota, one to C by the largest remainder. B's largest remainder is in
+// Střední (159,999), C's in Severní (140,000): Severní elects 5 of 5, Střední 11 of 10, Jižní 4 of 5.
+const char* const SituaceRoku2021 = "[Rozdeleni]\nNazev=Tři kraje\nPoslancu=20\nMinStrany=0\nMinKoalice=0\n"
+                                    "[1]\nUcast=100\n0=32\n1=28\n2=14\n3=26\n"
+                                    "[2]\nUcast=100\n0=43\n1=33\n2=15\n3=9\n"
+                                    "[3]\nUcast=100\n0=24\n1=26\n2=9\n3=41\n";
+
+QStringList Polozky(const QMenu* menu) {
+    QStringList texty;
+    for (const QAction* akce : menu->actions())
+        texty << akce->text();
+    return texty;
+}
+
+QAction* Polozka(const QMenu* menu, const QString& text) {
+    for (QAction* akce : menu->actions())
+        if (akce->text() == text) return akce;
+    return nullptr;
+}
+
+const QString PopisGroupBox1 = QString::fromUtf8("Údaje v jednom volebním &kraji");
+
+} // namespace
+
+class ZakonyOknaTest : public QObject {
+    Q_OBJECT
+private slots:
+    void nabidkaDodanychVoleb() {
+        TProstredi p;
+        for (const char* soubor : {"Volby2006.trk", "volby2021.TRK", "Volby1998.trk", "Volby1990.trk",
+                                   "Volby2013.trk.bak", "Volby20x3.trk"})
+            ZapisSoubor1250(soubor, SituaceRoku2021);
+        QDir().mkdir("Volby2010.trk");
+        TForm1& okno = p.Spust();
+        // 1990 came before the first law; the others are no situations of an election.
+        QCOMPARE(Polozky(okno.Volbydosnemovny1), (QStringList{"1998", "2006", "2021"}));
+        QVERIFY(okno.Volbydosnemovny1->isEnabled());
+        QCOMPARE(okno.Volbydosnemovny1->menuAction()->text(), QString::fromUtf8("&Volby do Sněmovny"));
+        QVERIFY(okno.Soubor1->actions().contains(okno.Volbydosnemovny1->menuAction()));
+    }
+
+    void bezDodanychVolebJeNabidkaNeaktivni() {
+        TProstredi p;
+        TForm1& okno = p.Spust();
+        QVERIFY(okno.Volbydosnemovny1->isEmpty());
+        QVERIFY(!okno.Volbydosnemovny1->isEnabled());
+    }
+
+    void volbyVybirajiMetoduAMinimaZakona_data() {
+        QTest::addColumn<QString>("rok");
+        QTest::addColumn<QString>("metoda");
+        QTest::addColumn<QString>("minKoalice");
+        QTest::newRow("1998") << "1998" << QString::fromUtf8("Droop (před r.2002)") << "7/9/11";
+        QTest::newRow("2006") << "2006" << QString::fromUtf8("d\u00B4Hondt (od r.2002)") << "10/15/20";
+        QTest::newRow("2021") << "2021" << QString::fromUtf8("Imperiali (od r.2021)") << "8/11";
+    }
+    void volbyVybirajiMetoduAMinimaZakona() {
+        QFETCH(QString, rok);
+        QFETCH(QString, metoda);
+        QFETCH(QString, minKoalice);
+        TProstredi p;
+        ZapisSoubor1250("Volby" + rok.toStdString() + ".trk", SituaceRoku2021);
+        TForm1& okno = p.Spust();
+        Vyber(okno.CBMetoda, 3);
+        Polozka(okno.Volbydosnemovny1, rok)->trigger();
+        QVERIFY(p.zpravy.zobrazene.empty());
+        // The situation is open, and the law's items stand where the file had 0 and 0.
+        QCOMPARE(okno.EditMandaty->text(), QString("20"));
+        QVERIFY(okno.Volby().Kraje[3].Vysledky[3].JeZadana);
+        QCOMPARE(okno.CBMetoda->currentText(), metoda);
+        QCOMPARE(okno.CBMinStrany->currentText(), QString("5"));
+        QCOMPARE(okno.CBMinKoalice->currentText(), minKoalice);
+        QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
+        QVERIFY(okno.Volby().VysledkyPlatne);
+        QVERIFY(p.zpravy.zobrazene.empty());
+
+        // Opened data count as entered: a change of division asks first, and No keeps them.
+        p.zpravy.Odpovez(IDNO);
+        Vyber(okno.CBRozdeleni, 1);
+        QCOMPARE(p.Titulky(), std::vector<std::string>{"Jseš si fakt jistý?"});
+        QCOMPARE(okno.CBRozdeleni->currentIndex(), 0);
+        QVERIFY(okno.Volby().Kraje[3].Vysledky[3].JeZadana);
+    }
+
+    // The shipped data: "2025" from the menu and "Spočti!" give the official result, and the two
+    // regions whose seats the second scrutiny changed show it (README of the public data).
+    void dodaneVolbyRoku2025() {
+        TProstredi p;
+        for (const auto& soubor : std::filesystem::directory_iterator(TARNIK_DATA_DIR))
+            std::filesystem::copy_file(soubor.path(), soubor.path().filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
+        TForm1& okno = p.Spust();
+        QCOMPARE(Polozky(okno.Volbydosnemovny1),
+                 (QStringList{"1996", "1998", "2002", "2006", "2010", "2013", "2017", "2021", "2025"}));
+        Polozka(okno.Volbydosnemovny1, "2025")->trigger();
+        QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
+        QVERIFY(okno.Volby().VysledkyPlatne);
+        QVERIFY(p.zpravy.zobrazene.empty());
+        const std::map<QString, int> mandaty = {{"ANO", 80}, {"SPOLU", 52},    {"STAN", 22},
+                                                {QString::fromUtf8("Piráti"), 18}, {"SPD", 15},
+                                                {QString::fromUtf8("Motoristé"), 13}};
+        for (int radek = 1; radek <= okno.Volby().PocetStran; ++radek) {
+            const auto uredni = mandaty.find(Bunka(okno.GridCelkem, radek, 0));
+            QCOMPARE(Bunka(okno.GridCelkem, radek, 2).toInt(), uredni == mandaty.end() ? 0 : uredni->second);
+        }
+        const std::map<QString, QString> kraje = {
+            {QString::fromUtf8("Karlovarský kraj"), QString::fromUtf8("&Kraj: přiděleno 5, zvoleno 4")},
+            {QString::fromUtf8("Liberecký kraj"), QString::fromUtf8("&Kraj: přiděleno 8, zvoleno 6")}};
+        for (const auto& [kraj, popis] : kraje) {
+            Vyber(okno.CBNazevKraje, okno.CBNazevKraje->findText(kraj));
+            QCOMPARE(okno.GroupBox1->title(), popis);
+        }
+    }
+
+    void pridelenoAZvolenoVKraji() {
+        TProstredi p;
+        ZapisSoubor1250("Volby2021.trk", SituaceRoku2021);
+        TForm1& okno = p.Spust();
+        Polozka(okno.Volbydosnemovny1, "2021")->trigger();
+        QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
+        QVERIFY(okno.Volby().VysledkyPlatne);
+        const struct {
+            int kraj;
+            const char* popis;
+            int mandatu;
+        } kraje[] = {{1, "&Kraj: přiděleno 5, zvoleno 5", 5},
+                     {2, "&Kraj: přiděleno 10, zvoleno 11", 11},
+                     {3, "&Kraj: přiděleno 5, zvoleno 4", 4}};
+        for (const auto& k : kraje) {
+            Vyber(okno.CBNazevKraje, k.kraj);
+            QCOMPARE(okno.GroupBox1->title(), QString::fromUtf8(k.popis));
+            // The grid shows the seats elected in the region.
+            int vGridu = 0;
+            for (int radek = 1; radek <= okno.Volby().PocetStran; ++radek)
+                vGridu += Bunka(okno.GridKraj, radek, 2).toInt();
+            QCOMPARE(vGridu, k.mandatu);
+        }
+        // The whole country has no allotment of its own.
+        Vyber(okno.CBNazevKraje, 0);
+        QCOMPARE(okno.GroupBox1->title(), PopisGroupBox1);
+
+        // Under a method that keeps every region's seats, and when no result is shown, the box is
+        // captioned as ever.
+        Vyber(okno.CBNazevKraje, 3);
+        Vyber(okno.CBMetoda, 1);
+        QCOMPARE(okno.GroupBox1->title(), PopisGroupBox1);
+        QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
+        QVERIFY(okno.Volby().VysledkyPlatne);
+        QCOMPARE(okno.GroupBox1->title(), PopisGroupBox1);
+        Vyber(okno.CBMetoda, 7);
+        QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
+        QCOMPARE(okno.GroupBox1->title(), QString::fromUtf8("&Kraj: přiděleno 5, zvoleno 4"));
+        NapisAEnter(okno.EditUcast, "90");
+        QVERIFY(!okno.Volby().VysledkyPlatne);
+        QCOMPARE(okno.GroupBox1->title(), PopisGroupBox1);
+        QVERIFY(p.zpravy.zobrazene.empty());
+    }
+};
+
+QTEST_MAIN(ZakonyOknaTest)
+#include "ZakonyOknaTest.moc"
