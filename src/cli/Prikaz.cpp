@@ -6,16 +6,21 @@
 #include "platforma/CteniSouboru.h"
 #include "platforma/DatovaSlozka.h"
 #include "platforma/Zpravy.h"
+#include "volby/CteniPruzkumu.h"
 #include "volby/Model.h"
 #include "volby/NacitaniDat.h"
 #include "volby/PorovnaniMetod.h"
+#include "volby/Pruzkum.h"
+#include "volby/Simulace.h"
 #include "volby/Situace.h"
 #include "volby/Vypocet.h"
 
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
+#include <sstream>
 
 int SpustCli(const TArgumentyCli& a, std::ostream& out) {
     std::string situace = a.situace;
@@ -61,9 +66,42 @@ int SpustCli(const TArgumentyCli& a, std::ostream& out) {
     if (a.minStrany) nastaveni.MinStrany = *a.minStrany;
     if (a.minKoalice) nastaveni.MinKoalice = *a.minKoalice;
 
+    if (a.pruzkum) {
+        std::ifstream soubor(*a.pruzkum, std::ios::binary);
+        std::ostringstream text;
+        text << soubor.rdbuf();
+        if (!soubor) {
+            std::cerr << "tarnik-cli: Soubor průzkumu " << *a.pruzkum << " nelze přečíst.\n";
+            return KodChybaPouziti;
+        }
+        std::string chyba;
+        const auto pruzkum = PrectiPruzkum(volby, text.str(), chyba);
+        if (!pruzkum) {
+            std::cerr << "tarnik-cli: " << *a.pruzkum << ": " << chyba << '\n';
+            return KodChybaPouziti;
+        }
+        if (!PromitniPruzkum(volby, zpravy, *pruzkum)) return KodOdmitnuto;
+    }
+
     const std::uint32_t seed = a.seed.value_or(static_cast<std::uint32_t>(std::time(nullptr)));
     const std::optional<TPrahy> prahy = PrahyPolozek(nastaveni.MinStrany, nastaveni.MinKoalice);
-    TVysledekCli vysledek{a.metoda, OddelovacZLocale(""), nastaveni.NazevRozdeleni, {}};
+    const char oddelovac = OddelovacZLocale("");
+    if (a.simulace) {
+        std::optional<TZadaniSimulace> zadani =
+            ZadaniSimulace(volby, zpravy, nastaveni.Poslancu, prahy, a.metoda);
+        if (!zadani) return KodOdmitnuto;
+        zadani->Behu = *a.simulace;
+        zadani->Respondentu = a.respondentu.value_or(zadani->Respondentu);
+        zadani->Seminko = seed;
+        zadani->RozptylKraju = a.rozptylKraju.value_or(0) / 100;
+        const TVysledekSimulace simulace = Simuluj(volby, *zadani, a.vlaken);
+        if (simulace.Nespocteno > 0)
+            std::cerr << "Výpočet odmítl " << simulace.Nespocteno << " z " << simulace.Behu
+                      << " běhů, první zpráva: " << simulace.Zprava << '\n';
+        VypisSimulace(out, a.format, simulace, oddelovac);
+        return KodSpocteno;
+    }
+    TVysledekCli vysledek{a.metoda, oddelovac, nastaveni.NazevRozdeleni, {}};
     volby.Losovani.Randomize(seed);
     if (a.porovnat) vysledek.porovnani = PorovnejMetody(volby, nastaveni.Poslancu, prahy);
     if (!SpoctiVolby(volby, zpravy, nastaveni.Poslancu, prahy, a.metoda)) return KodOdmitnuto;

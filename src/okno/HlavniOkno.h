@@ -90,6 +90,9 @@ public:
     QAction* Porovnatmetody1;
     QAction* Grafparlamentu1;
     QAction* Exportovatvysledky1;
+    QMenu* Pruzkum1;
+    QAction* Promitnoutpruzkum1;
+    QAction* Simulace1;
     QMenu* Npovda1;
     QAction* Napovednytext1;
     QAction* Oprogramu1;
@@ -109,6 +112,8 @@ public:
     void Porovnatmetody1Click();
     void Grafparlamentu1Click();
     void Exportovatvysledky1Click();
+    void Promitnoutpruzkum1Click();
+    void Simulace1Click();
     void BtnSpoctiRepClick();
     void EditUcastEnter(QLineEdit* Sender);
     void BtnCisloClick();

@@ -4,6 +4,8 @@
 
 #include "okno/DialogGrafu.h"
 #include "okno/DialogPorovnani.h"
+#include "okno/DialogPruzkumu.h"
+#include "okno/DialogSimulace.h"
 #include "okno/MrizkaVysledku.h"
 #include "okno/PrevodTextu.h"
 #include "okno/UlozeniSouboru.h"
@@ -15,7 +17,9 @@
 #include "volby/ExportVysledku.h"
 #include "volby/Model.h"
 #include "volby/PorovnaniMetod.h"
+#include "volby/Pruzkum.h"
 #include "volby/ScitaciMetoda.h"
+#include "volby/Simulace.h"
 #include "volby/Situace.h"
 #include "volby/Vypocet.h"
 #include "volby/Zadavani.h"
@@ -201,4 +205,22 @@ void TForm1::Exportovatvysledky1Click() {
     if (!volby_.VysledkyPlatne) return;
     const QString soubor = volbaSouboru_->Vyber(DialogExportu);
     if (!soubor.isEmpty()) UlozSoubor(zpravy_, soubor, QByteArray::fromStdString(CsvVysledku(volby_)));
+}
+
+void TForm1::Promitnoutpruzkum1Click() {
+    auto* dialog = new TDialogPruzkumu(volby_, DecimalSeparator, zpravy_, this);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        if (!SmiPromitnoutPruzkum(volby_, zpravy_) || !PromitniPruzkum(volby_, zpravy_, dialog->Pruzkum()))
+            return;
+        CBNazevKrajeChange();
+        GridCelkem->Model()->Obnov();
+        PovolVysledky1();
+    });
+    Otevri(dialog);
+}
+
+void TForm1::Simulace1Click() {
+    const std::optional<TZadaniSimulace> zadani = ZadaniSimulace(volby_, zpravy_, DoAnsi(EditMandaty->text()),
+                                                                 VybranePrahy(), CBMetoda->currentIndex());
+    if (zadani) Otevri(new TDialogSimulace(volby_, *zadani, DecimalSeparator, *volbaSouboru_, zpravy_, this));
 }

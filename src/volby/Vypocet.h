@@ -5,15 +5,19 @@
 #include "platforma/AnsiString.h"
 #include "platforma/Zpravy.h"
 
+#include <cstdint>
 #include <iterator>
 #include <optional>
 
+class TKraj;
 struct TVolby;
 
 // The thresholds a party and a coalition must reach nationally, in percent.
 struct TPrahy {
     double Strany;
     double Koalice;
+
+    bool operator==(const TPrahy&) const = default;
 };
 
 // An item of the threshold lists: its text and its value in percent.
@@ -28,6 +32,10 @@ constexpr int PocetPolozekMinima = static_cast<int>(std::size(PolozkyMinima));
 // The thresholds of the items selected in the two lists; nullopt when either index is no item
 // (-1: nothing selected).
 std::optional<TPrahy> PrahyPolozek(int minStrany, int minKoalice);
+
+// The votes of a region from its turnout and voters, as the computation counts them; nullopt when
+// they give no valid count. They do not depend on the shares.
+std::optional<std::int32_t> HlasuKraje(const TKraj& kraj);
 
 // Reads the seats of parliament from `textMandatu`, completes the regions' shares and votes,
 // divides the seats among the regions (at least four each), computes the national shares,
