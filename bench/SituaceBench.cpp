@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -59,7 +60,7 @@ void UlozeniSituace(benchmark::State& state) {
     NejvetsiSituace situace;
     for (auto _ : state) {
         fs::remove("s.trk");
-        UlozSituaci(situace.volby, AnsiString::Ascii("s.trk"), situace.nastaveni);
+        UlozSituaci(situace.volby, situace.zpravy, AnsiString::Ascii("s.trk"), situace.nastaveni);
     }
 }
 BENCHMARK(UlozeniSituace)->Unit(benchmark::kMillisecond);
@@ -68,7 +69,7 @@ void OtevreniSituace(benchmark::State& state) {
     NejvetsiSituace situace;
     TVolby& volby = situace.volby;
     TZpravyZeScenare& zpravy = situace.zpravy;
-    UlozSituaci(volby, AnsiString::Ascii("s.trk"), situace.nastaveni);
+    UlozSituaci(volby, zpravy, AnsiString::Ascii("s.trk"), situace.nastaveni);
     auto zmenRozdeleni = [&](int i) { return NactiKraje(volby, zpravy, volby.SouboryRozdeleni[i]); };
     for (auto _ : state) {
         TNastaveniSituace nastaveni;
@@ -77,6 +78,50 @@ void OtevreniSituace(benchmark::State& state) {
     }
 }
 BENCHMARK(OtevreniSituace)->Unit(benchmark::kMillisecond);
+
+// Resident memory of the process in MB.
+double PametMB() {
+    std::ifstream statm("/proc/self/statm");
+    long stranek = 0, rezidentnich = 0;
+    statm >> stranek >> rezidentnich;
+    return static_cast<double>(rezidentnich) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+// A situation of 15 MB: the largest model's keys, then sections of records that no division has,
+// as in a file saved over by many divisions or made by hand. Opening reads it whole; the memory that
+// the reading took must be given back afterwards.
+void OtevreniSituace15MB(benchmark::State& state) {
+    NejvetsiSituace situace;
+    TVolby& volby = situace.volby;
+    TZpravyZeScenare& zpravy = situace.zpravy;
+    UlozSituaci(volby, zpravy, AnsiString::Ascii("s.trk"), situace.nastaveni);
+    {
+        std::ofstream soubor("s.trk", std::ios::binary | std::ios::app);
+        for (int zaznam = MaxKraju; fs::file_size("s.trk") < (15u << 20); zaznam += 100) {
+            for (int k = zaznam; k < zaznam + 100; ++k) {
+                soubor << '[' << k << "]\r\nUcast=71,5\r\n";
+                for (int j = 0; j < MaxStran; ++j)
+                    soubor << j << "=12,3456789\r\n";
+            }
+            soubor.flush();
+        }
+    }
+    auto zmenRozdeleni = [&](int i) { return NactiKraje(volby, zpravy, volby.SouboryRozdeleni[i]); };
+    const double pred = PametMB();
+    for (auto _ : state) {
+        TNastaveniSituace nastaveni;
+        if (!OtevriSituaci(volby, zpravy, AnsiString::Ascii("s.trk"), situace.rozdeleni, zmenRozdeleni,
+                           nastaveni))
+            state.SkipWithError("the situation did not open");
+    }
+    struct rusage vyuziti {};
+    ::getrusage(RUSAGE_SELF, &vyuziti);
+    state.counters["souborMB"] = static_cast<double>(fs::file_size("s.trk")) / (1 << 20);
+    state.counters["pametPredMB"] = pred;
+    state.counters["pametPoMB"] = PametMB();
+    state.counters["spickaMB"] = static_cast<double>(vyuziti.ru_maxrss) / 1024;
+}
+BENCHMARK(OtevreniSituace15MB)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

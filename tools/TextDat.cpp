@@ -10,5 +10,5 @@ AnsiString Text1250(const std::string& utf8) {
 
 TIniFile NovySoubor(const std::filesystem::path& soubor) {
     std::filesystem::remove(soubor);
-    return TIniFile(AnsiString(soubor.string()));
+    return TIniFile(TJmenoSouboru::ZeSystemu(soubor.string()));
 }

@@ -1,10 +1,14 @@
 #include "cli/Argumenty.h"
 
+#include "platforma/Cisla.h"
 #include "volby/ScitaciMetoda.h"
+#include "volby/Simulace.h"
 #include "volby/Vypocet.h"
 #include "volby/Zakony.h"
 
+#include <algorithm>
 #include <charconv>
+#include <limits>
 
 namespace {
 
@@ -37,6 +41,15 @@ std::optional<TArgumentyCli> RozeberArgumenty(const std::vector<std::string>& ar
             }
             return argumenty[++i];
         };
+        // The next argument as a whole number from `od` to `po`; otherwise `zprava` is the error.
+        auto cislo = [&](std::int64_t od, std::int64_t po, const char* zprava) -> std::optional<std::int64_t> {
+            auto text = hodnota();
+            if (!text) return std::nullopt;
+            const auto n = CeleCislo<std::int64_t>(*text);
+            if (n && *n >= od && *n <= po) return n;
+            chyba = zprava;
+            return std::nullopt;
+        };
         auto minimum = [&](std::optional<int>& cil, bool koalice) {
             auto text = hodnota();
             if (!text) return false;
@@ -60,7 +73,7 @@ std::optional<TArgumentyCli> RozeberArgumenty(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             a.metoda = *index;
-        } else if (arg == "-s") {
+        } else if (arg == "-s" || arg == "--seminko") {
             auto text = hodnota();
             if (!text) return std::nullopt;
             a.seed = CeleCislo<std::uint32_t>(*text);
@@ -82,13 +95,8 @@ std::optional<TArgumentyCli> RozeberArgumenty(const std::vector<std::string>& ar
                 return std::nullopt;
             }
         } else if (arg == "--mandaty") {
-            auto text = hodnota();
-            if (!text) return std::nullopt;
-            const auto mandatu = CeleCislo<int>(*text);
-            if (!mandatu || *mandatu < 1 || *mandatu > 999) {
-                chyba = "Počet poslanců musí být celé číslo od 1 do 999.";
-                return std::nullopt;
-            }
+            const auto mandatu = cislo(1, 999, "Počet poslanců musí být celé číslo od 1 do 999.");
+            if (!mandatu) return std::nullopt;
             a.mandaty = std::to_string(*mandatu);
         } else if (arg == "--min-strany") {
             if (!minimum(a.minStrany, false)) return std::nullopt;
@@ -105,6 +113,30 @@ std::optional<TArgumentyCli> RozeberArgumenty(const std::vector<std::string>& ar
             a.pravidla = static_cast<int>(zakon - Zakony);
         } else if (arg == "--porovnat") {
             a.porovnat = true;
+        } else if (arg == "--pruzkum") {
+            a.pruzkum = hodnota();
+            if (!a.pruzkum) return std::nullopt;
+        } else if (arg == "--simulace") {
+            a.simulace = cislo(1, MaxBehu, "Počet běhů simulace musí být celé číslo od 1 do 1000000.");
+            if (!a.simulace) return std::nullopt;
+        } else if (arg == "--respondentu") {
+            const auto n = cislo(1, std::numeric_limits<std::int64_t>::max(),
+                                 "Počet respondentů musí být kladné celé číslo.");
+            if (!n) return std::nullopt;
+            a.respondentu = static_cast<double>(*n);
+        } else if (arg == "--rozptyl-kraju") {
+            auto text = hodnota();
+            if (!text) return std::nullopt;
+            std::replace(text->begin(), text->end(), ',', '.');
+            a.rozptylKraju = CtiCislo(AnsiString::Ascii(*text), '.');
+            if (!a.rozptylKraju || !(*a.rozptylKraju >= 0 && *a.rozptylKraju <= 100)) {
+                chyba = "Rozptyl krajů musí být číslo od 0 do 100 (procent).";
+                return std::nullopt;
+            }
+        } else if (arg == "--vlaken") {
+            const auto n = cislo(1, 256, "Počet vláken musí být celé číslo od 1 do 256.");
+            if (!n) return std::nullopt;
+            a.vlaken = static_cast<int>(*n);
         } else if (!arg.empty() && arg[0] == '-') {
             chyba = "Neznámá volba " + arg + ".";
             return std::nullopt;
@@ -115,13 +147,22 @@ std::optional<TArgumentyCli> RozeberArgumenty(const std::vector<std::string>& ar
             return std::nullopt;
         }
     }
+    if (!a.simulace && (a.respondentu || a.rozptylKraju || a.vlaken)) {
+        chyba = "Volby --respondentu, --rozptyl-kraju a --vlaken patří k --simulace.";
+        return std::nullopt;
+    }
+    if (a.simulace && a.porovnat) {
+        chyba = "Volbu --porovnat nelze spojit se --simulace.";
+        return std::nullopt;
+    }
     return a;
 }
 
 std::string Pouziti() {
-    return "Použití: tarnik-cli [-C SLOŽKA] [-m METODA] [-s SEMÍNKO] [-f text|json|csv] [--mandaty N]\n"
-           "                   [--min-strany P] [--min-koalice P] [--pravidla ROK] [--porovnat]\n"
-           "                   [SITUACE.trk]\n"
+    return "Použití: tarnik-cli [-C SLOŽKA] [-m METODA] [-s SEMÍNKO] [-f text|json|csv]\n"
+           "                   [--mandaty N] [--min-strany P] [--min-koalice P] [--pravidla ROK]\n"
+           "                   [--porovnat] [--pruzkum SOUBOR.csv] [--simulace N [--respondentu n]\n"
+           "                   [--rozptyl-kraju P] [--vlaken V]] [SITUACE.trk]\n"
            "\n"
            "Spočte rozdělení mandátů stejně jako tlačítko „Spočti!“ programu Tarnik.\n"
            "Načte .\\Strany.ini, .\\Rozdel.ini a první rozdělení na kraje, otevře zadanou situaci\n"
@@ -133,7 +174,8 @@ std::string Pouziti() {
            "                   situaci pak hledá nejprve v aktuálním adresáři\n"
            "  -m METODA        číslo 0–7 nebo klíč: droop (výchozí), dhondt, dhondt-upr,\n"
            "                   sainte-lague, sainte-lague-upr, hare, imperiali, imperiali-2021\n"
-           "  -s SEMÍNKO       semínko losování při rovnosti (jinak podle hodin)\n"
+           "  -s, --seminko SEMÍNKO\n"
+           "                   semínko losování při rovnosti a simulace (jinak podle hodin)\n"
            "  -f FORMÁT        text (výchozí), json nebo csv\n"
            "  --mandaty N      počet poslanců 1–999 místo toho ze situace (výchozí 200)\n"
            "  --min-strany P   minimum pro stranu v %: 0, 3, 5, 7, 10, 12 nebo 15\n"
@@ -143,8 +185,21 @@ std::string Pouziti() {
            "                   2000 (dhondt, 5, 10/15/20) nebo 2021 (imperiali-2021, 5, 8/11);\n"
            "                   -m, --min-strany a --min-koalice mají přednost\n"
            "  --porovnat       spočte všemi metodami a vypíše mandáty stran podle metod\n"
+           "  --pruzkum SOUBOR promítne celostátní průzkum do krajů; řádky „zkratka;procenta“,\n"
+           "                   desetinná čárka i tečka; strany, které v souboru nejsou, mají 0\n"
+           "  --simulace N     N simulovaných voleb (1 až 1000000) kolem celostátních podílů\n"
+           "                   situace; vypíše pro strany průměr, medián, 90% interval mandátů\n"
+           "                   a pravděpodobnost vstupu a prvního místa, pro koalice\n"
+           "                   pravděpodobnost většiny\n"
+           "  --respondentu n  podíly se v každém běhu losují z Dirichletova rozdělení\n"
+           "                   s parametry n·p, tedy rozptylem průzkumu n respondentů (výchozí 1000)\n"
+           "  --rozptyl-kraju P  profil každého kraje se v každém běhu náhodně mění\n"
+           "                   o P % (relativní směrodatná odchylka; výchozí 0, vypnuto)\n"
+           "  --vlaken V       počet vláken simulace (výchozí jedno na jádro); výsledek\n"
+           "                   na něm nezávisí\n"
            "  -h, --help       vypíše tuto nápovědu\n"
            "\n"
            "Návratový kód: 0 spočteno; 1 situace nebo výpočet byly odmítnuty se zprávou;\n"
-           "2 špatné použití nebo datový soubor, který nejde načíst.\n";
+           "2 špatné použití, situace, která neexistuje nebo nejde číst, datový soubor,\n"
+           "který nejde načíst, nebo chybný soubor průzkumu.\n";
 }

@@ -11,13 +11,18 @@ enum class TFormatVystupu { Text, Json, Csv };
 struct TArgumentyCli {
     std::string slozka;                 // -C: the data folder, the working directory otherwise
     std::optional<int> metoda;          // -m: index into Metody
-    std::optional<std::uint32_t> seed;  // -s: the tie-break generator's seed, the clock otherwise
+    std::optional<std::uint32_t> seed;  // -s, --seminko: tie-breaks and simulation; the clock otherwise
     TFormatVystupu format = TFormatVystupu::Text;
     std::optional<std::string> mandaty; // --mandaty
     std::optional<int> minStrany;       // --min-strany, as the index of its list item
     std::optional<int> minKoalice;      // --min-koalice
     std::optional<int> pravidla;        // --pravidla: index into Zakony, the defaults of the three above
     bool porovnat = false;
+    std::optional<std::string> pruzkum;   // --pruzkum: a poll to project onto the regions
+    std::optional<std::int64_t> simulace; // --simulace: the number of runs
+    std::optional<double> respondentu;    // --respondentu
+    std::optional<double> rozptylKraju;   // --rozptyl-kraju, in percent
+    int vlaken = 0;                       // --vlaken: threads of the simulation, 0 one per core
     bool napoveda = false;
     std::string situace;                // the situation file to open, if any
 };

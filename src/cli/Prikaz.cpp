@@ -3,19 +3,25 @@
 #include "cli/Vystup.h"
 #include "platforma/CestaSouboru.h"
 #include "platforma/Cisla.h"
+#include "platforma/CteniSouboru.h"
 #include "platforma/DatovaSlozka.h"
 #include "platforma/Zpravy.h"
+#include "volby/CteniPruzkumu.h"
 #include "volby/Model.h"
 #include "volby/NacitaniDat.h"
 #include "volby/PorovnaniMetod.h"
+#include "volby/Pruzkum.h"
+#include "volby/Simulace.h"
 #include "volby/Situace.h"
 #include "volby/Vypocet.h"
 #include "volby/Zakony.h"
 
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
+#include <sstream>
 
 int SpustCli(const TArgumentyCli& a, std::ostream& out) {
     std::string situace = a.situace;
@@ -44,11 +50,17 @@ int SpustCli(const TArgumentyCli& a, std::ostream& out) {
 
     TNastaveniSituace nastaveni{rozdeleni[0], AnsiString::Ascii("200"), 2, 3};
     if (!situace.empty()) {
+        // The name as the shell gave it; a file that is not there is a wrong command line.
+        const TJmenoSouboru jmeno = TJmenoSouboru::ZeSystemu(situace);
+        if (const TStavSouboru stav = StavSouboru(jmeno.Cesta()); stav != TStavSouboru::Precten) {
+            zpravy.MessageBox(ProcNelzePrecist(stav, jmeno.Text()), "Chyba při otevírání", MB_ICONERROR);
+            return KodChybaPouziti;
+        }
         bool krajeNacteny = true;
         auto zmenRozdeleni = [&](int i) {
             return krajeNacteny = NactiKraje(volby, zpravy, volby.SouboryRozdeleni[i]);
         };
-        if (!OtevriSituaci(volby, zpravy, AnsiString::FromUtf8(situace), rozdeleni, zmenRozdeleni, nastaveni))
+        if (!OtevriSituaci(volby, zpravy, jmeno, rozdeleni, zmenRozdeleni, nastaveni))
             return krajeNacteny ? KodOdmitnuto : KodChybaPouziti;
     }
     if (a.mandaty) nastaveni.Poslancu = AnsiString::FromUtf8(*a.mandaty);
@@ -63,9 +75,42 @@ int SpustCli(const TArgumentyCli& a, std::ostream& out) {
     if (a.minStrany) nastaveni.MinStrany = *a.minStrany;
     if (a.minKoalice) nastaveni.MinKoalice = *a.minKoalice;
 
+    if (a.pruzkum) {
+        std::ifstream soubor(*a.pruzkum, std::ios::binary);
+        std::ostringstream text;
+        text << soubor.rdbuf();
+        if (!soubor) {
+            std::cerr << "tarnik-cli: Soubor průzkumu " << *a.pruzkum << " nelze přečíst.\n";
+            return KodChybaPouziti;
+        }
+        std::string chyba;
+        const auto pruzkum = PrectiPruzkum(volby, text.str(), chyba);
+        if (!pruzkum) {
+            std::cerr << "tarnik-cli: " << *a.pruzkum << ": " << chyba << '\n';
+            return KodChybaPouziti;
+        }
+        if (!PromitniPruzkum(volby, zpravy, *pruzkum)) return KodOdmitnuto;
+    }
+
     const std::uint32_t seed = a.seed.value_or(static_cast<std::uint32_t>(std::time(nullptr)));
     const std::optional<TPrahy> prahy = PrahyPolozek(nastaveni.MinStrany, nastaveni.MinKoalice);
-    TVysledekCli vysledek{metoda, OddelovacZLocale(""), nastaveni.NazevRozdeleni, {}};
+    const char oddelovac = OddelovacZLocale("");
+    if (a.simulace) {
+        std::optional<TZadaniSimulace> zadani =
+            ZadaniSimulace(volby, zpravy, nastaveni.Poslancu, prahy, metoda);
+        if (!zadani) return KodOdmitnuto;
+        zadani->Behu = *a.simulace;
+        zadani->Respondentu = a.respondentu.value_or(zadani->Respondentu);
+        zadani->Seminko = seed;
+        zadani->RozptylKraju = a.rozptylKraju.value_or(0) / 100;
+        const TVysledekSimulace simulace = Simuluj(volby, *zadani, a.vlaken);
+        if (simulace.Nespocteno > 0)
+            std::cerr << "Výpočet odmítl " << simulace.Nespocteno << " z " << simulace.Behu
+                      << " běhů, první zpráva: " << simulace.Zprava << '\n';
+        VypisSimulace(out, a.format, simulace, oddelovac);
+        return KodSpocteno;
+    }
+    TVysledekCli vysledek{metoda, oddelovac, nastaveni.NazevRozdeleni, {}};
     volby.Losovani.Randomize(seed);
     if (a.porovnat) vysledek.porovnani = PorovnejMetody(volby, nastaveni.Poslancu, prahy);
     if (!SpoctiVolby(volby, zpravy, nastaveni.Poslancu, prahy, metoda)) return KodOdmitnuto;

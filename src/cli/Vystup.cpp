@@ -1,14 +1,17 @@
 #include "cli/Vystup.h"
 
 #include "platforma/Cisla.h"
+#include "volby/ExportSimulace.h"
 #include "volby/ExportVysledku.h"
 #include "volby/Indexy.h"
 #include "volby/Losy.h"
 #include "volby/Model.h"
 #include "volby/ScitaciMetoda.h"
+#include "volby/Simulace.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdio>
 #include <iomanip>
 
@@ -196,4 +199,84 @@ void Vypis(std::ostream& out, TFormatVystupu format, const TVolby& volby, const 
     case TFormatVystupu::Json: vypis.Json(vysledek); break;
     case TFormatVystupu::Csv: vypis.Csv(); break;
     }
+}
+
+void VypisSimulace(std::ostream& out, TFormatVystupu format, const TVysledekSimulace& v, char oddelovac) {
+    const TZadaniSimulace& z = v.Zadani;
+    const std::string metoda = Metody[z.Metoda].Nazev;
+    const double behu = static_cast<double>(std::max<std::int64_t>(v.Spoctenych(), 1));
+    const std::vector<TKoalice> koalice = Koalice(v);
+    if (format == TFormatVystupu::Csv) {
+        out << CsvSimulace(v, metoda, CsvProProgramy);
+        return;
+    }
+    if (format == TFormatVystupu::Json) {
+        ::Json j;
+        j["simulace"] = {
+            {"behu", v.Behu},
+            {"respondentu", std::llround(z.Respondentu)},
+            {"seminko", z.Seminko},
+            {"metoda", metoda},
+            {"min_strany", z.Prahy.Strany},
+            // One number, or the thresholds of coalitions of 2, 3, 4 and more parties.
+            {"min_koalice", z.Prahy.JedenProKoalice() ? ::Json(z.Prahy.Koalice[0]) : ::Json(z.Prahy.Koalice)},
+            {"mandatu", z.Mandatu},
+            {"rozptyl_kraju", z.RozptylKraju},
+            {"nespocteno", v.Nespocteno}};
+        ::Json strany = ::Json::array();
+        for (int p = 0; p < v.PocetStran(); ++p) {
+            const TSouhrnRozdeleni s = SouhrnStrany(v, p);
+            strany.push_back({{"zkratka", v.Zkratky[p]},
+                              {"pruzkum", v.Pruzkum[p]},
+                              {"prumer", s.Prumer},
+                              {"median", s.Median},
+                              {"interval90", {s.Od, s.Do}},
+                              {"prosla_pst", v.Prosla[p] / behu},
+                              {"nejvetsi_pst", v.Nejvetsi[p] / behu}});
+        }
+        j["strany"] = std::move(strany);
+        ::Json seznam = ::Json::array();
+        for (const TKoalice& k : koalice) {
+            ::Json zkratky = ::Json::array();
+            for (int p : k.Strany)
+                zkratky.push_back(v.Zkratky[p]);
+            seznam.push_back({{"strany", std::move(zkratky)}, {"vetsina_pst", k.Vetsina}});
+        }
+        j["koalice"] = std::move(seznam);
+        out << j.dump(2) << '\n';
+        return;
+    }
+    const auto procenta = [&](double podil) {
+        return FloatToStrF(100 * podil, ffFixed, 5, 2, oddelovac).ToUtf8();
+    };
+    const auto cislo = [&](double hodnota) {
+        return FloatToStrF(hodnota, ffFixed, 5, 1, oddelovac).ToUtf8();
+    };
+    out << "Simulace: " << v.Behu << " běhů, " << std::llround(z.Respondentu) << " respondentů, semínko "
+        << z.Seminko << "\nMetoda: " << metoda << ", minimum pro stranu " << cislo(z.Prahy.Strany)
+        << " %, pro koalici " << TextPrahuKoalic(z.Prahy, cislo) << " %, mandátů " << z.Mandatu;
+    if (z.RozptylKraju > 0) out << ", rozptyl krajů " << cislo(100 * z.RozptylKraju) << " %";
+    out << "\n\n"
+        << Sloupec("Strana", 16, false) << Sloupec("Průzkum %", 10, true) << Sloupec("Průměr", 8, true)
+        << Sloupec("Medián", 8, true) << Sloupec("90% interval", 14, true) << Sloupec("Projde %", 10, true)
+        << Sloupec("Největší %", 12, true) << '\n';
+    // Parties the poll leaves at 0 can win nothing.
+    for (int p = 0; p < v.PocetStran(); ++p) {
+        if (v.Pruzkum[p] <= 0) continue;
+        const TSouhrnRozdeleni s = SouhrnStrany(v, p);
+        out << Sloupec(v.Zkratky[p], 16, false)
+            << Sloupec(FloatToStrF(v.Pruzkum[p], ffFixed, 5, 2, oddelovac).ToUtf8(), 10, true)
+            << Sloupec(cislo(s.Prumer), 8, true) << Sloupec(std::to_string(s.Median), 8, true)
+            << Sloupec(std::to_string(s.Od) + "–" + std::to_string(s.Do), 14, true)
+            << Sloupec(procenta(v.Prosla[p] / behu), 10, true)
+            << Sloupec(procenta(v.Nejvetsi[p] / behu), 12, true) << '\n';
+    }
+    if (!v.KoaliceSpocteny) {
+        out << "\nKoalice se nepočítají: v některém běhu získalo mandáty víc než " << MaxStranKoalic
+            << " stran.\n";
+        return;
+    }
+    out << "\nKoalice s většinou mandátů alespoň v 1 % běhů\n";
+    for (const TKoalice& k : koalice)
+        out << Sloupec(procenta(k.Vetsina) + " %", 10, true) << "  " << NazevKoalice(v, k.Strany) << '\n';
 }

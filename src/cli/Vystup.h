@@ -17,3 +17,9 @@ struct TVysledekCli {
 };
 
 void Vypis(std::ostream& out, TFormatVystupu format, const TVolby& volby, const TVysledekCli& vysledek);
+
+struct TVysledekSimulace;
+// The summary of a simulation: its inputs, per party and per coalition. `oddelovac`: the user's
+// decimal separator, for the readable table.
+void VypisSimulace(std::ostream& out, TFormatVystupu format, const TVysledekSimulace& vysledek,
+                   char oddelovac);

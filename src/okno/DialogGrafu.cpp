@@ -2,17 +2,14 @@
 
 #include "okno/GrafParlamentu.h"
 #include "okno/PrevodTextu.h"
-#include "okno/UlozeniSouboru.h"
+#include "okno/SpolecneGrafu.h"
 #include "okno/VolbaSouboru.h"
 #include "volby/Model.h"
 #include "volby/PaletaStran.h"
 
-#include <QBuffer>
 #include <QDialogButtonBox>
-#include <QImage>
 #include <QPainter>
 #include <QPushButton>
-#include <QSvgGenerator>
 #include <QVBoxLayout>
 
 namespace {
@@ -20,13 +17,6 @@ namespace {
 const TDialogSouboru DialogObrazku{QString::fromUtf8("Uložit graf parlamentu"),
                                    QString::fromUtf8("Obrázek PNG (*.png);;Obrázek SVG (*.svg)"),
                                    QStringLiteral("png"), true};
-
-// A PNG is this wide, whatever the window's size, with the proportions seen on screen.
-constexpr int SirkaPng = 1600;
-
-QColor BarvaStrany(std::int32_t barva) {
-    return QColor(barva & 0xFF, (barva >> 8) & 0xFF, (barva >> 16) & 0xFF);
-}
 
 } // namespace
 
@@ -67,25 +57,6 @@ TDialogGrafu::TDialogGrafu(const TVolby& volby, const QString& titulek, TVolbaSo
 void TDialogGrafu::UlozitObrazekClick() {
     const QString soubor = volbaSouboru_.Vyber(DialogObrazku);
     if (soubor.isEmpty()) return;
-    QByteArray obsah;
-    QBuffer buffer(&obsah);
-    buffer.open(QIODevice::WriteOnly);
-    if (soubor.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&buffer);
-        svg.setSize(graf_->size());
-        svg.setViewBox(graf_->rect());
-        svg.setTitle(windowTitle());
-        QPainter p(&svg);
-        graf_->Kresli(p, graf_->rect());
-    } else {
-        const QSize velikost(SirkaPng, SirkaPng * graf_->height() / std::max(graf_->width(), 1));
-        QImage obrazek(velikost, QImage::Format_RGB32);
-        {
-            QPainter p(&obrazek);
-            graf_->Kresli(p, obrazek.rect());
-        }
-        obrazek.save(&buffer, "PNG");
-    }
-    UlozSoubor(zpravy_, soubor, obsah);
+    UlozObrazek(zpravy_, soubor, graf_->size(), windowTitle(),
+                [this](QPainter& p, const QRectF& plocha) { graf_->Kresli(p, plocha); });
 }

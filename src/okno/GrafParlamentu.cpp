@@ -1,5 +1,7 @@
 #include "okno/GrafParlamentu.h"
 
+#include "okno/SpolecneGrafu.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -48,15 +50,6 @@ std::vector<int> MandatyRad(int mandatu, int rad) {
                 ++rozdano;
             }
     return pocty;
-}
-
-QFont Pismo(double velikost, bool tucne = false) {
-    QFont pismo;
-    pismo.setFamilies({"DejaVu Sans", "Liberation Sans", "Arial"});
-    pismo.setStyleHint(QFont::SansSerif);
-    pismo.setPixelSize(std::max(1, static_cast<int>(std::lround(velikost))));
-    pismo.setBold(tucne);
-    return pismo;
 }
 
 } // namespace
@@ -138,11 +131,11 @@ TRozvrhGrafu TGrafParlamentu::Rozvrhni(const QRectF& plocha) const {
     rozvrh.Velikost = velikost;
     const double okraj = velikost;
     QRectF zbytek = plocha.adjusted(okraj, okraj * 0.8, -okraj, -okraj);
-    const double vyskaTitulku = QFontMetricsF(Pismo(velikost * 1.3, true)).height();
+    const double vyskaTitulku = QFontMetricsF(PismoGrafu(velikost * 1.3, true)).height();
     rozvrh.Titulek = QRectF(zbytek.left(), zbytek.top(), zbytek.width(), vyskaTitulku);
     zbytek.setTop(zbytek.top() + vyskaTitulku + velikost * 0.6);
     // The majority's label stands above the half circle, a gap below it.
-    const double vyskaPopisku = QFontMetricsF(Pismo(velikost)).height() * 1.3;
+    const double vyskaPopisku = QFontMetricsF(PismoGrafu(velikost)).height() * 1.3;
     const double mezera = velikost * 1.2;
     const double r = rozlozeni_.Polomer;
     const double vyskaPriSirce = zbytek.width() / (2 * (1 + r)) * (1 + 2 * r);
@@ -160,7 +153,7 @@ TRozvrhGrafu TGrafParlamentu::Rozvrhni(const QRectF& plocha) const {
     double sirkaPolozky = 0, vyskaRadku = 0, ctverec = 0;
     int sloupcu = 1, radku = 0;
     for (;; pismo = std::max(pismo * 0.92, NejmensiPismo)) {
-        const QFontMetricsF miry(Pismo(pismo)), miryMandatu(Pismo(pismo, true));
+        const QFontMetricsF miry(PismoGrafu(pismo)), miryMandatu(PismoGrafu(pismo, true));
         rozvrh.SirkaNazvu = rozvrh.SirkaMandatu = 0;
         for (int j : vLegende) {
             rozvrh.SirkaNazvu = std::max(rozvrh.SirkaNazvu, miry.horizontalAdvance(strany_[j].Zkratka));
@@ -195,8 +188,8 @@ TRozvrhGrafu TGrafParlamentu::Rozvrhni(const QRectF& plocha) const {
 }
 
 void TGrafParlamentu::KresliLegendu(QPainter& p, const TRozvrhGrafu& rozvrh) const {
-    const QFont pismoLegendy = Pismo(rozvrh.PismoLegendy);
-    const QFont pismoMandatu = Pismo(rozvrh.PismoLegendy, true);
+    const QFont pismoLegendy = PismoGrafu(rozvrh.PismoLegendy);
+    const QFont pismoMandatu = PismoGrafu(rozvrh.PismoLegendy, true);
     const double ctverec = QFontMetricsF(pismoLegendy).height() * 0.75;
     auto polozka = rozvrh.Legenda.begin();
     for (const TStranaGrafu& s : strany_) {
@@ -227,7 +220,7 @@ void TGrafParlamentu::Kresli(QPainter& p, const QRectF& plocha) const {
     p.setRenderHint(QPainter::TextAntialiasing);
     p.fillRect(plocha, Qt::white);
     p.setPen(BarvaTextu);
-    p.setFont(Pismo(velikost * 1.3, true));
+    p.setFont(PismoGrafu(velikost * 1.3, true));
     p.drawText(rozvrh.Titulek, Qt::AlignCenter, titulek_);
     KresliLegendu(p, rozvrh);
 
@@ -248,7 +241,7 @@ void TGrafParlamentu::Kresli(QPainter& p, const QRectF& plocha) const {
     }
 
     // The majority: a dashed line through the middle, where the seats of one half end.
-    p.setFont(Pismo(velikost));
+    p.setFont(PismoGrafu(velikost));
     const double vyskaPopisku = QFontMetricsF(p.font()).height() * 1.3;
     const double vrchol = stred.y() - meritko * (1 + r) - velikost * 0.2;
     p.setPen(QPen(BarvaVetsiny, std::max(1.0, velikost / 9), Qt::DashLine));
@@ -259,10 +252,10 @@ void TGrafParlamentu::Kresli(QPainter& p, const QRectF& plocha) const {
 
     // The size of the house in the middle.
     const double vnitrni = meritko * (VnitrniPolomer - r);
-    p.setFont(Pismo(vnitrni * 0.42, true));
+    p.setFont(PismoGrafu(vnitrni * 0.42, true));
     p.drawText(QRectF(stred.x() - vnitrni, stred.y() - vnitrni * 0.72, 2 * vnitrni, vnitrni * 0.5),
                Qt::AlignCenter, QString::number(Mandatu()));
-    p.setFont(Pismo(vnitrni * 0.16));
+    p.setFont(PismoGrafu(vnitrni * 0.16));
     p.drawText(QRectF(stred.x() - vnitrni, stred.y() - vnitrni * 0.24, 2 * vnitrni, vnitrni * 0.24),
                Qt::AlignCenter, QString::fromUtf8("mandátů"));
     p.restore();

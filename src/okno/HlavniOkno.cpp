@@ -195,6 +195,16 @@ void TForm1::VytvorMenu() {
     Oprogramu1 =
         polozka(Npovda1, "&O programu...", "Název, verze a autor programu.", &TForm1::Oprogramu1Click);
     Oprogramu1->setIcon(IkonaInformace());
+    // Poll and simulation work on the data entered, computed or not, so their menu stays enabled.
+    Pruzkum1 = menuBar()->addMenu(QString::fromUtf8("Průzk&um"));
+    Promitnoutpruzkum1 =
+        polozka(Pruzkum1, "&Průzkum...",
+                "Promítne celostátní procenta průzkumu do krajů podle jejich dosavadního profilu.",
+                &TForm1::Promitnoutpruzkum1Click);
+    Simulace1 =
+        polozka(Pruzkum1, "&Simulace...",
+                "Spočte mnoho voleb s procenty rozptýlenými jako v průzkumu a ukáže šance stran a koalic.",
+                &TForm1::Simulace1Click);
 }
 
 void TForm1::VytvorGroupBox1() {

@@ -5,6 +5,7 @@
 
 #include "okno/VolbaSouboru.h"
 #include "platforma/AnsiString.h"
+#include "platforma/CestaSouboru.h"
 #include "volby/Vypocet.h"
 
 #include <QFont>
@@ -14,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+class TJmenoSouboru;
 class QAction;
 class QComboBox;
 class QGroupBox;
@@ -91,6 +93,9 @@ public:
     QAction* Porovnatmetody1;
     QAction* Grafparlamentu1;
     QAction* Exportovatvysledky1;
+    QMenu* Pruzkum1;
+    QAction* Promitnoutpruzkum1;
+    QAction* Simulace1;
     QMenu* Npovda1;
     QAction* Napovednytext1;
     QAction* Oprogramu1;
@@ -112,6 +117,8 @@ public:
     void Porovnatmetody1Click();
     void Grafparlamentu1Click();
     void Exportovatvysledky1Click();
+    void Promitnoutpruzkum1Click();
+    void Simulace1Click();
     void BtnSpoctiRepClick();
     void EditUcastEnter(QLineEdit* Sender);
     void BtnCisloClick();
@@ -128,7 +135,7 @@ public:
     std::optional<TPrahy> VybranePrahy() const;
 
     // Loaders: the core loads the files, these fill the lists and grids.
-    bool NactiStrany(const AnsiString& soubor);
+    bool NactiStrany(const TJmenoSouboru& soubor);
     bool NactiRozdeleni();
     bool NactiKraje(const AnsiString& soubor);
     void NactiMapu(int index);
@@ -149,7 +156,7 @@ private:
     // file failed: the division in force then stays, with its data and map, chosen again in the list.
     bool ZmenRozdeleni(int j);
     // Opens the situation `soubor` into the window, as "Otevřít..." does after its dialog.
-    bool OtevriSituaci(const QString& soubor);
+    bool OtevriSituaci(const TJmenoSouboru& soubor);
     // The caption of the region's box: after a method whose second scrutiny moves seats between
     // the regions, the seats allotted to the region shown and the seats elected there.
     void PopisKraje();

@@ -1,7 +1,24 @@
 #include "okno/MapaObrazek.h"
 
+#include "platforma/CteniSouboru.h"
+
+#include <QBuffer>
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPixmap>
+
+bool NactiObrazekMapy(const std::string& cesta, QImage& obrazek, QByteArray& format) {
+    TObsahSouboru soubor = PrectiSoubor(cesta);
+    if (soubor.stav != TStavSouboru::Precten) return false;
+    QByteArray data =
+        QByteArray::fromRawData(soubor.bajty.data(), static_cast<qsizetype>(soubor.bajty.size()));
+    QBuffer zdroj(&data);
+    zdroj.open(QIODevice::ReadOnly);
+    QImageReader ctecka(&zdroj);
+    // The format is known only before the reading.
+    format = ctecka.format();
+    return ctecka.read(&obrazek);
+}
 
 TMapa::TMapa(QWidget* rodic) : QLabel(rodic) {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);

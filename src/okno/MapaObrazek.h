@@ -5,6 +5,13 @@
 #include <QImage>
 #include <QLabel>
 
+#include <string>
+
+// Reads the map picture at `cesta` (a path as the system takes it) into `obrazek`, and its format
+// (such as "bmp") into `format`. Only a regular file of a data file's size is read, as every data
+// file is; false when it is none or holds no picture.
+bool NactiObrazekMapy(const std::string& cesta, QImage& obrazek, QByteArray& format);
+
 class TMapa : public QLabel {
     Q_OBJECT
 public:

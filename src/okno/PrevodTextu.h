@@ -1,8 +1,10 @@
 #pragma once
-// Text between the model (Windows-1250 bytes) and Qt (Unicode).
+// Text between the model (Windows-1250 bytes) and Qt (Unicode), and file names from Qt's dialogs.
 
 #include "platforma/AnsiString.h"
+#include "platforma/CestaSouboru.h"
 
+#include <QFile>
 #include <QString>
 
 inline QString ZAnsi(const AnsiString& text) {
@@ -10,4 +12,8 @@ inline QString ZAnsi(const AnsiString& text) {
 }
 inline AnsiString DoAnsi(const QString& text) {
     return AnsiString::FromUtf8(text.toStdString());
+}
+// A file name that the user chose, as the file system spells it; never through Windows-1250.
+inline TJmenoSouboru JmenoSouboru(const QString& soubor) {
+    return TJmenoSouboru::ZeSystemu(QFile::encodeName(soubor).toStdString());
 }

@@ -4,17 +4,22 @@
 
 #include "okno/DialogGrafu.h"
 #include "okno/DialogPorovnani.h"
+#include "okno/DialogPruzkumu.h"
+#include "okno/DialogSimulace.h"
 #include "okno/MrizkaVysledku.h"
 #include "okno/PrevodTextu.h"
 #include "okno/UlozeniSouboru.h"
 #include "okno/VolbaSouboru.h"
 #include "platforma/CestaSouboru.h"
 #include "platforma/Cisla.h"
+#include "platforma/CteniSouboru.h"
 #include "platforma/Zpravy.h"
 #include "volby/ExportVysledku.h"
 #include "volby/Model.h"
 #include "volby/PorovnaniMetod.h"
+#include "volby/Pruzkum.h"
 #include "volby/ScitaciMetoda.h"
+#include "volby/Simulace.h"
 #include "volby/Situace.h"
 #include "volby/Vypocet.h"
 #include "volby/Zadavani.h"
@@ -24,7 +29,6 @@
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QLineEdit>
@@ -89,10 +93,10 @@ void TForm1::Novevolby1Click() {
 
 void TForm1::Otevrit1Click() {
     const QString soubor = volbaSouboru_->Vyber(DialogOtevritSituaci);
-    if (!soubor.isEmpty()) OtevriSituaci(soubor);
+    if (!soubor.isEmpty()) OtevriSituaci(JmenoSouboru(soubor));
 }
 
-bool TForm1::OtevriSituaci(const QString& soubor) {
+bool TForm1::OtevriSituaci(const TJmenoSouboru& soubor) {
     std::vector<AnsiString> rozdeleni;
     for (int i = 0; i < CBRozdeleni->count(); ++i)
         rozdeleni.push_back(DoAnsi(CBRozdeleni->itemText(i)));
@@ -100,7 +104,7 @@ bool TForm1::OtevriSituaci(const QString& soubor) {
     // A division that fails to load leaves the data as they were, and so their flags.
     const bool kraje = volby_.KrajeUpraveny, republika = volby_.RepublikaUpravena, platne = volby_.VysledkyPlatne;
     const bool otevreno = ::OtevriSituaci(
-        volby_, zpravy_, DoAnsi(soubor), rozdeleni,
+        volby_, zpravy_, soubor, rozdeleni,
         [&](int j) {
             CBRozdeleni->setCurrentIndex(j);
             if (ZmenRozdeleni(j)) return true;
@@ -124,7 +128,7 @@ bool TForm1::OtevriSituaci(const QString& soubor) {
 
 void TForm1::Volbydosnemovny1Click(int rok) {
     const TZakon* zakon = ZakonVoleb(rok);
-    if (zakon == nullptr || !OtevriSituaci(QString::fromStdString(SouborVoleb(rok)))) return;
+    if (zakon == nullptr || !OtevriSituaci(SouborVoleb(rok))) return;
     CBMetoda->setCurrentIndex(zakon->Metoda);
     CBMinStrany->setCurrentIndex(zakon->MinStrany);
     CBMinKoalice->setCurrentIndex(zakon->MinKoalice);
@@ -133,13 +137,14 @@ void TForm1::Volbydosnemovny1Click(int rok) {
 void TForm1::Ulozit1Click() {
     const QString soubor = volbaSouboru_->Vyber(DialogUlozitSituaci);
     if (soubor.isEmpty()) return;
-    UlozSituaci(volby_, DoAnsi(soubor), {DoAnsi(CBRozdeleni->currentText()), DoAnsi(EditMandaty->text()),
-                                 CBMinStrany->currentIndex(), CBMinKoalice->currentIndex()});
+    UlozSituaci(volby_, zpravy_, JmenoSouboru(soubor),
+                {DoAnsi(CBRozdeleni->currentText()), DoAnsi(EditMandaty->text()), CBMinStrany->currentIndex(),
+                 CBMinKoalice->currentIndex()});
 }
 
 void TForm1::Otevritseznamstran1Click() {
     const QString soubor = volbaSouboru_->Vyber(DialogStran);
-    if (!soubor.isEmpty()) NactiStrany(DoAnsi(soubor));
+    if (!soubor.isEmpty()) NactiStrany(JmenoSouboru(soubor));
 }
 
 void TForm1::Konec1Click() {
@@ -150,13 +155,13 @@ void TForm1::Napovednytext1Click() {
     const QFileInfo readme(QString::fromStdString(CestaSouboru(AnsiString::Ascii(".\\readme.txt"))));
     if (QDesktopServices::openUrl(QUrl::fromLocalFile(readme.absoluteFilePath()))) return;
     // The desktop has no viewer for text files: the program shows the file itself.
-    QFile soubor(readme.absoluteFilePath());
-    if (!readme.isFile() || readme.size() > NejvetsiNapoveda || !soubor.open(QIODevice::ReadOnly)) {
+    const TObsahSouboru soubor = PrectiSoubor(JmenoSouboru(readme.absoluteFilePath()).Cesta());
+    if (soubor.stav != TStavSouboru::Precten || static_cast<qint64>(soubor.bajty.size()) > NejvetsiNapoveda) {
         zpravy_.MessageBox("Nejde otevřít soubor s nápovědou readme.txt.", "Soubor nenalezen",
                                 MB_ICONERROR);
         return;
     }
-    QString text = ZAnsi(AnsiString(soubor.readAll().toStdString()));
+    QString text = ZAnsi(AnsiString(soubor.bajty));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
     UkazNapovedu(text, this);
 }
@@ -213,4 +218,22 @@ void TForm1::Exportovatvysledky1Click() {
     if (!volby_.VysledkyPlatne) return;
     const QString soubor = volbaSouboru_->Vyber(DialogExportu);
     if (!soubor.isEmpty()) UlozSoubor(zpravy_, soubor, QByteArray::fromStdString(CsvVysledku(volby_)));
+}
+
+void TForm1::Promitnoutpruzkum1Click() {
+    auto* dialog = new TDialogPruzkumu(volby_, DecimalSeparator, zpravy_, this);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        if (!SmiPromitnoutPruzkum(volby_, zpravy_) || !PromitniPruzkum(volby_, zpravy_, dialog->Pruzkum()))
+            return;
+        CBNazevKrajeChange();
+        GridCelkem->Model()->Obnov();
+        PovolVysledky1();
+    });
+    Otevri(dialog);
+}
+
+void TForm1::Simulace1Click() {
+    const std::optional<TZadaniSimulace> zadani = ZadaniSimulace(volby_, zpravy_, DoAnsi(EditMandaty->text()),
+                                                                 VybranePrahy(), CBMetoda->currentIndex());
+    if (zadani) Otevri(new TDialogSimulace(volby_, *zadani, DecimalSeparator, *volbaSouboru_, zpravy_, this));
 }

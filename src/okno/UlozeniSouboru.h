@@ -1,6 +1,6 @@
 #pragma once
-// Writing a file that the user chose, all or nothing: the new content goes to a temporary file that
-// replaces the old one only when it is complete, so a failure never leaves half a file behind.
+// Writing a file that the user chose, all or nothing, as every file of the program is written
+// (ZapisSouboru.h): a failure never leaves half a file or a remnant behind.
 
 #include <QByteArray>
 #include <QString>

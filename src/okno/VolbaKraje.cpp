@@ -14,7 +14,6 @@
 #include "volby/NacitaniDat.h"
 
 #include <QComboBox>
-#include <QImageReader>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -32,7 +31,7 @@ bool ZachovavaBarvy(const QByteArray& format) {
 
 } // namespace
 
-bool TForm1::NactiStrany(const AnsiString& soubor) {
+bool TForm1::NactiStrany(const TJmenoSouboru& soubor) {
     if (!::NactiStrany(volby_, zpravy_, soubor)) return false;
     SrovnejRadkyMrizek();
     return true;
@@ -71,12 +70,9 @@ bool TForm1::NactiKraje(const AnsiString& soubor) {
 
 void TForm1::NactiMapu(int index) {
     const AnsiString& soubor = volby_.MapyRozdeleni[index];
-    QImageReader ctecka;
-    if (!soubor.IsEmpty()) ctecka.setFileName(QString::fromStdString(CestaSouboru(soubor)));
-    // The format is known only before the reading.
-    const QByteArray format = ctecka.format();
     QImage obrazek;
-    if (!soubor.IsEmpty() && ctecka.read(&obrazek)) {
+    QByteArray format;
+    if (!soubor.IsEmpty() && NactiObrazekMapy(CestaSouboru(soubor), obrazek, format)) {
         Mapa->Zobraz(obrazek, ZachovavaBarvy(format));
         MapaAktivni = true;
     } else {

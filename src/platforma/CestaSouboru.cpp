@@ -6,7 +6,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The entry of `slozka` whose name equals `cast` without regard to case, or `cast` itself.
+// The entry of `slozka` whose name equals `cast` without regard to case, or `cast` itself. Only
+// names that Windows-1250 holds whole can match: a name whose letters the code page lacks would
+// otherwise match any other such name through the '?' that stands for them.
 fs::path NajdiBezVelikosti(const fs::path& slozka, const fs::path& cast) {
     std::error_code chyba;
     if (fs::exists(slozka / cast, chyba)) return cast;
@@ -14,7 +16,9 @@ fs::path NajdiBezVelikosti(const fs::path& slozka, const fs::path& cast) {
     for (fs::directory_iterator it(slozka.empty() ? fs::path(".") : slozka, chyba), konec;
          !chyba && it != konec; it.increment(chyba)) {
         const fs::path nazev = it->path().filename();
-        if (AnsiString::FromUtf8(CestaUtf8(nazev)).StejneBezVelikosti(hledane)) return nazev;
+        const std::string utf8 = CestaUtf8(nazev);
+        const AnsiString ansi = AnsiString::FromUtf8(utf8);
+        if (ansi.StejneBezVelikosti(hledane) && ansi.ToUtf8() == utf8) return nazev;
     }
     return cast;
 }
@@ -47,4 +51,26 @@ std::string CestaSouboru(const AnsiString& jmeno, const fs::path& zaklad) {
         vysledek /= NajdiBezVelikosti(vysledek, cast);
     }
     return CestaUtf8(vysledek);
+}
+
+TJmenoSouboru TJmenoSouboru::ZeSystemu(std::string jmeno) {
+    TJmenoSouboru j;
+    j.jmeno_ = std::move(jmeno);
+    j.zeSystemu_ = true;
+    return j;
+}
+
+std::string TJmenoSouboru::Cesta() const {
+    return zeSystemu_ ? jmeno_ : CestaSouboru(AnsiString(jmeno_));
+}
+
+std::string TJmenoSouboru::Text() const {
+    return zeSystemu_ ? jmeno_ : AnsiString(jmeno_).ToUtf8();
+}
+
+std::optional<AnsiString> TJmenoSouboru::Ansi() const {
+    if (!zeSystemu_) return AnsiString(jmeno_);
+    AnsiString ansi = AnsiString::FromUtf8(jmeno_);
+    if (ansi.ToUtf8() != jmeno_) return std::nullopt;
+    return ansi;
 }

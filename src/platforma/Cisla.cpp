@@ -2,6 +2,7 @@
 
 #include "platforma/Exception.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -248,3 +249,23 @@ AnsiString FloatToStrF(double hodnota, TFloatFormat format, int presnost, int ci
 }
 
 AnsiString FloatToStr(double hodnota, char oddelovac) { return FloatToStrF(hodnota, ffGeneral, 15, 0, oddelovac); }
+
+AnsiString FloatToStrPresne(double hodnota, char oddelovac) {
+    AnsiString tvar = FloatToStr(hodnota, oddelovac);
+    if (!std::isfinite(hodnota) || CtiCislo(tvar, oddelovac) == hodnota) return tvar;
+    // The shortest digits that read back, as "1.7976931348623157e+308".
+    char buf[40];
+    const char* konec =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(hodnota), std::chars_format::scientific).ptr;
+    const char* e = std::find(static_cast<const char*>(buf), konec, 'e');
+    Desetinne d;
+    d.zaporne = std::signbit(hodnota);
+    for (const char* c = buf; c != e; ++c)
+        if (*c != '.') d.cislice += *c;
+    while (d.cislice.size() > 1 && d.cislice.back() == '0')
+        d.cislice.pop_back();
+    int exponent = 0;
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), konec, exponent);
+    d.exponent = exponent + 1;
+    return AnsiString(ObecnyTvar(d, 15, oddelovac));
+}

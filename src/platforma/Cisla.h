@@ -29,3 +29,7 @@ enum TFloatFormat { ffGeneral, ffFixed };
 AnsiString FloatToStrF(double hodnota, TFloatFormat format, int presnost, int cislic, char oddelovac);
 // The general form with 15 significant digits, as in "71,5", "1E-5" or "2,5E20".
 AnsiString FloatToStr(double hodnota, char oddelovac);
+// The general form with as few digits as read back to exactly `hodnota`: FloatToStr's form when
+// its 15 digits do, up to 17 digits otherwise (1,7976931348623157E308 instead of a form beyond the
+// largest double).
+AnsiString FloatToStrPresne(double hodnota, char oddelovac);

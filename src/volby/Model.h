@@ -3,6 +3,7 @@
 // and the election that holds them with the divisions, the drawn seats and the state flags.
 
 #include "platforma/AnsiString.h"
+#include "platforma/CestaSouboru.h"
 #include "platforma/Losovani.h"
 #include "volby/Losy.h"
 
@@ -89,7 +90,7 @@ struct TVolby {
     int PocetKraju = 0;
     int PocetRozdeleni = 0;
     // The party list loaded last with success, as its name was given.
-    AnsiString SouborStran;
+    TJmenoSouboru SouborStran;
 
     // The seats the last computation gave by lot.
     TLosovanyMandat Losy[MaxLosu];

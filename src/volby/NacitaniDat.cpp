@@ -1,6 +1,7 @@
 #include "volby/NacitaniDat.h"
 
 #include "platforma/Cisla.h"
+#include "platforma/CteniSouboru.h"
 #include "platforma/TIniFile.h"
 #include "platforma/Zpravy.h"
 #include "volby/Model.h"
@@ -9,22 +10,47 @@
 #include <algorithm>
 #include <string>
 
-bool NactiStrany(TVolby& volby, TZpravy& zpravy, const AnsiString& soubor) {
+namespace {
+
+// A file that is there but is no regular file or is too large is refused with its own message; a
+// missing one is told by the caller's message.
+bool Odmitnuty(TZpravy& zpravy, const TIniFile& ini) {
+    const TStavSouboru stav = ini.Stav();
+    if (stav != TStavSouboru::NeniSoubor && stav != TStavSouboru::PrilisVelky) return false;
+    zpravy.MessageBox(ProcNelzePrecist(stav, ini.FileName().Text()), "Soubor nelze načíst", MB_ICONERROR);
+    return true;
+}
+
+// Parties and regions are told apart by their sections: two sections of one name would read as one,
+// and every later party would take the keys of the next one in situation files.
+bool OpakujeSeSekce(TZpravy& zpravy, const TIniFile& ini) {
+    const std::vector<AnsiString> opakovane = ini.OpakovaneSekce();
+    if (opakovane.empty()) return false;
+    zpravy.MessageBox("V souboru " + ini.FileName().Text() + " se opakuje sekce [" + opakovane[0].ToUtf8() +
+                          "] (velikost písmen se nerozlišuje).\nSoubor se proto nenačte.",
+                      "Opakovaná sekce", MB_ICONERROR);
+    return true;
+}
+
+} // namespace
+
+bool NactiStrany(TVolby& volby, TZpravy& zpravy, const TJmenoSouboru& soubor) {
     TIniFile ini(soubor);
+    if (Odmitnuty(zpravy, ini) || OpakujeSeSekce(zpravy, ini)) return false;
     const std::vector<AnsiString> sekce = ini.ReadSections();
     volby.PocetStran = static_cast<int>(sekce.size());
     if (volby.PocetStran == 0) {
-        zpravy.MessageBox("Nejde najít soubor se stranami " + soubor.ToUtf8() +
-                                    " nebo je prázdný.\nMusí být v aktuálním adresáři, odkud je program "
-                                    "volán.\n\nProsím, ukončete program a napravte to.",
-                                "Soubor nenalezen", MB_ICONERROR);
+        zpravy.MessageBox("Nejde najít soubor se stranami " + soubor.Text() +
+                              " nebo je prázdný.\nMusí být v aktuálním adresáři, odkud je program "
+                              "volán.\n\nProsím, ukončete program a napravte to.",
+                          "Soubor nenalezen", MB_ICONERROR);
         return false;
     }
     if (volby.PocetStran > MaxStran) {
-        zpravy.MessageBox("V souboru " + soubor.ToUtf8() +
-                                    " je příliš mnoho stran.\n\nPokud vám vadí, že strany navíc odříznu, "
-                                    "kontaktujte autora.",
-                                "Příliš mnoho stran", MB_ICONERROR);
+        zpravy.MessageBox("V souboru " + soubor.Text() +
+                              " je příliš mnoho stran.\n\nPokud vám vadí, že strany navíc odříznu, "
+                              "kontaktujte autora.",
+                          "Příliš mnoho stran", MB_ICONERROR);
         volby.PocetStran = MaxStran;
     }
     for (int i = 0; i < volby.PocetStran; ++i) {
@@ -41,6 +67,8 @@ bool NactiStrany(TVolby& volby, TZpravy& zpravy, const AnsiString& soubor) {
 
 bool NactiRozdeleni(TVolby& volby, TZpravy& zpravy, std::vector<AnsiString>& nazvy) {
     TIniFile ini(AnsiString::Ascii(SouborKatalogu));
+    nazvy.clear();
+    if (Odmitnuty(zpravy, ini)) return false;
     nazvy = ini.ReadSections();
     volby.PocetRozdeleni = static_cast<int>(nazvy.size());
     if (volby.PocetRozdeleni == 0) {
@@ -66,6 +94,7 @@ bool NactiRozdeleni(TVolby& volby, TZpravy& zpravy, std::vector<AnsiString>& naz
 
 bool NactiKraje(TVolby& volby, TZpravy& zpravy, const AnsiString& soubor) {
     TIniFile ini(soubor);
+    if (Odmitnuty(zpravy, ini) || OpakujeSeSekce(zpravy, ini)) return false;
     const std::vector<AnsiString> sekce = ini.ReadSections();
     int n = static_cast<int>(sekce.size());
     if (n == 0) {

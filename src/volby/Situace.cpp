@@ -1,6 +1,7 @@
 #include "volby/Situace.h"
 
 #include "platforma/Cisla.h"
+#include "platforma/CteniSouboru.h"
 #include "platforma/TIniFile.h"
 #include "platforma/Zpravy.h"
 #include "volby/Model.h"
@@ -17,6 +18,10 @@ void ChybaOtevirani(TZpravy& zpravy, const std::string& text) {
     zpravy.MessageBox(text, "Chyba při otevírání", MB_ICONERROR);
 }
 
+void ChybaUkladani(TZpravy& zpravy, const std::string& text) {
+    zpravy.MessageBox(text, "Chyba při ukládání", MB_ICONERROR);
+}
+
 } // namespace
 
 AnsiString PoslancuJakoVPoli(const AnsiString& text) {
@@ -27,7 +32,23 @@ AnsiString PoslancuJakoVPoli(const AnsiString& text) {
     return AnsiString(cislice);
 }
 
-void UlozSituaci(const TVolby& volby, const AnsiString& soubor, const TNastaveniSituace& nastaveni) {
+bool UlozSituaci(const TVolby& volby, TZpravy& zpravy, const TJmenoSouboru& soubor,
+                 const TNastaveniSituace& nastaveni) {
+    // The file holds Windows-1250 text, and what it holds must open again as it was saved.
+    const std::optional<AnsiString> strany = volby.SouborStran.Ansi();
+    if (!strany || !TIniFile::CteSeZpet(*strany)) {
+        ChybaUkladani(zpravy,
+                      "Situaci nelze uložit: název souboru se stranami " + volby.SouborStran.Text() +
+                          " obsahuje znaky, které soubor situace (v kódování Windows-1250) neumí "
+                          "zapsat.\nPřejmenujte ten soubor nebo jeho složku, načtěte ho znovu příkazem "
+                          "„Otevřít seznam stran...“ a situaci uložte.");
+        return false;
+    }
+    if (!TIniFile::CteSeZpet(nastaveni.NazevRozdeleni) || !TIniFile::CteSeZpet(nastaveni.Poslancu)) {
+        ChybaUkladani(zpravy, "Situaci nelze uložit: název rozdělení nebo počet poslanců nejde do souboru "
+                              "zapsat tak, aby se dal znovu přečíst.");
+        return false;
+    }
     TIniFile ini(soubor);
     const AnsiString sekceRozdeleni = AnsiString::Ascii(SekceRozdeleni);
     const AnsiString klicUcast = AnsiString::Ascii(KlicUcast);
@@ -35,22 +56,30 @@ void UlozSituaci(const TVolby& volby, const AnsiString& soubor, const TNastaveni
     ini.WriteString(sekceRozdeleni, AnsiString::Ascii("Poslancu"), nastaveni.Poslancu);
     ini.WriteInteger(sekceRozdeleni, AnsiString::Ascii("MinStrany"), nastaveni.MinStrany);
     ini.WriteInteger(sekceRozdeleni, AnsiString::Ascii("MinKoalice"), nastaveni.MinKoalice);
-    ini.WriteString(sekceRozdeleni, AnsiString::Ascii("Strany"), volby.SouborStran);
+    ini.WriteString(sekceRozdeleni, AnsiString::Ascii("Strany"), *strany);
+    // Every digit that the value needs, so that the file opens to the very numbers saved.
     for (int n = 0; n < volby.PocetKraju; ++n) {
         const TKraj& kraj = volby.Kraje[n];
         const AnsiString sekce = IntToStr(n);
-        ini.WriteFloat(sekce, klicUcast, kraj.Ucast, Carka);
+        ini.WriteString(sekce, klicUcast, FloatToStrPresne(kraj.Ucast, Carka));
         for (int p = 0; p < volby.PocetStran; ++p) {
             const TStranaVKraji& e = kraj.Vysledky[p];
-            ini.WriteFloat(sekce, IntToStr(p), e.JeZadana ? e.ZadanaProcenta : -1.0, Carka);
+            ini.WriteString(sekce, IntToStr(p),
+                            FloatToStrPresne(e.JeZadana ? e.ZadanaProcenta : -1.0, Carka));
         }
     }
     ini.UpdateFile();
+    return true;
 }
 
-bool OtevriSituaci(TVolby& volby, TZpravy& zpravy, const AnsiString& soubor, const std::vector<AnsiString>& rozdeleni,
-                   const std::function<bool(int)>& zmenRozdeleni, TNastaveniSituace& nastaveni) {
+bool OtevriSituaci(TVolby& volby, TZpravy& zpravy, const TJmenoSouboru& soubor,
+                   const std::vector<AnsiString>& rozdeleni, const std::function<bool(int)>& zmenRozdeleni,
+                   TNastaveniSituace& nastaveni) {
     TIniFile ini(soubor);
+    if (ini.Stav() != TStavSouboru::Precten) {
+        ChybaOtevirani(zpravy, ProcNelzePrecist(ini.Stav(), soubor.Text()));
+        return false;
+    }
     const AnsiString sekceRozdeleni = AnsiString::Ascii(SekceRozdeleni);
     const AnsiString klicUcast = AnsiString::Ascii(KlicUcast);
     const AnsiString nazev = ini.ReadString(sekceRozdeleni, AnsiString::Ascii("Nazev"), AnsiString::Ascii("xxcv"));
@@ -72,6 +101,13 @@ bool OtevriSituaci(TVolby& volby, TZpravy& zpravy, const AnsiString& soubor, con
         ChybaOtevirani(zpravy, "Nelze otevřít soubor, protože v něm uložený\nzáznam o stranách nejde najít.");
         return false;
     }
+
+    // The first of sections of one name counts; the others are not read, which the user should know.
+    if (const std::vector<AnsiString> opakovane = ini.OpakovaneSekce(); !opakovane.empty())
+        zpravy.MessageBox(
+            "V souboru " + soubor.Text() + " se opakuje sekce [" + opakovane[0].ToUtf8() +
+                "] (velikost písmen se nerozlišuje).\nPlatí její první výskyt, další se nečtou.",
+            "Opakovaná sekce", MB_ICONWARNING);
 
     nastaveni.NazevRozdeleni = rozdeleni[index];
     nastaveni.Poslancu =

@@ -1,5 +1,6 @@
 // Runs the built tarnik-cli on small data folders and checks what it prints and returns.
 
+#include "platforma/Cisla.h"
 #include "podpora/Proces.h"
 #include "podpora/Soubory.h"
 
@@ -35,6 +36,7 @@ protected:
         ZapisSoubor1250("6040.trk", "[Rozdeleni]\nNazev=Jeden kraj\nPoslancu=4\nMinStrany=2\nMinKoalice=3\n"
                                     "[1]\nUcast=100\n0=60\n1=40\n");
         ZapisSoubor1250("remiza.trk", "[Rozdeleni]\nNazev=Jeden kraj\nPoslancu=5\n[1]\nUcast=100\n0=50\n1=50\n");
+        ZapisSoubor1250("cizi.trk", "[Rozdeleni]\nNazev=Jinde\n");
     }
 
     DocasnaSlozka slozka;
@@ -126,7 +128,9 @@ TEST_F(Cli, NavratoveKody) {
         {"--mandaty abc 6040.trk", 2, "tarnik-cli: Počet poslanců musí být celé číslo od 1 do 999."},
         {"--mandaty 1000 6040.trk", 2, "tarnik-cli: Počet poslanců musí být celé číslo od 1 do 999."},
         {"--mandaty 2100000000 6040.trk", 2, "tarnik-cli: Počet poslanců musí být celé číslo od 1 do 999."},
-        {"neni.trk", 1,
+        {"neni.trk", 2, "Chyba při otevírání: Soubor neni.trk neexistuje."},
+        {".", 2, "Chyba při otevírání: Soubor . nelze načíst: není to obyčejný soubor"},
+        {"cizi.trk", 1,
          "Chyba při otevírání: Nelze otevřít soubor, protože v něm uložené rozdělení na kraje"},
         {"--min-strany 4", 2, "tarnik-cli: Minimum 4 není v nabídce"},
         {"--min-strany 8/11", 2, "tarnik-cli: Minimum 8/11 není v nabídce 0, 3, 5, 7, 10, 12, 15."},
@@ -182,6 +186,22 @@ TEST_F(Cli, PravidlaZakonuAMinimaPodleVelikosti) {
     }
 }
 
+// Names as bytes, as Linux gives them.
+#ifndef _WIN32
+// The name given on the command line is the file opened: a letter that Windows-1250 lacks never
+// makes it another file of the folder.
+TEST_F(Cli, JmenoSituaceJakJeZadano) {
+    std::filesystem::copy_file("remiza.trk", "Москва.trk");
+    const Beh chybi = Spust("-f json Выборы.trk");
+    EXPECT_EQ(chybi.kod, 2);
+    EXPECT_EQ(chybi.chyby, "Chyba při otevírání: Soubor Выборы.trk neexistuje.\n");
+    std::filesystem::copy_file("6040.trk", "Выборы.trk");
+    const Beh beh = Spust("-f json -s 1 Выборы.trk");
+    ASSERT_EQ(beh.kod, 0) << beh.chyby;
+    EXPECT_EQ(nlohmann::json::parse(beh.vystup)["mandatu"], 4);
+}
+#endif
+
 TEST_F(Cli, BezSlozkyPracujeVeSlozceDatUzivatele) {
     // The data move to the user's folder; the working folder keeps only a situation of its own.
     namespace fs = std::filesystem;
@@ -236,6 +256,136 @@ TEST_F(Cli, TextACsv) {
                           "0,Celá republika,1,Malá,40,1\n"
                           "1,Střed,0,Velká,60,3\n"
                           "1,Střed,1,Malá,40,1\n");
+}
+
+// A poll projected onto two regions of unequal size whose profiles differ: the country gets the
+// poll exactly, each region keeps its lean.
+TEST_F(Cli, PruzkumSeSpocteJednou) {
+    ZapisSoubor1250("Rozdel.ini",
+                    "[Jeden kraj]\nSoubor=.\\Kraj.ini\n[Sever a jih]\nSoubor=.\\SeverJih.ini\n");
+    ZapisSoubor1250("SeverJih.ini", "[1]\nNazev=Sever\nVolicu=1000\n[2]\nNazev=Jih\nVolicu=3000\n");
+    ZapisSoubor1250("sj.trk", "[Rozdeleni]\nNazev=Sever a jih\nPoslancu=10\n[1]\nUcast=100\n0=70\n1=30\n"
+                              "[2]\nUcast=100\n0=50\n1=50\n");
+    ZapisSoubor1250("pruzkum.csv", "zkratka;procenta\nVelká;40,5\nMalá;59.5\n", false);
+    const Beh beh = Spust("-f json -s 1 --min-strany 0 --min-koalice 0 --pruzkum pruzkum.csv sj.trk");
+    ASSERT_EQ(beh.kod, 0) << beh.chyby;
+    const auto j = nlohmann::json::parse(beh.vystup);
+    EXPECT_NEAR(j["strany"][0]["procenta"].get<double>(), 40.5, 1e-9);
+    EXPECT_NEAR(j["strany"][1]["procenta"].get<double>(), 59.5, 1e-9);
+    const double sever = j["kraje"][0]["strany"][0]["procenta"].get<double>();
+    const double jih = j["kraje"][1]["strany"][0]["procenta"].get<double>();
+    EXPECT_GT(sever, jih + 10) << "Sever stays the stronger region of Velká";
+    EXPECT_NEAR((1000 * sever + 3000 * jih) / 4000, 40.5, 1e-9);
+}
+
+TEST_F(Cli, SimulaceJsonMaKliceAVysledekNezavisiNaVlaknech) {
+    const std::string argumenty = "-f json -s 5 --simulace 3000 --respondentu 500 6040.trk";
+    const Beh beh = Spust(argumenty + " --vlaken 1");
+    ASSERT_EQ(beh.kod, 0) << beh.chyby;
+    EXPECT_EQ(Spust(argumenty + " --vlaken 2").vystup, beh.vystup);
+    const auto j = nlohmann::json::parse(beh.vystup);
+    EXPECT_EQ(j["simulace"]["behu"], 3000);
+    EXPECT_EQ(j["simulace"]["respondentu"], 500);
+    EXPECT_EQ(j["simulace"]["seminko"], 5);
+    EXPECT_EQ(j["simulace"]["metoda"], "Droop (před r.2002)");
+    ASSERT_EQ(j["strany"].size(), 2u);
+    double prumeru = 0;
+    for (const auto& strana : j["strany"]) {
+        for (const char* klic : {"zkratka", "prumer", "median", "interval90", "prosla_pst", "nejvetsi_pst"})
+            EXPECT_TRUE(strana.contains(klic)) << klic;
+        ASSERT_EQ(strana["interval90"].size(), 2u);
+        EXPECT_LE(strana["interval90"][0].get<int>(), strana["median"].get<int>());
+        EXPECT_LE(strana["median"].get<int>(), strana["interval90"][1].get<int>());
+        for (const char* pst : {"prosla_pst", "nejvetsi_pst"}) {
+            EXPECT_GE(strana[pst].get<double>(), 0.0);
+            EXPECT_LE(strana[pst].get<double>(), 1.0);
+        }
+        prumeru += strana["prumer"].get<double>();
+    }
+    EXPECT_EQ(j["strany"][0]["zkratka"], "Velká");
+    EXPECT_NEAR(prumeru, 4.0, 1e-12) << "every run gives out the four seats";
+    ASSERT_GE(j["koalice"].size(), 1u);
+    for (const auto& k : j["koalice"]) {
+        EXPECT_TRUE(k["strany"].is_array());
+        EXPECT_GE(k["vetsina_pst"].get<double>(), 0.01);
+        EXPECT_LE(k["vetsina_pst"].get<double>(), 1.0);
+    }
+    // The two parties together hold every seat of every run.
+    EXPECT_EQ(j["koalice"][0]["strany"], nlohmann::json::array({"Velká", "Malá"}));
+    EXPECT_EQ(j["koalice"][0]["vetsina_pst"], 1.0);
+
+    const Beh csv = Spust("-f csv -s 5 --simulace 100 6040.trk");
+    ASSERT_EQ(csv.kod, 0) << csv.chyby;
+    EXPECT_EQ(
+        csv.vystup.rfind("behu,respondentu,seminko,metoda,min_strany,min_koalice,mandatu,rozptyl_kraju,"
+                         "nespocteno\n100,1000,5,Droop (před r.2002),5,7,4,0,0\n\n"
+                         "zkratka,pruzkum,prumer,median,interval90_od,interval90_do,prosla_pst,nejvetsi_pst\n"
+                         "Velká,60,",
+                         0),
+        0u)
+        << csv.vystup;
+    const Beh text = Spust("-s 5 --simulace 100 6040.trk");
+    EXPECT_NE(text.vystup.find("Simulace: 100 běhů, 1000 respondentů, semínko 5"), std::string::npos)
+        << text.vystup;
+}
+
+// The summary of a simulation names the coalition thresholds of the rules it ran with: one number,
+// or one per coalition size.
+TEST_F(Cli, SimulaceSPrahyPodleVelikostiKoalic) {
+    const Beh json = Spust("-f json -s 5 --simulace 10 --pravidla 2021 6040.trk");
+    ASSERT_EQ(json.kod, 0) << json.chyby;
+    const auto j = nlohmann::json::parse(json.vystup);
+    EXPECT_EQ(j["simulace"]["metoda"], "Imperiali (od r.2021)");
+    EXPECT_EQ(j["simulace"]["min_koalice"], nlohmann::json::array({8, 11, 11}));
+    const Beh csv = Spust("-f csv -s 5 --simulace 10 --min-koalice 7/9/11 6040.trk");
+    EXPECT_NE(csv.vystup.find("\n10,1000,5,Droop (před r.2002),5,7/9/11,4,0,0\n"), std::string::npos) << csv.vystup;
+    // The readable table has the user's decimal separator, which the program inherits.
+    const std::string d(1, OddelovacZLocale(""));
+    const Beh text = Spust("-s 5 --simulace 10 --min-koalice 8/11 6040.trk");
+    EXPECT_NE(text.vystup.find("minimum pro stranu 5" + d + "0 %, pro koalici 8" + d + "0/11" + d + "0 %"),
+              std::string::npos)
+        << text.vystup;
+}
+
+TEST_F(Cli, SpatnySouborPruzkumu) {
+    struct Pripad {
+        const char* obsah;
+        const char* chyba;
+    } pripady[] = {
+        {"Velká;50\nStřední;20\n",
+         "tarnik-cli: pruzkum.csv: Řádek 2: strana „Střední“ není v seznamu stran.\n"},
+        {"Velká;padesát\n", "tarnik-cli: pruzkum.csv: Řádek 1: „padesát“ není číslo.\n"},
+        {"Velká;60\nMalá;40,5\n",
+         "tarnik-cli: pruzkum.csv: Řádek 2: podíly stran dávají dohromady víc než 100 %.\n"},
+    };
+    for (const auto& p : pripady) {
+        ZapisSoubor1250("pruzkum.csv", p.obsah);
+        for (const char* simulace : {"", " --simulace 10"}) {
+            const Beh beh = Spust(std::string("--pruzkum pruzkum.csv") + simulace + " 6040.trk");
+            EXPECT_EQ(beh.kod, 2) << p.obsah;
+            EXPECT_EQ(beh.chyby, p.chyba);
+            EXPECT_EQ(beh.vystup, "");
+        }
+    }
+    const Beh chybi = Spust("--pruzkum neni.csv 6040.trk");
+    EXPECT_EQ(chybi.kod, 2);
+    EXPECT_EQ(chybi.chyby, "tarnik-cli: Soubor průzkumu neni.csv nelze přečíst.\n");
+}
+
+TEST_F(Cli, SpatnePouzitiSimulace) {
+    const std::pair<const char*, const char*> pripady[] = {
+        {"--simulace 0", "tarnik-cli: Počet běhů simulace musí být celé číslo od 1 do 1000000."},
+        {"--simulace 1000001", "tarnik-cli: Počet běhů simulace musí být celé číslo od 1 do 1000000."},
+        {"--simulace 10 --respondentu 0", "tarnik-cli: Počet respondentů musí být kladné celé číslo."},
+        {"--respondentu 100",
+         "tarnik-cli: Volby --respondentu, --rozptyl-kraju a --vlaken patří k --simulace."},
+        {"--simulace 10 --porovnat", "tarnik-cli: Volbu --porovnat nelze spojit se --simulace."},
+    };
+    for (const auto& [argumenty, chyba] : pripady) {
+        const Beh beh = Spust(argumenty);
+        EXPECT_EQ(beh.kod, 2) << argumenty;
+        EXPECT_EQ(beh.chyby.rfind(chyba, 0), 0u) << argumenty << ": " << beh.chyby;
+    }
 }
 
 } // namespace

@@ -264,7 +264,7 @@ TEST_P(VolbyDoSnemovny, SituaceVybiraRozdeleniAKlauzuleZakona) {
     EXPECT_EQ(std::string(PolozkyMinima[nastaveni.MinStrany].Text), uredni.pravidla.minStrany);
     EXPECT_EQ(std::string(PolozkyMinima[nastaveni.MinKoalice].Text), uredni.pravidla.minKoalice);
     EXPECT_EQ(volby.PocetStran, uredni.listin);
-    EXPECT_EQ(volby.SouborStran.ToUtf8(), ".\\Strany" + std::to_string(uredni.rok) + ".ini");
+    EXPECT_EQ(volby.SouborStran.Text(), ".\\Strany" + std::to_string(uredni.rok) + ".ini");
     EXPECT_TRUE(zpravy.zobrazene.empty()) << Zpravy();
 }
 

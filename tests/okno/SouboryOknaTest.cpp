@@ -13,6 +13,9 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <filesystem>
+#include <sys/stat.h>
+
 class SouboryOknaTest : public QObject {
     Q_OBJECT
 private slots:
@@ -124,6 +127,55 @@ private slots:
         // The entries stay with the rows, whatever party list they now belong to.
         QCOMPARE(okno.Volby().Kraje[1].Vysledky[0].ZadanaProcenta, 25.0);
         if (stran == 0) QCOMPARE(Bunka(okno.GridKraj, 1, 0), QString());
+    }
+
+    // Names that Windows-1250 cannot hold reach the file system as the dialog gave them, so that no
+    // other file of the folder is opened or overwritten in their place.
+    void jmenaMimoWindows1250() {
+        TProstredi p;
+        const std::string moskva = "[Rozdeleni]\r\nNazev=Dva kraje\r\nPoslancu=111\r\n";
+        ZapisBajty("Москва.trk", moskva);
+        TForm1& okno = p.Spust();
+        okno.EditMandaty->setText("150");
+        p.dialogy->odpovedi << QDir::current().filePath(QString::fromUtf8("Выборы.trk"))
+                            << QString::fromUtf8("😀.trk");
+        okno.Ulozit1->trigger();
+        okno.Ulozit1->trigger();
+        QVERIFY(p.zpravy.zobrazene.empty());
+        QCOMPARE(PrectiBajty("Москва.trk"), moskva);
+        QVERIFY(QFile::exists(QString::fromUtf8("Выборы.trk")));
+        QVERIFY(QFile::exists(QString::fromUtf8("😀.trk")));
+        QVERIFY(!QFile::exists("?.trk"));
+
+        okno.EditMandaty->setText("99");
+        p.dialogy->odpovedi << QString::fromUtf8("Выборы.trk");
+        okno.Otevrit1->trigger();
+        QVERIFY(p.zpravy.zobrazene.empty());
+        QCOMPARE(okno.EditMandaty->text(), QString("150"));
+    }
+
+    // One rule with the CSV export: a read-only file is refused, and the message says why.
+    void ulozeniDoSouboruJenProCteni() {
+        TProstredi p;
+        TForm1& okno = p.Spust();
+        ZapisBajty("jen.trk", "[Rozdeleni]\r\n");
+        std::filesystem::permissions("jen.trk", std::filesystem::perms::owner_read);
+        p.dialogy->odpovedi << "jen.trk";
+        okno.Ulozit1->trigger();
+        QCOMPARE(p.zpravy.zobrazene.size(), std::size_t(1));
+        QCOMPARE(p.zpravy.zobrazene[0].titulek, std::string("Tarnik"));
+        QVERIFY(p.zpravy.zobrazene[0].text.ends_with("\nSoubor nelze uložit: soubor je jen pro čtení."));
+        QCOMPARE(PrectiBajty("jen.trk"), std::string("[Rozdeleni]\r\n"));
+    }
+
+    // A map that is a pipe is not read (the window would wait for a writer): the placeholder is shown.
+    void mapaJakoRouraSeNecte() {
+        TProstredi p;
+        QCOMPARE(::mkfifo("roura.bmp", 0600), 0);
+        p.ZapisKatalog(".\\roura.bmp");
+        TForm1& okno = p.Spust();
+        QVERIFY(p.zpravy.zobrazene.empty());
+        QVERIFY(!okno.MapaAktivni);
     }
 
     // tarnik-cli reads a situation's seats with the core's PoslancuJakoVPoli; the seat field must

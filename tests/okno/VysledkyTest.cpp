@@ -29,6 +29,8 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <filesystem>
+
 #include <csignal>
 #include <map>
 #include <optional>
@@ -526,6 +528,25 @@ private slots:
         QVERIFY(QString::fromStdString(p.zpravy.zobrazene[0].text).contains("stary.csv"));
         QCOMPARE(PrectiBajty("stary.csv"), std::string("starý obsah"));
         QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden).filter("stary").size(), 1);
+    }
+
+    // One rule with the situation save: a read-only file is refused, also for the administrator, and
+    // the message says why.
+    void exportDoSouboruJenProCteni() {
+        TProstredi p;
+        TForm1& okno = p.Spust();
+        QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
+        ZapisBajty("jen.csv", "starý obsah");
+        const auto jenCteni = std::filesystem::perms::owner_read | std::filesystem::perms::group_read;
+        std::filesystem::permissions("jen.csv", jenCteni);
+        p.dialogy->odpovedi << "jen.csv";
+        okno.Exportovatvysledky1->trigger();
+        QCOMPARE(p.zpravy.zobrazene.size(), std::size_t(1));
+        QCOMPARE(p.zpravy.zobrazene[0].text,
+                 std::string("Soubor jen.csv se nepodařilo uložit: soubor je jen pro "
+                             "čtení.\nPokud už existoval, zůstal beze změny."));
+        QCOMPARE(PrectiBajty("jen.csv"), std::string("starý obsah"));
+        QCOMPARE(std::filesystem::status("jen.csv").permissions(), jenCteni);
     }
 
     void mandatyLosemVMrizkach() {

@@ -7,8 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -257,6 +262,88 @@ TEST_F(Nacitani, ChybejiciSouborKrajuNechaZaznamy) {
                                         "je uvedeno v 'Rozdel.ini'.\n\nProsím, ukončete program a napravte to.");
     EXPECT_EQ(zpravy.zobrazene[0].titulek, "Soubor nenalezen");
 }
+
+// A name repeated (letter case and blanks aside) would merge two parties or regions into one and
+// shift every later party's keys in situation files: the file is refused and nothing changes.
+TEST_F(Nacitani, OpakovanaSekceSeznamNeboKrajeNenacte) {
+    ZapisSoubor1250("Strany.ini", "[X]\n[Y]\n");
+    ASSERT_TRUE(NactiStrany(volby, zpravy, A(VychoziStrany)));
+    ZapisSoubor1250("Kraje.ini", "[Sever]\n[Jih]\n");
+    ASSERT_TRUE(NactiKraje(volby, zpravy, A("Kraje.ini")));
+    struct Pripad {
+        const char* soubor;
+        std::string obsah;
+        bool kraje;
+        const char* opakovana;
+    } pripady[] = {
+        {"ano.ini", "[ANO]\n[ODS]\n[ano]\n[SPOLU]\n", false, "ANO"},
+        {"prazdne.ini", "[A]\n[]\nNazev=x\n[ ]\n", false, ""},
+        {"cr.ini", "[Čr]\n[B]\n[čR]\n", false, "Čr"},
+        {"kraj.ini", "[Kraj]\nVolicu=5\n[Kraj]\n[Kraj]\n", true, "Kraj"},
+    };
+    for (const auto& p : pripady) {
+        zpravy.zobrazene.clear();
+        ZapisSoubor1250(p.soubor, p.obsah);
+        EXPECT_FALSE(p.kraje ? NactiKraje(volby, zpravy, A(p.soubor))
+                             : NactiStrany(volby, zpravy, A(p.soubor)))
+            << p.soubor;
+        ASSERT_EQ(zpravy.zobrazene.size(), 1u) << p.soubor;
+        EXPECT_EQ(zpravy.zobrazene[0].text,
+                  std::string("V souboru ") + p.soubor + " se opakuje sekce [" + p.opakovana +
+                      "] (velikost písmen se nerozlišuje).\nSoubor se proto nenačte.");
+        EXPECT_EQ(zpravy.zobrazene[0].titulek, "Opakovaná sekce");
+        EXPECT_EQ(zpravy.zobrazene[0].priznaky, MB_ICONERROR);
+    }
+    EXPECT_EQ(volby.PocetStran, 2);
+    EXPECT_EQ(volby.SouborStran, A(VychoziStrany));
+    EXPECT_EQ(volby.PocetKraju, 3);
+    EXPECT_EQ(volby.Kraje[1].Nazev, A("Kraj 1"));
+}
+
+// A UTF-8 byte order mark hid the first party; CR-only line ends made the file one line.
+TEST_F(Nacitani, ZnackaPoradiBajtuAKonceRadkuCr) {
+    ZapisBajty("bom.ini", "\xEF\xBB\xBF[ANO]\r\nNazev=ANO 2011\r\n[ODS]\r\n");
+    ZapisBajty("cr.ini", "[ANO]\rNazev=ANO 2011\r[ODS]\rKoalice=1\r");
+    for (const char* soubor : {"bom.ini", "cr.ini"}) {
+        ASSERT_TRUE(NactiStrany(volby, zpravy, A(soubor))) << soubor;
+        EXPECT_EQ(volby.PocetStran, 2) << soubor;
+        EXPECT_EQ(volby.Strany[0].Zkratka, A("ANO")) << soubor;
+        EXPECT_EQ(volby.Strany[0].Nazev, A("ANO 2011")) << soubor;
+    }
+    EXPECT_TRUE(volby.Strany[1].Koalice);
+    ZapisBajty("Kraje.ini", "\xEF\xBB\xBF[a]\rNazev=Sever\rVolicu=10\r[b]\rVolicu=20\r");
+    ASSERT_TRUE(NactiKraje(volby, zpravy, A("Kraje.ini")));
+    EXPECT_EQ(volby.PocetKraju, 3);
+    EXPECT_EQ(volby.Kraje[1].Nazev, A("Sever"));
+    EXPECT_EQ(volby.Kraje[0].Volicu, 30);
+}
+
+#ifndef _WIN32
+// A pipe or a device named as a data file is refused at once, with a message, instead of blocking
+// the program or filling its memory.
+TEST_F(Nacitani, RouraNeboZarizeniSeOdmitne) {
+    ASSERT_EQ(::mkfifo("roura.ini", 0600), 0);
+    ZapisSoubor1250("Strany.ini", "[X]\n[Y]\n");
+    ASSERT_TRUE(NactiStrany(volby, zpravy, A(VychoziStrany)));
+    EXPECT_FALSE(NactiStrany(volby, zpravy, A("/dev/zero")));
+    EXPECT_FALSE(NactiStrany(volby, zpravy, A(".\\roura.ini")));
+    EXPECT_EQ(volby.PocetStran, 2) << "a refused file changes nothing";
+    ZapisSoubor1250("Rozdel.ini", "[Roura]\nSoubor=.\\roura.ini\n");
+    std::vector<AnsiString> nazvy;
+    ASSERT_TRUE(NactiRozdeleni(volby, zpravy, nazvy));
+    EXPECT_FALSE(NactiKraje(volby, zpravy, volby.SouboryRozdeleni[0]));
+    ASSERT_EQ(zpravy.zobrazene.size(), 3u);
+    EXPECT_EQ(zpravy.zobrazene[0].text,
+              "Soubor /dev/zero nelze načíst: není to obyčejný soubor (je to složka, roura nebo zařízení).");
+    EXPECT_EQ(
+        zpravy.zobrazene[2].text,
+        "Soubor .\\roura.ini nelze načíst: není to obyčejný soubor (je to složka, roura nebo zařízení).");
+    for (const auto& z : zpravy.zobrazene) {
+        EXPECT_EQ(z.titulek, "Soubor nelze načíst");
+        EXPECT_EQ(z.priznaky, MB_ICONERROR);
+    }
+}
+#endif
 
 TEST_F(Nacitani, MensiRozdeleniNechaVyssiZaznamy) {
     ZapisSoubor1250("velke.ini", Sekce(5, "V"));

@@ -9,8 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <filesystem>
 #include <memory>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -64,7 +69,7 @@ TEST_F(Situace, UlozeniAOtevreniVratiVsechnyHodnoty) {
     Zadej(volby, 1, 2, 12.5);
     Zadej(volby, 2, 1, 1e-5);
     const TNastaveniSituace ulozene{U("Dva kraje"), A("180"), 4, 6};
-    UlozSituaci(volby, A("s.trk"), ulozene);
+    UlozSituaci(volby, zpravy, A("s.trk"), ulozene);
 
     volby.KrajeUpraveny = volby.RepublikaUpravena = volby.VysledkyPlatne = true;
     ASSERT_TRUE(Otevri("s.trk"));
@@ -93,7 +98,7 @@ TEST_F(Situace, UlozeniAOtevreniVratiVsechnyHodnoty) {
 TEST_F(Situace, NovySouborMaPoradiKlicuACarky) {
     volby.Kraje[0].Ucast = 71.5;
     Zadej(volby, 1, 0, 12.5);
-    UlozSituaci(volby, A("novy.trk"), {U("Dva kraje"), A("200"), 2, 3});
+    UlozSituaci(volby, zpravy, A("novy.trk"), {U("Dva kraje"), A("200"), 2, 3});
     EXPECT_EQ(PrectiBajty("novy.trk"), U("[Rozdeleni]\r\nNazev=Dva kraje\r\nPoslancu=200\r\nMinStrany=2\r\n"
                                          "MinKoalice=3\r\nStrany=.\\Strany.ini\r\n"
                                          "[0]\r\nUcast=71,5\r\n0=-1\r\n1=-1\r\n2=-1\r\n"
@@ -105,7 +110,7 @@ TEST_F(Situace, NovySouborMaPoradiKlicuACarky) {
 // The file has its own separator, whatever the user's is: no global setting is switched for it.
 TEST_F(Situace, SouborMaVzdyDesetinnouCarku) {
     Zadej(volby, 1, 1, 2.5);
-    UlozSituaci(volby, A("o.trk"), {U("Dva kraje"), A("200"), 2, 3});
+    UlozSituaci(volby, zpravy, A("o.trk"), {U("Dva kraje"), A("200"), 2, 3});
     EXPECT_NE(PrectiBajty("o.trk").find("1=2,5\r\n"), std::string::npos);
     ASSERT_TRUE(Otevri("o.trk"));
     EXPECT_EQ(volby.Kraje[1].Vysledky[1].ZadanaProcenta, 2.5);
@@ -114,9 +119,9 @@ TEST_F(Situace, SouborMaVzdyDesetinnouCarku) {
 TEST_F(Situace, PrepisZachovaSekceKrajuNavic) {
     ASSERT_TRUE(zmenRozdeleni(1));
     Zadej(volby, 3, 0, 40);
-    UlozSituaci(volby, A("s.trk"), {U("Tři kraje"), A("200"), 2, 3});
+    UlozSituaci(volby, zpravy, A("s.trk"), {U("Tři kraje"), A("200"), 2, 3});
     ASSERT_TRUE(zmenRozdeleni(0));
-    UlozSituaci(volby, A("s.trk"), {U("Dva kraje"), A("200"), 2, 3});
+    UlozSituaci(volby, zpravy, A("s.trk"), {U("Dva kraje"), A("200"), 2, 3});
     TIniFile ini(A("s.trk"));
     EXPECT_EQ(ini.ReadString(A("3"), A("0"), A("")), A("40")) << "the third region's section stays";
     ASSERT_TRUE(Otevri("s.trk"));
@@ -129,7 +134,7 @@ TEST_F(Situace, NeznameRozdeleniNicNezmeni) {
     ZapisSoubor1250("bez.trk", "[0]\nUcast=50\n");
     Zadej(volby, 1, 0, 30);
     volby.KrajeUpraveny = true;
-    for (const char* soubor : {"nezname.trk", "bez.trk", "neexistuje.trk"}) {
+    for (const char* soubor : {"nezname.trk", "bez.trk"}) {
         zpravy.zobrazene.clear();
         EXPECT_FALSE(Otevri(soubor));
         ASSERT_EQ(zpravy.zobrazene.size(), 1u) << soubor;
@@ -142,6 +147,126 @@ TEST_F(Situace, NeznameRozdeleniNicNezmeni) {
     EXPECT_TRUE(volby.KrajeUpraveny);
     EXPECT_TRUE(volby.Kraje[1].Vysledky[0].JeZadana);
 }
+
+// A file that cannot be read says so, instead of blaming the division; a pipe does not block.
+TEST_F(Situace, NecitelnySouborSeOhlasi) {
+#ifndef _WIN32
+    ASSERT_EQ(::mkfifo("roura.trk", 0600), 0);
+#endif
+    struct Pripad {
+        const char* soubor;
+        const char* text;
+    } pripady[] = {
+        {"neexistuje.trk", "Soubor neexistuje.trk neexistuje."},
+#ifndef _WIN32
+        {"roura.trk",
+         "Soubor roura.trk nelze načíst: není to obyčejný soubor (je to složka, roura nebo zařízení)."},
+#endif
+    };
+    for (const auto& p : pripady) {
+        zpravy.zobrazene.clear();
+        EXPECT_FALSE(Otevri(p.soubor));
+        ASSERT_EQ(zpravy.zobrazene.size(), 1u) << p.soubor;
+        EXPECT_EQ(zpravy.zobrazene[0].text, p.text);
+        EXPECT_EQ(zpravy.zobrazene[0].titulek, "Chyba při otevírání");
+    }
+    EXPECT_TRUE(zmeny.empty());
+}
+
+// A section repeated in a situation: the first counts, as ever, and the user is told.
+TEST_F(Situace, OpakovanaSekceSeOhlasiAPlatiPrvni) {
+    ZapisSoubor1250("s.trk", "[Rozdeleni]\nNazev=Dva kraje\n[1]\nUcast=50\n[2]\n[1]\nUcast=60\n");
+    ASSERT_TRUE(Otevri("s.trk"));
+    ASSERT_EQ(zpravy.zobrazene.size(), 1u);
+    EXPECT_EQ(zpravy.zobrazene[0].text,
+              "V souboru s.trk se opakuje sekce [1] (velikost písmen se nerozlišuje).\n"
+              "Platí její první výskyt, další se nečtou.");
+    EXPECT_EQ(zpravy.zobrazene[0].titulek, "Opakovaná sekce");
+    EXPECT_EQ(zpravy.zobrazene[0].priznaky, MB_ICONWARNING);
+    EXPECT_EQ(volby.Kraje[1].Ucast, 50);
+}
+
+// What is saved opens to the very same values: a division name in quotes, and numbers whose 15
+// digits would read back as another number or as none.
+TEST_F(Situace, UlozeneSeOtevreStejne) {
+    ZapisSoubor1250("Rozdel.ini", "[\"Q\"]\nSoubor=.\\Dva.ini\n['jiné']\nSoubor=.\\Tri.ini\n");
+    ASSERT_TRUE(NactiRozdeleni(volby, zpravy, rozdeleni));
+    const double cisla[] = {DBL_MAX, 0.1 + 0.2, 100.0 / 3, 5e-324, 1e-5, 71.5, 99.99999999999999};
+    for (std::size_t i = 0; i < rozdeleni.size(); ++i) {
+        const AnsiString nazev = rozdeleni[i];
+        ASSERT_TRUE(NactiKraje(volby, zpravy, volby.SouboryRozdeleni[i]));
+        volby.Kraje[0].Ucast = cisla[0];
+        for (int p = 0; p < 3; ++p)
+            Zadej(volby, 1, p, cisla[p + 1]);
+        volby.Kraje[2].Ucast = cisla[4];
+        Zadej(volby, 2, 0, cisla[5]);
+        Zadej(volby, 2, 2, cisla[6]);
+        ASSERT_TRUE(UlozSituaci(volby, zpravy, A("s.trk"), {nazev, A("200"), 2, 3}));
+        ASSERT_TRUE(Otevri("s.trk")) << nazev.ToUtf8();
+        EXPECT_EQ(nastaveni.NazevRozdeleni, nazev);
+        EXPECT_EQ(volby.Kraje[0].Ucast, cisla[0]);
+        for (int p = 0; p < 3; ++p)
+            EXPECT_EQ(volby.Kraje[1].Vysledky[p].ZadanaProcenta, cisla[p + 1]) << p;
+        EXPECT_EQ(volby.Kraje[2].Ucast, cisla[4]);
+        EXPECT_EQ(volby.Kraje[2].Vysledky[0].ZadanaProcenta, cisla[5]);
+        EXPECT_EQ(volby.Kraje[2].Vysledky[2].ZadanaProcenta, cisla[6]);
+    }
+    EXPECT_TRUE(zpravy.zobrazene.empty());
+    const std::string soubor = PrectiBajty("s.trk");
+    EXPECT_NE(soubor.find(U("Nazev=\"'jiné'\"\r\n").Bajty()), std::string::npos);
+    EXPECT_NE(soubor.find("Ucast=1,7976931348623157E308\r\n"), std::string::npos);
+    EXPECT_NE(soubor.find("0=71,5\r\n"), std::string::npos) << "15 digits where they are enough";
+}
+
+// Names as bytes, as Linux gives them.
+#ifndef _WIN32
+// Names of files as the user chose them: letters outside Windows-1250 never turn one file into another.
+TEST_F(Situace, JmenaMimoWindows1250) {
+    const TJmenoSouboru vybory = TJmenoSouboru::ZeSystemu("Выборы.trk");
+    const TJmenoSouboru moskva = TJmenoSouboru::ZeSystemu("Москва.trk");
+    Zadej(volby, 1, 0, 10);
+    ASSERT_TRUE(UlozSituaci(volby, zpravy, moskva, {U("Dva kraje"), A("100"), 2, 3}));
+    const std::string puvodniMoskva = PrectiBajty("Москва.trk");
+    Zadej(volby, 1, 0, 20);
+    ASSERT_TRUE(UlozSituaci(volby, zpravy, vybory, {U("Dva kraje"), A("200"), 2, 3}));
+    ASSERT_TRUE(
+        UlozSituaci(volby, zpravy, TJmenoSouboru::ZeSystemu("😀.trk"), {U("Dva kraje"), A("300"), 2, 3}));
+    EXPECT_EQ(PrectiBajty("Москва.trk"), puvodniMoskva);
+    EXPECT_TRUE(fs::exists("😀.trk"));
+    EXPECT_FALSE(fs::exists("?.trk"));
+    ASSERT_TRUE(OtevriSituaci(volby, zpravy, vybory, rozdeleni, zmenRozdeleni, nastaveni));
+    EXPECT_EQ(nastaveni.Poslancu, A("200"));
+    EXPECT_EQ(volby.Kraje[1].Vysledky[0].ZadanaProcenta, 20);
+    EXPECT_FALSE(OtevriSituaci(volby, zpravy, TJmenoSouboru::ZeSystemu("Другие.trk"), rozdeleni,
+                               zmenRozdeleni, nastaveni));
+    EXPECT_EQ(zpravy.zobrazene.back().text, "Soubor Другие.trk neexistuje.");
+}
+
+// The situation stores its party list's name as Windows-1250 text. A name that the code page cannot
+// hold would open another file, or none: the save is refused with a message and writes nothing.
+TEST_F(Situace, SeznamStranSeJmenemMimoWindows1250) {
+    ZapisSoubor1250("Страны.ini", "[X]\n[Y]\n[Z]\n");
+    ASSERT_TRUE(NactiStrany(volby, zpravy, TJmenoSouboru::ZeSystemu("Страны.ini")));
+    EXPECT_FALSE(UlozSituaci(volby, zpravy, A("s.trk"), {U("Dva kraje"), A("200"), 2, 3}));
+    EXPECT_FALSE(fs::exists("s.trk"));
+    ASSERT_EQ(zpravy.zobrazene.size(), 1u);
+    EXPECT_EQ(zpravy.zobrazene[0].titulek, "Chyba při ukládání");
+    EXPECT_EQ(
+        zpravy.zobrazene[0].text.rfind("Situaci nelze uložit: název souboru se stranami Страны.ini obsahuje "
+                                       "znaky, které soubor situace (v kódování Windows-1250) neumí zapsat.",
+                                       0),
+        0u)
+        << zpravy.zobrazene[0].text;
+
+    // A name that the code page holds is stored and opens again.
+    ZapisSoubor1250("Strany č. 2.ini", "[X]\n[Y]\n");
+    ASSERT_TRUE(NactiStrany(volby, zpravy, TJmenoSouboru::ZeSystemu("Strany č. 2.ini")));
+    ASSERT_TRUE(UlozSituaci(volby, zpravy, A("s.trk"), {U("Dva kraje"), A("200"), 2, 3}));
+    ASSERT_TRUE(NactiStrany(volby, zpravy, A(VychoziStrany)));
+    ASSERT_TRUE(Otevri("s.trk"));
+    EXPECT_EQ(volby.PocetStran, 2);
+}
+#endif
 
 TEST_F(Situace, RozdeleniBezOhleduNaVelikostPismen) {
     ZapisSoubor1250("s.trk", "[Rozdeleni]\nNazev=TŘI KRAJE\n[3]\nUcast=12,5\n");
@@ -197,12 +322,24 @@ TEST_F(Situace, SpatneHodnotyDavajiVychozi) {
 }
 
 TEST_F(Situace, OdmitnutyZapisNechaSoubor) {
-    UlozSituaci(volby, A("s.trk"), {U("Dva kraje"), A("200"), 2, 3});
+    UlozSituaci(volby, zpravy, A("s.trk"), {U("Dva kraje"), A("200"), 2, 3});
     const std::string predtim = PrectiBajty("s.trk");
     fs::permissions("s.trk", fs::perms::owner_read);
     Zadej(volby, 1, 0, 50);
-    EXPECT_THROW(UlozSituaci(volby, A("s.trk"), {U("Dva kraje"), A("100"), 2, 3}), Exception);
+    try {
+        UlozSituaci(volby, zpravy, A("s.trk"), {U("Dva kraje"), A("100"), 2, 3});
+        ADD_FAILURE() << "a read-only file was written";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "Unable to write to s.trk\nSoubor nelze uložit: soubor je jen pro čtení.");
+    }
     EXPECT_EQ(PrectiBajty("s.trk"), predtim);
+
+#ifndef _WIN32
+    // A pipe as the file to save: refused at once, as the save must not wait for a reader.
+    ASSERT_EQ(::mkfifo("roura.trk", 0600), 0);
+    EXPECT_THROW(UlozSituaci(volby, zpravy, A("roura.trk"), {U("Dva kraje"), A("100"), 2, 3}), Exception);
+    EXPECT_TRUE(fs::is_fifo("roura.trk"));
+#endif
 }
 
 } // namespace

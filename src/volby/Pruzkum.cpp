@@ -1,0 +1,243 @@
+#include "volby/Pruzkum.h"
+
+#include "volby/ChybyVypoctu.h"
+#include "volby/Model.h"
+#include "volby/Vypocet.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The weighted columns may miss the poll by this much, in percentage points.
+constexpr double Presnost = 1e-11;
+constexpr int MaxKroku = 1000;
+// A seed whose zeros admit no solution (a party polled higher than the regions where it has votes
+// can hold) gets this part of the poll in every region, which makes every column reachable.
+constexpr double PrimesPruzkumu = 1e-3;
+constexpr double ZaokrouhleniSouctu = 1e-9;
+
+} // namespace
+
+bool ZakladProjekce(const TVolby& volby, TZpravy& zpravy, TZakladProjekce& zaklad) {
+    zaklad.Kraju = volby.PocetKraju - 1;
+    zaklad.Sloupcu = volby.PocetStran + 1;
+    if (zaklad.Kraju < 1) return SpatnyVstup(zpravy, "Rozdělení nemá žádné kraje.");
+    const int sloupcu = zaklad.Sloupcu;
+    zaklad.Vahy.assign(zaklad.Kraju, 0.0);
+    zaklad.Podily.assign(static_cast<std::size_t>(zaklad.Kraju) * sloupcu, 0.0);
+    long double hlasu = 0;
+    for (int k = 1; k < volby.PocetKraju; ++k) {
+        TKraj kraj = volby.Kraje[k];
+        kraj.SpoctiProcenta(volby.PocetStran);
+        const std::optional<std::int32_t> hlasuKraje = HlasuKraje(kraj);
+        if (!hlasuKraje)
+            return SpatnyVstup(zpravy, "Z účasti a počtu voličů kraje " + OznaceniKraje(kraj) +
+                                           " nevychází platný počet hlasů.");
+        double* radek = &zaklad.Podily[static_cast<std::size_t>(k - 1) * sloupcu];
+        long double soucet = 0;
+        for (int j = 0; j < volby.PocetStran; ++j) {
+            radek[j] = kraj.Vysledky[j].Procenta;
+            if (!(radek[j] >= 0.0 && radek[j] <= 100.0))
+                return SpatnyVstup(zpravy, "V kraji " + OznaceniKraje(kraj) + " vychází podíl strany " +
+                                               volby.Strany[j].Zkratka.ToUtf8() +
+                                               " mimo rozsah 0 až 100 %. Opravte zadaná procenta.");
+            soucet += radek[j];
+        }
+        radek[sloupcu - 1] = static_cast<double>(std::max(0.0L, 100.0L - soucet));
+        zaklad.Vahy[k - 1] = *hlasuKraje;
+        hlasu += *hlasuKraje;
+    }
+    if (hlasu <= 0) return SpatnyVstup(zpravy, "V krajích nikdo nevolí, průzkum nelze promítnout.");
+    // As the computation forms the country's shares: products in extended precision, sums stored as doubles.
+    zaklad.Celostatni.assign(sloupcu, 0.0);
+    for (int j = 0; j < sloupcu; ++j) {
+        double soucet = 0.0;
+        for (int k = 0; k < zaklad.Kraju; ++k)
+            soucet =
+                static_cast<double>(soucet + static_cast<long double>(zaklad.Vahy[k]) *
+                                                 zaklad.Podily[static_cast<std::size_t>(k) * sloupcu + j]);
+        zaklad.Celostatni[j] = static_cast<double>(soucet / hlasu);
+    }
+    return true;
+}
+
+TProjekce::TProjekce(const TZakladProjekce& zaklad)
+    : zaklad_(zaklad), seme_(zaklad.Podily.size()), faktor_(zaklad.Sloupcu), sloupec_(zaklad.Sloupcu) {
+    for (double v : zaklad.Vahy)
+        soucetVah_ += v;
+    aktivni_.reserve(zaklad.Sloupcu);
+}
+
+void TProjekce::Promitni(const double* cil, const double* profil, double* vysledek) {
+    const int kraju = zaklad_.Kraju, sloupcu = zaklad_.Sloupcu;
+    const double* vahy = zaklad_.Vahy.data();
+    // Columns that nobody votes in the profile are not scaled: their poll share stands in every region.
+    std::fill(sloupec_.begin(), sloupec_.end(), 0.0);
+    for (int k = 0; k < kraju; ++k)
+        for (int j = 0; j < sloupcu; ++j)
+            sloupec_[j] += vahy[k] * profil[static_cast<std::size_t>(k) * sloupcu + j];
+    aktivni_.clear();
+    double zbyvaRadku = 100.0;
+    for (int j = 0; j < sloupcu; ++j) {
+        if (cil[j] <= 0.0) continue;
+        if (sloupec_[j] > 0.0)
+            aktivni_.push_back(j);
+        else
+            zbyvaRadku -= cil[j];
+    }
+    std::fill(seme_.begin(), seme_.end(), 0.0);
+    for (int k = 0; k < kraju; ++k) {
+        double* seme = &seme_[static_cast<std::size_t>(k) * sloupcu];
+        const double* radek = &profil[static_cast<std::size_t>(k) * sloupcu];
+        double soucet = 0.0;
+        for (int j : aktivni_)
+            soucet += seme[j] = radek[j];
+        if (soucet <= 0.0)
+            for (int j : aktivni_)
+                seme[j] = cil[j];
+    }
+    if (!Prizpusob(cil, zbyvaRadku, vysledek)) {
+        for (int k = 0; k < kraju; ++k) {
+            double* seme = &seme_[static_cast<std::size_t>(k) * sloupcu];
+            double soucet = 0.0;
+            for (int j : aktivni_)
+                soucet += seme[j];
+            for (int j : aktivni_)
+                seme[j] += PrimesPruzkumu * soucet * cil[j] / 100.0;
+        }
+        Prizpusob(cil, zbyvaRadku, vysledek);
+    }
+    for (int j = 0; j < sloupcu; ++j) {
+        if (std::find(aktivni_.begin(), aktivni_.end(), j) != aktivni_.end()) continue;
+        const double podil = std::max(cil[j], 0.0);
+        for (int k = 0; k < kraju; ++k)
+            vysledek[static_cast<std::size_t>(k) * sloupcu + j] = podil;
+    }
+}
+
+bool TProjekce::Prizpusob(const double* cil, double zbyvaRadku, double* vysledek) {
+    const int kraju = zaklad_.Kraju, sloupcu = zaklad_.Sloupcu;
+    const double* vahy = zaklad_.Vahy.data();
+    // The seed and the factors are zero outside the active columns, so the loops run over all
+    // columns without looking them up.
+    double* faktor = faktor_.data();
+    double* sloupec = sloupec_.data();
+    // Proportional swing first: each column scaled by its poll share over its share in the seed.
+    std::fill(faktor_.begin(), faktor_.end(), 0.0);
+    std::fill(sloupec_.begin(), sloupec_.end(), 0.0);
+    for (int k = 0; k < kraju; ++k) {
+        const double* seme = &seme_[static_cast<std::size_t>(k) * sloupcu];
+        for (int j = 0; j < sloupcu; ++j)
+            sloupec[j] += vahy[k] * seme[j];
+    }
+    for (int j : aktivni_)
+        faktor[j] = cil[j] * soucetVah_ / sloupec[j];
+
+    // Then the rows normalised and the columns rescaled in turn (iterative proportional fitting):
+    // every step keeps the rows exact and brings the columns closer to the poll.
+    bool splneno = false;
+    for (int krok = 0; krok < MaxKroku && !splneno; ++krok) {
+        std::fill(sloupec_.begin(), sloupec_.end(), 0.0);
+        for (int k = 0; k < kraju; ++k) {
+            const double* seme = &seme_[static_cast<std::size_t>(k) * sloupcu];
+            double soucet = 0.0;
+            for (int j = 0; j < sloupcu; ++j)
+                soucet += seme[j] * faktor[j];
+            const double vaha = vahy[k] * (zbyvaRadku / soucet) / soucetVah_;
+            for (int j = 0; j < sloupcu; ++j)
+                sloupec[j] += vaha * seme[j];
+        }
+        splneno = std::all_of(aktivni_.begin(), aktivni_.end(),
+                              [&](int j) { return std::abs(sloupec[j] * faktor[j] - cil[j]) <= Presnost; });
+        if (!splneno)
+            for (int j : aktivni_)
+                faktor[j] = cil[j] / sloupec[j];
+    }
+    // The rows normalised with the factors that met the poll.
+    for (int k = 0; k < kraju; ++k) {
+        const double* seme = &seme_[static_cast<std::size_t>(k) * sloupcu];
+        double* radek = &vysledek[static_cast<std::size_t>(k) * sloupcu];
+        double soucet = 0.0;
+        for (int j = 0; j < sloupcu; ++j)
+            soucet += seme[j] * faktor[j];
+        const double normal = zbyvaRadku / soucet;
+        for (int j : aktivni_)
+            radek[j] = seme[j] * faktor[j] * normal;
+    }
+    return splneno;
+}
+
+void ZapisPodilyKraju(TVolby& volby, const double* podily, int sloupcu) {
+    for (int k = 1; k < volby.PocetKraju; ++k) {
+        const double* radek = &podily[static_cast<std::size_t>(k - 1) * sloupcu];
+        for (int j = 0; j < volby.PocetStran; ++j) {
+            volby.Kraje[k].Vysledky[j].ZadanaProcenta = radek[j];
+            volby.Kraje[k].Vysledky[j].JeZadana = true;
+        }
+    }
+}
+
+namespace {
+
+// Rounding can carry a full row a few units of the last place over 100, which data entry would
+// then refuse to correct; the largest share of such a row gives them up.
+void UdrzSouctyDoSta(TVolby& volby) {
+    for (int k = 1; k < volby.PocetKraju; ++k) {
+        TStranaVKraji* vysledky = volby.Kraje[k].Vysledky;
+        auto soucet = [&] {
+            double s = 0.0;
+            for (int j = 0; j < volby.PocetStran; ++j)
+                s = PrictiProcenta(s, vysledky[j].ZadanaProcenta);
+            return s;
+        };
+        const auto nejvetsi =
+            std::max_element(vysledky, vysledky + volby.PocetStran, [](const auto& a, const auto& b) {
+                return a.ZadanaProcenta < b.ZadanaProcenta;
+            });
+        for (double s = soucet(); s > 100.0; s = soucet())
+            nejvetsi->ZadanaProcenta = std::nextafter(nejvetsi->ZadanaProcenta - (s - 100.0), 0.0);
+    }
+}
+
+} // namespace
+
+bool PromitniPruzkum(TVolby& volby, TZpravy& zpravy, const std::vector<double>& pruzkum) {
+    if (static_cast<int>(pruzkum.size()) != volby.PocetStran)
+        return ChybaProgramu(zpravy, "Průzkum nemá podíl pro každou stranu seznamu.");
+    double soucet = 0.0;
+    for (int j = 0; j < volby.PocetStran; ++j) {
+        if (!(pruzkum[j] >= 0.0 && pruzkum[j] <= 100.0))
+            return SpatnyVstup(zpravy, "Podíl strany " + volby.Strany[j].Zkratka.ToUtf8() +
+                                           " v průzkumu musí být číslo od 0 do 100.");
+        soucet = PrictiProcenta(soucet, pruzkum[j]);
+    }
+    // Shares computed from votes, such as the base's own, may add up to 100 and a few units of the last
+    // place.
+    if (soucet > 100.0 + ZaokrouhleniSouctu)
+        return SpatnyVstup(zpravy, "Podíly stran v průzkumu dávají dohromady víc než 100 %.");
+    TZakladProjekce zaklad;
+    if (!ZakladProjekce(volby, zpravy, zaklad)) return false;
+
+    std::vector<double> cil(pruzkum);
+    cil.push_back(std::max(0.0, 100.0 - soucet));
+    std::vector<double> podily(zaklad.Podily.size());
+    TProjekce(zaklad).Promitni(cil.data(), zaklad.Podily.data(), podily.data());
+    ZapisPodilyKraju(volby, podily.data(), zaklad.Sloupcu);
+    UdrzSouctyDoSta(volby);
+    for (int j = 0; j < volby.PocetStran; ++j) {
+        volby.Kraje[0].Vysledky[j].ZadanaProcenta = pruzkum[j];
+        volby.Kraje[0].Vysledky[j].JeZadana = true;
+    }
+    volby.KrajeUpraveny = true;
+    volby.VysledkyPlatne = false;
+    return true;
+}
+
+bool SmiPromitnoutPruzkum(const TVolby& volby, TZpravy& zpravy) {
+    if (!volby.KrajeUpraveny) return true;
+    return zpravy.MessageBox("Promítnutí průzkumu přepíše všechny údaje vložené do krajů.\nKaždý kraj "
+                             "dostane procenta podle průzkumu a svého dosavadního profilu.\n\nPřeješ si, "
+                             "aby se tak stalo?",
+                             "Nebezpečí!", MB_ICONWARNING | MB_YESNO) != IDNO;
+}

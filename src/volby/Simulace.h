@@ -1,0 +1,116 @@
+#pragma once
+// Simulated uncertainty of a poll: many elections whose national shares are drawn around the shares
+// of the base election as a poll of n respondents scatters them, each projected onto the regions and
+// computed with the chosen method and thresholds. Only counts are kept, nothing per run, and every
+// run draws from its own stream, so a seed gives the same result on any number of threads.
+
+#include "platforma/Zpravy.h"
+#include "volby/Model.h"
+#include "volby/Vypocet.h"
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <stop_token>
+#include <string>
+#include <vector>
+
+constexpr std::int64_t MaxBehu = 1'000'000;
+// Coalitions are counted while no run gives seats to more parties than this: each run adds to
+// every subset of the parties that won seats in it.
+constexpr int MaxStranKoalic = 16;
+// The coalitions listed are combinations of at most this many parties that ever won seats.
+constexpr int MaxStranVypisuKoalic = 20;
+
+struct TZadaniSimulace {
+    std::int64_t Behu = 10000;
+    // n: the national shares of a run are Dirichlet with parameters n·p (p the base's shares, the
+    // votes for no party on the list as one more share), which scatters them as a poll of n
+    // respondents scatters around the truth: mean p, variance p(1 − p)/(n + 1).
+    double Respondentu = 1000;
+    std::uint32_t Seminko = 1;
+    // The regional profiles of a run are the base's, each share multiplied by an independent
+    // lognormal factor with this relative standard deviation (0.1 = 10 %); 0: none.
+    double RozptylKraju = 0;
+    int Mandatu = 200;
+    TPrahy Prahy{5, 7};
+    int Metoda = 0;
+    // The parties whose seats together are counted as a distribution.
+    std::vector<int> SledovanaKoalice;
+
+    bool operator==(const TZadaniSimulace&) const = default;
+};
+
+// A set of the list's parties, party j as bit j % 64 of word j / 64.
+using TMnozinaStran = std::array<std::uint64_t, MaxStran / 64>;
+
+struct TVysledekSimulace {
+    TZadaniSimulace Zadani;
+    std::vector<std::string> Zkratky; // the parties' short names, UTF-8
+    std::vector<double> Pruzkum;      // the national shares drawn around, per party
+    std::int64_t Behu = 0;            // the runs completed, all of them counted
+    std::int64_t Nespocteno = 0;      // of them the runs the computation refused, counted nowhere else
+    std::string Zprava;               // what it said first, "<title>: <text>"
+    // Per party, Mandatu + 1 counts each: the runs in which it won 0, 1, … seats.
+    std::vector<std::int64_t> Mandaty;
+    std::vector<std::int64_t> Prosla;
+    // The runs in which no party won more seats (ties count for each of the tied).
+    std::vector<std::int64_t> Nejvetsi;
+    std::vector<std::int64_t> MandatyKoalice; // of SledovanaKoalice, Mandatu + 1 counts
+    // For each set of parties that won seats together in some run: for each of its subsets (bit i
+    // standing for its i-th party in list order) the runs in which that subset held a majority.
+    std::map<TMnozinaStran, std::vector<std::int64_t>> Vetsiny;
+    // False when some run gave seats to more than MaxStranKoalic parties; Vetsiny is then empty.
+    bool KoaliceSpocteny = true;
+
+    int PocetStran() const { return static_cast<int>(Zkratky.size()); }
+    std::int64_t Spoctenych() const { return Behu - Nespocteno; }
+    void Pricti(const TVysledekSimulace& dalsi);
+    bool operator==(const TVysledekSimulace&) const = default;
+};
+
+// The simulation of `zaklad` with the seats typed, the thresholds and the method that "Spočti!"
+// would use, the rest as TZadaniSimulace starts. nullopt after a message when the regions cannot
+// be projected or the election does not compute with them once.
+std::optional<TZadaniSimulace> ZadaniSimulace(const TVolby& zaklad, TZpravy& zpravy,
+                                              const AnsiString& textMandatu,
+                                              const std::optional<TPrahy>& prahy, int metoda);
+
+// Runs the simulation on `vlaken` threads (0: one per core), each computing on its own copy of
+// `zaklad`. Runs go in blocks of consecutive numbers; a stop request lets every thread finish the
+// block it took and take no more, so the runs counted are always runs 0 … Behu − 1, the same as a
+// simulation of Behu runs. `hotovo`, if given, counts the runs completed as they complete.
+TVysledekSimulace Simuluj(const TVolby& zaklad, const TZadaniSimulace& zadani, int vlaken = 0,
+                          std::stop_token stop = {}, std::atomic<std::int64_t>* hotovo = nullptr);
+
+// National shares of one run: `cil` (as many as `pruzkum`, in percent, summing to 100) drawn from the
+// Dirichlet distribution with parameters n·pruzkum/100. A zero share stays zero.
+class TNahodnyProud;
+void TahniPodily(TNahodnyProud& proud, const std::vector<double>& pruzkum, double respondentu, double* cil);
+
+// A distribution of seats summed up.
+struct TSouhrnRozdeleni {
+    double Prumer = 0;
+    int Median = 0;
+    int Od = 0; // the 90 % interval: 5 % of the runs gave fewer seats, 5 % more
+    int Do = 0;
+};
+// `pocty`: Mandatu + 1 counts out of `behu`.
+TSouhrnRozdeleni Souhrn(const std::int64_t* pocty, int mandatu, std::int64_t behu);
+TSouhrnRozdeleni SouhrnStrany(const TVysledekSimulace& vysledek, int strana);
+
+// The share of the computed runs in which the parties `strany` together held more than half of the seats.
+double PstVetsiny(const TVysledekSimulace& vysledek, const std::vector<int>& strany);
+
+struct TKoalice {
+    std::vector<int> Strany;
+    double Vetsina = 0; // the probability of a majority
+};
+// Every combination of parties that held a majority in at least `minPst` of the runs and to which
+// each of its parties adds at least as much (without any one of them it would hold a majority in at
+// least `minPst` of the runs fewer), the most probable first; a combination that differs from a
+// listed one by a party that rarely matters is left out. Empty when coalitions were not counted or more than
+// MaxStranVypisuKoalic parties won seats.
+std::vector<TKoalice> Koalice(const TVysledekSimulace& vysledek, double minPst = 0.01);

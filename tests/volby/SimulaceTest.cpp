@@ -1,0 +1,217 @@
+// The simulation of a poll's uncertainty: the drawn shares, the counts against cases worked out on
+// paper, and the same result on any number of threads and after a stop. Fixed seeds throughout;
+// each tolerance is derived from the number of runs where it is used.
+
+#include "VolbyVPameti.h"
+
+#include "platforma/Cisla.h"
+#include "volby/Nahoda.h"
+#include "volby/ScitaciMetoda.h"
+#include "volby/Simulace.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <thread>
+
+namespace {
+
+constexpr int DHondt = 1;
+
+// Standard deviation of a share estimated from `behu` runs.
+double Odchylka(double p, std::int64_t behu) {
+    return std::sqrt(p * (1 - p) / static_cast<double>(behu));
+}
+
+class Simulace : public VolbyVPameti {
+protected:
+    TZadaniSimulace Zadani(std::int64_t behu, int mandatu, int metoda, TPrahy prahy) {
+        TZadaniSimulace z;
+        z.Behu = behu;
+        z.Mandatu = mandatu;
+        z.Metoda = metoda;
+        z.Prahy = prahy;
+        z.Seminko = 2024;
+        return z;
+    }
+};
+
+TEST(TahaniPodilu, PrumerARozptylDirichletovaRozdeleni) {
+    // Dirichlet(n·p): each share has mean p and variance p(1 − p)/(n + 1). From N draws the mean is
+    // off by at most 5 standard errors sqrt(var/N), the sample variance by at most 5 of its own
+    // standard errors, about var·sqrt(2/(N − 1)) for so nearly normal shares.
+    const std::vector<double> pruzkum = {40, 25, 15, 10, 6, 4};
+    constexpr double n = 1000;
+    constexpr int N = 20000;
+    std::vector<double> soucet(pruzkum.size()), ctvercu(pruzkum.size());
+    std::vector<double> cil(pruzkum.size());
+    for (int beh = 0; beh < N; ++beh) {
+        TNahodnyProud proud(7, beh);
+        TahniPodily(proud, pruzkum, n, cil.data());
+        double celkem = 0;
+        for (std::size_t j = 0; j < cil.size(); ++j) {
+            soucet[j] += cil[j] / 100;
+            ctvercu[j] += cil[j] / 100 * cil[j] / 100;
+            celkem += cil[j];
+        }
+        ASSERT_NEAR(celkem, 100.0, 1e-9);
+    }
+    for (std::size_t j = 0; j < pruzkum.size(); ++j) {
+        const double p = pruzkum[j] / 100, rozptyl = p * (1 - p) / (n + 1);
+        const double prumer = soucet[j] / N, vyberovy = (ctvercu[j] - N * prumer * prumer) / (N - 1);
+        EXPECT_NEAR(prumer, p, 5 * std::sqrt(rozptyl / N)) << "strana " << j;
+        EXPECT_NEAR(vyberovy, rozptyl, 5 * rozptyl * std::sqrt(2.0 / (N - 1))) << "strana " << j;
+    }
+}
+
+TEST(TahaniPodilu, NulovyPodilZustaneNulovy) {
+    std::vector<double> cil(3);
+    for (int beh = 0; beh < 100; ++beh) {
+        TNahodnyProud proud(1, beh);
+        TahniPodily(proud, {70, 0, 30}, 1000, cil.data());
+        EXPECT_EQ(cil[1], 0.0);
+    }
+}
+
+TEST_F(Simulace, ObrovskyVzorekDaKazdyBehJakoJedinyVypocet) {
+    // With 10^13 respondents the shares move by about 1e-7 points: no seat changes.
+    for (int metoda = 0; metoda < PocetMetod; ++metoda) {
+        SCOPED_TRACE(Metody[metoda].Klic);
+        TZadaniSimulace z = Zadani(500, 200, metoda, {5, 7});
+        z.Respondentu = 1e13;
+        auto jednou = std::make_unique<TVolby>();
+        // An election that lot decides may come out otherwise in every run: the first from seed
+        // 40 + metoda on whose computation no draw decides a seat (parties that share the rest of
+        // a region equally tie).
+        for (std::uint32_t semeno = 40 + metoda;; semeno += PocetMetod) {
+            NahodneVolby(volby, 14, 20, semeno);
+            for (int k = 1; k <= 14; ++k)
+                volby.Kraje[k].Volicu = 100000 + 5000 * k, volby.Kraje[k].Ucast = 60;
+            *jednou = volby;
+            ASSERT_TRUE(SpoctiVolby(*jednou, zpravy, IntToStr(200), z.Prahy, metoda));
+            if (jednou->PocetLosu == 0) break;
+        }
+        const TVysledekSimulace v = Simuluj(volby, z, 2);
+        ASSERT_EQ(v.Behu, 500);
+        ASSERT_EQ(v.Nespocteno, 0) << v.Zprava;
+        for (int j = 0; j < volby.PocetStran; ++j) {
+            EXPECT_EQ(v.Mandaty[j * 201 + jednou->Kraje[0].Vysledky[j].Mandaty], 500) << "strana " << j;
+            EXPECT_EQ(v.Prosla[j], jednou->Strany[j].Prosla ? 500 : 0) << "strana " << j;
+        }
+    }
+}
+
+TEST_F(Simulace, StranaPresneNaPrahuProjdeZhrubaPolovinu) {
+    // C's drawn share is Beta(50, 950), and P(Beta(a, b) ≥ x) = P(Bin(a + b − 1, x) ≤ a − 1), so C
+    // passes 5 % with probability P(Bin(999, 0.05) ≤ 49) = 0.4826: a little under half, as the Beta
+    // leans right of its median. 20,000 runs: standard error 0.0035, tolerance 4 of them.
+    NastavStrany(volby, 3);
+    NastavKraje(volby, {{100000, 100, {60, 35, 5}}});
+    const TVysledekSimulace v = Simuluj(volby, Zadani(20000, 10, DHondt, {5, 7}), 2);
+    ASSERT_EQ(v.Spoctenych(), 20000);
+    EXPECT_NEAR(v.Prosla[2] / 20000.0, 0.4826, 4 * Odchylka(0.4826, 20000));
+    EXPECT_EQ(v.Prosla[0], 20000);
+    EXPECT_EQ(v.Prosla[1], 20000);
+}
+
+// Two regions of 100,000 voters, all voting, with the same shares: A 48, B 47, C 4 and 1 % for
+// parties off the list; 10 seats, so 5 in each region, d'Hondt, thresholds 5 and 7, n = 1000.
+// On paper:
+// - Both regions always get the national shares drawn, so A and B always pass, and in each region
+//   the fifth seat goes to the larger of A/3 and B/3 (C's about 5 is below both, about 16):
+//   A wins 6 seats and the majority exactly when A's share exceeds B's.
+// - A/(A + B) is Beta(480, 470), so P(A > B) = P(Bin(949, 1/2) ≤ 479) = 0.62725.
+// - C passes when its Beta(40, 960) share reaches 5 %: P(Bin(999, 0.05) ≤ 39) = 0.06065.
+// - Majorities: A alone 0.62725, B alone 0.37275, A with B always; A with C no more often than A
+//   alone, as C never wins a seat, so that combination is not listed.
+class RucniPripad : public Simulace {
+protected:
+    void SetUp() override {
+        NastavStrany(volby, 3);
+        NastavKraje(volby, {{100000, 100, {48, 47, 4}}, {100000, 100, {48, 47, 4}}});
+    }
+};
+
+TEST_F(RucniPripad, PravdepodobnostiJakoNaPapire) {
+    constexpr std::int64_t N = 20000;
+    TZadaniSimulace z = Zadani(N, 10, DHondt, {5, 7});
+    z.SledovanaKoalice = {0, 2};
+    const TVysledekSimulace v = Simuluj(volby, z, 2);
+    ASSERT_EQ(v.Spoctenych(), N);
+    // 4 standard errors of N runs.
+    const double pA = 0.62725, pC = 0.06065;
+    EXPECT_NEAR(v.Prosla[2] / double(N), pC, 4 * Odchylka(pC, N));
+    EXPECT_NEAR(PstVetsiny(v, {0}), pA, 4 * Odchylka(pA, N));
+    EXPECT_DOUBLE_EQ(PstVetsiny(v, {0}) + PstVetsiny(v, {1}), 1.0);
+    EXPECT_DOUBLE_EQ(PstVetsiny(v, {0, 1}), 1.0);
+    EXPECT_DOUBLE_EQ(PstVetsiny(v, {0, 2}), PstVetsiny(v, {0}));
+    EXPECT_EQ(v.Nejvetsi[0] + v.Nejvetsi[1], N);
+    EXPECT_EQ(v.Nejvetsi[0], static_cast<std::int64_t>(std::llround(PstVetsiny(v, {0}) * N)));
+    // A wins 6 or 4 seats, with C's none.
+    EXPECT_EQ(v.MandatyKoalice[6], v.Nejvetsi[0]);
+    EXPECT_EQ(v.MandatyKoalice[4], v.Nejvetsi[1]);
+    EXPECT_EQ(v.Mandaty[2 * 11 + 0], N);
+
+    const std::vector<TKoalice> koalice = Koalice(v);
+    ASSERT_EQ(koalice.size(), 3u);
+    EXPECT_EQ(koalice[0].Strany, (std::vector<int>{0, 1}));
+    EXPECT_EQ(koalice[1].Strany, (std::vector<int>{0}));
+    EXPECT_EQ(koalice[2].Strany, (std::vector<int>{1}));
+    EXPECT_DOUBLE_EQ(koalice[1].Vetsina, PstVetsiny(v, {0}));
+
+    const TSouhrnRozdeleni a = SouhrnStrany(v, 0);
+    EXPECT_EQ(a.Median, 6);
+    EXPECT_EQ(a.Od, 4);
+    EXPECT_EQ(a.Do, 6);
+    EXPECT_NEAR(a.Prumer, 4 + 2 * PstVetsiny(v, {0}), 1e-12);
+}
+
+TEST_F(Simulace, StejneSeminkoStejnyVysledekNaJednomIDvouVlaknech) {
+    NahodneVolby(volby, 14, 26, 5);
+    for (int k = 1; k <= 14; ++k)
+        volby.Kraje[k].Volicu = 200000 + 10000 * k, volby.Kraje[k].Ucast = 55;
+    TZadaniSimulace z = Zadani(3000, 200, 6, {5, 7});
+    z.RozptylKraju = 0.2;
+    z.SledovanaKoalice = {0, 1, 2};
+    const TVysledekSimulace jedno = Simuluj(volby, z, 1);
+    const TVysledekSimulace dve = Simuluj(volby, z, 2);
+    const TVysledekSimulace tri = Simuluj(volby, z, 3);
+    ASSERT_EQ(jedno.Behu, 3000);
+    EXPECT_TRUE(jedno == dve);
+    EXPECT_TRUE(jedno == tri);
+    EXPECT_FALSE(jedno.Vetsiny.empty());
+    z.Seminko += 1;
+    EXPECT_FALSE(Simuluj(volby, z, 2).Mandaty == jedno.Mandaty);
+}
+
+TEST_F(Simulace, ZastaveniNechaUcelenyCastecnyVysledek) {
+    NahodneVolby(volby, 14, 20, 9);
+    for (int k = 1; k <= 14; ++k)
+        volby.Kraje[k].Volicu = 300000, volby.Kraje[k].Ucast = 60;
+    TZadaniSimulace z = Zadani(MaxBehu, 200, DHondt, {5, 7});
+    std::atomic<std::int64_t> hotovo{0};
+    std::stop_source zastav;
+    TVysledekSimulace castecny;
+    {
+        std::jthread vlakno([&] { castecny = Simuluj(volby, z, 2, zastav.get_token(), &hotovo); });
+        while (hotovo.load() < 1000)
+            std::this_thread::yield();
+        zastav.request_stop();
+    }
+    ASSERT_GE(castecny.Behu, 1000);
+    ASSERT_LT(castecny.Behu, MaxBehu);
+    EXPECT_EQ(castecny.Behu, hotovo.load());
+    for (int j = 0; j < volby.PocetStran; ++j) {
+        std::int64_t soucet = 0;
+        for (int m = 0; m <= 200; ++m)
+            soucet += castecny.Mandaty[j * 201 + m];
+        EXPECT_EQ(soucet, castecny.Spoctenych());
+    }
+    // The runs counted are runs 0 … Behu − 1: a simulation of that many gives the same.
+    z.Behu = castecny.Behu;
+    TVysledekSimulace cely = Simuluj(volby, z, 1);
+    cely.Zadani.Behu = MaxBehu;
+    EXPECT_TRUE(cely == castecny);
+}
+
+} // namespace
