@@ -77,7 +77,7 @@ TEST(PolozkyMinima, PrahyZakonuPodleVelikosti) {
     EXPECT_EQ(PrahyPolozek(2, PocetPolozekMinimaKoalice), std::nullopt);
 }
 
-TEST(PrahyKoalic, TextPrahu) {
+TEST(TextPrahuKoalic, JednoCisloNeboPodleVelikosti) {
     const auto cislo = [](double x) { return std::to_string(static_cast<int>(x)); };
     EXPECT_EQ(TextPrahuKoalic(TPrahy(5, 7), cislo), "7");
     EXPECT_EQ(TextPrahuKoalic(TPrahy(5, 7, 9, 11), cislo), "7/9/11");
