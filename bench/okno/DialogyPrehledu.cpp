@@ -1,5 +1,5 @@
 // Opening the dialogs of the menu "Výsledky" on the largest model (127 regions, 128 parties,
-// 999 seats): from the menu command to the dialog's first paint. The comparison computes all seven
+// 999 seats): from the menu command to the dialog's first paint. The comparison computes all eight
 // methods on the way. bench/dialogy-prehledu runs it under a virtual X server.
 
 #include "okno/DialogGrafu.h"

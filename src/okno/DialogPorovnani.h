@@ -1,5 +1,5 @@
 #pragma once
-// The same votes under all seven counting methods: the national seats of every party side by side,
+// The same votes under every counting method: the national seats of every party side by side,
 // the differences to the method in force highlighted, the parties below the threshold greyed, and
 // the proportionality indices of each method below them.
 

@@ -5,6 +5,7 @@
 
 #include "okno/VolbaSouboru.h"
 #include "platforma/AnsiString.h"
+#include "platforma/CestaSouboru.h"
 #include "volby/Vypocet.h"
 
 #include <QFont>
