@@ -159,10 +159,10 @@ std::optional<TArgumentyCli> RozeberArgumenty(const std::vector<std::string>& ar
 }
 
 std::string Pouziti() {
-    return "Použití: tarnik-cli [-C SLOŽKA] [-m METODA] [-s SEMÍNKO] [-f text|json|csv]\n"
-           "                   [--mandaty N] [--min-strany P] [--min-koalice P] [--pravidla ROK]\n"
-           "                   [--porovnat] [--pruzkum SOUBOR.csv] [--simulace N [--respondentu n]\n"
-           "                   [--rozptyl-kraju P] [--vlaken V]] [SITUACE.trk]\n"
+    return "Použití: tarnik-cli [-C SLOŽKA] [-m METODA] [-s SEMÍNKO] [-f text|json|csv] [--mandaty N]\n"
+           "                   [--min-strany P] [--min-koalice P] [--pravidla ROK] [--porovnat]\n"
+           "                   [--pruzkum SOUBOR.csv] [--simulace N [--respondentu n] [--rozptyl-kraju P]\n"
+           "                   [--vlaken V]] [SITUACE.trk]\n"
            "\n"
            "Spočte rozdělení mandátů stejně jako tlačítko „Spočti!“ programu Tarnik.\n"
            "Načte .\\Strany.ini, .\\Rozdel.ini a první rozdělení na kraje, otevře zadanou situaci\n"

@@ -212,17 +212,15 @@ void VypisSimulace(std::ostream& out, TFormatVystupu format, const TVysledekSimu
     }
     if (format == TFormatVystupu::Json) {
         ::Json j;
-        j["simulace"] = {
-            {"behu", v.Behu},
-            {"respondentu", std::llround(z.Respondentu)},
-            {"seminko", z.Seminko},
-            {"metoda", metoda},
-            {"min_strany", z.Prahy.Strany},
-            // One number, or the thresholds of coalitions of 2, 3, 4 and more parties.
-            {"min_koalice", z.Prahy.JedenProKoalice() ? ::Json(z.Prahy.Koalice[0]) : ::Json(z.Prahy.Koalice)},
-            {"mandatu", z.Mandatu},
-            {"rozptyl_kraju", z.RozptylKraju},
-            {"nespocteno", v.Nespocteno}};
+        j["simulace"] = {{"behu", v.Behu},
+                         {"respondentu", std::llround(z.Respondentu)},
+                         {"seminko", z.Seminko},
+                         {"metoda", metoda},
+                         {"min_strany", z.Prahy.Strany},
+                         {"min_koalice", z.Prahy.Koalice},
+                         {"mandatu", z.Mandatu},
+                         {"rozptyl_kraju", z.RozptylKraju},
+                         {"nespocteno", v.Nespocteno}};
         ::Json strany = ::Json::array();
         for (int p = 0; p < v.PocetStran(); ++p) {
             const TSouhrnRozdeleni s = SouhrnStrany(v, p);
@@ -254,7 +252,7 @@ void VypisSimulace(std::ostream& out, TFormatVystupu format, const TVysledekSimu
     };
     out << "Simulace: " << v.Behu << " běhů, " << std::llround(z.Respondentu) << " respondentů, semínko "
         << z.Seminko << "\nMetoda: " << metoda << ", minimum pro stranu " << cislo(z.Prahy.Strany)
-        << " %, pro koalici " << TextPrahuKoalic(z.Prahy, cislo) << " %, mandátů " << z.Mandatu;
+        << " %, pro koalici " << PrahyKoalicTextem(z.Prahy, oddelovac) << " %, mandátů " << z.Mandatu;
     if (z.RozptylKraju > 0) out << ", rozptyl krajů " << cislo(100 * z.RozptylKraju) << " %";
     out << "\n\n"
         << Sloupec("Strana", 16, false) << Sloupec("Průzkum %", 10, true) << Sloupec("Průměr", 8, true)

@@ -93,8 +93,7 @@ TDialogSimulace::TDialogSimulace(const TVolby& volby, const TZadaniSimulace& zad
         new QLabel(QString::fromUtf8("Metoda: %1; minimum pro stranu %2 %, pro koalici %3 %; %4 mandátů.")
                        .arg(QString::fromUtf8(metoda.Nazev))
                        .arg(zadani.Prahy.Strany)
-                       .arg(QString::fromStdString(TextPrahuKoalic(
-                           zadani.Prahy, [](double prah) { return QString::number(prah).toStdString(); })))
+                       .arg(QString::fromStdString(PrahyKoalicTextem(zadani.Prahy, '.')))
                        .arg(zadani.Mandatu),
                    this);
 

@@ -5,7 +5,6 @@
 
 #include "okno/VolbaSouboru.h"
 #include "platforma/AnsiString.h"
-#include "platforma/CestaSouboru.h"
 #include "volby/Vypocet.h"
 
 #include <QFont>

@@ -128,7 +128,7 @@ bool TForm1::OtevriSituaci(const TJmenoSouboru& soubor) {
 
 void TForm1::Volbydosnemovny1Click(int rok) {
     const TZakon* zakon = ZakonVoleb(rok);
-    if (zakon == nullptr || !OtevriSituaci(SouborVoleb(rok))) return;
+    if (zakon == nullptr || !OtevriSituaci(AnsiString::Ascii(SouborVoleb(rok)))) return;
     CBMetoda->setCurrentIndex(zakon->Metoda);
     CBMinStrany->setCurrentIndex(zakon->MinStrany);
     CBMinKoalice->setCurrentIndex(zakon->MinKoalice);

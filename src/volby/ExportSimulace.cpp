@@ -26,7 +26,7 @@ std::string CsvSimulace(const TVysledekSimulace& v, const std::string& metoda, c
     csv += radek({"behu", "respondentu", "seminko", "metoda", "min_strany", "min_koalice", "mandatu",
                   "rozptyl_kraju", "nespocteno"});
     csv += radek({std::to_string(v.Behu), cislo(z.Respondentu), std::to_string(z.Seminko), metoda,
-                  cislo(z.Prahy.Strany), TextPrahuKoalic(z.Prahy, cislo), std::to_string(z.Mandatu),
+                  cislo(z.Prahy.Strany), PrahyKoalicTextem(z.Prahy, tvar.Desetinna), std::to_string(z.Mandatu),
                   cislo(z.RozptylKraju), std::to_string(v.Nespocteno)});
     csv += konec;
     csv += radek({"zkratka", "pruzkum", "prumer", "median", "interval90_od", "interval90_do", "prosla_pst",

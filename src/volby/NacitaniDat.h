@@ -16,8 +16,7 @@ inline constexpr const char* SouborKatalogu = ".\\Rozdel.ini";
 // The party list loaded at start.
 inline constexpr const char* VychoziStrany = ".\\Strany.ini";
 
-// Loads the party list: names, short names, coalition flags and member counts of at most 128
-// parties.
+// Loads the party list: names, short names, coalition flags and member counts of at most 128 parties.
 // On success SouborStran becomes `soubor`; when the file has no section PocetStran is 0 and nothing
 // else changes. A file that repeats a section name, is no regular file or is too large is refused
 // with a message and changes nothing.

@@ -156,27 +156,26 @@ void UrciPostupujici(TVolby& volby, TPrahy prahy) {
 
 } // namespace
 
-double TPrahy::Prah(const TStrana& strana) const {
-    if (!strana.Koalice) return Strany;
-    return Koalice[std::clamp(strana.ClenuKoalice, 2, VelikostiKoalic + 1) - 2];
-}
-
-std::string TextPrahuKoalic(const TPrahy& prahy, const std::function<std::string(double)>& cislo) {
-    int velikosti = VelikostiKoalic;
-    while (velikosti > 1 && prahy.Koalice[velikosti - 1] == prahy.Koalice[velikosti - 2])
-        --velikosti;
-    std::string text = cislo(prahy.Koalice[0]);
-    for (int i = 1; i < velikosti; ++i)
-        text += "/" + cislo(prahy.Koalice[i]);
-    return text;
-}
-
 std::optional<std::int32_t> HlasuKraje(const TKraj& kraj) {
     // 0.01 × turnout first: the extended 0.01 lies a little below 0.01, so many turnouts give one
     // vote fewer than the exact percentage.
     const long double hlasu = 0.01L * kraj.Ucast * kraj.Volicu;
     if (!(hlasu >= 0.0L && hlasu < 2147483648.0L)) return std::nullopt;
     return static_cast<std::int32_t>(hlasu);
+}
+
+double TPrahy::Prah(const TStrana& strana) const {
+    if (!strana.Koalice) return Strany;
+    return Koalice[std::clamp(strana.ClenuKoalice, 2, VelikostiKoalic + 1) - 2];
+}
+
+std::string PrahyKoalicTextem(const TPrahy& prahy, char oddelovac) {
+    int velikosti = VelikostiKoalic;
+    while (velikosti > 1 && prahy.Koalice[velikosti - 1] == prahy.Koalice[velikosti - 2]) --velikosti;
+    std::string text;
+    for (int i = 0; i < velikosti; ++i)
+        text += (i > 0 ? "/" : "") + FloatToStr(prahy.Koalice[i], oddelovac).ToUtf8();
+    return text;
 }
 
 std::optional<TPrahy> PrahyPolozek(int minStrany, int minKoalice) {

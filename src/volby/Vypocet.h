@@ -6,7 +6,6 @@
 #include "platforma/Zpravy.h"
 
 #include <cstdint>
-#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -28,19 +27,12 @@ struct TPrahy {
 
     // The threshold of `strana`: the party threshold, or that of a coalition of its size.
     double Prah(const TStrana& strana) const;
-    // Every coalition has the same threshold.
-    bool JedenProKoalice() const { return Koalice[0] == Koalice[1] && Koalice[1] == Koalice[2]; }
 
     double Strany;
     double Koalice[VelikostiKoalic]; // of 2, 3, and 4 or more parties
 
     bool operator==(const TPrahy&) const = default;
 };
-
-// The coalition thresholds as text: one number when every size has the same, otherwise the
-// thresholds by size joined by "/", the repeated last ones left out ("8/11", "7/9/11"); each number
-// as `cislo` writes it.
-std::string TextPrahuKoalic(const TPrahy& prahy, const std::function<std::string(double)>& cislo);
 
 // An item of the threshold lists: its text and its thresholds in percent. The party threshold and
 // a coalition of two read Procenta; a coalition of three reads Tri, of four and more Ctyr.
@@ -66,9 +58,17 @@ inline constexpr TPolozkaMinima PolozkyMinima[] = {{"0", 0},
 constexpr int PocetPolozekMinima = 7;
 constexpr int PocetPolozekMinimaKoalice = static_cast<int>(std::size(PolozkyMinima));
 
+// The coalition thresholds as the lists write them: "10" when one holds for every size, "8/11" or
+// "7/9/11" by size otherwise.
+std::string PrahyKoalicTextem(const TPrahy& prahy, char oddelovac);
+
 // The thresholds of the items selected in the two lists; nullopt when either index is no item of
 // its list (-1: nothing selected).
 std::optional<TPrahy> PrahyPolozek(int minStrany, int minKoalice);
+
+// The votes of a region from its turnout and voters, as the computation counts them; nullopt when
+// they give no valid count. They do not depend on the shares.
+std::optional<std::int32_t> HlasuKraje(const TKraj& kraj);
 
 // The position of the item `text` in the party list (`koalice` false) or the coalition list.
 constexpr std::optional<int> IndexPolozkyMinima(std::string_view text, bool koalice) {
@@ -77,10 +77,6 @@ constexpr std::optional<int> IndexPolozkyMinima(std::string_view text, bool koal
         if (text == PolozkyMinima[i].Text) return i;
     return std::nullopt;
 }
-
-// The votes of a region from its turnout and voters, as the computation counts them; nullopt when
-// they give no valid count. They do not depend on the shares.
-std::optional<std::int32_t> HlasuKraje(const TKraj& kraj);
 
 // Reads the seats of parliament from `textMandatu`, completes the regions' shares and votes,
 // allots the seats to the regions as the method's row says (Prideleno keeps them), computes the

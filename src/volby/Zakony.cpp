@@ -17,8 +17,8 @@ const TZakon* ZakonVoleb(int rok) {
     return platny;
 }
 
-AnsiString SouborVoleb(int rok) {
-    return AnsiString::Ascii(".\\Volby" + std::to_string(rok) + ".trk");
+std::string SouborVoleb(int rok) {
+    return ".\\Volby" + std::to_string(rok) + ".trk";
 }
 
 std::vector<int> DodaneVolby() {

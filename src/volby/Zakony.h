@@ -3,7 +3,6 @@
 // threshold items under which the elections held under each law come out as they did, and the
 // shipped situations of those elections.
 
-#include "platforma/AnsiString.h"
 #include "volby/ScitaciMetoda.h"
 #include "volby/Vypocet.h"
 
@@ -40,7 +39,7 @@ const TZakon* ZakonPodleNazvu(std::string_view nazev);
 const TZakon* ZakonVoleb(int rok);
 
 // The situation of the election of `rok` as the data folder ships it: ".\VolbyRRRR.trk".
-AnsiString SouborVoleb(int rok);
+std::string SouborVoleb(int rok);
 // The years of the elections whose situations lie in the working directory and that were held
 // under one of the laws, in order.
 std::vector<int> DodaneVolby();

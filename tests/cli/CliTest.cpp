@@ -1,6 +1,5 @@
 // Runs the built tarnik-cli on small data folders and checks what it prints and returns.
 
-#include "platforma/Cisla.h"
 #include "podpora/Proces.h"
 #include "podpora/Soubory.h"
 
@@ -155,6 +154,22 @@ TEST_F(Cli, NavratoveKody) {
     EXPECT_EQ(bezStran.chyby.rfind("Soubor nenalezen: Nejde najít soubor se stranami .\\Strany.ini", 0), 0u);
 }
 
+// Names as bytes, as Linux gives them.
+#ifndef _WIN32
+// The name given on the command line is the file opened: a letter that Windows-1250 lacks never
+// makes it another file of the folder.
+TEST_F(Cli, JmenoSituaceJakJeZadano) {
+    std::filesystem::copy_file("remiza.trk", "Москва.trk");
+    const Beh chybi = Spust("-f json Выборы.trk");
+    EXPECT_EQ(chybi.kod, 2);
+    EXPECT_EQ(chybi.chyby, "Chyba při otevírání: Soubor Выборы.trk neexistuje.\n");
+    std::filesystem::copy_file("6040.trk", "Выборы.trk");
+    const Beh beh = Spust("-f json -s 1 Выборы.trk");
+    ASSERT_EQ(beh.kod, 0) << beh.chyby;
+    EXPECT_EQ(nlohmann::json::parse(beh.vystup)["mandatu"], 4);
+}
+#endif
+
 // A coalition of two at 7.5 % beside two parties that pass in any case: the law of 1995 lets it
 // through (7 %), those of 2000 (10 %) and 2021 (8 %) do not. Explicit options win over the law's,
 // wherever they stand.
@@ -185,22 +200,6 @@ TEST_F(Cli, PravidlaZakonuAMinimaPodleVelikosti) {
         EXPECT_TRUE(j["strany"][1]["prosla"]) << p.argumenty;
     }
 }
-
-// Names as bytes, as Linux gives them.
-#ifndef _WIN32
-// The name given on the command line is the file opened: a letter that Windows-1250 lacks never
-// makes it another file of the folder.
-TEST_F(Cli, JmenoSituaceJakJeZadano) {
-    std::filesystem::copy_file("remiza.trk", "Москва.trk");
-    const Beh chybi = Spust("-f json Выборы.trk");
-    EXPECT_EQ(chybi.kod, 2);
-    EXPECT_EQ(chybi.chyby, "Chyba při otevírání: Soubor Выборы.trk neexistuje.\n");
-    std::filesystem::copy_file("6040.trk", "Выборы.trk");
-    const Beh beh = Spust("-f json -s 1 Выборы.trk");
-    ASSERT_EQ(beh.kod, 0) << beh.chyby;
-    EXPECT_EQ(nlohmann::json::parse(beh.vystup)["mandatu"], 4);
-}
-#endif
 
 TEST_F(Cli, BezSlozkyPracujeVeSlozceDatUzivatele) {
     // The data move to the user's folder; the working folder keeps only a situation of its own.
@@ -329,8 +328,8 @@ TEST_F(Cli, SimulaceJsonMaKliceAVysledekNezavisiNaVlaknech) {
         << text.vystup;
 }
 
-// The summary of a simulation names the coalition thresholds of the rules it ran with: one number,
-// or one per coalition size.
+// The summary of a simulation names the coalition thresholds of the rules it ran with: in JSON
+// those of coalitions of 2, 3, 4 and more parties, in CSV and text one number or one per size.
 TEST_F(Cli, SimulaceSPrahyPodleVelikostiKoalic) {
     const Beh json = Spust("-f json -s 5 --simulace 10 --pravidla 2021 6040.trk");
     ASSERT_EQ(json.kod, 0) << json.chyby;
@@ -338,13 +337,10 @@ TEST_F(Cli, SimulaceSPrahyPodleVelikostiKoalic) {
     EXPECT_EQ(j["simulace"]["metoda"], "Imperiali (od r.2021)");
     EXPECT_EQ(j["simulace"]["min_koalice"], nlohmann::json::array({8, 11, 11}));
     const Beh csv = Spust("-f csv -s 5 --simulace 10 --min-koalice 7/9/11 6040.trk");
-    EXPECT_NE(csv.vystup.find("\n10,1000,5,Droop (před r.2002),5,7/9/11,4,0,0\n"), std::string::npos) << csv.vystup;
-    // The readable table has the user's decimal separator, which the program inherits.
-    const std::string d(1, OddelovacZLocale(""));
+    EXPECT_NE(csv.vystup.find("\n10,1000,5,Droop (před r.2002),5,7/9/11,4,0,0\n"), std::string::npos)
+        << csv.vystup;
     const Beh text = Spust("-s 5 --simulace 10 --min-koalice 8/11 6040.trk");
-    EXPECT_NE(text.vystup.find("minimum pro stranu 5" + d + "0 %, pro koalici 8" + d + "0/11" + d + "0 %"),
-              std::string::npos)
-        << text.vystup;
+    EXPECT_NE(text.vystup.find(", pro koalici 8/11 %"), std::string::npos) << text.vystup;
 }
 
 TEST_F(Cli, SpatnySouborPruzkumu) {

@@ -77,14 +77,12 @@ TEST(PolozkyMinima, PrahyZakonuPodleVelikosti) {
     EXPECT_EQ(PrahyPolozek(2, PocetPolozekMinimaKoalice), std::nullopt);
 }
 
-TEST(TextPrahuKoalic, JednoCisloNeboPodleVelikosti) {
-    const auto cislo = [](double x) { return std::to_string(static_cast<int>(x)); };
-    EXPECT_EQ(TextPrahuKoalic(TPrahy(5, 7), cislo), "7");
-    EXPECT_EQ(TextPrahuKoalic(TPrahy(5, 7, 9, 11), cislo), "7/9/11");
-    EXPECT_EQ(TextPrahuKoalic(TPrahy(5, 8, 11, 11), cislo), "8/11");
-    EXPECT_EQ(TextPrahuKoalic(TPrahy(5, 8, 8, 11), cislo), "8/8/11");
-    EXPECT_TRUE(TPrahy(5, 7).JedenProKoalice());
-    EXPECT_FALSE(TPrahy(5, 8, 11, 11).JedenProKoalice());
+TEST(PrahyKoalicTextem, JednoCisloNeboPodleVelikosti) {
+    EXPECT_EQ(PrahyKoalicTextem(TPrahy(5, 7), ','), "7");
+    EXPECT_EQ(PrahyKoalicTextem(TPrahy(5, 7.5), ','), "7,5");
+    EXPECT_EQ(PrahyKoalicTextem(TPrahy(5, 7, 9, 11), ','), "7/9/11");
+    EXPECT_EQ(PrahyKoalicTextem(TPrahy(5, 8, 11, 11), '.'), "8/11");
+    EXPECT_EQ(PrahyKoalicTextem(TPrahy(5, 8, 8, 11), ','), "8/8/11");
 }
 
 // One region, two large parties that pass in any case and a coalition just above or just below the

@@ -77,20 +77,25 @@ TEST_F(Simulace, ObrovskyVzorekDaKazdyBehJakoJedinyVypocet) {
     // With 10^13 respondents the shares move by about 1e-7 points: no seat changes.
     for (int metoda = 0; metoda < PocetMetod; ++metoda) {
         SCOPED_TRACE(Metody[metoda].Klic);
+        NahodneVolby(volby, 14, 20, 40 + metoda);
+        // Every share entered and slightly uneven: equal shares (the parties left out share the
+        // rest equally, and shares in hundredths meet often) tie exactly, and the least move of a
+        // run breaks such a tie one way or the other. Apart by 1e-4 of a share, no quotient comes
+        // within the runs' scatter of 1e-7 of another.
+        for (int k = 1; k <= 14; ++k) {
+            TKraj& kraj = volby.Kraje[k];
+            kraj.Volicu = 100000 + 5000 * k, kraj.Ucast = 60;
+            kraj.SpoctiProcenta(volby.PocetStran);
+            for (int j = 0; j < volby.PocetStran; ++j) {
+                const double nerovnost = std::fmod(std::sqrt(2.0) * (j + 1) + std::sqrt(3.0) * k, 1.0);
+                kraj.Vysledky[j].ZadanaProcenta = kraj.Vysledky[j].Procenta * (1 - 1e-4 * nerovnost);
+                kraj.Vysledky[j].JeZadana = true;
+            }
+        }
         TZadaniSimulace z = Zadani(500, 200, metoda, {5, 7});
         z.Respondentu = 1e13;
-        auto jednou = std::make_unique<TVolby>();
-        // An election that lot decides may come out otherwise in every run: the first from seed
-        // 40 + metoda on whose computation no draw decides a seat (parties that share the rest of
-        // a region equally tie).
-        for (std::uint32_t semeno = 40 + metoda;; semeno += PocetMetod) {
-            NahodneVolby(volby, 14, 20, semeno);
-            for (int k = 1; k <= 14; ++k)
-                volby.Kraje[k].Volicu = 100000 + 5000 * k, volby.Kraje[k].Ucast = 60;
-            *jednou = volby;
-            ASSERT_TRUE(SpoctiVolby(*jednou, zpravy, IntToStr(200), z.Prahy, metoda));
-            if (jednou->PocetLosu == 0) break;
-        }
+        auto jednou = std::make_unique<TVolby>(volby);
+        ASSERT_TRUE(SpoctiVolby(*jednou, zpravy, IntToStr(200), z.Prahy, metoda));
         const TVysledekSimulace v = Simuluj(volby, z, 2);
         ASSERT_EQ(v.Behu, 500);
         ASSERT_EQ(v.Nespocteno, 0) << v.Zprava;

@@ -113,9 +113,9 @@ void NahodneVolby(TVolby& volby, int pocetKraju, int pocetStran, std::uint32_t s
     for (int j = 0; j < pocetStran; ++j) {
         volby.Strany[j] = TStrana{};
         volby.Strany[j].Koalice = jednotka(nahoda) < podilKoalic;
-        // From -1 to 4 by the party's index, which leaves the draws of the elections as they were:
-        // coalitions of 4 or more, and ones that the list says have fewer than two.
-        volby.Strany[j].ClenuKoalice = volby.Strany[j].Koalice ? j % 6 - 1 : 0;
+        // From -1 to 4: a coalition of 4 or more, and one that the list says has fewer than two.
+        volby.Strany[j].ClenuKoalice =
+            volby.Strany[j].Koalice ? static_cast<int>(jednotka(nahoda) * 6.0) - 1 : 0;
         sila[j] = std::pow(jednotka(nahoda), 3.0) * 60.0;
     }
 
