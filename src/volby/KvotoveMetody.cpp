@@ -61,14 +61,13 @@ bool TKvotovyMotor::SpoctiKraj(TVolby& volby, TKraj& kraj, TZpravy& zpravy, TZby
                                               ? "postupující strany v něm mají méně hlasů než kraj mandátů."
                                               : "postupující strany v něm nemají žádné hlasy."));
 
-    // Votes are counted in hundredths: the region's votes times the party's percentage.
+    // Votes are counted in hundredths.
     std::int64_t zbytek[MaxStran];
     int rozdano = 0;
     for (int j = 0; j < volby.PocetStran; ++j) {
         zbytek[j] = 0;
         if (!volby.Strany[j].Prosla) continue;
-        const auto hlasu =
-            static_cast<std::int64_t>(static_cast<long double>(kraj.Hlasu) * vysledky[j].Procenta);
+        const std::int64_t hlasu = SetinyHlasu(kraj, j);
         vysledky[j].Mandaty = static_cast<std::int32_t>(hlasu / kvota);
         rozdano += vysledky[j].Mandaty;
         zbytek[j] = hlasu % kvota;

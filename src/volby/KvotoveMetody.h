@@ -29,5 +29,11 @@ private:
     bool DruheSkrutinium(TVolby& volby, TZpravy& zpravy, const TZbytkyStran& zbytky, int volnych) const;
 };
 
+// A list's votes in a region in hundredths of a vote, as the quota methods count them: the region's
+// votes times the list's percentage.
+inline std::int64_t SetinyHlasu(const TKraj& kraj, int strana) {
+    return static_cast<std::int64_t>(static_cast<long double>(kraj.Hlasu) * kraj.Vysledky[strana].Procenta);
+}
+
 // The quota rounded to the nearest integer, an exact half going down (12512.5 gives 12512).
 std::int64_t ZaokrouhliKvotu(double x);

@@ -1,6 +1,7 @@
 #include "volby/Motor2021.h"
 
 #include "volby/ChybyVypoctu.h"
+#include "volby/KvotoveMetody.h"
 #include "volby/Losy.h"
 #include "volby/Model.h"
 #include "volby/VyberStrany.h"
@@ -55,7 +56,7 @@ private:
 
 // A list's votes in a region: the whole votes of its hundredths, which the other quota methods count.
 std::int64_t HlasuListiny(const TKraj& kraj, int j) {
-    return static_cast<std::int64_t>(static_cast<long double>(kraj.Hlasu) * kraj.Vysledky[j].Procenta) / 100;
+    return SetinyHlasu(kraj, j) / 100;
 }
 
 // What the scrutinies pass on, for every region and list.
