@@ -3,7 +3,6 @@
 #include "CsvTabulka.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <stdexcept>
 
@@ -134,8 +133,8 @@ TRozdeleni RozdeleniZeme(const TVysledkyVoleb& vysledky, const TVolbyZeme& volby
     TRozdeleni rozdeleni{volby.Rozdeleni, volby.SouborObvodu(), {}, {}};
     for (std::size_t k = 0; k < vysledky.Kraje.size(); ++k) {
         const TVolbyVKraji& kraj = vysledky.Kraje[k];
-        char kod[16];
-        std::snprintf(kod, sizeof kod, "%s%02zu", volby.KodObvodu, k + 1);
+        const std::string cislo = std::to_string(k + 1);
+        const std::string kod = volby.KodObvodu + std::string(cislo.size() < 2 ? "0" : "") + cislo;
         int mandatu = 0;
         for (int m : kraj.Mandatu)
             mandatu += m;

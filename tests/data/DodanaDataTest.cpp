@@ -49,7 +49,9 @@ TEST_F(DodanaData, KatalogNabiziSedmRozdeleniAKazdeSeNacte) {
         ASSERT_TRUE(NactiKraje(volby, zpravy, volby.SouboryRozdeleni[i])) << Zpravy();
         EXPECT_EQ(volby.PocetKraju - 1, Rozdeleni[i].regionu);
         EXPECT_EQ(SoucetPevnychMandatu(volby), Rozdeleni[i].pevnychMandatu);
-        if (ceske) EXPECT_EQ(volby.Kraje[0].Volicu, VolicuRepubliky2017);
+        if (ceske) {
+            EXPECT_EQ(volby.Kraje[0].Volicu, VolicuRepubliky2017);
+        }
         TIniFile ini(volby.SouboryRozdeleni[i]);
         const std::vector<AnsiString> sekce = ini.ReadSections();
         for (int k = 1; k < volby.PocetKraju; ++k) {
