@@ -141,7 +141,7 @@ function cesta(kruhyRegionu) {
   return text;
 }
 
-if (process.argv[1] && resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {
+if (process.argv[1]?.endsWith('generuj-mapy.mjs')) {
   const geojson = JSON.parse(readFileSync(join(GEO, 'okresy_lo.geojson'), 'utf8'));
   mkdirSync(CIL, { recursive: true });
   for (const [soubor, mapa] of Object.entries(generujMapy(geojson))) {
