@@ -2,7 +2,7 @@
 // worker), the HTML and CSS, the maps, the shipped data files in one JSON, and the core from
 // the WebAssembly build. Any static host can serve dist/ as it is.
 //
-//   node scripts/sestav.mjs [--jadro DIR]   (DIR: the core's jadro.js with its files; ../build-wasm/web)
+//   node scripts/sestav.mjs [--jadro DIR]   (DIR: the core's tarnik.mjs with its files; ../build-wasm)
 import { build } from 'esbuild';
 import { createHash } from 'node:crypto';
 import { cpSync, existsSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
@@ -13,10 +13,10 @@ const WEB = resolve(dirname(fileURLToPath(import.meta.url)), '..');
 const KOREN = resolve(WEB, '..');
 const CIL = join(WEB, 'dist');
 const argJadra = process.argv.indexOf('--jadro');
-const JADRO = resolve(argJadra > 0 ? process.argv[argJadra + 1] : process.env.TARNIK_JADRO ?? join(KOREN, 'build-wasm', 'web'));
+const JADRO = resolve(argJadra > 0 ? process.argv[argJadra + 1] : process.env.TARNIK_JADRO ?? join(KOREN, 'build-wasm'));
 
-if (!existsSync(join(JADRO, 'jadro.js'))) {
-  console.error(`Chybí jádro ve WebAssembly: ${join(JADRO, 'jadro.js')} (sestaví ho scripts/wasm).`);
+if (!existsSync(join(JADRO, 'tarnik.mjs'))) {
+  console.error(`Chybí jádro ve WebAssembly: ${join(JADRO, 'tarnik.mjs')} (sestaví ho scripts/wasm).`);
   process.exit(2);
 }
 
@@ -29,7 +29,8 @@ await build({ ...spolecne, entryPoints: { app: join(WEB, 'src/main.ts'), pracovn
 cpSync(join(WEB, 'index.html'), join(CIL, 'index.html'));
 cpSync(join(WEB, 'src/styl.css'), join(CIL, 'styl.css'));
 cpSync(join(WEB, 'public'), CIL, { recursive: true });
-cpSync(JADRO, join(CIL, 'jadro'), { recursive: true });
+mkdirSync(join(CIL, 'jadro'));
+for (const nazev of readdirSync(JADRO)) if (/^tarnik.*\.(mjs|wasm)$/.test(nazev)) cpSync(join(JADRO, nazev), join(CIL, 'jadro', nazev));
 
 // The data files the core reads: the catalogue of divisions, region files, party lists and
 // situations. The bitmap maps are the desktop's; the page draws its own.

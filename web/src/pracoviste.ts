@@ -89,6 +89,7 @@ export class Pracoviste {
 
   zadej(situace: Uint8Array, kraj: number, strana: number | null, text: string, krajeUpraveny: boolean, souhlas: boolean): { vysledek: VysledekZadani; situace: Uint8Array } {
     this.jadro.zapisSoubor(SOUBOR_SITUACE, situace);
+    if (!this.jadro.zadejUdaj) throw new Error('Jádro neumí zadávání údajů.');
     const vysledek = this.jadro.zadejUdaj(SOUBOR_SITUACE, kraj, strana, text, krajeUpraveny, souhlas);
     return { vysledek, situace: vysledek.ulozeno ? (this.jadro.ctiSoubor(SOUBOR_SITUACE) ?? situace) : situace };
   }

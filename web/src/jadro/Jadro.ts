@@ -27,11 +27,11 @@ export interface Jadro {
   cli(argumenty: string[]): VystupCli;
   // The raw counts of simulation runs od … do − 1 of the simulation tarnik-cli runs with these
   // arguments; souhrnSimulace adds up such blocks and prints what tarnik-cli would.
-  simulujBlok(argumenty: string[], od: number, do_: number): string;
+  simulujBlok(argumenty: string[], od: number, po: number): string;
   souhrnSimulace(argumenty: string[], bloky: string[]): VystupCli;
   // Stores a typed number into the situation file `situace` as the window's data entry does:
   // the share of party `strana` (null: the turnout) of record `kraj` (0: the whole country).
-  zadejUdaj(
+  zadejUdaj?(
     situace: string,
     kraj: number,
     strana: number | null,

@@ -45,7 +45,7 @@ export function spustSimulaci(
         return;
       }
       const cislo = dalsi++;
-      const zprava: ZpravaPracovniku = { typ: 'blok', cislo, od: cislo * BEHU_BLOKU, do_: Math.min((cislo + 1) * BEHU_BLOKU, behu) };
+      const zprava: ZpravaPracovniku = { typ: 'blok', cislo, od: cislo * BEHU_BLOKU, po: Math.min((cislo + 1) * BEHU_BLOKU, behu) };
       pracovnik.postMessage(zprava);
     };
     const pocet = Math.max(1, Math.min(vlaken, pocetBloku));

@@ -20,7 +20,7 @@ self.addEventListener('message', async (udalost: MessageEvent<ZpravaPracovniku>)
       argumenty = z.argumenty;
       posli({ typ: 'pripraven' });
     } else if (z.typ === 'blok' && jadro) {
-      posli({ typ: 'hotovo', cislo: z.cislo, data: jadro.simulujBlok(argumenty, z.od, z.do_) });
+      posli({ typ: 'hotovo', cislo: z.cislo, data: jadro.simulujBlok(argumenty, z.od, z.po) });
     }
   } catch (e) {
     posli({ typ: 'chyba', text: String(e) });

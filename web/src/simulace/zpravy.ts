@@ -10,7 +10,7 @@ export interface BlokPracovniku {
   typ: 'blok';
   cislo: number;
   od: number;
-  do_: number;
+  po: number;
 }
 
 export interface HotovyBlok {
