@@ -19,6 +19,10 @@ export class TabulkaZadani {
   private radky: Radek[] = [];
   private ucast: HTMLInputElement;
   private klic = '';
+  // A value being stored, and the text last refused in each field: a field left after a refusal
+  // does not ask again; Enter does.
+  private uklada = false;
+  private odmitnute = new WeakMap<HTMLInputElement, string>();
 
   constructor(private app: Aplikace) {
     this.ucast = el('input', { type: 'text', id: 'ucast', inputmode: 'decimal', autocomplete: 'off', size: 7 });
@@ -29,7 +33,7 @@ export class TabulkaZadani {
         void this.uloz(this.ucast, null);
       } else if (e.key === 'Escape') this.ucast.value = procenta(this.app.prehled.zaznamy[this.app.zaznam].ucast);
     });
-    this.ucast.addEventListener('change', () => void this.uloz(this.ucast, null));
+    this.ucast.addEventListener('change', () => void this.ulozPriOdchodu(this.ucast, null));
     const tabulka = el(
       'table',
       { class: 'tabulka zadavani', id: 'tabulka-zadani' },
@@ -53,7 +57,7 @@ export class TabulkaZadani {
       const mandaty = el('td', {});
       const tr = el('tr', {}, el('th', { scope: 'row', title: s.nazev }, el('span', { class: 'tecka', style: `background:${this.app.barva(i)}`, 'aria-hidden': 'true' }), s.zkratka), el('td', {}, vstup), efektivni, mandaty);
       vstup.addEventListener('focus', () => vstup.select());
-      vstup.addEventListener('change', () => void this.uloz(vstup, i));
+      vstup.addEventListener('change', () => void this.ulozPriOdchodu(vstup, i));
       vstup.addEventListener('keydown', (e) => this.klavesa(e, i));
       vstup.addEventListener('paste', (e) => {
         const text = e.clipboardData?.getData('text/plain') ?? '';
@@ -98,13 +102,27 @@ export class TabulkaZadani {
     return h === null || h === undefined ? '' : procenta(h);
   }
 
+  private ulozPriOdchodu(vstup: HTMLInputElement, strana: number | null): Promise<boolean> {
+    if (this.uklada || this.odmitnute.get(vstup) === vstup.value) return Promise.resolve(false);
+    return this.uloz(vstup, strana);
+  }
+
   // A refused value stays in its field, with the focus, for the user to mend.
   private async uloz(vstup: HTMLInputElement, strana: number | null): Promise<boolean> {
     const zobrazene = strana === null ? procenta(this.app.prehled.zaznamy[this.app.zaznam].ucast) : this.zobrazene(strana);
-    if (vstup.value === zobrazene) return true;
-    const ulozeno = await this.app.zadej(this.app.zaznam, strana, vstup.value);
-    if (!ulozeno && vstup.value.trim() !== '') vstup.focus();
-    else if (!ulozeno) vstup.value = zobrazene;
+    if (vstup.value === zobrazene || this.uklada) return vstup.value === zobrazene;
+    this.uklada = true;
+    let ulozeno = false;
+    try {
+      ulozeno = await this.app.zadej(this.app.zaznam, strana, vstup.value);
+    } finally {
+      this.uklada = false;
+    }
+    if (ulozeno) this.odmitnute.delete(vstup);
+    else if (vstup.value.trim() !== '') {
+      this.odmitnute.set(vstup, vstup.value);
+      vstup.focus();
+    } else vstup.value = zobrazene;
     return ulozeno;
   }
 
@@ -113,11 +131,9 @@ export class TabulkaZadani {
     for (const h of rozeberVlozeni(text, this.app.strany.map((s) => s.zkratka))) {
       const strana = h.strana ?? dalsi;
       if (strana >= this.radky.length) break;
-      this.radky[strana].vstup.value = h.text;
-      if (!(await this.app.zadej(this.app.zaznam, strana, h.text))) {
-        this.radky[strana].vstup.focus();
-        return;
-      }
+      const vstup = this.radky[strana].vstup;
+      vstup.value = h.text;
+      if (!(await this.uloz(vstup, strana)) && vstup.value !== this.zobrazene(strana)) return;
       dalsi = strana + 1;
     }
   }
