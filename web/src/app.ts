@@ -8,7 +8,7 @@ import { POCET_POLOZEK_MINIMA_STRANY, POLOZKY_MINIMA, zakonVoleb } from './pravi
 import { Situace, type PrehledSituace } from './situace';
 import type { Vysledek } from './jadro/vysledky';
 import { dekoduj, zakoduj } from './odkaz';
-import { el, procenta, stahni } from './ui/dom';
+import { el, posuvnik, procenta, stahni } from './ui/dom';
 import { informuj, ukazZpravu, zeptejSe } from './ui/zpravy';
 import { nakresliMapu, type DataMapy } from './ui/mapa';
 import { nakresliParlament } from './ui/parlament';
@@ -477,7 +477,7 @@ export class Aplikace {
       );
     });
     tabulka.append(telo);
-    const casti: Node[] = [el('div', { class: 'posuvnik' }, tabulka)];
+    const casti: Node[] = [posuvnik(tabulka, 'Celá republika')];
     if (v) {
       const i = v.indexy;
       casti.push(
@@ -517,7 +517,7 @@ export class Aplikace {
       telo.append(radek);
     });
     tabulka.append(telo);
-    this.prvky.kraje.replaceChildren(el('div', { class: 'posuvnik' }, tabulka));
+    this.prvky.kraje.replaceChildren(posuvnik(tabulka, 'Mandáty po krajích'));
   }
 }
 

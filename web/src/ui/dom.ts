@@ -42,3 +42,8 @@ export function stahni(nazev: string, obsah: BlobPart, typ: string): void {
   odkaz.remove();
   setTimeout(() => URL.revokeObjectURL(url), 1000);
 }
+
+// A table that may be wider or taller than its place scrolls in a box the keyboard can reach.
+export function posuvnik(tabulka: HTMLElement, popis: string): HTMLElement {
+  return el('div', { class: 'posuvnik', tabindex: 0, role: 'region', 'aria-label': popis }, tabulka);
+}

@@ -3,7 +3,7 @@
 import type { Aplikace } from '../app';
 import { ChybaJadra } from '../pracoviste';
 import type { Vysledek } from '../jadro/vysledky';
-import { el, procenta } from './dom';
+import { el, posuvnik, procenta } from './dom';
 
 export class Porovnani {
   readonly prvek: HTMLElement;
@@ -71,6 +71,6 @@ export class Porovnani {
       );
     }
     tabulka.append(telo);
-    this.obsah.replaceChildren(el('div', { class: 'posuvnik' }, tabulka));
+    this.obsah.replaceChildren(posuvnik(tabulka, 'Mandáty podle metod'));
   }
 }

@@ -7,7 +7,7 @@ import type { SouhrnSimulace } from '../jadro/vysledky';
 import { ChybaJadra, SOUBOR_PRUZKUMU, SOUBOR_SITUACE } from '../pracoviste';
 import { spustSimulaci } from '../simulace/beh';
 import { jeTabulka, rozeberVlozeni } from '../vlozeni';
-import { el, procenta, stahni } from './dom';
+import { el, posuvnik, procenta, stahni } from './dom';
 import { ukazZpravu } from './zpravy';
 
 const MAX_BEHU = 1_000_000;
@@ -120,7 +120,7 @@ export class Simulace {
       { class: 'dialog-pruzkumu', 'aria-labelledby': 'nadpis-pruzkumu' },
       el('h2', { id: 'nadpis-pruzkumu' }, 'Průzkum'),
       el('p', { class: 'napoveda' }, 'Zadej celostátní procenta stran podle průzkumu, nebo je vlož z tabulky (zkratka a procenta ve dvou sloupcích, nebo sloupec procent). Každý kraj si ponechá svůj profil ze současných údajů.'),
-      el('div', { class: 'posuvnik' }, tabulka),
+      posuvnik(tabulka, 'Průzkum'),
       soucet,
       el('div', { class: 'tlacitka' }, promitnout, storno),
     );
@@ -256,6 +256,6 @@ export class Simulace {
     );
     const exportovat = el('button', { type: 'button' }, 'Export souhrnu (JSON)');
     exportovat.addEventListener('click', () => stahni('simulace.json', JSON.stringify(s, null, 2), 'application/json'));
-    this.vysledky.replaceChildren(el('div', { class: 'posuvnik' }, tabulka), el('div', { class: 'posuvnik' }, koalice), exportovat);
+    this.vysledky.replaceChildren(posuvnik(tabulka, 'Strany v simulaci'), posuvnik(koalice, 'Koalice s většinou'), exportovat);
   }
 }

@@ -4,7 +4,7 @@
 
 import type { Aplikace } from '../app';
 import { jeTabulka, rozeberVlozeni } from '../vlozeni';
-import { el, procenta } from './dom';
+import { el, posuvnik, procenta } from './dom';
 
 interface Radek {
   vstup: HTMLInputElement;
@@ -45,7 +45,7 @@ export class TabulkaZadani {
       'div',
       { class: 'obal-zadani' },
       el('p', { class: 'napoveda', id: 'napoveda-zadani' }, 'Napiš číslo bez znaku % a zmáčkni Enter. Šipky přecházejí mezi stranami, sloupec čísel lze vložit z tabulkového procesoru.'),
-      el('div', { class: 'posuvnik' }, tabulka),
+      posuvnik(tabulka, 'Procenta stran'),
       el('div', { class: 'pole ucast' }, el('label', { for: 'ucast' }, 'Volební účast (%)'), this.ucast),
     );
   }
