@@ -9,6 +9,7 @@ import { spustSimulaci } from '../simulace/beh';
 import { jeTabulka, rozeberVlozeni } from '../vlozeni';
 import { el, posuvnik, procenta, stahni } from './dom';
 import { ukazZpravu } from './zpravy';
+import { nakresliHistogram, rozdeleniMandatu } from './histogram';
 
 const MAX_BEHU = 1_000_000;
 
@@ -204,7 +205,7 @@ export class Simulace {
       const { bloky, behu: hotovo } = await beh.vysledek;
       if (hotovo > 0) {
         this.souhrn = this.app.prac.simulaceSouhrn(argumenty.map((a, i) => (argumenty[i - 1] === '--simulace' ? String(hotovo) : a)), bloky);
-        this.ukazSouhrn(this.souhrn);
+        this.ukazSouhrn(this.souhrn, rozdeleniMandatu(bloky, this.souhrn.strany.length));
       }
       this.textPrubehu.textContent = `Hotovo: ${hotovo.toLocaleString('cs')} běhů.`;
     } catch (e) {
@@ -217,7 +218,7 @@ export class Simulace {
     }
   }
 
-  private ukazSouhrn(s: SouhrnSimulace): void {
+  private ukazSouhrn(s: SouhrnSimulace, rozdeleni: number[][]): void {
     const pct = (p: number) => procenta(100 * p);
     const strany = s.strany.map((st, i) => ({ st, i })).filter(({ st }) => st.pruzkum > 0);
     const tabulka = el(
@@ -256,6 +257,22 @@ export class Simulace {
     );
     const exportovat = el('button', { type: 'button' }, 'Export souhrnu (JSON)');
     exportovat.addEventListener('click', () => stahni('simulace.json', JSON.stringify(s, null, 2), 'application/json'));
-    this.vysledky.replaceChildren(posuvnik(tabulka, 'Strany v simulaci'), posuvnik(koalice, 'Koalice s většinou'), exportovat);
+    const vyberStrany = el('select', { id: 'sim-strana' });
+    strany.forEach(({ st, i }) => vyberStrany.append(el('option', { value: i }, st.zkratka)));
+    const nejvetsi = strany.reduce((a, b) => (b.st.prumer > a.st.prumer ? b : a), strany[0]);
+    if (nejvetsi) vyberStrany.value = String(nejvetsi.i);
+    const histogram = el('div', {});
+    const ukazHistogram = () => {
+      const i = Number(vyberStrany.value);
+      histogram.replaceChildren(nakresliHistogram(rozdeleni[i] ?? [], s.strany[i]?.zkratka ?? '', this.app.barva(i)));
+    };
+    vyberStrany.addEventListener('change', ukazHistogram);
+    ukazHistogram();
+    this.vysledky.replaceChildren(
+      posuvnik(tabulka, 'Strany v simulaci'),
+      el('div', { class: 'histogram-panel' }, el('div', { class: 'pole' }, el('label', { for: 'sim-strana' }, 'Rozdělení mandátů strany'), vyberStrany), histogram),
+      posuvnik(koalice, 'Koalice s většinou'),
+      exportovat,
+    );
   }
 }

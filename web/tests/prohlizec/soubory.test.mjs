@@ -37,7 +37,7 @@ async function napisScenar(stranka) {
 }
 
 test('a typed scenario: its link reopens the same result, its situation computes alike in tarnik-cli', async () => {
-  const { stranka, kontext, cizi } = await p.stranka();
+  const { stranka, kontext, cizi, chyby } = await p.stranka();
   await napisScenar(stranka);
   const vysledek = await vysledkyStranky(stranka);
   assert.equal(vysledek.kraje.length, 8);
@@ -48,6 +48,11 @@ test('a typed scenario: its link reopens the same result, its situation computes
   const slozka = docasnaSlozka();
   const trk = join(slozka, 'scenar.trk');
   await (await stazeni).saveAs(trk);
+  // What was typed is in the file, in the desktop's words: a decimal comma, -1 for a share not entered.
+  const ulozena = new TextDecoder('windows-1250').decode(readFileSync(trk));
+  assert.match(ulozena, /^\[Rozdeleni\]\r\nNazev=8 regionů soudržnosti\r\nPoslancu=180\r\nMinStrany=2\r\nMinKoalice=8\r\n/);
+  assert.match(ulozena, /\r\n\[0\]\r\nUcast=64,3\r\n0=30\r\n1=12,5\r\n2=9,75\r\n3=8\r\n4=6\r\n5=5,2\r\n6=4,99\r\n/);
+  assert.match(ulozena, /\r\n\[6\]\r\nUcast=58\r\n0=30\r\n1=20\r\n/);
   assert.deepEqual(vysledkyCli(cli(['-f', 'json', '-s', '1', '-m', 'sainte-lague', trk])), vysledek);
 
   const csv = stranka.waitForEvent('download');
@@ -66,6 +71,7 @@ test('a typed scenario: its link reopens the same result, its situation computes
   assert.equal(await druha.inputValue('#mandaty'), '180');
   assert.equal(await druha.$eval('#metoda', (s) => s.selectedOptions[0].textContent), 'Sainte-Laguë');
   assert.deepEqual(cizi, []);
+  assert.deepEqual(chyby, []);
 });
 
 test('a shipped election under its law: a short link, reopened to the same seats', async () => {
