@@ -16,6 +16,7 @@ import { barvaStrany } from './ui/barvy';
 import { TabulkaZadani } from './ui/tabulka';
 import { Porovnani } from './ui/porovnani';
 import { Simulace } from './ui/simulace';
+import { Postup } from './ui/postup';
 
 const VYCHOZI_SEMINKO = 1;
 
@@ -55,6 +56,7 @@ export class Aplikace {
   };
   private tabulka!: TabulkaZadani;
   private porovnani!: Porovnani;
+  private postupVypoctu: Postup | null = null;
   simulace!: Simulace;
 
   constructor(
@@ -104,13 +106,17 @@ export class Aplikace {
     this.vysledek = null;
     this.vstupVysledku = null;
     this.porovnani?.zrus();
+    this.postupVypoctu?.zrus();
   }
 
-  // The core opens the file as tarnik-cli does; a file it refuses changes nothing here.
-  async otevriBajty(bajty: Uint8Array, nazev: string): Promise<boolean> {
-    const { otevreno, zpravy } = this.prac.otevri(bajty);
-    for (const z of zpravy) await ukazZpravu(z.titulek, z.text);
-    if (!otevreno) return false;
+  // The core opens the file as tarnik-cli does; a file it refuses changes nothing here. The
+  // shipped situations are known to open.
+  async otevriBajty(bajty: Uint8Array, nazev: string, dodana = false): Promise<boolean> {
+    if (!dodana) {
+      const { otevreno, zpravy } = this.prac.otevri(bajty);
+      for (const z of zpravy) await ukazZpravu(z.titulek, z.text);
+      if (!otevreno) return false;
+    }
     const novaSituace = new Situace(bajty);
     if (!(await this.smiZmenitRozdeleni(novaSituace.prehled(0, 0).rozdeleni))) return false;
     this.krajeUpraveny = this.republikaUpravena = false;
@@ -130,7 +136,7 @@ export class Aplikace {
   async otevriVolby(rok: number): Promise<void> {
     const nazev = `Volby${rok}.trk`;
     const bajty = najdiSoubor(this.soubory, nazev);
-    if (!bajty || !(await this.otevriBajty(bajty, nazev))) return;
+    if (!bajty || !(await this.otevriBajty(bajty, nazev, true))) return;
     const zakon = zakonVoleb(rok);
     if (zakon) {
       this.metoda = zakon.metoda;
@@ -143,7 +149,7 @@ export class Aplikace {
   private async otevriScenar(scenar: Awaited<ReturnType<typeof dekoduj>>): Promise<boolean> {
     if (!scenar) return false;
     const bajty = scenar.volby !== undefined ? najdiSoubor(this.soubory, `Volby${scenar.volby}.trk`) : scenar.situace;
-    if (!bajty || !(await this.otevriBajty(bajty, scenar.volby !== undefined ? `Volby${scenar.volby}.trk` : 'situace.trk'))) return false;
+    if (!bajty || !(await this.otevriBajty(bajty, scenar.volby !== undefined ? `Volby${scenar.volby}.trk` : 'situace.trk', scenar.volby !== undefined))) return false;
     if (scenar.metoda < 0 || scenar.metoda >= this.metody.length) return false;
     this.metoda = scenar.metoda;
     this.seminko = scenar.seminko;
@@ -302,6 +308,7 @@ export class Aplikace {
     this.tabulka = new TabulkaZadani(this);
     this.porovnani = new Porovnani(this);
     this.simulace = new Simulace(this);
+    if (this.postup) this.postupVypoctu = new Postup(this);
 
     k.append(
       el('header', { class: 'hlava' }, el('h1', {}, 'Tarnik ', el('span', {}, '– simulace voleb')), menu),
@@ -328,6 +335,7 @@ export class Aplikace {
         el('section', { class: 'panel vysledky', 'aria-labelledby': 'nadpis-vysledku' }, el('h2', { id: 'nadpis-vysledku' }, 'Výsledky za celou republiku'), celkem, parlament),
         el('section', { class: 'panel kraje', 'aria-labelledby': 'nadpis-kraju' }, el('h2', { id: 'nadpis-kraju' }, 'Mandáty po krajích'), kraje),
         this.porovnani.prvek,
+        this.postupVypoctu?.prvek,
         this.simulace.prvek,
       ),
       el('footer', { class: 'pata' }, 'Hranice: © ČÚZK, RÚIAN (stav 06/2024), CC BY 4.0; zpracování RCzechia; zjednodušeno. Výsledky voleb: ČSÚ, volby.cz.'),

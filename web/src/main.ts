@@ -16,16 +16,19 @@ async function start(): Promise<void> {
   const koren = document.getElementById('aplikace')!;
   try {
     const [soubory, jadro] = await Promise.all([nactiData(), nactiJadro()]);
+    performance.mark('tarnik-jadro');
     const prac = new Pracoviste(jadro);
     prac.vlozSoubory(soubory);
     const volby = [...soubory.keys()].find((n) => /^Volby\d{4}\.trk$/i.test(n));
     const metody = prac.metody(soubory.get(volby ?? '') ?? new TextEncoder().encode('[Rozdeleni]\r\n'));
+    performance.mark('tarnik-metody');
     // Every seat explained appears once the core can tell it.
     const postup = jadro.cli(['--help']).vystup.includes('--postup');
     koren.replaceChildren();
     const app = new Aplikace(koren, soubory, prac, metody, postup);
     (window as unknown as { tarnik: Aplikace }).tarnik = app;
     await app.spust();
+    performance.mark('tarnik-pripraveno');
     document.documentElement.dataset.pripraveno = 'ano';
   } catch (e) {
     koren.textContent = `Tarnik se nepodařilo spustit: ${String(e)}`;
