@@ -4,7 +4,7 @@
 
 import { dodaneVolby, nactiRegiony, nactiRozdeleni, nactiStrany, najdiSoubor, jmenoSouboru, type Region, type Rozdeleni, type Soubory, type Strana } from './data';
 import { ChybaJadra, Pracoviste, zpravyZChyb, type Pravidla } from './pracoviste';
-import { POCET_POLOZEK_MINIMA_STRANY, POLOZKY_MINIMA, zakonVoleb } from './pravidla';
+import { POCET_POLOZEK_MINIMA_STRANY, POLOZKY_MINIMA, ZAKONY, zakonVoleb } from './pravidla';
 import { Situace, type PrehledSituace } from './situace';
 import type { Vysledek } from './jadro/vysledky';
 import { dekoduj, zakoduj } from './odkaz';
@@ -53,6 +53,7 @@ export class Aplikace {
     kraje: HTMLElement;
     stav: HTMLElement;
     odkaz: HTMLInputElement;
+    nadpisKraje: HTMLElement;
   };
   private tabulka!: TabulkaZadani;
   private porovnani!: Porovnani;
@@ -303,6 +304,7 @@ export class Aplikace {
     const parlament = el('div', { class: 'obal-parlamentu' });
     const kraje = el('div', { class: 'vysledky-kraju' });
     const stav = el('p', { class: 'stav', role: 'status', 'aria-live': 'polite' });
+    const nadpisKraje = el('h2', { id: 'nadpis-zadani' }, 'Údaje v jednom volebním kraji');
     const odkaz = el('input', { type: 'text', id: 'text-odkazu', readonly: true, 'aria-label': 'Odkaz na tento scénář' });
 
     this.tabulka = new TabulkaZadani(this);
@@ -328,7 +330,7 @@ export class Aplikace {
         el(
           'section',
           { class: 'panel zadani', 'aria-labelledby': 'nadpis-zadani' },
-          el('h2', { id: 'nadpis-zadani' }, 'Údaje v jednom volebním kraji'),
+          nadpisKraje,
           el('div', { class: 'navigace' }, vlevo, el('label', { for: 'zaznam', class: 'skryty-popisek' }, 'Kraj'), zaznam, vpravo),
           this.tabulka.prvek,
         ),
@@ -369,7 +371,7 @@ export class Aplikace {
     vlevo.addEventListener('click', () => this.vyberZaznam(this.zaznam - 1));
     vpravo.addEventListener('click', () => this.vyberZaznam(this.zaznam + 1));
 
-    this.prvky = { rozdeleni: rozdeleni.prvek, metoda: metoda.prvek, mandaty, minStrany: minStrany.prvek, minKoalice: minKoalice.prvek, zaznam, vlevo, vpravo, mapa, celkem, parlament, kraje, stav, odkaz };
+    this.prvky = { rozdeleni: rozdeleni.prvek, metoda: metoda.prvek, mandaty, minStrany: minStrany.prvek, minKoalice: minKoalice.prvek, zaznam, vlevo, vpravo, mapa, celkem, parlament, kraje, stav, odkaz, nadpisKraje };
   }
 
   private exportCsv(): void {
@@ -413,6 +415,10 @@ export class Aplikace {
       p.zaznam.replaceChildren(...nazvy.map((n, i) => el('option', { value: i }, n)));
     }
     p.zaznam.selectedIndex = this.zaznam;
+    // Under the law of 2021 a region elects what its passing lists' votes give, not what it was allotted.
+    const kraj = this.zaznam > 0 ? this.vysledek?.kraje?.[this.zaznam - 1] : undefined;
+    const metoda2021 = ZAKONY.find((z) => z.nazev === '2021')?.metoda;
+    p.nadpisKraje.textContent = kraj && this.vstupVysledku?.pravidla.metoda === metoda2021 ? `Kraj: přiděleno ${kraj.prideleno}, zvoleno ${kraj.mandatu}` : 'Údaje v jednom volebním kraji';
     p.vlevo.disabled = this.zaznam === 0;
     p.vpravo.disabled = this.zaznam >= this.regiony.length;
 
