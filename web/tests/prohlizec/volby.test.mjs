@@ -34,3 +34,14 @@ for (const rok of volby)
       assert.deepEqual(await vysledkyStranky(stranka), ocekavane, `${rok}, ${metody[m]}`);
     }
   });
+
+test('2025 under its law: Karlovarský kraj was allotted 5 seats and elected 4, its caption says so, a click on the map shows it', async () => {
+  await stranka.click('button[data-rok="2025"]');
+  await stranka.waitForSelector('#tabulka-kraju');
+  await stranka.click('.mapa path[data-kod="CZ041"]', { force: true });
+  assert.equal(await stranka.$eval('#zaznam', (s) => s.selectedOptions[0].textContent), 'Karlovarský kraj');
+  assert.equal(await stranka.textContent('#nadpis-zadani'), 'Kraj: přiděleno 5, zvoleno 4');
+  await stranka.selectOption('#metoda', { label: 'Hare' });
+  await stranka.click('#spocti');
+  assert.equal(await stranka.textContent('#nadpis-zadani'), 'Údaje v jednom volebním kraji');
+});
