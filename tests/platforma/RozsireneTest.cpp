@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -214,10 +215,14 @@ TBity Operand(TNahoda& r, TDruhOperandu druh) {
         default:
             return Bity(TE(static_cast<std::int64_t>(r.Dalsi())));
         }
-    case NahodnyVzorek:
-        return Kanonicky(static_cast<int>(r.Do(0x7FFF)), r.Dalsi(), zaporne);
-    case Kratky:
-        return Kanonicky(Posun + r.Mezi(-70, 70), KratkySignificand(r), zaporne);
+    case NahodnyVzorek: {
+        const int exponent = static_cast<int>(r.Do(0x7FFF));
+        return Kanonicky(exponent, r.Dalsi(), zaporne);
+    }
+    case Kratky: {
+        const int exponent = Posun + r.Mezi(-70, 70);
+        return Kanonicky(exponent, KratkySignificand(r), zaporne);
+    }
     case Zvlastni: {
         const std::uint64_t nahodny = r.Dalsi();
         const TBity zvlastni[] = {
@@ -238,14 +243,17 @@ TBity Operand(TNahoda& r, TDruhOperandu druh) {
         return b;
     }
     case Drobny:
-        return Kanonicky(r.Mezi(0, 140), r.Do(2) == 0 ? r.Dalsi() : KratkySignificand(r), zaporne);
-    case Obrovsky:
-        return Kanonicky(0x7FFE - r.Mezi(0, 140), r.Do(2) == 0 ? r.Dalsi() : KratkySignificand(r), zaporne);
+    case Obrovsky: {
+        const int odKraje = r.Mezi(0, 140);
+        const std::uint64_t significand = r.Do(2) == 0 ? r.Dalsi() : KratkySignificand(r);
+        return Kanonicky(druh == Drobny ? odKraje : 0x7FFE - odKraje, significand, zaporne);
+    }
     case VedleDouble: {
         // The 11 bits below a double's last digit at a tie and next to it, at a random exponent
         // or next to the double's subnormal and overflow bounds.
         const std::uint64_t konce[] = {0x400, 0x3FF, 0x401, 0x7FF, 0x001, 0};
-        const std::uint64_t significand = (r.Dalsi() & ~std::uint64_t{0x7FF}) | konce[r.Do(std::size(konce))];
+        const std::uint64_t horni = r.Dalsi() & ~std::uint64_t{0x7FF};
+        const std::uint64_t significand = horni | konce[r.Do(std::size(konce))];
         const int exponent = r.Do(3) == 0   ? Posun + r.Mezi(-1100, 1100)
                              : r.Do(2) == 0 ? Posun - 1022 - r.Mezi(0, 66)
                                             : Posun + 1023 + r.Mezi(-2, 1);
@@ -286,6 +294,7 @@ TVstup Dvojice(TNahoda& r) {
     v.a = Operand(r, v.druh);
     const int ea = std::max(v.a.exponent & 0x7FFF, 1);
     const bool zaporne = r.Do(2) == 1;
+    std::optional<int> exponentB; // of a b with a significand that makes ties and carries
     switch (v.vztah) {
     case Nezavisle:
         v.b = Operand(r, static_cast<TDruhOperandu>(r.Do(PocetDruhuOperandu)));
@@ -302,22 +311,21 @@ TVstup Dvojice(TNahoda& r) {
         break;
     }
     case PulMistaPodPosledni:
-        v.b = Kanonicky(ea - r.Mezi(61, 67), KratkySignificand(r), zaporne);
+        exponentB = ea - r.Mezi(61, 67);
         break;
     case StejnaVelikost:
         v.b = {static_cast<std::uint16_t>(v.a.exponent ^ (zaporne ? 0x8000 : 0)), v.a.significand};
         break;
     case SoucinNaMezi:
-        v.b = Kanonicky(r.Do(2) == 0 ? 0x7FFE + Posun - ea + r.Mezi(-3, 3) : Posun - ea + r.Mezi(-70, 3),
-                        KratkySignificand(r), zaporne);
+        exponentB = r.Do(2) == 0 ? 0x7FFE + Posun - ea + r.Mezi(-3, 3) : Posun - ea + r.Mezi(-70, 3);
         break;
     case PodilNaMezi:
-        v.b = Kanonicky(r.Do(2) == 0 ? ea - (0x7FFE - Posun) + r.Mezi(-3, 3) : ea + Posun + r.Mezi(-3, 70),
-                        KratkySignificand(r), zaporne);
+        exponentB = r.Do(2) == 0 ? ea - (0x7FFE - Posun) + r.Mezi(-3, 3) : ea + Posun + r.Mezi(-3, 70);
         break;
     default:
         break;
     }
+    if (exponentB) v.b = Kanonicky(*exponentB, KratkySignificand(r), zaporne);
     // A signalling NaN, which no arithmetic makes, is left out of the doubles: an x87 operation that
     // reads it from memory prefers the other NaN operand, while a conversion quiets it first.
     switch (r.Do(4)) {
@@ -339,7 +347,8 @@ TVstup Dvojice(TNahoda& r) {
         v.i = static_cast<std::int64_t>(r.Do(std::uint64_t{1} << 40)) - (std::int64_t{1} << 39);
         break;
     default:
-        v.i = static_cast<std::int64_t>(r.Dalsi()) >> r.Mezi(0, 63);
+        v.i = static_cast<std::int64_t>(r.Dalsi());
+        v.i >>= r.Mezi(0, 63);
         break;
     }
     return v;
@@ -413,9 +422,9 @@ const TOperace Operace[] = {
 // above: on x86 the native results must give them, elsewhere the software ones.
 constexpr long DvojicOtisku = 1'000'000;
 constexpr std::uint64_t Otisky[std::size(Operace)] = {
-    0x147d1fa88614f619, 0x992607c4f9c179d1, 0x661497acb9272f55, 0x50dbbc9033e304ce, 0x43f3b44bbab5567b,
-    0x3f01ad43ed988362, 0x9fe0ea060faae07e, 0x9f6fb0853bcad602, 0x570425b0aa30fdc8, 0x5c5a7371c99d4e31,
-    0x61641348e761fc3e, 0x82ab2800884fedb8, 0xce1f18139ed14702,
+    0xae1ce6655e8c0c3a, 0xf65ec06aabe4e839, 0x67919f4c857bfc69, 0xf21a28769e0e904c, 0xae2d66bf172b3b99,
+    0xb5a98ce39dcffbeb, 0xb64a19bc7e6f37d8, 0x7687844da95e23eb, 0xd51e91d793c8148c, 0x1f7ddb041b2f7dd4,
+    0x626822589cb1a1f1, 0xcbfdd48bcccc06cb, 0xdbc72b8956386bd8,
 };
 
 std::uint64_t Pridej(std::uint64_t otisk, const TVysledek& v) {
