@@ -17,6 +17,10 @@ BALICKY_ARM64=(g++-aarch64-linux-gnu googletest qemu-user libc6:arm64 libstdc++6
 # The Debian package (scripts/balicek): icons drawn from the SVG, and the checkers of its files.
 BALICKY_BALICEK=(librsvg2-bin dpkg-dev fakeroot lintian desktop-file-utils appstream)
 
+# The browser edition (scripts/web, scripts/test-web): Chromium for its tests. Node and npm come
+# from Debian where the machine has none (a newer Node installed otherwise is kept).
+BALICKY_WEB=(chromium)
+
 # Installs BALICKY and the packages given as arguments, where missing; a package of another
 # architecture (libc6:arm64) adds that architecture to dpkg first.
 nainstaluj_chybejici() {
@@ -54,4 +58,19 @@ sestav() {
     done
     cmake -S "$KOREN" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${volby[@]}"
     cmake --build "$BUILD_DIR" -j"$(nproc)" "${cile[@]}"
+}
+
+# Node and npm for the browser edition where the machine has none, then web/'s packages exactly as
+# its lock file gives them (npm's registry only), again whenever the lock file changes.
+priprav_web() {
+    if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+        local sudo=""
+        [ "$(id -u)" -eq 0 ] || sudo="sudo"
+        $sudo apt-get update -qq
+        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq nodejs npm >/dev/null
+    fi
+    local zamek="$KOREN/web/node_modules/.package-lock.json"
+    if [ ! -f "$zamek" ] || [ "$KOREN/web/package-lock.json" -nt "$zamek" ]; then
+        (cd "$KOREN/web" && npm ci --no-audit --no-fund --loglevel=error)
+    fi
 }
