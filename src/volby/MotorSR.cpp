@@ -1,0 +1,73 @@
+#include "volby/MotorSR.h"
+
+#include "volby/KvotoveMetody.h"
+#include "volby/VyberStrany.h"
+
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+using TVyberZbytku = TVyberStrany<std::int64_t, std::int64_t>;
+
+// A remainder that has had its seat in this round of the seats left, or given one back.
+constexpr std::int64_t Vyrazeny = -1;
+
+} // namespace
+
+std::optional<TChyba> TMotorSR::Spocti(TVypocet& c) const {
+    TVysledek& v = c.Vysledek;
+    const int stran = c.Volby.PocetStran;
+    std::int32_t* mandaty = v.Kraje[0].Mandaty;
+    const int mandatu = v.Kraje[0].Mandatu;
+
+    std::int64_t hlasu[MaxStran];
+    std::int64_t hlasuPostupujicich = 0;
+    for (int j = 0; j < stran; ++j) {
+        hlasu[j] = 0;
+        for (int k = 1; k < c.Volby.PocetKraju; ++k)
+            if (v.Postupuje(k, j)) hlasu[j] += SetinyHlasu(v.Kraje[k].Hlasu, v.Kraje[k].Procenta[j]) / 100;
+        hlasuPostupujicich += hlasu[j];
+    }
+    if (hlasuPostupujicich == 0) return TChyba{TKodChyby::PostupujiciBezHlasu};
+    const std::int64_t kvota = (hlasuPostupujicich + mandatu) / (mandatu + 1);
+
+    std::int64_t zbytek[MaxStran], puvodniZbytek[MaxStran];
+    int rozdano = 0;
+    for (int j = 0; j < stran; ++j) {
+        zbytek[j] = puvodniZbytek[j] = Vyrazeny;
+        if (!v.Prosla[j]) continue;
+        mandaty[j] = static_cast<std::int32_t>(hlasu[j] / kvota);
+        rozdano += mandaty[j];
+        zbytek[j] = puvodniZbytek[j] = hlasu[j] % kvota;
+    }
+
+    // Each list takes at most one seat a round; a country of fewer votes than seats needs more rounds.
+    while (rozdano < mandatu) {
+        TVyberZbytku vyber(TVyberZbytku::VyhravaVetsi, Vyrazeny, 0);
+        for (int j = 0; j < stran; ++j)
+            vyber.Zvaz(j, zbytek[j], hlasu[j]);
+        if (!vyber.Nalezena()) {
+            std::copy(puvodniZbytek, puvodniZbytek + stran, zbytek);
+            continue;
+        }
+        const int b = vyber.Vitez(c, 0, false, mandatu - rozdano);
+        ++mandaty[b];
+        zbytek[b] = Vyrazeny;
+        ++rozdano;
+    }
+    // The quota rounded up lets the whole quotas exceed the seats by one at most.
+    for (int j = 0; j < stran; ++j)
+        zbytek[j] = mandaty[j] > 0 ? puvodniZbytek[j] : std::numeric_limits<std::int64_t>::max();
+    while (rozdano > mandatu) {
+        TVyberZbytku vyber(TVyberZbytku::VyhravaMensi, std::numeric_limits<std::int64_t>::max(),
+                           std::numeric_limits<std::int64_t>::max());
+        for (int j = 0; j < stran; ++j)
+            vyber.Zvaz(j, zbytek[j], hlasu[j]);
+        const int b = vyber.Vitez(c, 0, true, rozdano - mandatu);
+        --mandaty[b];
+        zbytek[b] = std::numeric_limits<std::int64_t>::max();
+        --rozdano;
+    }
+    return std::nullopt;
+}
