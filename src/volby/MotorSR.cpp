@@ -3,6 +3,7 @@
 #include "volby/KvotoveMetody.h"
 #include "volby/VyberStrany.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -46,7 +47,7 @@ std::optional<TChyba> TMotorSR::Spocti(TVypocet& c) const {
     while (rozdano < mandatu) {
         TVyberZbytku vyber(TVyberZbytku::VyhravaVetsi, Vyrazeny, 0);
         for (int j = 0; j < stran; ++j)
-            vyber.Zvaz(j, zbytek[j], hlasu[j]);
+            if (zbytek[j] != Vyrazeny) vyber.Zvaz(j, zbytek[j], hlasu[j]);
         if (!vyber.Nalezena()) {
             std::copy(puvodniZbytek, puvodniZbytek + stran, zbytek);
             continue;
@@ -58,15 +59,15 @@ std::optional<TChyba> TMotorSR::Spocti(TVypocet& c) const {
     }
     // The quota rounded up lets the whole quotas exceed the seats by one at most.
     for (int j = 0; j < stran; ++j)
-        zbytek[j] = mandaty[j] > 0 ? puvodniZbytek[j] : std::numeric_limits<std::int64_t>::max();
+        zbytek[j] = mandaty[j] > 0 ? puvodniZbytek[j] : Vyrazeny;
     while (rozdano > mandatu) {
-        TVyberZbytku vyber(TVyberZbytku::VyhravaMensi, std::numeric_limits<std::int64_t>::max(),
-                           std::numeric_limits<std::int64_t>::max());
+        constexpr std::int64_t Nejvic = std::numeric_limits<std::int64_t>::max();
+        TVyberZbytku vyber(TVyberZbytku::VyhravaMensi, Nejvic, Nejvic);
         for (int j = 0; j < stran; ++j)
-            vyber.Zvaz(j, zbytek[j], hlasu[j]);
+            if (zbytek[j] != Vyrazeny) vyber.Zvaz(j, zbytek[j], hlasu[j]);
         const int b = vyber.Vitez(c, 0, true, rozdano - mandatu);
         --mandaty[b];
-        zbytek[b] = std::numeric_limits<std::int64_t>::max();
+        zbytek[b] = Vyrazeny;
         --rozdano;
     }
     return std::nullopt;
