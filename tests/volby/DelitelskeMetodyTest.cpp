@@ -49,7 +49,7 @@ TEST_F(DelitelskeMetody, KrajDostaneMandatyPodleNejvetsichPodilu) {
         NastavPostupujici(volby, p.prosla);
         PripravKraj(volby, 1, 1000, p.mandatu, p.procenta);
 
-        ASSERT_TRUE(Metody[p.metoda].Spocti(volby, zpravy));
+        ASSERT_TRUE(SpoctiMetodou(p.metoda));
 
         EXPECT_EQ(Mandaty(volby, 1), p.mandaty);
         EXPECT_EQ(Mandaty(volby, 0), p.mandaty);
@@ -76,12 +76,12 @@ TEST_F(DelitelskeMetody, ShoduRozhodneLos) {
         NastavStrany(volby, static_cast<int>(p.procenta.size()));
         NastavPostupujici(volby, std::vector<bool>(p.procenta.size(), true));
         PripravKraj(volby, 1, 1000, 1, p.procenta);
-        volby.Losovani.Randomize(p.semeno);
+        losovani.Randomize(p.semeno);
 
-        ASSERT_TRUE(Metody[DHondt].Spocti(volby, zpravy));
+        ASSERT_TRUE(SpoctiMetodou(DHondt));
 
         EXPECT_EQ(Mandaty(volby, 1), p.mandaty);
-        EXPECT_EQ(volby.Losovani.Random(), p.dalsiLos) << "právě jedno losování";
+        EXPECT_EQ(losovani.Random(), p.dalsiLos) << "právě jedno losování";
         VynulujKraje(volby);
     }
 }
@@ -93,9 +93,10 @@ TEST_F(DelitelskeMetody, KrajBezHlasuPostupujicichStranVypocetZastavi) {
     PripravKraj(volby, 2, 1000, 4, {0, 0, 100});
     PripravKraj(volby, 3, 1000, 4, {50, 50, 0});
 
-    EXPECT_FALSE(Metody[SainteLague].Spocti(volby, zpravy));
+    EXPECT_FALSE(SpoctiMetodou(SainteLague));
 
-    OcekavejZpravu("Chyba při počítání maxima.", "Chyba programu", MB_OK);
+    OcekavejZpravu("Postupující strany nemají v kraji č. 2 žádné hlasy, jeho mandáty proto nelze rozdělit.",
+                   "Špatný vstup", MB_ICONERROR);
     EXPECT_EQ(Mandaty(volby, 1), (std::vector<int>{3, 2, 0}));
     EXPECT_EQ(Mandaty(volby, 2), (std::vector<int>{0, 0, 0}));
     EXPECT_EQ(Mandaty(volby, 3), (std::vector<int>{0, 0, 0}));

@@ -1,10 +1,109 @@
 #include "VolbyVPameti.h"
 
+#include "volby/NacitaniDat.h"
+#include "volby/Pruzkum.h"
+#include "volby/ScitaciMetoda.h"
+#include "volby/Vypocet.h"
+
 #include <algorithm>
 #include <cmath>
 #include <random>
 
-VolbyVPameti::VolbyVPameti() { volby.Losovani.Randomize(0); }
+VolbyVPameti::VolbyVPameti() { losovani.Randomize(0); }
+
+namespace {
+// Shows what an operation reported and gives its outcome.
+bool Ukazane(TZpravy& zpravy, const THlaseni& hlaseni, bool vysledek) {
+    Ukaz(zpravy, Oznameni(hlaseni));
+    return vysledek;
+}
+bool Ukazane(TZpravy& zpravy, const std::optional<TChyba>& chyba) {
+    if (chyba) Ukaz(zpravy, Oznameni(*chyba));
+    return !chyba;
+}
+} // namespace
+
+bool SpoctiVolby(TVolby& volby, TZpravy& zpravy, const AnsiString& textMandatu, const std::optional<TPrahy>& prahy,
+                 int metoda, TLosovani& losovani, TVysledek& vysledek) {
+    const std::variant<TPravidla, TChyba> pravidla = PrectiPravidla(textMandatu, prahy, metoda);
+    std::optional<TChyba> chyba = std::get_if<TChyba>(&pravidla)
+                                      ? std::optional<TChyba>(std::get<TChyba>(pravidla))
+                                      : Spocti(volby, std::get<TPravidla>(pravidla), losovani, vysledek);
+    if (!Ukazane(zpravy, chyba)) return false;
+    ZapisVysledek(volby, vysledek);
+    return true;
+}
+
+
+bool NactiStrany(TVolby& volby, TZpravy& zpravy, const TJmenoSouboru& soubor) {
+    THlaseni hlaseni;
+    const bool nacteno = NactiStrany(volby, hlaseni, soubor);
+    return Ukazane(zpravy, hlaseni, nacteno);
+}
+
+bool NactiRozdeleni(TVolby& volby, TZpravy& zpravy, std::vector<AnsiString>& nazvy) {
+    THlaseni hlaseni;
+    const bool nacteno = NactiRozdeleni(volby, hlaseni, nazvy);
+    return Ukazane(zpravy, hlaseni, nacteno);
+}
+
+bool NactiKraje(TVolby& volby, TZpravy& zpravy, const AnsiString& soubor) {
+    THlaseni hlaseni;
+    const bool nacteno = NactiKraje(volby, hlaseni, soubor);
+    return Ukazane(zpravy, hlaseni, nacteno);
+}
+
+bool OtevriSituaci(TVolby& volby, TZpravy& zpravy, const TJmenoSouboru& soubor,
+                   const std::vector<AnsiString>& rozdeleni, const std::function<bool(int)>& zmenRozdeleni,
+                   TNastaveniSituace& nastaveni) {
+    THlaseni hlaseni;
+    const bool otevreno = OtevriSituaci(volby, hlaseni, soubor, rozdeleni, zmenRozdeleni, nastaveni);
+    return Ukazane(zpravy, hlaseni, otevreno);
+}
+
+bool UlozSituaci(const TVolby& volby, TZpravy& zpravy, const TJmenoSouboru& soubor,
+                 const TNastaveniSituace& nastaveni) {
+    return Ukazane(zpravy, UlozSituaci(volby, soubor, nastaveni));
+}
+
+bool PromitniPruzkum(TVolby& volby, TZpravy& zpravy, const std::vector<double>& pruzkum) {
+    return Ukazane(zpravy, PromitniPruzkum(volby, pruzkum));
+}
+
+bool VolbyVPameti::SpoctiVolby(TVolby& v, TZpravy& z, const AnsiString& textMandatu,
+                               const std::optional<TPrahy>& prahy, int metoda) {
+    return ::SpoctiVolby(v, z, textMandatu, prahy, metoda, losovani, vysledek);
+}
+
+TPravidla VolbyVPameti::PripravVysledek(int metoda) {
+    vysledek.Vynuluj(volby.PocetKraju, volby.PocetStran);
+    for (int k = 0; k < volby.PocetKraju; ++k) {
+        TVysledekKraje& kraj = vysledek.Kraje[k];
+        kraj.Hlasu = volby.Kraje[k].Hlasu;
+        kraj.Mandatu = volby.Kraje[k].Mandatu;
+        kraj.Prideleno = volby.Kraje[k].Prideleno;
+        for (int j = 0; j < volby.PocetStran; ++j)
+            kraj.Procenta[j] = volby.Kraje[k].Vysledky[j].Procenta;
+    }
+    for (int j = 0; j < volby.PocetStran; ++j)
+        vysledek.Prosla[j] = volby.Strany[j].Prosla;
+    TPravidla pravidla;
+    pravidla.Mandatu = volby.Kraje[0].Mandatu;
+    pravidla.Metoda = metoda;
+    return pravidla;
+}
+
+bool VolbyVPameti::Dokonci(const std::optional<TChyba>& chyba) {
+    ZapisVysledek(volby, vysledek);
+    if (chyba) Ukaz(zpravy, Oznameni(*chyba));
+    return !chyba;
+}
+
+bool VolbyVPameti::SpoctiMetodou(int metoda) {
+    const TPravidla pravidla = PripravVysledek(metoda);
+    TVypocet c{volby, pravidla, losovani, vysledek};
+    return Dokonci(Metody[metoda].Spocti(c));
+}
 
 void VolbyVPameti::TearDown() {
     for (std::size_t i = ocekavanych_; i < zpravy.zobrazene.size(); ++i)

@@ -3,13 +3,19 @@
 // regions. Every message box is recorded; a test names the boxes it expects, and any other box
 // fails it.
 
+#include "platforma/Losovani.h"
 #include "platforma/ZpravyZeScenare.h"
 #include "volby/Model.h"
+#include "volby/Pravidla.h"
+#include "volby/Situace.h"
+#include "volby/Vysledek.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,13 +27,45 @@ protected:
     // Expects the next recorded box to be this one.
     void OcekavejZpravu(const std::string& text, const std::string& titulek, int priznaky);
 
+    // "Spočti!" on `v` with the test's generator and result.
+    bool SpoctiVolby(TVolby& v, TZpravy& z, const AnsiString& textMandatu, const std::optional<TPrahy>& prahy,
+                     int metoda);
+    // The method `metoda` alone on the regions that PripravKraj made and the parties that
+    // NastavPostupujici let pass, as the computation hands them to it; the seats are written back
+    // into the election.
+    bool SpoctiMetodou(int metoda);
+    // The result as SpoctiMetodou hands it to the method, and the rules it runs under.
+    TPravidla PripravVysledek(int metoda);
+    // Writes the seats back into the election and shows the error; false after an error.
+    bool Dokonci(const std::optional<TChyba>& chyba);
+
     std::unique_ptr<TVolby> volbyTestu = std::make_unique<TVolby>();
     TVolby& volby = *volbyTestu;
     TZpravyZeScenare zpravy;
+    TLosovani losovani;
+    std::unique_ptr<TVysledek> vysledekTestu = std::make_unique<TVysledek>();
+    TVysledek& vysledek = *vysledekTestu;
 
 private:
     std::size_t ocekavanych_ = 0;
 };
+
+// "Spočti!": the rules read from the seat field's text and the thresholds, the computation, its
+// result written into `volby`; an error is shown in `zpravy`.
+bool SpoctiVolby(TVolby& volby, TZpravy& zpravy, const AnsiString& textMandatu, const std::optional<TPrahy>& prahy,
+                 int metoda, TLosovani& losovani, TVysledek& vysledek);
+
+// The loaders, the situation files and the projection of a poll as a front end calls them: what
+// they report is shown in `zpravy`.
+bool NactiStrany(TVolby& volby, TZpravy& zpravy, const TJmenoSouboru& soubor);
+bool NactiRozdeleni(TVolby& volby, TZpravy& zpravy, std::vector<AnsiString>& nazvy);
+bool NactiKraje(TVolby& volby, TZpravy& zpravy, const AnsiString& soubor);
+bool OtevriSituaci(TVolby& volby, TZpravy& zpravy, const TJmenoSouboru& soubor,
+                   const std::vector<AnsiString>& rozdeleni, const std::function<bool(int)>& zmenRozdeleni,
+                   TNastaveniSituace& nastaveni);
+bool UlozSituaci(const TVolby& volby, TZpravy& zpravy, const TJmenoSouboru& soubor,
+                 const TNastaveniSituace& nastaveni);
+bool PromitniPruzkum(TVolby& volby, TZpravy& zpravy, const std::vector<double>& pruzkum);
 
 // `pocet` parties named S0, S1, ...; the parties listed in `koalice` are coalitions (of two).
 void NastavStrany(TVolby& volby, int pocet, const std::vector<int>& koalice = {});
