@@ -49,7 +49,7 @@ public:
 
     // The election the window shows and edits, and the workbench that holds it.
     TVolby& Volby() { return volby_; }
-    const TPracoviste& Pracoviste() const { return pracoviste_; }
+    TPracoviste& Pracoviste() { return pracoviste_; }
     // The decimal separator of every number shown or typed: the user's.
     const char DecimalSeparator;
     // The map is a division's own picture, so a click on it chooses a region.

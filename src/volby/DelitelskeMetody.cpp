@@ -12,6 +12,8 @@ std::optional<TChyba> TDelitelskyMotor::Spocti(TVypocet& c) const {
     return std::nullopt;
 }
 
+// From 2002 to 2017 the regions' seats went by d'Hondt (§ 50 of Act No. 247/1995 Coll. as amended in
+// 2000); the other divisor series are the program's own comparisons.
 std::optional<TChyba> TDelitelskyMotor::SpoctiKraj(TVypocet& c, int k) const {
     TVysledekKraje& kraj = c.Vysledek.Kraje[k];
     const int stran = c.Volby.PocetStran;

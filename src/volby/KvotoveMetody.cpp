@@ -44,6 +44,8 @@ std::optional<TChyba> TKvotovyMotor::Spocti(TVypocet& c, TZbytkyStran& zbytky) c
     return DruheSkrutinium(c, zbytky, volnych);
 }
 
+// Under the law of 1995 (§ 50 of Act No. 247/1995 Coll. in its first version) the quota of a region
+// was the passing lists' votes ÷ (seats + 1), the Droop row of the method table.
 std::optional<TChyba> TKvotovyMotor::SpoctiKraj(TVypocet& c, int k, TZbytkyStran& zbytky) const {
     TVysledekKraje& kraj = c.Vysledek.Kraje[k];
     const int stran = c.Volby.PocetStran;
@@ -92,6 +94,9 @@ std::optional<TChyba> TKvotovyMotor::SpoctiKraj(TVypocet& c, int k, TZbytkyStran
     return std::nullopt;
 }
 
+// § 51 of Act No. 247/1995 Coll. in its first version: the remainders summed nationally, their
+// quota ÷ (open seats + 1) and the largest remainders. Which region's candidates took these seats was
+// not decided by votes, so they count only nationally.
 std::optional<TChyba> TKvotovyMotor::DruheSkrutinium(TVypocet& c, const TZbytkyStran& zbytky, int volnych) const {
     int* celkem = c.Vysledek.Kraje[0].Mandaty;
     const int stran = c.Volby.PocetStran;

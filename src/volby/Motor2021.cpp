@@ -69,6 +69,7 @@ struct TSkrutinia {
     int druhych[MaxStran];             // a list's seats of the second scrutiny
 };
 
+// § 50 of Act No. 247/1995 Coll. as amended in 2021 (the first scrutiny).
 // The first scrutiny in a region: quota = the passing lists' votes ÷ (allotted seats + 2), rounded,
 // and whole quotas. Seats beyond the allotted ones are taken back from the smallest remainder; on
 // equal remainders from the list with fewer votes in the region, then by lot. Returns the seats
@@ -112,6 +113,8 @@ int PrvniSkrutinium(TVypocet& c, int k, TSkrutinia& s) {
     return zvoleno;
 }
 
+// § 51 of Act No. 247/1995 Coll. as amended in 2021 (the second scrutiny). The order of the ties
+// follows the published results.
 // The `volnych` seats that the regions left open, nationally: quota = the passing lists' summed
 // remainders ÷ (open seats + 1), rounded, and whole quotas. Seats still open go to the largest
 // remainders (equal ones: the larger sum of remainders, then more votes in the whole country, then
@@ -156,6 +159,9 @@ std::optional<TChyba> DruheSkrutinium(TVypocet& c, TSkrutinia& s, int volnych) {
     return std::nullopt;
 }
 
+// § 51 of Act No. 247/1995 Coll. as amended in 2021: the seats of the second scrutiny go to the
+// lists' candidates in the regions of their largest remainders. That a region takes at most one a
+// round follows the published results of 2021 and 2025.
 // List j's seats of the second scrutiny go one by one to the regions where its remainder was
 // largest, each region once a round; equal remainders are drawn among by lot.
 void PrikazKrajum(TVypocet& c, const TSkrutinia& s, int j) {
@@ -182,6 +188,8 @@ std::int64_t ZaokrouhlenyPodil(std::int64_t a, std::int64_t b) {
     return (2 * a + b) / (2 * b);
 }
 
+// § 48 of Act No. 247/1995 Coll. as amended in 2021: the national quota of valid votes ÷ seats,
+// whole quotas to the regions, the rest by the largest remainders, a tie by lot.
 std::optional<TChyba> RozdelMandatyKrajumOd2021(TVypocet& c, std::int64_t hlasu) {
     const int mandatu = c.Pravidla.Mandatu;
     TVysledekKraje* kraje = c.Vysledek.Kraje;

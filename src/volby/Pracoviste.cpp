@@ -6,7 +6,7 @@
 
 TPracoviste::TPracoviste()
     : volby_(std::make_unique<TVolby>()), vysledek_(std::make_unique<TVysledek>()),
-      vstupVysledku_(std::make_unique<TVolby>()) {}
+      novyVysledek_(std::make_unique<TVysledek>()), vstupVysledku_(std::make_unique<TVolby>()) {}
 
 void TPracoviste::NoveNacteno() {
     stav_ = {};
@@ -89,11 +89,13 @@ void TPracoviste::NoveVolby() {
 }
 
 std::optional<TChyba> TPracoviste::Spocti(const TPravidla& pravidla) {
+    const TLosovani losovaniPred = losovani_;
+    if (std::optional<TChyba> chyba = ::Spocti(*volby_, pravidla, losovani_, *novyVysledek_)) return chyba;
+    // The computation changed nothing in the inputs, so they are still those of the new result.
+    std::swap(vysledek_, novyVysledek_);
     *vstupVysledku_ = *volby_;
-    losovaniVysledku_ = losovani_;
+    losovaniVysledku_ = losovaniPred;
     pravidlaVysledku_ = pravidla;
-    platny_ = false;
-    if (std::optional<TChyba> chyba = ::Spocti(*volby_, pravidla, losovani_, *vysledek_)) return chyba;
     ZapisVysledek(*volby_, *vysledek_);
     platny_ = true;
     return std::nullopt;

@@ -70,10 +70,13 @@ public:
 
     // The generator that decides ties; its state goes on from one computation to the next.
     void Zamichej(std::uint32_t seminko) { losovani_.Randomize(seminko); }
+    std::uint32_t StavLosovani() const { return losovani_.Stav(); }
+    // What was entered since the data were loaded.
+    const TStavUdaju& StavUdaju() const { return stav_; }
 
     // Computes the election under `pravidla` and writes the result into the election's records.
     // The inputs, the rules and the generator's state are kept for the comparison. On an error the
-    // result shown is gone.
+    // result shown before stays as it was.
     std::optional<TChyba> Spocti(const TPravidla& pravidla);
     // The result shown, or nullptr when there is none or the data changed since.
     const TVysledek* Vysledek() const { return platny_ ? vysledek_.get() : nullptr; }
@@ -110,6 +113,8 @@ private:
 
     bool platny_ = false;
     std::unique_ptr<TVysledek> vysledek_;
+    // Where the next computation goes, so that a refused one leaves the result shown whole.
+    std::unique_ptr<TVysledek> novyVysledek_;
     // The election, the rules and the generator's state the result shown was computed from.
     std::unique_ptr<TVolby> vstupVysledku_;
     TPravidla pravidlaVysledku_;

@@ -32,6 +32,10 @@ std::optional<TChyba> SpoctiHlasyKraju(TVypocet& c, std::int64_t& hlasu) {
     return std::nullopt;
 }
 
+// § 48 of Act No. 247/1995 Coll. in its versions of 1995 and 2000: the seats go to the regions by
+// the quota of valid votes ÷ seats (here truncated) and the largest remainders. The minimum of four
+// seats per region is this program's own rule for divisions of many small regions; no election of
+// the Chamber needed it.
 // Divides the country's seats among the regions by their votes, largest remainders first.
 // `zbytky` keeps each region's remainder for the minimum of seats. Valid votes always fill the
 // seats: the remainders left sum to at least a quota per seat still open.
@@ -106,6 +110,9 @@ void SpoctiCelostatniProcenta(TVypocet& c, std::int64_t hlasu) {
 
 bool JePrah(double prah) { return prah >= 0.0 && prah <= 100.0; }
 
+// § 49 of Act No. 247/1995 Coll.: 5 % for a party, more for a coalition by its size (7/9/11 % in the
+// version of 1995, 10/15/20 % since 2000, 8/11 % since 2021), each lowered by one point while fewer
+// than two lists pass.
 // Sets Prosla of every party, lowering every threshold by one point together until at least two
 // parties pass. The shares lie between 0 and 100, so at the latest zero thresholds let all pass.
 void UrciPostupujici(TVypocet& c) {

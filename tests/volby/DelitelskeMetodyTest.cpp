@@ -127,4 +127,27 @@ TEST_F(DelitelskeMetody, RadaDeliteluPokracujeZa500Mandatu) {
     }
 }
 
+// A new divisor method is one row: the series 2, 3, 4, … (Imperiali's divisors), in a table of
+// the test's own.
+constexpr double DelitelImperiali(int mandatu) { return mandatu + 2; }
+constexpr TScitaciMetoda MistniMetody[] = {
+    {.Klic = "imperiali-delitele", .Nazev = "Imperiali (dělitelé)", .Motor = TDelitelskyMotor{.Delitel = DelitelImperiali}},
+};
+
+TEST_F(DelitelskeMetody, NovaMetodaJeJedenRadek) {
+    // Quotients of 50 / 30 / 20 by 2, 3, 4, 5: 25, 16.7, 12.5, 10 / 15, 10 / 10, 6.7. The seats go
+    // to 25, 16.7, 15, 12.5, and the fifth is a tie of three 10s, won by the party with most seats
+    // here. d'Hondt (50, 30, 25, 20, 16.7) gives 3 / 1 / 1.
+    NastavStrany(volby, 3);
+    NastavPostupujici(volby, {true, true, true});
+    PripravKraj(volby, 1, 1000, 5, {50, 30, 20});
+    const TPravidla pravidla = PripravVysledek(DHondt);
+    TVypocet c{volby, pravidla, losovani, vysledek};
+    ASSERT_TRUE(Dokonci(MistniMetody[0].Spocti(c)));
+    EXPECT_EQ(Mandaty(volby, 1), (std::vector<int>{4, 1, 0}));
+
+    ASSERT_TRUE(SpoctiMetodou(DHondt));
+    EXPECT_EQ(Mandaty(volby, 1), (std::vector<int>{3, 1, 1}));
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 // regions. Every message box is recorded; a test names the boxes it expects, and any other box
 // fails it.
 
+#include "ZpravyJadra.h"
 #include "platforma/Losovani.h"
 #include "platforma/ZpravyZeScenare.h"
 #include "volby/Model.h"
@@ -49,23 +50,6 @@ protected:
 private:
     std::size_t ocekavanych_ = 0;
 };
-
-// "Spočti!": the rules read from the seat field's text and the thresholds, the computation, its
-// result written into `volby`; an error is shown in `zpravy`.
-bool SpoctiVolby(TVolby& volby, TZpravy& zpravy, const AnsiString& textMandatu, const std::optional<TPrahy>& prahy,
-                 int metoda, TLosovani& losovani, TVysledek& vysledek);
-
-// The loaders, the situation files and the projection of a poll as a front end calls them: what
-// they report is shown in `zpravy`.
-bool NactiStrany(TVolby& volby, TZpravy& zpravy, const TJmenoSouboru& soubor);
-bool NactiRozdeleni(TVolby& volby, TZpravy& zpravy, std::vector<AnsiString>& nazvy);
-bool NactiKraje(TVolby& volby, TZpravy& zpravy, const AnsiString& soubor);
-bool OtevriSituaci(TVolby& volby, TZpravy& zpravy, const TJmenoSouboru& soubor,
-                   const std::vector<AnsiString>& rozdeleni, const std::function<bool(int)>& zmenRozdeleni,
-                   TNastaveniSituace& nastaveni);
-bool UlozSituaci(const TVolby& volby, TZpravy& zpravy, const TJmenoSouboru& soubor,
-                 const TNastaveniSituace& nastaveni);
-bool PromitniPruzkum(TVolby& volby, TZpravy& zpravy, const std::vector<double>& pruzkum);
 
 // `pocet` parties named S0, S1, ...; the parties listed in `koalice` are coalitions (of two).
 void NastavStrany(TVolby& volby, int pocet, const std::vector<int>& koalice = {});
