@@ -15,6 +15,18 @@ std::string Cislo(std::int64_t n) { return std::to_string(n); }
 
 TOznameni Chyba(std::string text, const char* titulek) { return {std::move(text), titulek, MB_ICONERROR}; }
 
+// Why a region file's fixed seats are refused.
+std::string ProcChybneMandaty(const TChyba& c) {
+    if (c.Kod == TKodChyby::NeplatneMandatyKraje)
+        return "má sekce [" + c.Text + "] neplatný počet mandátů „" + c.Kraj + "“: musí to být celé číslo od 1 do " +
+               Cislo(c.A) + ".";
+    if (c.Kod == TKodChyby::CastecnePevneMandaty)
+        return "má pevný počet mandátů (klíč Mandatu) jen " + Cislo(c.A) + " z " + Cislo(c.B) +
+               " krajů; chybí v sekci [" + c.Text + "]. Uveďte ho u všech krajů, nebo u žádného.";
+    return "dávají pevné mandáty krajů dohromady " + Cislo(c.A) +
+           " poslanců, ale parlament jich může mít nejvýše " + Cislo(c.B) + ".";
+}
+
 } // namespace
 
 TOznameni Oznameni(const TChyba& c) {
@@ -99,6 +111,11 @@ TOznameni Oznameni(const TChyba& c) {
         return Chyba("V souboru je příliš mnoho kraju.\n\nPokud vám vadí, že kraje navíc odříznu, kontaktujte "
                      "autora.",
                      "Příliš mnoho kraju");
+    case TKodChyby::NeplatneMandatyKraje:
+    case TKodChyby::CastecnePevneMandaty:
+    case TKodChyby::PrilisMnohoPevnychMandatu:
+        return Chyba("V souboru " + c.Soubor + " " + ProcChybneMandaty(c) + "\nSoubor se proto nenačte.",
+                     "Chybné mandáty krajů");
     case TKodChyby::SituaceNecitelna:
         return Chyba(ProcNelzePrecist(static_cast<TStavSouboru>(c.A), c.Soubor), ChybaOtevirani);
     case TKodChyby::NezmameRozdeleniSituace:

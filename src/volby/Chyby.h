@@ -38,6 +38,9 @@ enum class TKodChyby {
     PrilisMnohoRozdeleni,     // a warning
     ChybiKraje,
     PrilisMnohoKraju,         // a warning
+    NeplatneMandatyKraje,     // Soubor, Text: the section, Kraj: the value; A: the most seats
+    CastecnePevneMandaty,     // Soubor, Text: a section without the key; A: regions with it, B: all
+    PrilisMnohoPevnychMandatu, // Soubor; A: their sum, B: the most seats
     // Situation files.
     SituaceNecitelna,         // Soubor; A: the TStavSouboru
     NezmameRozdeleniSituace,

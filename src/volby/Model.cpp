@@ -9,6 +9,7 @@ TKraj::TKraj(int cislo) : Cislo(cislo) { Vynuluj(); }
 void TKraj::Vynuluj() {
     Mandatu = 0;
     Prideleno = 0;
+    PevnychMandatu = 0;
     Volicu = 0;
     Ucast = 71.5;
     Barva = 123456;
@@ -38,4 +39,11 @@ void TKraj::SpoctiProcenta(int pocetStran) {
     EfektivniProcenta(pocetStran, procenta);
     for (int j = 0; j < pocetStran; ++j)
         Vysledky[j].Procenta = procenta[j];
+}
+
+int SoucetPevnychMandatu(const TVolby& volby) {
+    int soucet = 0;
+    for (int k = 1; k < volby.PocetKraju; ++k)
+        soucet += volby.Kraje[k].PevnychMandatu;
+    return soucet;
 }

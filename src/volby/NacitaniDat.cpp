@@ -6,8 +6,11 @@
 #include "volby/Chyby.h"
 #include "volby/Model.h"
 #include "volby/PaletaStran.h"
+#include "volby/Vypocet.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace {
@@ -31,6 +34,46 @@ bool OpakujeSeSekce(THlaseni& hlaseni, const TIniFile& ini) {
     return true;
 }
 
+// The fixed seats of the first `kraju` regions of `sekce` (key "Mandatu"), all zero when no region
+// has the key. Nullopt after a message when only some regions have it, when a value is no whole
+// number from 1 to 999, or when the seats add up to more than parliament can have.
+std::optional<std::vector<std::int32_t>> PevneMandatyKraju(THlaseni& hlaseni, const TIniFile& ini,
+                                                           const std::vector<AnsiString>& sekce, int kraju) {
+    const AnsiString klic = AnsiString::Ascii("Mandatu");
+    const AnsiString chybi = AnsiString::Ascii("\n");
+    auto odmitni = [&](TChyba chyba) {
+        chyba.Soubor = ini.FileName().Text();
+        hlaseni.Pridej(std::move(chyba));
+        return std::nullopt;
+    };
+    std::vector<std::int32_t> mandatu(kraju, 0);
+    int sKlicem = 0;
+    const AnsiString* bezKlice = nullptr;
+    std::int64_t soucet = 0;
+    for (int k = 0; k < kraju; ++k) {
+        // A line break cannot stand in a value, so the default tells a missing key from any value.
+        const AnsiString text = ini.ReadString(sekce[k], klic, chybi);
+        if (text == chybi) {
+            if (!bezKlice) bezKlice = &sekce[k];
+            continue;
+        }
+        ++sKlicem;
+        mandatu[k] = StrToIntDef(text, 0);
+        if (mandatu[k] < 1 || mandatu[k] > NejvicePoslancu)
+            return odmitni({.Kod = TKodChyby::NeplatneMandatyKraje,
+                            .Kraj = text.ToUtf8(),
+                            .Text = sekce[k].ToUtf8(),
+                            .A = NejvicePoslancu});
+        soucet += mandatu[k];
+    }
+    if (sKlicem > 0 && bezKlice)
+        return odmitni(
+            {.Kod = TKodChyby::CastecnePevneMandaty, .Text = bezKlice->ToUtf8(), .A = sKlicem, .B = kraju});
+    if (soucet > NejvicePoslancu)
+        return odmitni({.Kod = TKodChyby::PrilisMnohoPevnychMandatu, .A = soucet, .B = NejvicePoslancu});
+    return mandatu;
+}
+
 } // namespace
 
 bool NactiStrany(TVolby& volby, THlaseni& hlaseni, const TJmenoSouboru& soubor) {
@@ -48,6 +91,7 @@ bool NactiStrany(TVolby& volby, THlaseni& hlaseni, const TJmenoSouboru& soubor) 
         volby.Strany[i].Nazev = ini.ReadString(sekce[i], AnsiString::Ascii("Nazev"), AnsiString::Ascii("Strana") + IntToStr(i));
         volby.Strany[i].ClenuKoalice = ini.ReadInteger(sekce[i], AnsiString::Ascii("Koalice"), 0);
         volby.Strany[i].Koalice = volby.Strany[i].ClenuKoalice != 0;
+        volby.Strany[i].BezPrahu = ini.ReadInteger(sekce[i], AnsiString::Ascii("BezPrahu"), 0) != 0;
         const int barva = ini.ReadInteger(sekce[i], AnsiString::Ascii("Barva"), -1);
         volby.Strany[i].Barva = barva >= 0 && barva <= 0xFFFFFF ? barva : BarvaZPalety(i);
     }
@@ -86,6 +130,8 @@ bool NactiKraje(TVolby& volby, THlaseni& hlaseni, const AnsiString& soubor) {
         hlaseni.Pridej({TKodChyby::PrilisMnohoKraju});
         n = MaxKraju - 1;
     }
+    const std::optional<std::vector<std::int32_t>> pevnych = PevneMandatyKraju(hlaseni, ini, sekce, n);
+    if (!pevnych) return false;
     volby.PocetKraju = n + 1;
     volby.Kraje[0].Vynuluj();
     std::int64_t volicu = 0;
@@ -96,6 +142,7 @@ bool NactiKraje(TVolby& volby, THlaseni& hlaseni, const AnsiString& soubor) {
         kraj.Nazev = ini.ReadString(s, AnsiString::Ascii("Nazev"), AnsiString::Ascii("Kraj ") + IntToStr(k));
         kraj.Volicu = ini.ReadInteger(s, AnsiString::Ascii("Volicu"), 1000000);
         kraj.Barva = StrToIntDef(ini.ReadString(s, AnsiString::Ascii("Barva"), AnsiString::Ascii("0x123456")), 12);
+        kraj.PevnychMandatu = (*pevnych)[k - 1];
         volicu += kraj.Volicu;
     }
     volby.Kraje[0].Volicu = volicu;

@@ -42,8 +42,9 @@ struct TPolozkaMinima {
     double Ctyr = Tri;
 };
 // The items of both threshold lists, in their order; the coalition list goes on with the
-// thresholds of the laws by coalition size (2 / 3 / 4 and more, or 2 / 3 and more). Situation files
-// store the position of the item selected, so items may only be appended.
+// thresholds of the laws by coalition size (2 / 3 / 4 and more, or 2 / 3 and more), the Slovak one
+// and the Polish one. Situation files store the position of the item selected, so items may only be
+// appended.
 inline constexpr TPolozkaMinima PolozkyMinima[] = {{"0", 0},
                                                    {"3", 3},
                                                    {"5", 5},
@@ -53,7 +54,9 @@ inline constexpr TPolozkaMinima PolozkyMinima[] = {{"0", 0},
                                                    {"15", 15},
                                                    {"7/9/11", 7, 9, 11},
                                                    {"10/15/20", 10, 15, 20},
-                                                   {"8/11", 8, 11}};
+                                                   {"8/11", 8, 11},
+                                                   {"7/7/10", 7, 7, 10},
+                                                   {"8", 8}};
 // The party list holds the first items, the coalition list all of them.
 constexpr int PocetPolozekMinima = 7;
 constexpr int PocetPolozekMinimaKoalice = static_cast<int>(std::size(PolozkyMinima));
