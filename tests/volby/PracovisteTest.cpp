@@ -108,7 +108,7 @@ TEST_F(Pracoviste, PorovnaniZeVstupuZobrazenehoVysledku) {
 
 TEST_F(Pracoviste, SituaceAZmenaRozdeleni) {
     Zadej(0, 0, 55);
-    ASSERT_FALSE(p.UlozSituaci(A("s.trk"), {A("Tři kraje"), A("9"), 1, 2}));
+    ASSERT_FALSE(p.UlozSituaci(A("s.trk"), {AnsiString::FromUtf8("Tři kraje"), A("9"), 1, 2}));
     THlaseni hlaseni;
     ASSERT_TRUE(p.ZmenRozdeleni(0, hlaseni));
     EXPECT_FALSE(p.ZmenaRozdeleniZtratiUdaje()) << "a division loaded anew has nothing entered";
