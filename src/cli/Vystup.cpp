@@ -4,7 +4,7 @@
 #include "volby/ExportSimulace.h"
 #include "volby/ExportVysledku.h"
 #include "volby/Indexy.h"
-#include "volby/Losy.h"
+#include "volby/Vysledek.h"
 #include "volby/Model.h"
 #include "volby/ScitaciMetoda.h"
 #include "volby/Simulace.h"
@@ -31,6 +31,7 @@ std::string Sloupec(const std::string& text, int sirka, bool vpravo) {
 struct TVypis {
     std::ostream& out;
     const TVolby& volby;
+    const TVysledek& vysledek;
     char oddelovac;
 
     std::string Procenta(double hodnota) const { return FloatToStrF(hodnota, ffFixed, 5, 2, oddelovac).ToUtf8(); }
@@ -76,9 +77,9 @@ void TVypis::Text(const TVysledekCli& v) const {
         << "Mandátů: " << republika.Mandatu << ", účast: " << Procenta(republika.Ucast) << " %\n\n"
         << NazevZaznamu(volby, 0) << "\n";
     TabulkaZaznamu(republika, true);
-    out << "\n" << TextIndexu(SpoctiIndexy(volby)) << '\n';
-    for (int i = 0; i < volby.PocetLosu; ++i) {
-        const TLosovanyMandat& los = volby.Losy[i];
+    out << "\n" << TextIndexu(SpoctiIndexy(vysledek)) << '\n';
+    for (int i = 0; i < vysledek.PocetLosu; ++i) {
+        const TLosovanyMandat& los = vysledek.Losy[i];
         out << (los.Vracen ? "Losem vrácen mandát: " : "Losem přidělen mandát: ")
             << (los.Zaznam == 0 ? std::string("2. skrutinium") : volby.Kraje[los.Zaznam].Nazev.ToUtf8()) << ", "
             << volby.Strany[los.Strana].Zkratka.ToUtf8() << " (mezi " << los.Kandidatu << " stranami)\n";
@@ -127,13 +128,13 @@ void TVypis::Json(const TVysledekCli& v) const {
                           {"mandaty", republika.Vysledky[p].Mandaty}});
     }
     j["strany"] = std::move(strany);
-    j["indexy"] = JsonIndexu(SpoctiIndexy(volby));
+    j["indexy"] = JsonIndexu(SpoctiIndexy(vysledek));
     ::Json los = ::Json::array();
-    for (int i = 0; i < volby.PocetLosu; ++i)
-        los.push_back({{"kraj", volby.Losy[i].Zaznam},
-                       {"strana", volby.Losy[i].Strana},
-                       {"kandidatu", volby.Losy[i].Kandidatu},
-                       {"vracen", volby.Losy[i].Vracen}});
+    for (int i = 0; i < vysledek.PocetLosu; ++i)
+        los.push_back({{"kraj", vysledek.Losy[i].Zaznam},
+                       {"strana", vysledek.Losy[i].Strana},
+                       {"kandidatu", vysledek.Losy[i].Kandidatu},
+                       {"vracen", vysledek.Losy[i].Vracen}});
     j["los"] = std::move(los);
     if (!v.porovnani.empty()) {
         ::Json metody = ::Json::array();
@@ -192,8 +193,9 @@ void TVypis::Csv() const {
 
 } // namespace
 
-void Vypis(std::ostream& out, TFormatVystupu format, const TVolby& volby, const TVysledekCli& vysledek) {
-    const TVypis vypis{out, volby, vysledek.oddelovac};
+void Vypis(std::ostream& out, TFormatVystupu format, const TVolby& volby, const TVysledek& vysledekVolby,
+           const TVysledekCli& vysledek) {
+    const TVypis vypis{out, volby, vysledekVolby, vysledek.oddelovac};
     switch (format) {
     case TFormatVystupu::Text: vypis.Text(vysledek); break;
     case TFormatVystupu::Json: vypis.Json(vysledek); break;

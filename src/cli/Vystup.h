@@ -1,6 +1,7 @@
 #pragma once
 // The result of a computation as tarnik-cli prints it: a readable table, JSON or CSV.
-// Everything is read from the election after a successful computation.
+// Everything is read from the election after a successful computation has been written into it,
+// and from the result.
 
 #include "cli/Argumenty.h"
 #include "platforma/AnsiString.h"
@@ -16,7 +17,9 @@ struct TVysledekCli {
     std::vector<TVysledekMetody> porovnani; // filled only with --porovnat, one per method
 };
 
-void Vypis(std::ostream& out, TFormatVystupu format, const TVolby& volby, const TVysledekCli& vysledek);
+struct TVysledek;
+void Vypis(std::ostream& out, TFormatVystupu format, const TVolby& volby, const TVysledek& vysledekVolby,
+           const TVysledekCli& vysledek);
 
 struct TVysledekSimulace;
 // The summary of a simulation: its inputs, per party and per coalition. `oddelovac`: the user's

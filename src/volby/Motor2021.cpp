@@ -1,8 +1,6 @@
 #include "volby/Motor2021.h"
 
-#include "volby/ChybyVypoctu.h"
 #include "volby/KvotoveMetody.h"
-#include "volby/Losy.h"
 #include "volby/Model.h"
 #include "volby/VyberStrany.h"
 
@@ -55,8 +53,8 @@ private:
 };
 
 // A list's votes in a region: the whole votes of its hundredths, which the other quota methods count.
-std::int64_t HlasuListiny(const TKraj& kraj, int j) {
-    return SetinyHlasu(kraj, j) / 100;
+std::int64_t HlasuListiny(const TVysledekKraje& kraj, int j) {
+    return SetinyHlasu(kraj.Hlasu, kraj.Procenta[j]) / 100;
 }
 
 // What the scrutinies pass on, for every region and list.
@@ -71,13 +69,15 @@ struct TSkrutinia {
     int druhych[MaxStran];             // a list's seats of the second scrutiny
 };
 
+// § 50 of Act No. 247/1995 Coll. as amended in 2021 (the first scrutiny).
 // The first scrutiny in a region: quota = the passing lists' votes ÷ (allotted seats + 2), rounded,
 // and whole quotas. Seats beyond the allotted ones are taken back from the smallest remainder; on
 // equal remainders from the list with fewer votes in the region, then by lot. Returns the seats
 // elected.
-int PrvniSkrutinium(TVolby& volby, TKraj& kraj, TSkrutinia& s) {
-    TStranaVKraji* vysledky = kraj.Vysledky;
-    std::int32_t* hlasu = s.hlasuVKraji[kraj.Cislo];
+int PrvniSkrutinium(TVypocet& c, int k, TSkrutinia& s) {
+    TVysledekKraje& kraj = c.Vysledek.Kraje[k];
+    std::int32_t* mandaty = kraj.Mandaty;
+    std::int32_t* hlasu = s.hlasuVKraji[k];
     std::int64_t hlasuPostupujicich = 0;
     for (int i = 0; i < s.pocetPostupujicich; ++i) {
         const int j = s.postupujici[i];
@@ -86,44 +86,46 @@ int PrvniSkrutinium(TVolby& volby, TKraj& kraj, TSkrutinia& s) {
         s.hlasu[j] += hlasu[j];
     }
     const auto kvota = static_cast<std::int32_t>(ZaokrouhlenyPodil(hlasuPostupujicich, kraj.Prideleno + 2));
-    s.kvotaKraje[kraj.Cislo] = kvota;
+    s.kvotaKraje[k] = kvota;
     // Without a quota the region elects nobody here, and all its votes are remainders.
     int zvoleno = 0;
     for (int i = 0; i < s.pocetPostupujicich && kvota > 0; ++i) {
         const int j = s.postupujici[i];
-        vysledky[j].Mandaty = static_cast<std::int32_t>(hlasu[j] / kvota);
-        zvoleno += vysledky[j].Mandaty;
+        mandaty[j] = static_cast<std::int32_t>(hlasu[j] / kvota);
+        zvoleno += mandaty[j];
     }
     while (zvoleno > kraj.Prideleno) {
         TVyberStrany<std::int64_t, std::int64_t> vyber(TVyberStrany<std::int64_t, std::int64_t>::VyhravaMensi,
                                                        Nejvic, Nejvic);
         for (int i = 0; i < s.pocetPostupujicich; ++i)
-            if (const int j = s.postupujici[i]; vysledky[j].Mandaty > 0)
-                vyber.Zvaz(j, hlasu[j] - vysledky[j].Mandaty * kvota, hlasu[j]);
-        --vysledky[vyber.Vitez(volby, kraj.Cislo, true, zvoleno - kraj.Prideleno)].Mandaty;
+            if (const int j = s.postupujici[i]; mandaty[j] > 0)
+                vyber.Zvaz(j, hlasu[j] - mandaty[j] * kvota, hlasu[j]);
+        --mandaty[vyber.Vitez(c, k, true, zvoleno - kraj.Prideleno)];
         --zvoleno;
     }
-    TStranaVKraji* celkem = volby.Kraje[0].Vysledky;
+    std::int32_t* celkem = c.Vysledek.Kraje[0].Mandaty;
     for (int i = 0; i < s.pocetPostupujicich; ++i) {
         const int j = s.postupujici[i];
-        s.zbytky[j] += hlasu[j] - vysledky[j].Mandaty * kvota;
-        celkem[j].Mandaty += vysledky[j].Mandaty;
+        s.zbytky[j] += hlasu[j] - mandaty[j] * kvota;
+        celkem[j] += mandaty[j];
     }
     kraj.Mandatu = zvoleno;
     return zvoleno;
 }
 
+// § 51 of Act No. 247/1995 Coll. as amended in 2021 (the second scrutiny). The order of the ties
+// follows the published results.
 // The `volnych` seats that the regions left open, nationally: quota = the passing lists' summed
 // remainders ÷ (open seats + 1), rounded, and whole quotas. Seats still open go to the largest
 // remainders (equal ones: the larger sum of remainders, then more votes in the whole country, then
 // lot); whole quotas beyond the open seats are taken back from the smallest remainder (equal ones:
 // fewer votes, then lot).
-bool DruheSkrutinium(TVolby& volby, TZpravy& zpravy, TSkrutinia& s, int volnych) {
+std::optional<TChyba> DruheSkrutinium(TVypocet& c, TSkrutinia& s, int volnych) {
     std::int64_t soucetZbytku = 0;
     for (int i = 0; i < s.pocetPostupujicich; ++i)
         soucetZbytku += s.zbytky[s.postupujici[i]];
     const std::int64_t kvota = ZaokrouhlenyPodil(soucetZbytku, volnych + 1);
-    if (kvota <= 0) return NulovaKvotaDruhehoSkrutinia(zpravy, volnych);
+    if (kvota <= 0) return TChyba{.Kod = TKodChyby::NulovaKvotaDruhehoSkrutinia, .A = volnych};
 
     std::int64_t zbytek[MaxStran];
     int zbyva = volnych;
@@ -140,7 +142,7 @@ bool DruheSkrutinium(TVolby& volby, TZpravy& zpravy, TSkrutinia& s, int volnych)
             const int j = s.postupujici[i];
             vyber.Zvaz(j, {zbytek[j], s.zbytky[j]}, s.hlasu[j]);
         }
-        const int b = vyber.Vitez(volby, 0, false, zbyva);
+        const int b = vyber.Vitez(c, 0, false, zbyva);
         ++s.druhych[b];
         // Its remainder is spent: it wins again only after every list has won one.
         zbytek[b] -= kvota;
@@ -150,28 +152,33 @@ bool DruheSkrutinium(TVolby& volby, TZpravy& zpravy, TSkrutinia& s, int volnych)
                                                        Nejvic, Nejvic);
         for (int i = 0; i < s.pocetPostupujicich; ++i)
             if (const int j = s.postupujici[i]; s.druhych[j] > 0) vyber.Zvaz(j, zbytek[j], s.hlasu[j]);
-        const int b = vyber.Vitez(volby, 0, true, -zbyva);
+        const int b = vyber.Vitez(c, 0, true, -zbyva);
         --s.druhych[b];
         zbytek[b] += kvota;
     }
-    return true;
+    return std::nullopt;
 }
 
+// § 51 of Act No. 247/1995 Coll. as amended in 2021: the seats of the second scrutiny go to the
+// lists' candidates in the regions of their largest remainders. That a region takes at most one a
+// round follows the published results of 2021 and 2025.
 // List j's seats of the second scrutiny go one by one to the regions where its remainder was
 // largest, each region once a round; equal remainders are drawn among by lot.
-void PrikazKrajum(TVolby& volby, const TSkrutinia& s, int j) {
+void PrikazKrajum(TVypocet& c, const TSkrutinia& s, int j) {
+    TVysledekKraje* kraje = c.Vysledek.Kraje;
+    const int pocetKraju = c.Volby.PocetKraju;
     // The votes the list did not use for its seats in each region: all of them where it has none.
     std::int64_t zbytky[MaxKraju];
-    for (int k = 1; k < volby.PocetKraju; ++k)
-        zbytky[k] = s.hlasuVKraji[k][j] - std::int64_t{volby.Kraje[k].Vysledky[j].Mandaty} * s.kvotaKraje[k];
-    TPoradiKraju poradi(volby.PocetKraju, zbytky);
+    for (int k = 1; k < pocetKraju; ++k)
+        zbytky[k] = s.hlasuVKraji[k][j] - std::int64_t{kraje[k].Mandaty[j]} * s.kvotaKraje[k];
+    TPoradiKraju poradi(pocetKraju, zbytky);
     for (int zbyva = s.druhych[j]; zbyva > 0; --zbyva) {
         int shodnych = 0;
-        const int k = poradi.Dalsi(volby.Losovani, shodnych);
-        ++volby.Kraje[k].Vysledky[j].Mandaty;
-        ++volby.Kraje[k].Mandatu;
-        ++volby.Kraje[0].Vysledky[j].Mandaty;
-        if (zbyva < shodnych) ZapisLos(volby, k, j, shodnych, false);
+        const int k = poradi.Dalsi(c.Losovani, shodnych);
+        ++kraje[k].Mandaty[j];
+        ++kraje[k].Mandatu;
+        ++kraje[0].Mandaty[j];
+        if (zbyva < shodnych) c.Vysledek.ZapisLos(k, j, shodnych, false);
     }
 }
 
@@ -181,38 +188,42 @@ std::int64_t ZaokrouhlenyPodil(std::int64_t a, std::int64_t b) {
     return (2 * a + b) / (2 * b);
 }
 
-bool RozdelMandatyKrajumOd2021(TVolby& volby, TZpravy& zpravy, int mandatu, std::int64_t hlasu) {
+// § 48 of Act No. 247/1995 Coll. as amended in 2021: the national quota of valid votes ÷ seats,
+// whole quotas to the regions, the rest by the largest remainders, a tie by lot.
+std::optional<TChyba> RozdelMandatyKrajumOd2021(TVypocet& c, std::int64_t hlasu) {
+    const int mandatu = c.Pravidla.Mandatu;
+    TVysledekKraje* kraje = c.Vysledek.Kraje;
     const std::int64_t kvota = ZaokrouhlenyPodil(hlasu, mandatu);
     std::int64_t zbytky[MaxKraju];
     int rozdano = 0;
-    for (int k = 1; k < volby.PocetKraju; ++k) {
-        TKraj& kraj = volby.Kraje[k];
-        kraj.Mandatu = static_cast<std::int32_t>(kraj.Hlasu / kvota);
-        zbytky[k] = kraj.Hlasu % kvota;
-        rozdano += kraj.Mandatu;
+    for (int k = 1; k < c.Volby.PocetKraju; ++k) {
+        kraje[k].Mandatu = static_cast<std::int32_t>(kraje[k].Hlasu / kvota);
+        zbytky[k] = kraje[k].Hlasu % kvota;
+        rozdano += kraje[k].Mandatu;
     }
     // A quota rounded down can give more whole quotas than there are seats, and the law has no rule
     // to take any back.
-    if (rozdano > mandatu) return MaloHlasuNaMandat(zpravy, rozdano, mandatu);
-    TPoradiKraju poradi(volby.PocetKraju, zbytky);
+    if (rozdano > mandatu) return TChyba{.Kod = TKodChyby::MaloHlasuNaMandat, .A = rozdano, .B = mandatu};
+    TPoradiKraju poradi(c.Volby.PocetKraju, zbytky);
     int shodnych = 0;
     for (; rozdano < mandatu; ++rozdano)
-        ++volby.Kraje[poradi.Dalsi(volby.Losovani, shodnych)].Mandatu;
-    return true;
+        ++kraje[poradi.Dalsi(c.Losovani, shodnych)].Mandatu;
+    return std::nullopt;
 }
 
-bool TMotor2021::Spocti(TVolby& volby, TZpravy& zpravy) const {
+std::optional<TChyba> TMotor2021::Spocti(TVypocet& c) const {
     TSkrutinia s;
-    for (int j = 0; j < volby.PocetStran; ++j) {
+    for (int j = 0; j < c.Volby.PocetStran; ++j) {
         s.zbytky[j] = s.hlasu[j] = s.druhych[j] = 0;
-        if (volby.Strany[j].Prosla) s.postupujici[s.pocetPostupujicich++] = j;
+        if (c.Vysledek.Prosla[j]) s.postupujici[s.pocetPostupujicich++] = j;
     }
     // Each region's seats are counted anew: those elected there.
-    int volnych = volby.Kraje[0].Mandatu;
-    for (int k = 1; k < volby.PocetKraju; ++k)
-        volnych -= PrvniSkrutinium(volby, volby.Kraje[k], s);
-    if (volnych > 0 && !DruheSkrutinium(volby, zpravy, s, volnych)) return false;
+    int volnych = c.Vysledek.Kraje[0].Mandatu;
+    for (int k = 1; k < c.Volby.PocetKraju; ++k)
+        volnych -= PrvniSkrutinium(c, k, s);
+    if (volnych > 0)
+        if (auto chyba = DruheSkrutinium(c, s, volnych)) return chyba;
     for (int i = 0; i < s.pocetPostupujicich; ++i)
-        if (const int j = s.postupujici[i]; s.druhych[j] > 0) PrikazKrajum(volby, s, j);
-    return true;
+        if (const int j = s.postupujici[i]; s.druhych[j] > 0) PrikazKrajum(c, s, j);
+    return std::nullopt;
 }
