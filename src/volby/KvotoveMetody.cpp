@@ -1,5 +1,6 @@
 #include "volby/KvotoveMetody.h"
 
+#include "volby/Postup.h"
 #include "volby/VyberStrany.h"
 
 #include <cmath>
@@ -74,6 +75,17 @@ std::optional<TChyba> TKvotovyMotor::SpoctiKraj(TVypocet& c, int k, TZbytkyStran
         rozdano += kraj.Mandaty[j];
         zbytek[j] = hlasu % kvota;
     }
+    TPostupKraje* postup = nullptr;
+    if (c.Postup) {
+        postup = &c.Postup->NovyKraj(k, kraj.Mandatu, kraj.Hlasu);
+        postup->Setiny = true;
+        postup->Delitel = kraj.Mandatu + PlusMandatu;
+        postup->HlasuPostupujicich = SetinyHlasu(kraj.Hlasu, procentPostupujicich);
+        postup->PresnaKvota = presnaKvota;
+        postup->Kvota = kvota;
+        for (int j = 0; j < stran; ++j)
+            if (prosla[j]) postup->Radky.push_back({j, SetinyHlasu(kraj.Hlasu, kraj.Procenta[j]), kraj.Mandaty[j], zbytek[j]});
+    }
 
     // A quota below votes / seats gives seats too many: up to PlusMandatu, and more where the
     // quota was rounded down. The smallest remainders give them back, on equal remainders the
@@ -84,6 +96,7 @@ std::optional<TChyba> TKvotovyMotor::SpoctiKraj(TVypocet& c, int k, TZbytkyStran
         for (int j = 0; j < stran; ++j)
             if (prosla[j] && kraj.Mandaty[j] > 0) vyber.Zvaz(j, zbytek[j], kraj.Procenta[j]);
         const int b = vyber.Vitez(c, k, true, rozdano - kraj.Mandatu);
+        if (postup) postup->Vraceno.push_back({b, zbytek[b], rozdano - kraj.Mandatu, vyber.Shodnych() > 1});
         --kraj.Mandaty[b];
         zbytek[b] += kvota;
         --rozdano;
@@ -110,6 +123,7 @@ std::optional<TChyba> TKvotovyMotor::DruheSkrutinium(TVypocet& c, const TZbytkyS
         zbytek[j] = 0;
         ziskala[j] = false;
     }
+    const int otevreno = volnych;
     const std::int64_t kvota = soucetZbytku / (PlusMandatu + volnych);
     if (kvota <= 0) return TChyba{.Kod = TKodChyby::NulovaKvotaDruhehoSkrutinia, .A = volnych};
 
@@ -121,6 +135,17 @@ std::optional<TChyba> TKvotovyMotor::DruheSkrutinium(TVypocet& c, const TZbytkyS
         celkem[j] += mandatu;
         zbytek[j] = zbytky[j] % kvota;
     }
+    TPostupDruhehoSkrutinia* postup = c.Postup ? &c.Postup->Druhe : nullptr;
+    if (postup) {
+        postup->Probehlo = true;
+        postup->Setiny = true;
+        postup->Volnych = otevreno;
+        postup->Delitel = PlusMandatu + otevreno;
+        postup->SoucetZbytku = soucetZbytku;
+        postup->Kvota = kvota;
+        for (int j = 0; j < stran; ++j)
+            if (prosla[j]) postup->Radky.push_back({j, zbytky[j], static_cast<std::int32_t>(zbytky[j] / kvota), zbytek[j]});
+    }
 
     while (volnych > 0) {
         // Parties that did not pass have nothing left over and so cannot win here.
@@ -128,6 +153,7 @@ std::optional<TChyba> TKvotovyMotor::DruheSkrutinium(TVypocet& c, const TZbytkyS
         for (int j = 0; j < stran; ++j)
             vyber.Zvaz(j, zbytek[j], zbytky[j]);
         const int b = vyber.Vitez(c, 0, false, volnych);
+        if (postup) postup->ZbyleMandaty.push_back(b);
         ++celkem[b];
         zbytek[b] = 0;
         --volnych;
@@ -139,6 +165,7 @@ std::optional<TChyba> TKvotovyMotor::DruheSkrutinium(TVypocet& c, const TZbytkyS
         for (int j = 0; j < stran; ++j)
             if (ziskala[j] && celkem[j] > 0) vyber.Zvaz(j, zbytek[j], zbytky[j]);
         const int b = vyber.Vitez(c, 0, true, -volnych);
+        if (postup) postup->Vraceno.push_back({b, zbytek[b], -volnych, vyber.Shodnych() > 1});
         --celkem[b];
         zbytek[b] += kvota;
         ++volnych;

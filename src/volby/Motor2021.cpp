@@ -2,6 +2,7 @@
 
 #include "volby/KvotoveMetody.h"
 #include "volby/Model.h"
+#include "volby/Postup.h"
 #include "volby/VyberStrany.h"
 
 #include <algorithm>
@@ -25,7 +26,7 @@ public:
             std::copy(puvodni_ + 1, puvodni_ + pocetKraju_, hodnoty_ + 1);
             zbyva_ = pocetKraju_ - 1;
         }
-        int shodne[MaxKraju];
+        int* shodne = shodne_;
         shodnych = 0;
         std::int64_t nejvetsi = Probrany + 1;
         for (int k = 1; k < pocetKraju_; ++k) {
@@ -41,6 +42,8 @@ public:
         --zbyva_;
         return kraj;
     }
+    // The regions that shared the value of the last one taken.
+    const int* Shodne() const { return shodne_; }
 
 private:
     // The value of a region taken in this round: below any remainder.
@@ -49,6 +52,7 @@ private:
     int pocetKraju_;
     const std::int64_t* puvodni_;
     std::int64_t hodnoty_[MaxKraju];
+    int shodne_[MaxKraju];
     int zbyva_ = 0;
 };
 
@@ -94,13 +98,28 @@ int PrvniSkrutinium(TVypocet& c, int k, TSkrutinia& s) {
         mandaty[j] = static_cast<std::int32_t>(hlasu[j] / kvota);
         zvoleno += mandaty[j];
     }
+    TPostupKraje* postup = nullptr;
+    if (c.Postup) {
+        postup = &c.Postup->NovyKraj(k, kraj.Prideleno, kraj.Hlasu);
+        postup->Delitel = kraj.Prideleno + 2;
+        postup->HlasuPostupujicich = hlasuPostupujicich;
+        postup->Kvota = kvota;
+        for (int i = 0; i < s.pocetPostupujicich; ++i) {
+            const int j = s.postupujici[i];
+            postup->Radky.push_back({j, hlasu[j], mandaty[j], hlasu[j] - std::int64_t{mandaty[j]} * kvota});
+        }
+    }
     while (zvoleno > kraj.Prideleno) {
         TVyberStrany<std::int64_t, std::int64_t> vyber(TVyberStrany<std::int64_t, std::int64_t>::VyhravaMensi,
                                                        Nejvic, Nejvic);
         for (int i = 0; i < s.pocetPostupujicich; ++i)
             if (const int j = s.postupujici[i]; mandaty[j] > 0)
                 vyber.Zvaz(j, hlasu[j] - mandaty[j] * kvota, hlasu[j]);
-        --mandaty[vyber.Vitez(c, k, true, zvoleno - kraj.Prideleno)];
+        const int b = vyber.Vitez(c, k, true, zvoleno - kraj.Prideleno);
+        if (postup)
+            postup->Vraceno.push_back(
+                {b, hlasu[b] - std::int64_t{mandaty[b]} * kvota, zvoleno - kraj.Prideleno, vyber.Shodnych() > 1});
+        --mandaty[b];
         --zvoleno;
     }
     std::int32_t* celkem = c.Vysledek.Kraje[0].Mandaty;
@@ -135,6 +154,18 @@ std::optional<TChyba> DruheSkrutinium(TVypocet& c, TSkrutinia& s, int volnych) {
         zbyva -= s.druhych[j];
         zbytek[j] = s.zbytky[j] % kvota;
     }
+    TPostupDruhehoSkrutinia* postup = c.Postup ? &c.Postup->Druhe : nullptr;
+    if (postup) {
+        postup->Probehlo = true;
+        postup->Volnych = volnych;
+        postup->Delitel = volnych + 1;
+        postup->SoucetZbytku = soucetZbytku;
+        postup->Kvota = kvota;
+        for (int i = 0; i < s.pocetPostupujicich; ++i) {
+            const int j = s.postupujici[i];
+            postup->Radky.push_back({j, s.zbytky[j], s.druhych[j], zbytek[j]});
+        }
+    }
     using TVyberZbytku = TVyberStrany<std::pair<std::int64_t, std::int64_t>, std::int64_t>;
     for (; zbyva > 0; --zbyva) {
         TVyberZbytku vyber(TVyberZbytku::VyhravaVetsi, {Nejmene, Nejmene}, Nejmene);
@@ -143,6 +174,7 @@ std::optional<TChyba> DruheSkrutinium(TVypocet& c, TSkrutinia& s, int volnych) {
             vyber.Zvaz(j, {zbytek[j], s.zbytky[j]}, s.hlasu[j]);
         }
         const int b = vyber.Vitez(c, 0, false, zbyva);
+        if (postup) postup->ZbyleMandaty.push_back(b);
         ++s.druhych[b];
         // Its remainder is spent: it wins again only after every list has won one.
         zbytek[b] -= kvota;
@@ -153,6 +185,7 @@ std::optional<TChyba> DruheSkrutinium(TVypocet& c, TSkrutinia& s, int volnych) {
         for (int i = 0; i < s.pocetPostupujicich; ++i)
             if (const int j = s.postupujici[i]; s.druhych[j] > 0) vyber.Zvaz(j, zbytek[j], s.hlasu[j]);
         const int b = vyber.Vitez(c, 0, true, -zbyva);
+        if (postup) postup->Vraceno.push_back({b, zbytek[b], -zbyva, vyber.Shodnych() > 1});
         --s.druhych[b];
         zbytek[b] += kvota;
     }
@@ -172,6 +205,15 @@ void PrikazKrajum(TVypocet& c, const TSkrutinia& s, int j) {
     for (int k = 1; k < pocetKraju; ++k)
         zbytky[k] = s.hlasuVKraji[k][j] - std::int64_t{kraje[k].Mandaty[j]} * s.kvotaKraje[k];
     TPoradiKraju poradi(pocetKraju, zbytky);
+    TPrikazani* postup = nullptr;
+    if (c.Postup) {
+        postup = &c.Postup->Druhe.Prikazani.emplace_back();
+        postup->Strana = j;
+        for (int k = 1; k < pocetKraju; ++k)
+            postup->Poradi.push_back({k, zbytky[k]});
+        std::stable_sort(postup->Poradi.begin(), postup->Poradi.end(),
+                         [](const auto& a, const auto& b) { return a.Zbytek > b.Zbytek; });
+    }
     for (int zbyva = s.druhych[j]; zbyva > 0; --zbyva) {
         int shodnych = 0;
         const int k = poradi.Dalsi(c.Losovani, shodnych);
@@ -179,6 +221,11 @@ void PrikazKrajum(TVypocet& c, const TSkrutinia& s, int j) {
         ++kraje[k].Mandatu;
         ++kraje[0].Mandaty[j];
         if (zbyva < shodnych) c.Vysledek.ZapisLos(k, j, shodnych, false);
+        if (postup) {
+            postup->Kraje.push_back(k);
+            if (shodnych > 1)
+                c.Postup->ZapisLos(TKrokLosu::MandatDoKraje, k, j, poradi.Shodne(), shodnych, k, zbyva < shodnych);
+        }
     }
 }
 
@@ -204,10 +251,24 @@ std::optional<TChyba> RozdelMandatyKrajumOd2021(TVypocet& c, std::int64_t hlasu)
     // A quota rounded down can give more whole quotas than there are seats, and the law has no rule
     // to take any back.
     if (rozdano > mandatu) return TChyba{.Kod = TKodChyby::MaloHlasuNaMandat, .A = rozdano, .B = mandatu};
+    if (TPostup* p = c.Postup) {
+        p->Krajum.Kvota = kvota;
+        for (int k = 1; k < c.Volby.PocetKraju; ++k) {
+            p->Krajum.Celych.push_back(kraje[k].Mandatu);
+            p->Krajum.Zbytek.push_back(zbytky[k]);
+        }
+    }
     TPoradiKraju poradi(c.Volby.PocetKraju, zbytky);
     int shodnych = 0;
-    for (; rozdano < mandatu; ++rozdano)
-        ++kraje[poradi.Dalsi(c.Losovani, shodnych)].Mandatu;
+    for (; rozdano < mandatu; ++rozdano) {
+        const int k = poradi.Dalsi(c.Losovani, shodnych);
+        ++kraje[k].Mandatu;
+        if (TPostup* p = c.Postup) {
+            p->Krajum.ZbyleMandaty.push_back(k);
+            if (shodnych > 1)
+                p->ZapisLos(TKrokLosu::MandatKraji, 0, -1, poradi.Shodne(), shodnych, k, mandatu - rozdano < shodnych);
+        }
+    }
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include "volby/Model.h"
 #include "volby/Motor2021.h"
+#include "volby/Postup.h"
 #include "volby/ScitaciMetoda.h"
 
 #include <algorithm>
@@ -29,6 +30,11 @@ std::optional<TChyba> SpoctiHlasyKraju(TVypocet& c, std::int64_t& hlasu) {
         if (auto chyba = ProcentaAHlasyKraje(c.Volby, k, kraj.Procenta, kraj.Hlasu)) return chyba;
         hlasu += kraj.Hlasu;
     }
+    if (TPostup* p = c.Postup) {
+        p->HlasuKraju.assign(c.Volby.PocetKraju, 0);
+        for (int k = 1; k < c.Volby.PocetKraju; ++k)
+            p->HlasuKraju[k] = c.Vysledek.Kraje[k].Hlasu;
+    }
     return std::nullopt;
 }
 
@@ -50,12 +56,20 @@ std::optional<TChyba> RozdelMandatyKrajum(TVypocet& c, int mandatu, std::int64_t
     // The truncated quota can give the regions more seats than parliament has; none would be taken
     // back, and the methods would fill more seats than there are.
     if (rozdano > mandatu) return TChyba{.Kod = TKodChyby::MaloHlasuNaMandat, .A = rozdano, .B = mandatu};
+    if (TPostup* p = c.Postup) {
+        p->Krajum.Kvota = kvota;
+        for (int k = 1; k < c.Volby.PocetKraju; ++k) {
+            p->Krajum.Celych.push_back(kraje[k].Mandatu);
+            p->Krajum.Zbytek.push_back(zbytky[k]);
+        }
+    }
     for (; rozdano < mandatu; ++rozdano) {
         int nejlepsi = 1;
         for (int k = 2; k < c.Volby.PocetKraju; ++k)
             if (zbytky[k] > zbytky[nejlepsi]) nejlepsi = k;
         ++kraje[nejlepsi].Mandatu;
         zbytky[nejlepsi] -= kvota;
+        if (c.Postup) c.Postup->Krajum.ZbyleMandaty.push_back(nejlepsi);
     }
     return std::nullopt;
 }
@@ -79,6 +93,7 @@ void DoplnMinimumKraju(TVypocet& c, std::int64_t kvota, std::int64_t zbytky[]) {
             zbytky[darce] += kvota;
             ++kraje[i].Mandatu;
             zbytky[i] -= kvota;
+            if (c.Postup) c.Postup->Krajum.Minimum.push_back({darce, i});
         }
     }
 }
@@ -86,6 +101,14 @@ void DoplnMinimumKraju(TVypocet& c, std::int64_t kvota, std::int64_t zbytky[]) {
 // Allots the seats of parliament to the regions by their votes, as the method's row says.
 std::optional<TChyba> PridelMandatyKrajum(TVypocet& c, std::int64_t hlasu, TMandatyKrajum jak) {
     const int mandatu = c.Pravidla.Mandatu;
+    if (TPostup* p = c.Postup) {
+        p->Krajum.Od2021 = jak == TMandatyKrajum::KvotouRepubliky;
+        p->Krajum.Hlasu = hlasu;
+        p->Krajum.Mandatu = mandatu;
+        // Index 0 is the country's in the lists by region.
+        p->Krajum.Celych.push_back(0);
+        p->Krajum.Zbytek.push_back(0);
+    }
     if (jak == TMandatyKrajum::KvotouRepubliky) return RozdelMandatyKrajumOd2021(c, hlasu);
     const int kraju = c.Volby.PocetKraju - 1;
     if (mandatu < c.Pravidla.MinimumKraje * kraju)
@@ -123,11 +146,20 @@ void UrciPostupujici(TVypocet& c) {
             v.Prosla[j] = v.Kraje[0].Procenta[j] >= prahy.Prah(c.Volby.Strany[j]);
             if (v.Prosla[j]) ++proslo;
         }
-        if (proslo >= 2) return;
+        if (c.Postup) c.Postup->Prahy.Kola.push_back(prahy);
+        if (proslo >= 2) break;
         proslo = 0;
         prahy.Strany -= 1.0;
         for (double& prah : prahy.Koalice)
             prah -= 1.0;
+    }
+    if (TPostup* p = c.Postup) {
+        p->Prahy.Zadane = c.Pravidla.Prahy;
+        for (int j = 0; j < c.Volby.PocetStran; ++j) {
+            p->Prahy.Podil.push_back(v.Kraje[0].Procenta[j]);
+            p->Prahy.Prah.push_back(prahy.Prah(c.Volby.Strany[j]));
+            p->Prahy.Prosla.push_back(v.Prosla[j]);
+        }
     }
 }
 
@@ -155,6 +187,9 @@ std::optional<TChyba> SpoctiDo(TVypocet& c) {
         return chyba;
     for (int k = 0; k < volby.PocetKraju; ++k)
         v.Kraje[k].Prideleno = v.Kraje[k].Mandatu;
+    if (TPostup* p = c.Postup)
+        for (int k = 0; k < volby.PocetKraju; ++k)
+            p->Krajum.Prideleno.push_back(v.Kraje[k].Prideleno);
 
     const bool prahyPlatne = JePrah(pravidla.Prahy.Strany) &&
                              std::all_of(std::begin(pravidla.Prahy.Koalice), std::end(pravidla.Prahy.Koalice), JePrah);
@@ -195,8 +230,9 @@ std::optional<TChyba> ProcentaAHlasyKraje(const TVolby& volby, int k, double* pr
 }
 
 std::optional<TChyba> Spocti(const TVolby& volby, const TPravidla& pravidla, TLosovani& losovani,
-                             TVysledek& vysledek) {
-    TVypocet c{volby, pravidla, losovani, vysledek};
+                             TVysledek& vysledek, TPostup* postup) {
+    if (postup) postup->Vynuluj();
+    TVypocet c{volby, pravidla, losovani, vysledek, postup};
     std::optional<TChyba> chyba = SpoctiDo(c);
     if (chyba) vysledek.PocetKraju = 0;
     return chyba;
