@@ -36,10 +36,11 @@ public:
 
     THranice Hranice(int k, int j) {
         const TKraj puvodni = volby_->Kraje[k];
-        THranice h{.Kraj = k,
-                   .Strana = j,
-                   .Hlasu = SetinyHlasu(vysledek_.Kraje[k].Hlasu, vysledek_.Kraje[k].Procenta[j]) / 100,
-                   .Mandatu = vysledek_.Kraje[0].Mandaty[j]};
+        THranice h;
+        h.Kraj = k;
+        h.Strana = j;
+        h.Hlasu = SetinyHlasu(vysledek_.Kraje[k].Hlasu, vysledek_.Kraje[k].Procenta[j]) / 100;
+        h.Mandatu = vysledek_.Kraje[0].Mandaty[j];
         const int mandatu = h.Mandatu;
         // More seats with `d` more votes; fewer with `d` fewer.
         auto vic = [&](std::int64_t d) { return Mandatu(k, j, d) > mandatu; };

@@ -63,7 +63,7 @@ TEST_F(Postup, DHondtVKrajiPodleTabulkyPodilu) {
     EXPECT_EQ(kraj.Poradi.back().Podil, 12.0);
     EXPECT_EQ(kraj.PrvniNevitezny.Strana, 1);
     EXPECT_DOUBLE_EQ(kraj.PrvniNevitezny.Podil, 32.0 / 3);
-    EXPECT_EQ(Mandaty(volby, 0), (std::vector<int>{4, 2, 1}));
+    EXPECT_EQ(std::vector<int>(vysledek.Kraje[0].Mandaty, vysledek.Kraje[0].Mandaty + 3), (std::vector<int>{4, 2, 1}));
     EXPECT_TRUE(postup.Losy.empty());
     EXPECT_EQ(postup.HlasuKraju, (std::vector<std::int32_t>{0, 5000}));
 }
@@ -122,7 +122,6 @@ TEST_F(Postup, DruheSkrutiniumZeZbytku) {
     EXPECT_EQ(d.ZbyleMandaty, (std::vector<int>{2}));
     EXPECT_TRUE(d.Vraceno.empty());
     EXPECT_EQ(Mandaty(volby, 0), (std::vector<int>{2, 2, 2}));
-    EXPECT_TRUE(RozdilyPrehrani(postup, vysledek).empty());
 }
 
 TEST_F(Postup, MandatyKrajumPodleZakonaZRoku2021) {

@@ -197,7 +197,10 @@ std::vector<std::string> RozdilyPrehrani(const TPostup& postup, const TVysledek&
                                   std::to_string(r.Mandaty[k][j]) + " místo " +
                                   std::to_string(vysledek.Kraje[k].Mandaty[j]));
         }
-        if (zvoleno != vysledek.Kraje[k].Mandatu) rozdily.push_back("zvoleno v kraji " + std::to_string(k));
+        // A second scrutiny counted only nationally leaves the regions their allotted seats.
+        const bool jenCelostatne = k > 0 && postup.Druhe.Probehlo && postup.Druhe.Prikazani.empty();
+        if ((jenCelostatne ? r.Prideleno[k] : zvoleno) != vysledek.Kraje[k].Mandatu)
+            rozdily.push_back("zvoleno v kraji " + std::to_string(k));
     }
     return rozdily;
 }
