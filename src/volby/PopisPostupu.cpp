@@ -103,7 +103,7 @@ private:
         if (!s.ZbyleMandaty.empty())
             o.Obsah.emplace_back(std::to_string(s.ZbyleMandaty.size()) +
                                  " mandátů zbylých po celých číslech dostaly kraje s největšími zbytky" +
-                                 (s.Od2021 ? ", shodné zbytky rozhodl los." : "."));
+                                 (s.Od2021 ? " (shodné zbytky by rozhodl los)." : " (ze shodných kraj s nižším pořadím)."));
         for (const TPostupKrajum::TPresun& p : s.Minimum)
             o.Obsah.emplace_back("Kraj " + NazevKraje(p.Kraj) + " dostal do minima " +
                                  std::to_string(pravidla_.MinimumKraje) + " mandátů mandát kraje " +
