@@ -112,7 +112,7 @@ private:
 
     void Prahy() {
         const TPostupPrahu& s = postup_.Prahy;
-        TOddilPopisu& o = Oddil("Uzavírací klauzule");
+        TOddilPopisu& o = Oddil("Uzavírací klauzule", "prahy");
         for (std::size_t i = 1; i < s.Kola.size(); ++i)
             o.Obsah.emplace_back("Prahu dosáhla méně než dvě strany; všechny prahy se snížily o 1 bod: strany " +
                                  DesetinneCislo(s.Kola[i].Strany, 0) + " %, koalice " +

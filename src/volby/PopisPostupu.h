@@ -22,7 +22,7 @@ struct TTabulkaPopisu {
 struct TOddilPopisu {
     std::string Nadpis;
     // The anchor the window opens the document at: "kraj-K" for region K, "hranice-K-J" for list J's
-    // margins there.
+    // margins there, "prahy" for the thresholds.
     std::string Kotva;
     std::vector<std::variant<std::string, TTabulkaPopisu>> Obsah;
     std::vector<std::string> KotvyRadku; // anchors of the margins' table rows, in order
