@@ -46,6 +46,7 @@ public:
         for (const TPostupKraje& kraj : postup_.Kraje)
             Kraj(kraj);
         DruheSkrutinium();
+        HraniceRepubliky();
         Losy();
         return std::move(oddily_);
     }
@@ -222,6 +223,28 @@ private:
                   {false, false, false, h == nejblizeZisku, h == nejblizeZisku, h == nejblizeZtraty,
                    h == nejblizeZtraty});
             o.KotvyRadku.push_back("hranice-" + std::to_string(k) + "-" + std::to_string(h->Strana));
+        }
+        o.Obsah.emplace_back(std::move(t));
+    }
+
+    // Each list's nearest seat to win and to lose over all regions: the region where the fewest votes do it.
+    void HraniceRepubliky() {
+        if (hranice_.empty()) return;
+        TOddilPopisu& o = Oddil("Hranice celostátně", "hranice");
+        TTabulkaPopisu t = Tabulka({"Strana", "Mandátů", "Chybí hlasů", "V kraji", "Rezerva hlasů", "V kraji"});
+        for (std::size_t j = 0; j < postup_.Prahy.Podil.size(); ++j) {
+            const THranice* zisk = nullptr;
+            const THranice* ztrata = nullptr;
+            int mandatu = 0;
+            for (const THranice& h : hranice_) {
+                if (h.Strana != static_cast<int>(j)) continue;
+                mandatu = h.Mandatu;
+                if (h.Chybi > 0 && (!zisk || h.Chybi < zisk->Chybi)) zisk = &h;
+                if (h.Prebyva > 0 && (!ztrata || h.Prebyva < ztrata->Prebyva)) ztrata = &h;
+            }
+            Radek(t, {Strana(static_cast<int>(j)), CeleCislo(mandatu), zisk ? CeleCislo(zisk->Chybi) : "—",
+                      zisk ? NazevKraje(zisk->Kraj) : "", ztrata ? CeleCislo(ztrata->Prebyva) : "—",
+                      ztrata ? NazevKraje(ztrata->Kraj) : ""});
         }
         o.Obsah.emplace_back(std::move(t));
     }

@@ -99,6 +99,9 @@ private slots:
         QVERIFY(text.contains(QString::fromUtf8("Volební číslo v kraji Karlovarský kraj: 125 760 hlasů postupujících "
                                                 "stran ÷ (5 + 2) = 17 965,71, zaokrouhleno 17 966.")));
         QVERIFY(text.contains(QString::fromUtf8("Republikové mandátové číslo: 5 621 717 hlasů ÷ 200 mandátů")));
+        // scripts/snimek-postupu takes the picture of the README here, as the double-click left it.
+        if (const QByteArray snimek = qgetenv("TARNIK_SNIMEK_POSTUPU"); !snimek.isEmpty())
+            QVERIFY(dialog->grab().save(QString::fromLocal8Bit(snimek)));
         dialog->close();
     }
 
