@@ -44,7 +44,11 @@ public:
         const int mandatu = h.Mandatu;
         // More seats with `d` more votes; fewer with `d` fewer.
         auto vic = [&](std::int64_t d) { return Mandatu(k, j, d) > mandatu; };
-        auto min = [&](std::int64_t d) { return Mandatu(k, j, -d) < mandatu; };
+        // A change the computation refuses wins and costs nothing.
+        auto min = [&](std::int64_t d) {
+            const int m = Mandatu(k, j, -d);
+            return m >= 0 && m < mandatu;
+        };
         const std::int64_t nejvic = NejviceHlasuKraje - vysledek_.Kraje[k].Hlasu;
         h.Chybi = Hledej(vic, nejvic);
         if (h.Chybi > 0) h.Zisk = Zmena(k, j, h.Chybi);

@@ -47,6 +47,8 @@ int OverHranice(const TVolby& volby, const TPravidla& pravidla, const TLosovani&
         }
         if (h.Prebyva > 0) {
             EXPECT_LT(mandatu(-h.Prebyva), h.Mandatu);
+            EXPECT_GE(mandatu(-h.Prebyva), 0) << "computed, not refused";
+            EXPECT_EQ(mandatu(-h.Prebyva), h.Ztrata.Mandatu);
             EXPECT_GE(mandatu(-(h.Prebyva - 1)), h.Mandatu);
             ++overeno;
         } else if (h.Mandatu > 0) {

@@ -5,6 +5,7 @@
 #include "VolbyVPameti.h"
 
 #include "platforma/Losovani.h"
+#include "volby/PopisPostupu.h"
 #include "volby/Pracoviste.h"
 #include "volby/ScitaciMetoda.h"
 #include "volby/Vypocet.h"
@@ -66,6 +67,13 @@ TEST_F(Postup, DHondtVKrajiPodleTabulkyPodilu) {
     EXPECT_EQ(std::vector<int>(vysledek.Kraje[0].Mandaty, vysledek.Kraje[0].Mandaty + 3), (std::vector<int>{4, 2, 1}));
     EXPECT_TRUE(postup.Losy.empty());
     EXPECT_EQ(postup.HlasuKraju, (std::vector<std::int32_t>{0, 5000}));
+
+    const std::string text = PopisTextem(PopisPostupu(volby, pravidla, postup, {}));
+    EXPECT_NE(text.find("Pořadí mandátů: 1. S0 (48,0000), 2. S1 (32,0000), 3. S0 (24,0000), 4. S2 (20,0000), "
+                        "5. S0 (16,0000), 6. S1 (16,0000), 7. S0 (12,0000)."),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Poslední vítězný podíl 12,0000 (S0), první nevítězný 10,6667 (S1)."), std::string::npos);
 }
 
 TEST_F(Postup, KvotaVKrajiSVracenimMandatu) {
@@ -94,6 +102,24 @@ TEST_F(Postup, KvotaVKrajiSVracenimMandatu) {
     EXPECT_FALSE(kraj.Vraceno[0].Losem);
     EXPECT_EQ(Mandaty(volby, 1), (std::vector<int>{1, 1, 0}));
     EXPECT_FALSE(postup.Druhe.Probehlo);
+
+    const std::string text = PopisTextem(PopisPostupu(volby, PripravVysledek(6), postup, {}));
+    EXPECT_NE(text.find(": 1 000,00 hlasů postupujících stran ÷ (2 + 2) = 250,0000, zaokrouhleno 250,00."),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Celá čísla převýšila mandáty kraje o 1; mandát vrací S2 s nejmenším zbytkem 75,00."),
+              std::string::npos);
+}
+
+TEST(CislaPopisu, MezeryMeziTisiciADesetinnaCarka) {
+    EXPECT_EQ(CeleCislo(0), "0");
+    EXPECT_EQ(CeleCislo(712345), "712 345");
+    EXPECT_EQ(CeleCislo(5621717), "5 621 717");
+    EXPECT_EQ(CeleCislo(-1234), "−1 234");
+    EXPECT_EQ(DesetinneCislo(27398.456, 2), "27 398,46");
+    EXPECT_EQ(DesetinneCislo(0.05, 2), "0,05");
+    EXPECT_EQ(DesetinneCislo(-0.5, 2), "−0,50");
+    EXPECT_EQ(DesetinneCislo(17965.714, 0), "17 966");
 }
 
 TEST_F(Postup, DruheSkrutiniumZeZbytku) {
