@@ -52,8 +52,9 @@ int OverHranice(const TVolby& volby, const TPravidla& pravidla, const TLosovani&
             EXPECT_GE(mandatu(-(h.Prebyva - 1)), h.Mandatu);
             ++overeno;
         } else if (h.Mandatu > 0) {
-            // Not even all its votes there cost it a seat.
-            EXPECT_GE(mandatu(-h.Hlasu), h.Mandatu);
+            // Not even all its votes there cost it a seat (or the election without them is refused).
+            const int bezHlasu = mandatu(-h.Hlasu);
+            EXPECT_TRUE(bezHlasu < 0 || bezHlasu >= h.Mandatu) << bezHlasu;
         }
     }
     return overeno;
