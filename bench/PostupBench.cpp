@@ -22,7 +22,8 @@ TPracoviste& Volby2025() {
         auto* pracoviste = new TPracoviste;
         THlaseni hlaseni;
         TNastaveniSituace nastaveni;
-        const TZakon* zakon = pracoviste->Nacti(hlaseni) ? pracoviste->OtevriVolby(2025, hlaseni, nastaveni) : nullptr;
+        const TZakon* zakon =
+            pracoviste->Nacti(hlaseni) ? pracoviste->OtevriVolby(2025, hlaseni, nastaveni) : nullptr;
         if (zakon == nullptr || pracoviste->Spocti(zakon->Pravidla)) std::abort();
         return pracoviste;
     }();

@@ -4,11 +4,11 @@
 #include "volby/ExportSimulace.h"
 #include "volby/ExportVysledku.h"
 #include "volby/Indexy.h"
-#include "volby/Vysledek.h"
 #include "volby/Model.h"
 #include "volby/PopisPostupu.h"
 #include "volby/ScitaciMetoda.h"
 #include "volby/Simulace.h"
+#include "volby/Vysledek.h"
 
 #include <nlohmann/json.hpp>
 
@@ -198,21 +198,27 @@ void TVypis::Json(const TVysledekCli& v) const {
 
 const char* NazevKroku(TKrokLosu krok) {
     switch (krok) {
-    case TKrokLosu::MandatKraje: return "mandat_kraje";
-    case TKrokLosu::VraceniVKraji: return "vraceni_v_kraji";
-    case TKrokLosu::MandatDruhehoSkrutinia: return "mandat_druheho_skrutinia";
-    case TKrokLosu::VraceniDruhehoSkrutinia: return "vraceni_druheho_skrutinia";
-    case TKrokLosu::MandatKraji: return "mandat_kraji";
-    case TKrokLosu::MandatDoKraje: return "mandat_do_kraje";
+    case TKrokLosu::MandatKraje:
+        return "mandat_kraje";
+    case TKrokLosu::VraceniVKraji:
+        return "vraceni_v_kraji";
+    case TKrokLosu::MandatDruhehoSkrutinia:
+        return "mandat_druheho_skrutinia";
+    case TKrokLosu::VraceniDruhehoSkrutinia:
+        return "vraceni_druheho_skrutinia";
+    case TKrokLosu::MandatKraji:
+        return "mandat_kraji";
+    case TKrokLosu::MandatDoKraje:
+        return "mandat_do_kraje";
     }
     return "";
 }
 
 ::Json JsonPostupu(const TPostup& p, const std::vector<THranice>& hranice) {
     const TPostupKrajum& s = p.Krajum;
-    ::Json krajum = {{"od_2021", s.Od2021}, {"hlasu", s.Hlasu},  {"mandatu", s.Mandatu},
-                     {"kvota", s.Kvota},    {"celych", s.Celych}, {"zbytek", s.Zbytek},
-                     {"zbyle_mandaty", s.ZbyleMandaty}};
+    ::Json krajum = {
+        {"od_2021", s.Od2021}, {"hlasu", s.Hlasu},   {"mandatu", s.Mandatu},           {"kvota", s.Kvota},
+        {"celych", s.Celych},  {"zbytek", s.Zbytek}, {"zbyle_mandaty", s.ZbyleMandaty}};
     ::Json minimum = ::Json::array();
     for (const TPostupKrajum::TPresun& m : s.Minimum)
         minimum.push_back({{"darce", m.Darce}, {"kraj", m.Kraj}});
@@ -238,7 +244,8 @@ const char* NazevKroku(TKrokLosu krok) {
             for (const TMandatPodilem& m : k.Poradi)
                 poradi.push_back({{"strana", m.Strana}, {"podil", m.Podil}});
             kraj["poradi"] = std::move(poradi);
-            kraj["prvni_nevitezny"] = {{"strana", k.PrvniNevitezny.Strana}, {"podil", k.PrvniNevitezny.Podil}};
+            kraj["prvni_nevitezny"] = {{"strana", k.PrvniNevitezny.Strana},
+                                       {"podil", k.PrvniNevitezny.Podil}};
         } else {
             kraj["setiny"] = k.Setiny;
             kraj["delitel"] = k.Delitel;
@@ -254,9 +261,14 @@ const char* NazevKroku(TKrokLosu krok) {
     const TPostupDruhehoSkrutinia& d = p.Druhe;
     ::Json druhe = nullptr;
     if (d.Probehlo) {
-        druhe = {{"setiny", d.Setiny},         {"volnych", d.Volnych}, {"delitel", d.Delitel},
-                 {"soucet_zbytku", d.SoucetZbytku}, {"kvota", d.Kvota}, {"strany", JsonKvot(d.Radky)},
-                 {"zbyle_mandaty", d.ZbyleMandaty}, {"vraceno", JsonVraceni(d.Vraceno)}};
+        druhe = {{"setiny", d.Setiny},
+                 {"volnych", d.Volnych},
+                 {"delitel", d.Delitel},
+                 {"soucet_zbytku", d.SoucetZbytku},
+                 {"kvota", d.Kvota},
+                 {"strany", JsonKvot(d.Radky)},
+                 {"zbyle_mandaty", d.ZbyleMandaty},
+                 {"vraceno", JsonVraceni(d.Vraceno)}};
         ::Json prikazani = ::Json::array();
         for (const TPrikazani& pr : d.Prikazani) {
             ::Json poradi = ::Json::array();
@@ -269,8 +281,12 @@ const char* NazevKroku(TKrokLosu krok) {
 
     ::Json losy = ::Json::array();
     for (const TLosPostupu& l : p.Losy)
-        losy.push_back({{"krok", NazevKroku(l.Krok)}, {"zaznam", l.Zaznam},   {"strana", l.Strana},
-                        {"shodni", l.Shodni},        {"vitez", l.Vitez},     {"rozhodl", l.Rozhodl}});
+        losy.push_back({{"krok", NazevKroku(l.Krok)},
+                        {"zaznam", l.Zaznam},
+                        {"strana", l.Strana},
+                        {"shodni", l.Shodni},
+                        {"vitez", l.Vitez},
+                        {"rozhodl", l.Rozhodl}});
 
     ::Json jHranice = ::Json::array();
     for (const THranice& h : hranice)
@@ -282,9 +298,10 @@ const char* NazevKroku(TKrokLosu krok) {
                             {"zisk", JsonZmeny(h.Zisk)},
                             {"prebyva", h.Prebyva},
                             {"ztrata", JsonZmeny(h.Ztrata)}});
-    return {{"hlasu_kraju", p.HlasuKraju}, {"krajum", std::move(krajum)}, {"prahy", std::move(prahy)},
-            {"kraje", std::move(kraje)},     {"druhe_skrutinium", std::move(druhe)},
-            {"losy", std::move(losy)},       {"hranice", std::move(jHranice)}};
+    return {
+        {"hlasu_kraju", p.HlasuKraju},   {"krajum", std::move(krajum)},          {"prahy", std::move(prahy)},
+        {"kraje", std::move(kraje)},     {"druhe_skrutinium", std::move(druhe)}, {"losy", std::move(losy)},
+        {"hranice", std::move(jHranice)}};
 }
 
 // The program never sets the C library's locale, so printf writes a dot.
@@ -314,7 +331,8 @@ void Vypis(std::ostream& out, TFormatVystupu format, const TVolby& volby, const 
     case TFormatVystupu::Text:
         vypis.Text(vysledek);
         if (vysledek.postup)
-            out << '\n' << PopisTextem(PopisPostupu(volby, vysledek.pravidla, *vysledek.postup, vysledek.hranice));
+            out << '\n'
+                << PopisTextem(PopisPostupu(volby, vysledek.pravidla, *vysledek.postup, vysledek.hranice));
         break;
     case TFormatVystupu::Json: vypis.Json(vysledek); break;
     case TFormatVystupu::Csv: vypis.Csv(); break;

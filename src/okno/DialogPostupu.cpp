@@ -12,10 +12,10 @@
 #include <QVBoxLayout>
 
 namespace {
-const TDialogSouboru DialogHtml{QString::fromUtf8("Uložit postup výpočtu"), QString::fromUtf8("Stránka HTML (*.html)"),
-                                QStringLiteral("html"), true};
-const TDialogSouboru DialogPdf{QString::fromUtf8("Uložit postup výpočtu"), QString::fromUtf8("Dokument PDF (*.pdf)"),
-                               QStringLiteral("pdf"), true};
+const TDialogSouboru DialogHtml{QString::fromUtf8("Uložit postup výpočtu"),
+                                QString::fromUtf8("Stránka HTML (*.html)"), QStringLiteral("html"), true};
+const TDialogSouboru DialogPdf{QString::fromUtf8("Uložit postup výpočtu"),
+                               QString::fromUtf8("Dokument PDF (*.pdf)"), QStringLiteral("pdf"), true};
 } // namespace
 
 TDialogPostupu::TDialogPostupu(const std::string& html, const QString& kotva, TVolbaSouboru& volbaSouboru,
@@ -38,7 +38,9 @@ TDialogPostupu::TDialogPostupu(const std::string& html, const QString& kotva, TV
     if (!kotva.isEmpty()) Ukaz(kotva);
 }
 
-void TDialogPostupu::Ukaz(const QString& kotva) { dokument_->scrollToAnchor(kotva); }
+void TDialogPostupu::Ukaz(const QString& kotva) {
+    dokument_->scrollToAnchor(kotva);
+}
 
 void TDialogPostupu::UlozHtml() {
     const QString soubor = volbaSouboru_.Vyber(DialogHtml);

@@ -16,8 +16,8 @@ class TDialogPostupu : public QDialog {
     Q_OBJECT
 public:
     // `html`: the whole document (PopisHtml); `kotva`: where to open it, empty for its start.
-    TDialogPostupu(const std::string& html, const QString& kotva, TVolbaSouboru& volbaSouboru, TZpravy& zpravy,
-                   QWidget* rodic);
+    TDialogPostupu(const std::string& html, const QString& kotva, TVolbaSouboru& volbaSouboru,
+                   TZpravy& zpravy, QWidget* rodic);
 
     QTextBrowser* Dokument() const { return dokument_; }
     QPushButton* UlozitHtml() const { return ulozitHtml_; }

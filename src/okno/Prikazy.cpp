@@ -208,13 +208,15 @@ void TForm1::Porovnatmetody1Click() {
                                 DecimalSeparator, this));
 }
 
-void TForm1::Postupvypoctu1Click() { OtevriPostup({}); }
+void TForm1::Postupvypoctu1Click() {
+    OtevriPostup({});
+}
 
 void TForm1::OtevriPostup(const QString& kotva) {
     TPostup postup;
     if (!pracoviste_.PostupVysledku(postup)) return;
-    const std::string html =
-        PopisHtml(PopisPostupu(volby_, pracoviste_.PravidlaVysledku(), postup, pracoviste_.HraniceVysledku()));
+    const std::string html = PopisHtml(
+        PopisPostupu(volby_, pracoviste_.PravidlaVysledku(), postup, pracoviste_.HraniceVysledku()));
     Otevri(new TDialogPostupu(html, kotva, *volbaSouboru_, zpravy_, this));
 }
 

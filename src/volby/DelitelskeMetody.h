@@ -30,6 +30,8 @@ struct TDelitelskyMotor {
     std::optional<TChyba> SpoctiKraj(TVypocet& c, int k) const;
 
 private:
-    // The table of quotients of region `kraj` once its seats are given; `podil` holds each list's next quotient.
-    void ZapisPodily(const TVypocet& c, const TVysledekKraje& kraj, const double* podil, TPostupKraje& postup) const;
+    // The table of quotients of region `kraj` once its seats are given; `podil` holds each list's next
+    // quotient.
+    void ZapisPodily(const TVypocet& c, const TVysledekKraje& kraj, const double* podil,
+                     TPostupKraje& postup) const;
 };

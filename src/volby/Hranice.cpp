@@ -30,9 +30,10 @@ double ProcentaSetin(std::int32_t hlasuKraje, std::int64_t setin) {
 // each trial.
 class TZkousky {
 public:
-    TZkousky(const TVolby& volby, const TPravidla& pravidla, const TLosovani& losovani, const TVysledek& vysledek)
-        : volby_(std::make_unique<TVolby>(volby)), pravidla_(pravidla), losovani_(losovani), vysledek_(vysledek),
-          zkouska_(std::make_unique<TVysledek>()) {}
+    TZkousky(const TVolby& volby, const TPravidla& pravidla, const TLosovani& losovani,
+             const TVysledek& vysledek)
+        : volby_(std::make_unique<TVolby>(volby)), pravidla_(pravidla), losovani_(losovani),
+          vysledek_(vysledek), zkouska_(std::make_unique<TVysledek>()) {}
 
     THranice Hranice(int k, int j) {
         const TKraj puvodni = volby_->Kraje[k];

@@ -84,7 +84,9 @@ std::optional<TChyba> TKvotovyMotor::SpoctiKraj(TVypocet& c, int k, TZbytkyStran
         postup->PresnaKvota = presnaKvota;
         postup->Kvota = kvota;
         for (int j = 0; j < stran; ++j)
-            if (prosla[j]) postup->Radky.push_back({j, SetinyHlasu(kraj.Hlasu, kraj.Procenta[j]), kraj.Mandaty[j], zbytek[j]});
+            if (prosla[j])
+                postup->Radky.push_back(
+                    {j, SetinyHlasu(kraj.Hlasu, kraj.Procenta[j]), kraj.Mandaty[j], zbytek[j]});
     }
 
     // A quota below votes / seats gives seats too many: up to PlusMandatu, and more where the
@@ -144,7 +146,9 @@ std::optional<TChyba> TKvotovyMotor::DruheSkrutinium(TVypocet& c, const TZbytkyS
         postup->SoucetZbytku = soucetZbytku;
         postup->Kvota = kvota;
         for (int j = 0; j < stran; ++j)
-            if (prosla[j]) postup->Radky.push_back({j, zbytky[j], static_cast<std::int32_t>(zbytky[j] / kvota), zbytek[j]});
+            if (prosla[j])
+                postup->Radky.push_back(
+                    {j, zbytky[j], static_cast<std::int32_t>(zbytky[j] / kvota), zbytek[j]});
     }
 
     while (volnych > 0) {

@@ -117,8 +117,8 @@ int PrvniSkrutinium(TVypocet& c, int k, TSkrutinia& s) {
                 vyber.Zvaz(j, hlasu[j] - mandaty[j] * kvota, hlasu[j]);
         const int b = vyber.Vitez(c, k, true, zvoleno - kraj.Prideleno);
         if (postup)
-            postup->Vraceno.push_back(
-                {b, hlasu[b] - std::int64_t{mandaty[b]} * kvota, zvoleno - kraj.Prideleno, vyber.Shodnych() > 1});
+            postup->Vraceno.push_back({b, hlasu[b] - std::int64_t{mandaty[b]} * kvota,
+                                       zvoleno - kraj.Prideleno, vyber.Shodnych() > 1});
         --mandaty[b];
         --zvoleno;
     }
@@ -224,7 +224,8 @@ void PrikazKrajum(TVypocet& c, const TSkrutinia& s, int j) {
         if (postup) {
             postup->Kraje.push_back(k);
             if (shodnych > 1)
-                c.Postup->ZapisLos(TKrokLosu::MandatDoKraje, k, j, poradi.Shodne(), shodnych, k, zbyva < shodnych);
+                c.Postup->ZapisLos(TKrokLosu::MandatDoKraje, k, j, poradi.Shodne(), shodnych, k,
+                                   zbyva < shodnych);
         }
     }
 }
@@ -266,7 +267,8 @@ std::optional<TChyba> RozdelMandatyKrajumOd2021(TVypocet& c, std::int64_t hlasu)
         if (TPostup* p = c.Postup) {
             p->Krajum.ZbyleMandaty.push_back(k);
             if (shodnych > 1)
-                p->ZapisLos(TKrokLosu::MandatKraji, 0, -1, poradi.Shodne(), shodnych, k, mandatu - rozdano < shodnych);
+                p->ZapisLos(TKrokLosu::MandatKraji, 0, -1, poradi.Shodne(), shodnych, k,
+                            mandatu - rozdano < shodnych);
         }
     }
     return std::nullopt;

@@ -34,9 +34,9 @@ struct TPostupKrajum {
     std::int64_t Hlasu = 0;
     int Mandatu = 0;
     std::int64_t Kvota = 0;
-    std::vector<std::int32_t> Celych;  // by region (index 0 unused): whole quotas
-    std::vector<std::int64_t> Zbytek;  // by region: the remainder after them
-    std::vector<int> ZbyleMandaty;     // the regions that got the seats left over, in turn
+    std::vector<std::int32_t> Celych; // by region (index 0 unused): whole quotas
+    std::vector<std::int64_t> Zbytek; // by region: the remainder after them
+    std::vector<int> ZbyleMandaty;    // the regions that got the seats left over, in turn
     struct TPresun {
         int Darce; // the region with the smallest remainder above the minimum
         int Kraj;  // the region raised to the minimum
@@ -89,8 +89,8 @@ struct TPostupKraje {
     TMandatPodilem PrvniNevitezny{-1, 0.0};
 
     // Quota methods.
-    bool Setiny = false;          // votes in hundredths (the quota methods before 2021)
-    int Delitel = 0;              // seats + the method's addition
+    bool Setiny = false; // votes in hundredths (the quota methods before 2021)
+    int Delitel = 0;     // seats + the method's addition
     std::int64_t HlasuPostupujicich = 0;
     double PresnaKvota = 0.0;
     std::int64_t Kvota = 0;
@@ -118,8 +118,8 @@ struct TPostupDruhehoSkrutinia {
     int Delitel = 0; // open seats + the method's addition
     std::int64_t SoucetZbytku = 0;
     std::int64_t Kvota = 0;
-    std::vector<TRadekKvoty> Radky;  // Hlasu: the list's summed remainders
-    std::vector<int> ZbyleMandaty;   // the lists that won the seats left, in turn
+    std::vector<TRadekKvoty> Radky; // Hlasu: the list's summed remainders
+    std::vector<int> ZbyleMandaty;  // the lists that won the seats left, in turn
     std::vector<TVraceni> Vraceno;
     std::vector<TPrikazani> Prikazani;
 };
@@ -145,7 +145,8 @@ struct TPostup {
             if (p.Kraj == kraj) return &p;
         return nullptr;
     }
-    void ZapisLos(TKrokLosu krok, int zaznam, int strana, const int* shodni, int shodnych, int vitez, bool rozhodl) {
+    void ZapisLos(TKrokLosu krok, int zaznam, int strana, const int* shodni, int shodnych, int vitez,
+                  bool rozhodl) {
         Losy.push_back({krok, zaznam, strana, std::vector<int>(shodni, shodni + shodnych), vitez, rozhodl});
     }
 };

@@ -8,8 +8,8 @@
 
 #include "platforma/Losovani.h"
 #include "volby/Chyby.h"
-#include "volby/Model.h"
 #include "volby/Hranice.h"
+#include "volby/Model.h"
 #include "volby/PorovnaniMetod.h"
 #include "volby/Postup.h"
 #include "volby/Pravidla.h"

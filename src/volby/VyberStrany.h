@@ -46,9 +46,10 @@ public:
         const int vitez = shodne_[c.Losovani.Vyber(pocetShodnych_)];
         if (mist < pocetShodnych_) c.Vysledek.ZapisLos(zaznam, vitez, pocetShodnych_, vraceni);
         if (c.Postup) {
-            const TKrokLosu krok = zaznam == 0 ? (vraceni ? TKrokLosu::VraceniDruhehoSkrutinia
-                                                          : TKrokLosu::MandatDruhehoSkrutinia)
-                                               : (vraceni ? TKrokLosu::VraceniVKraji : TKrokLosu::MandatKraje);
+            const TKrokLosu krok =
+                zaznam == 0
+                    ? (vraceni ? TKrokLosu::VraceniDruhehoSkrutinia : TKrokLosu::MandatDruhehoSkrutinia)
+                    : (vraceni ? TKrokLosu::VraceniVKraji : TKrokLosu::MandatKraje);
             c.Postup->ZapisLos(krok, zaznam, -1, shodne_, pocetShodnych_, vitez, mist < pocetShodnych_);
         }
         return vitez;

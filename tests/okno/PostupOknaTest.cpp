@@ -58,9 +58,10 @@ private slots:
     void polozkaZaPuvodnimi() {
         TProstredi p;
         TForm1& okno = p.Spust();
-        QCOMPARE(Polozky(okno.Vysledky1),
-                 (QStringList{QString::fromUtf8("&Porovnat metody..."), QString::fromUtf8("&Graf parlamentu..."),
-                              QString::fromUtf8("&Exportovat výsledky..."), QString::fromUtf8("Postup &výpočtu...")}));
+        QCOMPARE(Polozky(okno.Vysledky1), (QStringList{QString::fromUtf8("&Porovnat metody..."),
+                                                       QString::fromUtf8("&Graf parlamentu..."),
+                                                       QString::fromUtf8("&Exportovat výsledky..."),
+                                                       QString::fromUtf8("Postup &výpočtu...")}));
         QVERIFY(!okno.Postupvypoctu1->isEnabled());
     }
 
@@ -74,7 +75,8 @@ private slots:
         // The row of STAN, whose seat in the region hung on the fewest votes.
         int radek = -1;
         for (int j = 0; j < okno.Volby().PocetStran; ++j)
-            if (okno.Volby().Strany[okno.Volby().Kraje[k].Vysledky[j].Strana].Zkratka.ToUtf8() == "STAN") radek = j;
+            if (okno.Volby().Strany[okno.Volby().Kraje[k].Vysledky[j].Strana].Zkratka.ToUtf8() == "STAN")
+                radek = j;
         QVERIFY(radek >= 0);
         const QModelIndex bunka = okno.GridKraj->model()->index(radek, 2);
         okno.GridKraj->scrollTo(bunka);
@@ -96,9 +98,11 @@ private slots:
         QVERIFY(posun > 0);
         QVERIFY2(std::abs(posun - y) < 40, qPrintable(QString("%1 vs %2").arg(posun).arg(y)));
         const QString text = dialog->Dokument()->toPlainText();
-        QVERIFY(text.contains(QString::fromUtf8("Volební číslo v kraji Karlovarský kraj: 125 760 hlasů postupujících "
-                                                "stran ÷ (5 + 2) = 17 965,71, zaokrouhleno 17 966.")));
-        QVERIFY(text.contains(QString::fromUtf8("Republikové mandátové číslo: 5 621 717 hlasů ÷ 200 mandátů")));
+        QVERIFY(text.contains(
+            QString::fromUtf8("Volební číslo v kraji Karlovarský kraj: 125 760 hlasů postupujících "
+                              "stran ÷ (5 + 2) = 17 965,71, zaokrouhleno 17 966.")));
+        QVERIFY(
+            text.contains(QString::fromUtf8("Republikové mandátové číslo: 5 621 717 hlasů ÷ 200 mandátů")));
         // scripts/snimek-postupu takes the picture of the README here, as the double-click left it.
         if (const QByteArray snimek = qgetenv("TARNIK_SNIMEK_POSTUPU"); !snimek.isEmpty())
             QVERIFY(dialog->grab().save(QString::fromLocal8Bit(snimek)));

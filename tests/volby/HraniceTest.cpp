@@ -91,7 +91,8 @@ TEST_F(HraniceDodanychVoleb, PridaneHlasyZiskajiMandatAOJedenMeneNe) {
         pred.Randomize(1);
         ASSERT_FALSE(p.Spocti(pravidla));
         const std::vector<THranice> hranice = p.HraniceVysledku();
-        ASSERT_EQ(hranice.size(), static_cast<std::size_t>((p.Volby().PocetKraju - 1) * p.Volby().PocetStran));
+        ASSERT_EQ(hranice.size(),
+                  static_cast<std::size_t>((p.Volby().PocetKraju - 1) * p.Volby().PocetStran));
         // Some lists win a seat, and some pass no threshold: both have a margin to gain.
         EXPECT_GT(OverHranice(p.Volby(), pravidla, pred, *p.Vysledek(), hranice, 7), 10);
     }

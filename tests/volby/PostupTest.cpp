@@ -25,7 +25,9 @@ protected:
         TVypocet c{volby, pravidla, losovani, vysledek, &postup};
         return Dokonci(Metody[metoda].Spocti(c));
     }
-    bool SpoctiSPostupem(const TPravidla& pravidla) { return !Spocti(volby, pravidla, losovani, vysledek, &postup); }
+    bool SpoctiSPostupem(const TPravidla& pravidla) {
+        return !Spocti(volby, pravidla, losovani, vysledek, &postup);
+    }
 
     TPostup postup;
 };
@@ -64,7 +66,8 @@ TEST_F(Postup, DHondtVKrajiPodleTabulkyPodilu) {
     EXPECT_EQ(kraj.Poradi.back().Podil, 12.0);
     EXPECT_EQ(kraj.PrvniNevitezny.Strana, 1);
     EXPECT_DOUBLE_EQ(kraj.PrvniNevitezny.Podil, 32.0 / 3);
-    EXPECT_EQ(std::vector<int>(vysledek.Kraje[0].Mandaty, vysledek.Kraje[0].Mandaty + 3), (std::vector<int>{4, 2, 1}));
+    EXPECT_EQ(std::vector<int>(vysledek.Kraje[0].Mandaty, vysledek.Kraje[0].Mandaty + 3),
+              (std::vector<int>{4, 2, 1}));
     EXPECT_TRUE(postup.Losy.empty());
     EXPECT_EQ(postup.HlasuKraju, (std::vector<std::int32_t>{0, 5000}));
 
@@ -73,7 +76,8 @@ TEST_F(Postup, DHondtVKrajiPodleTabulkyPodilu) {
                         "5. S0 (16,0000), 6. S1 (16,0000), 7. S0 (12,0000)."),
               std::string::npos)
         << text;
-    EXPECT_NE(text.find("Poslední vítězný podíl 12,0000 (S0), první nevítězný 10,6667 (S1)."), std::string::npos);
+    EXPECT_NE(text.find("Poslední vítězný podíl 12,0000 (S0), první nevítězný 10,6667 (S1)."),
+              std::string::npos);
 }
 
 TEST_F(Postup, KvotaVKrajiSVracenimMandatu) {

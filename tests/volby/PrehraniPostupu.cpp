@@ -43,7 +43,8 @@ private:
         for (std::size_t k = 1; k < p_.HlasuKraju.size(); ++k)
             hlasu += p_.HlasuKraju[k];
         if (hlasu != s.Hlasu) Rozpor("hlasy republiky");
-        if (s.Od2021 && s.Kvota != (2 * s.Hlasu + s.Mandatu) / (2 * s.Mandatu)) Rozpor("republiková kvóta 2021");
+        if (s.Od2021 && s.Kvota != (2 * s.Hlasu + s.Mandatu) / (2 * s.Mandatu))
+            Rozpor("republiková kvóta 2021");
         for (std::size_t k = 1; k < r_.Prideleno.size(); ++k) {
             if (s.Celych[k] != p_.HlasuKraju[k] / s.Kvota || s.Zbytek[k] != p_.HlasuKraju[k] % s.Kvota)
                 Rozpor("celé kvóty kraje " + std::to_string(k));
@@ -82,7 +83,8 @@ private:
             const auto r = static_cast<std::size_t>(radek - s.Strany.begin());
             if (m.Podil != s.Podily[r][mandaty[r]]) Rozpor("podíl mandátu");
             for (std::size_t i = 0; i < s.Strany.size(); ++i)
-                if (dalsi(i) > dalsi(r)) Rozpor("mandát kraje " + std::to_string(s.Kraj) + " nejvyššímu podílu");
+                if (dalsi(i) > dalsi(r))
+                    Rozpor("mandát kraje " + std::to_string(s.Kraj) + " nejvyššímu podílu");
             ++mandaty[r];
         }
         for (std::size_t r = 0; r < s.Strany.size(); ++r) {
@@ -109,8 +111,9 @@ private:
     }
 
     // Every seat given back comes from the smallest remainder among the lists that hold one.
-    void Vraceni(const std::vector<TVraceni>& vraceno, const std::vector<TRadekKvoty>& radky, std::vector<int>& mandaty,
-                 std::vector<std::int64_t>& zbytky, std::int64_t kvota, const std::string& kde) {
+    void Vraceni(const std::vector<TVraceni>& vraceno, const std::vector<TRadekKvoty>& radky,
+                 std::vector<int>& mandaty, std::vector<std::int64_t>& zbytky, std::int64_t kvota,
+                 const std::string& kde) {
         for (const TVraceni& v : vraceno) {
             std::size_t r = 0;
             while (r < radky.size() && radky[r].Strana != v.Strana)

@@ -12,9 +12,9 @@
 #include <vector>
 
 struct TPrehrani {
-    std::vector<int> Prideleno;               // by region
-    std::vector<std::vector<int>> Mandaty;    // [region][list], region 0 the country
-    std::vector<std::string> Rozpory;         // the steps that do not follow from their numbers
+    std::vector<int> Prideleno;            // by region
+    std::vector<std::vector<int>> Mandaty; // [region][list], region 0 the country
+    std::vector<std::string> Rozpory;      // the steps that do not follow from their numbers
 };
 
 TPrehrani PrehrajPostup(const TPostup& postup, int pocetKraju, int pocetStran);
