@@ -32,6 +32,6 @@ struct TDelitelskyMotor {
 private:
     // The table of quotients of region `kraj` once its seats are given; `podil` holds each list's next
     // quotient.
-    void ZapisPodily(const TVypocet& c, const TVysledekKraje& kraj, const double* podil,
+    [[gnu::cold]] void ZapisPodily(const TVypocet& c, const TVysledekKraje& kraj, const double* podil,
                      TPostupKraje& postup) const;
 };

@@ -6,7 +6,14 @@
 #include "volby/Pravidla.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
+
+// Appends a step out of line and out of the hot code, so that a computation without steps keeps its
+// code as it was: each recording there is one test of a pointer.
+template <class T, class U> [[gnu::noinline, gnu::cold]] void Zapis(std::vector<T>& seznam, U&& hodnota) {
+    seznam.push_back(std::forward<U>(hodnota));
+}
 
 // Where a draw decided between equal candidates.
 enum class TKrokLosu : std::uint8_t {
@@ -133,20 +140,12 @@ struct TPostup {
     std::vector<TLosPostupu> Losy;
 
     void Vynuluj() { *this = TPostup(); }
-    TPostupKraje& NovyKraj(int kraj, int mandatu, std::int32_t hlasu) {
-        TPostupKraje& p = Kraje.emplace_back();
-        p.Kraj = kraj;
-        p.Mandatu = mandatu;
-        p.Hlasu = hlasu;
-        return p;
-    }
+    [[gnu::cold]] TPostupKraje& NovyKraj(int kraj, int mandatu, std::int32_t hlasu);
     const TPostupKraje* Kraj(int kraj) const {
         for (const TPostupKraje& p : Kraje)
             if (p.Kraj == kraj) return &p;
         return nullptr;
     }
-    void ZapisLos(TKrokLosu krok, int zaznam, int strana, const int* shodni, int shodnych, int vitez,
-                  bool rozhodl) {
-        Losy.push_back({krok, zaznam, strana, std::vector<int>(shodni, shodni + shodnych), vitez, rozhodl});
-    }
+    [[gnu::cold]] void ZapisLos(TKrokLosu krok, int zaznam, int strana, const int* shodni, int shodnych, int vitez,
+                                bool rozhodl);
 };

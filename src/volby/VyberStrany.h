@@ -45,12 +45,16 @@ public:
         if (pocetShodnych_ <= 1) return strana_;
         const int vitez = shodne_[c.Losovani.Vyber(pocetShodnych_)];
         if (mist < pocetShodnych_) c.Vysledek.ZapisLos(zaznam, vitez, pocetShodnych_, vraceni);
-        if (c.Postup) {
-            const TKrokLosu krok =
-                zaznam == 0
-                    ? (vraceni ? TKrokLosu::VraceniDruhehoSkrutinia : TKrokLosu::MandatDruhehoSkrutinia)
-                    : (vraceni ? TKrokLosu::VraceniVKraji : TKrokLosu::MandatKraje);
-            c.Postup->ZapisLos(krok, zaznam, -1, shodne_, pocetShodnych_, vitez, mist < pocetShodnych_);
+        if (c.Postup) [[unlikely]] {
+            // The recorder gets a copy: handing out the search's own tie would keep the whole search
+            // in memory on the path that records nothing.
+            int shodni[MaxStran];
+            for (int i = 0; i < pocetShodnych_; ++i)
+                shodni[i] = shodne_[i];
+            c.Postup->ZapisLos(zaznam == 0 ? (vraceni ? TKrokLosu::VraceniDruhehoSkrutinia
+                                                      : TKrokLosu::MandatDruhehoSkrutinia)
+                                           : (vraceni ? TKrokLosu::VraceniVKraji : TKrokLosu::MandatKraje),
+                               zaznam, -1, shodni, pocetShodnych_, vitez, mist < pocetShodnych_);
         }
         return vitez;
     }

@@ -30,11 +30,6 @@ std::optional<TChyba> SpoctiHlasyKraju(TVypocet& c, std::int64_t& hlasu) {
         if (auto chyba = ProcentaAHlasyKraje(c.Volby, k, kraj.Procenta, kraj.Hlasu)) return chyba;
         hlasu += kraj.Hlasu;
     }
-    if (TPostup* p = c.Postup) {
-        p->HlasuKraju.assign(c.Volby.PocetKraju, 0);
-        for (int k = 1; k < c.Volby.PocetKraju; ++k)
-            p->HlasuKraju[k] = c.Vysledek.Kraje[k].Hlasu;
-    }
     return std::nullopt;
 }
 
@@ -56,20 +51,14 @@ std::optional<TChyba> RozdelMandatyKrajum(TVypocet& c, int mandatu, std::int64_t
     // The truncated quota can give the regions more seats than parliament has; none would be taken
     // back, and the methods would fill more seats than there are.
     if (rozdano > mandatu) return TChyba{.Kod = TKodChyby::MaloHlasuNaMandat, .A = rozdano, .B = mandatu};
-    if (TPostup* p = c.Postup) {
-        p->Krajum.Kvota = kvota;
-        for (int k = 1; k < c.Volby.PocetKraju; ++k) {
-            p->Krajum.Celych.push_back(kraje[k].Mandatu);
-            p->Krajum.Zbytek.push_back(zbytky[k]);
-        }
-    }
     for (; rozdano < mandatu; ++rozdano) {
         int nejlepsi = 1;
         for (int k = 2; k < c.Volby.PocetKraju; ++k)
             if (zbytky[k] > zbytky[nejlepsi]) nejlepsi = k;
         ++kraje[nejlepsi].Mandatu;
         zbytky[nejlepsi] -= kvota;
-        if (c.Postup) c.Postup->Krajum.ZbyleMandaty.push_back(nejlepsi);
+        if (c.Postup) [[unlikely]]
+            Zapis(c.Postup->Krajum.ZbyleMandaty, nejlepsi);
     }
     return std::nullopt;
 }
@@ -93,27 +82,69 @@ void DoplnMinimumKraju(TVypocet& c, std::int64_t kvota, std::int64_t zbytky[]) {
             zbytky[darce] += kvota;
             ++kraje[i].Mandatu;
             zbytky[i] -= kvota;
-            if (c.Postup) c.Postup->Krajum.Minimum.push_back({darce, i});
+            if (c.Postup) [[unlikely]]
+                Zapis(c.Postup->Krajum.Minimum, TPostupKrajum::TPresun{darce, i});
         }
+    }
+}
+
+// The national quota of the seats to the regions before the law of 2021: the votes ÷ seats, truncated.
+std::int64_t KvotaRepubliky(std::int64_t hlasu, int mandatu) {
+    return static_cast<std::int64_t>(static_cast<long double>(hlasu) / mandatu);
+}
+
+// The national steps once the thresholds are decided: the regions' votes, the seats to the regions
+// (their whole quotas and remainders formed again from the quota; the seats left over and the moves
+// to the minimum were recorded as they happened) and the thresholds, whose rounds follow from the
+// lowerings. Recorded here in one place, so that the computation without steps keeps its code.
+[[gnu::cold]] void ZapisKrokyRepubliky(TVypocet& c, std::int64_t hlasu) {
+    TPostup& p = *c.Postup;
+    const TVysledek& v = c.Vysledek;
+    const int pocetKraju = c.Volby.PocetKraju;
+    p.HlasuKraju.assign(pocetKraju, 0);
+    for (int k = 1; k < pocetKraju; ++k)
+        p.HlasuKraju[k] = v.Kraje[k].Hlasu;
+
+    TPostupKrajum& s = p.Krajum;
+    const int metoda = c.Pravidla.Metoda;
+    s.Od2021 = Metody[metoda].Krajum == TMandatyKrajum::KvotouRepubliky;
+    s.Hlasu = hlasu;
+    s.Mandatu = c.Pravidla.Mandatu;
+    s.Kvota = s.Od2021 ? ZaokrouhlenyPodil(hlasu, s.Mandatu) : KvotaRepubliky(hlasu, s.Mandatu);
+    // Index 0 is the country's in the lists by region.
+    s.Celych.assign(1, 0);
+    s.Zbytek.assign(1, 0);
+    for (int k = 1; k < pocetKraju; ++k) {
+        s.Celych.push_back(static_cast<std::int32_t>(v.Kraje[k].Hlasu / s.Kvota));
+        s.Zbytek.push_back(v.Kraje[k].Hlasu % s.Kvota);
+    }
+    for (int k = 0; k < pocetKraju; ++k)
+        s.Prideleno.push_back(v.Kraje[k].Prideleno);
+
+    TPostupPrahu& prahy = p.Prahy;
+    prahy.Zadane = c.Pravidla.Prahy;
+    TPrahy kolo = prahy.Zadane;
+    for (int i = 0; i <= v.Snizeni; ++i) {
+        prahy.Kola.push_back(kolo);
+        kolo.Strany -= 1.0;
+        for (double& prah : kolo.Koalice)
+            prah -= 1.0;
+    }
+    for (int j = 0; j < c.Volby.PocetStran; ++j) {
+        prahy.Podil.push_back(v.Kraje[0].Procenta[j]);
+        prahy.Prah.push_back(prahy.Kola.back().Prah(c.Volby.Strany[j]));
+        prahy.Prosla.push_back(v.Prosla[j]);
     }
 }
 
 // Allots the seats of parliament to the regions by their votes, as the method's row says.
 std::optional<TChyba> PridelMandatyKrajum(TVypocet& c, std::int64_t hlasu, TMandatyKrajum jak) {
     const int mandatu = c.Pravidla.Mandatu;
-    if (TPostup* p = c.Postup) {
-        p->Krajum.Od2021 = jak == TMandatyKrajum::KvotouRepubliky;
-        p->Krajum.Hlasu = hlasu;
-        p->Krajum.Mandatu = mandatu;
-        // Index 0 is the country's in the lists by region.
-        p->Krajum.Celych.push_back(0);
-        p->Krajum.Zbytek.push_back(0);
-    }
     if (jak == TMandatyKrajum::KvotouRepubliky) return RozdelMandatyKrajumOd2021(c, hlasu);
     const int kraju = c.Volby.PocetKraju - 1;
     if (mandatu < c.Pravidla.MinimumKraje * kraju)
         return TChyba{.Kod = TKodChyby::MaloPoslancuNaMinimum, .A = c.Pravidla.MinimumKraje, .B = kraju};
-    const auto kvota = static_cast<std::int64_t>(static_cast<long double>(hlasu) / mandatu);
+    const std::int64_t kvota = KvotaRepubliky(hlasu, mandatu);
     std::int64_t zbytky[MaxKraju];
     if (auto chyba = RozdelMandatyKrajum(c, mandatu, kvota, zbytky)) return chyba;
     DoplnMinimumKraju(c, kvota, zbytky);
@@ -146,20 +177,11 @@ void UrciPostupujici(TVypocet& c) {
             v.Prosla[j] = v.Kraje[0].Procenta[j] >= prahy.Prah(c.Volby.Strany[j]);
             if (v.Prosla[j]) ++proslo;
         }
-        if (c.Postup) c.Postup->Prahy.Kola.push_back(prahy);
-        if (proslo >= 2) break;
+        if (proslo >= 2) return;
         proslo = 0;
         prahy.Strany -= 1.0;
         for (double& prah : prahy.Koalice)
             prah -= 1.0;
-    }
-    if (TPostup* p = c.Postup) {
-        p->Prahy.Zadane = c.Pravidla.Prahy;
-        for (int j = 0; j < c.Volby.PocetStran; ++j) {
-            p->Prahy.Podil.push_back(v.Kraje[0].Procenta[j]);
-            p->Prahy.Prah.push_back(prahy.Prah(c.Volby.Strany[j]));
-            p->Prahy.Prosla.push_back(v.Prosla[j]);
-        }
     }
 }
 
@@ -187,9 +209,6 @@ std::optional<TChyba> SpoctiDo(TVypocet& c) {
         return chyba;
     for (int k = 0; k < volby.PocetKraju; ++k)
         v.Kraje[k].Prideleno = v.Kraje[k].Mandatu;
-    if (TPostup* p = c.Postup)
-        for (int k = 0; k < volby.PocetKraju; ++k)
-            p->Krajum.Prideleno.push_back(v.Kraje[k].Prideleno);
 
     const bool prahyPlatne = JePrah(pravidla.Prahy.Strany) &&
                              std::all_of(std::begin(pravidla.Prahy.Koalice), std::end(pravidla.Prahy.Koalice), JePrah);
@@ -200,6 +219,8 @@ std::optional<TChyba> SpoctiDo(TVypocet& c) {
     UrciPostupujici(c);
 
     if (!znamaMetoda) return TChyba{TKodChyby::NeznamaMetoda};
+    if (c.Postup) [[unlikely]]
+        ZapisKrokyRepubliky(c, hlasu);
     return Metody[pravidla.Metoda].Spocti(c);
 }
 
