@@ -154,6 +154,8 @@ std::optional<TArgumentyCli> RozeberArgumenty(const std::vector<std::string>& ar
             a.pravidla = static_cast<int>(zakon - Zakony);
         } else if (arg == "--porovnat") {
             a.porovnat = true;
+        } else if (arg == "--postup") {
+            a.postup = true;
         } else if (arg == "--pruzkum") {
             a.pruzkum = hodnota();
             if (!a.pruzkum) return std::nullopt;
@@ -202,6 +204,7 @@ std::optional<TArgumentyCli> RozeberArgumenty(const std::vector<std::string>& ar
 std::string Pouziti() {
     return "Použití: tarnik-cli [-C SLOŽKA] [-m METODA] [-s SEMÍNKO] [-f text|json|csv] [--mandaty N]\n"
            "                   [--min-strany P] [--min-koalice P] [--pravidla ROK] [--porovnat]\n"
+           "                   [--postup]\n"
            "                   [--pruzkum SOUBOR.csv] [--simulace N [--respondentu n] [--rozptyl-kraju P]\n"
            "                   [--vlaken V]] [SITUACE.trk]\n"
            "\n"
@@ -220,6 +223,8 @@ std::string Pouziti() {
            "  --mandaty N      počet poslanců 1–999 místo toho ze situace (výchozí 200)\n"
            + MoznostiMinim() + MoznostiZakonu() +
            "  --porovnat       spočte všemi metodami a vypíše mandáty stran podle metod\n"
+           "  --postup         vypíše i postup výpočtu a hranice mandátů (kolik hlasů straně\n"
+           "                   chybělo na další mandát a kolik jich měla navíc); v JSON pod klíčem postup\n"
            "  --pruzkum SOUBOR promítne celostátní průzkum do krajů; řádky „zkratka;procenta“,\n"
            "                   desetinná čárka i tečka; strany, které v souboru nejsou, mají 0\n"
            "  --simulace N     N simulovaných voleb (1 až 1000000) kolem celostátních podílů\n"

@@ -121,12 +121,18 @@ int SpustCli(const TArgumentyCli& a, std::ostream& out) {
         VypisSimulace(out, a.format, simulace, oddelovac);
         return KodSpocteno;
     }
-    TVysledekCli vysledek{metoda, oddelovac, nastaveni.NazevRozdeleni, {}};
+    TVysledekCli vysledek{metoda, oddelovac, nastaveni.NazevRozdeleni, {}, nullptr, {}, pravidla};
     pracoviste.Zamichej(seed);
     if (a.porovnat) vysledek.porovnani = pracoviste.Porovnej(pravidla);
     if (const std::optional<TChyba> chyba = pracoviste.Spocti(pravidla)) {
         Ukaz(zpravy, Oznameni(*chyba));
         return KodOdmitnuto;
+    }
+    TPostup postup;
+    if (a.postup && pracoviste.PostupVysledku(postup)) {
+        vysledek.postup = &postup;
+        vysledek.hranice = pracoviste.HraniceVysledku();
+        vysledek.pravidla = pravidla;
     }
     Vypis(out, a.format, pracoviste.Volby(), *pracoviste.Vysledek(), vysledek);
     return KodSpocteno;

@@ -5,7 +5,10 @@
 
 #include "cli/Argumenty.h"
 #include "platforma/AnsiString.h"
+#include "volby/Hranice.h"
 #include "volby/PorovnaniMetod.h"
+#include "volby/Postup.h"
+#include "volby/Pravidla.h"
 
 #include <ostream>
 #include <vector>
@@ -15,6 +18,10 @@ struct TVysledekCli {
     char oddelovac; // the user's decimal separator, for the readable table
     AnsiString rozdeleni;
     std::vector<TVysledekMetody> porovnani; // filled only with --porovnat, one per method
+    // Filled only with --postup: the steps, the margins and the rules they were computed under.
+    const TPostup* postup = nullptr;
+    std::vector<THranice> hranice;
+    TPravidla pravidla;
 };
 
 struct TVysledek;

@@ -188,6 +188,10 @@ void TForm1::VytvorMenu() {
         polozka(Vysledky1, "&Exportovat výsledky...",
                 "Uloží výsledky republiky a všech krajů do souboru CSV pro tabulkový procesor.",
                 &TForm1::Exportovatvysledky1Click);
+    Postupvypoctu1 = polozka(Vysledky1, "Postup &výpočtu...",
+                             "Ukáže krok za krokem, jak z hlasů vznikly mandáty, a o kolik hlasů se mandáty "
+                             "získaly a ztratily.",
+                             &TForm1::Postupvypoctu1Click);
     connect(Vysledky1, &QMenu::aboutToShow, this, &TForm1::PovolVysledky1);
     Npovda1 = menuBar()->addMenu(QString::fromUtf8("&Nápověda"));
     Napovednytext1 = polozka(Npovda1, "&Nápovědný text...", nullptr, &TForm1::Napovednytext1Click);
@@ -294,9 +298,12 @@ void TForm1::VytvorGroupBox2() {
         QString::fromUtf8("Spočítá výsledek voleb v republice (tedy ve všech krajích)."));
     connect(BtnSpoctiRep, &QPushButton::clicked, this, Bezpecne([this] { BtnSpoctiRepClick(); }));
 
-    for (TMrizkaVysledku* mrizka : {GridKraj, GridCelkem})
+    for (TMrizkaVysledku* mrizka : {GridKraj, GridCelkem}) {
         connect(mrizka, &TMrizkaVysledku::MouseMove, this,
                 [this, mrizka](int x, int y) { GridKrajMouseMove(mrizka, x, y); });
+        connect(mrizka, &QAbstractItemView::doubleClicked, this,
+                [this, mrizka](const QModelIndex& index) { MrizkaDoubleClick(mrizka, index.row()); });
+    }
 }
 
 void TForm1::Rozvrhni() {

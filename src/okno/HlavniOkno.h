@@ -93,6 +93,7 @@ public:
     QAction* Konec1;
     QMenu* Vysledky1;
     QAction* Porovnatmetody1;
+    QAction* Postupvypoctu1;
     QAction* Grafparlamentu1;
     QAction* Exportovatvysledky1;
     QMenu* Pruzkum1;
@@ -117,6 +118,11 @@ public:
     void Napovednytext1Click();
     void Oprogramu1Click();
     void Porovnatmetody1Click();
+    void Postupvypoctu1Click();
+    // The steps and margins of the result shown, opened at `kotva` (a region's, or a party's there).
+    void OtevriPostup(const QString& kotva);
+    // A double-click on a party's row of a result grid.
+    void MrizkaDoubleClick(TMrizkaVysledku* mrizka, int radek);
     void Grafparlamentu1Click();
     void Exportovatvysledky1Click();
     void Promitnoutpruzkum1Click();

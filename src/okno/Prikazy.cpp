@@ -4,6 +4,7 @@
 
 #include "okno/DialogGrafu.h"
 #include "okno/DialogPorovnani.h"
+#include "okno/DialogPostupu.h"
 #include "okno/DialogPruzkumu.h"
 #include "okno/DialogSimulace.h"
 #include "okno/MrizkaVysledku.h"
@@ -16,6 +17,7 @@
 #include "platforma/Zpravy.h"
 #include "volby/ExportVysledku.h"
 #include "volby/Model.h"
+#include "volby/PopisPostupu.h"
 #include "volby/PorovnaniMetod.h"
 #include "volby/Pruzkum.h"
 #include "volby/ScitaciMetoda.h"
@@ -204,6 +206,26 @@ void TForm1::Porovnatmetody1Click() {
     // The seats typed since, and the draws of the last computation, must not change what is compared.
     Otevri(new TDialogPorovnani(volby_, pracoviste_.Porovnej(), pracoviste_.PravidlaVysledku().Metoda,
                                 DecimalSeparator, this));
+}
+
+void TForm1::Postupvypoctu1Click() {
+    OtevriPostup({});
+}
+
+void TForm1::OtevriPostup(const QString& kotva) {
+    TPostup postup;
+    if (!pracoviste_.PostupVysledku(postup)) return;
+    const std::string html = PopisHtml(
+        PopisPostupu(volby_, pracoviste_.PravidlaVysledku(), postup, pracoviste_.HraniceVysledku()));
+    Otevri(new TDialogPostupu(html, kotva, *volbaSouboru_, zpravy_, this));
+}
+
+void TForm1::MrizkaDoubleClick(TMrizkaVysledku* mrizka, int radek) {
+    const int k = mrizka->Tag();
+    if (!pracoviste_.Vysledek() || radek < 0 || radek >= volby_.PocetStran) return;
+    // The grid's rows are in the order of its record, which need not be the parties' order.
+    const int j = volby_.Kraje[k].Vysledky[radek].Strana;
+    OtevriPostup(k > 0 ? QStringLiteral("hranice-%1-%2").arg(k).arg(j) : QStringLiteral("prahy"));
 }
 
 void TForm1::Grafparlamentu1Click() {

@@ -2,6 +2,7 @@
 // The divisor engine: in every region the seats go one by one to the highest quotient of a party's
 // share and its next divisor. The divisor methods differ only in their series of divisors.
 
+#include "volby/Postup.h"
 #include "volby/Vypocet.h"
 
 #include <optional>
@@ -27,4 +28,10 @@ struct TDelitelskyMotor {
     std::optional<TChyba> Spocti(TVypocet& c) const;
     // Gives the seats of region `k`.
     std::optional<TChyba> SpoctiKraj(TVypocet& c, int k) const;
+
+private:
+    // The table of quotients of region `kraj` once its seats are given; `podil` holds each list's next
+    // quotient.
+    [[gnu::cold]] void ZapisPodily(const TVypocet& c, const TVysledekKraje& kraj, const double* podil,
+                     TPostupKraje& postup) const;
 };

@@ -1,5 +1,6 @@
 #include "volby/KvotoveMetody.h"
 
+#include "volby/Postup.h"
 #include "volby/VyberStrany.h"
 
 #include <cmath>
@@ -12,6 +13,44 @@ namespace {
 constexpr std::int64_t NejmensiZbytek = std::numeric_limits<std::int64_t>::max();
 
 using TVyberZbytku = TVyberStrany<std::int64_t, std::int64_t>;
+
+// The quota of a region and each passing list's whole quotas and remainder, as the steps show them.
+// The quota's numbers are formed again as the region's division formed them, so that they need not
+// be kept through it.
+[[gnu::cold]] void ZapisKvotuKraje(TVypocet& c, int k, int plusMandatu, std::int64_t kvota, const std::int64_t* zbytek) {
+    const TVysledekKraje& kraj = c.Vysledek.Kraje[k];
+    double procentPostupujicich = 0.0;
+    for (int j = 0; j < c.Volby.PocetStran; ++j)
+        if (c.Vysledek.Prosla[j])
+            procentPostupujicich = static_cast<double>(static_cast<long double>(kraj.Procenta[j]) + procentPostupujicich);
+    const int delitel = kraj.Mandatu + plusMandatu;
+    const double presnaKvota =
+        static_cast<double>(static_cast<long double>(kraj.Hlasu) * procentPostupujicich / delitel);
+    TPostupKraje& p = c.Postup->NovyKraj(k, kraj.Mandatu, kraj.Hlasu);
+    p.Setiny = true;
+    p.Delitel = delitel;
+    p.HlasuPostupujicich = SetinyHlasu(kraj.Hlasu, procentPostupujicich);
+    p.PresnaKvota = presnaKvota;
+    p.Kvota = kvota;
+    for (int j = 0; j < c.Volby.PocetStran; ++j)
+        if (c.Vysledek.Prosla[j])
+            p.Radky.push_back({j, SetinyHlasu(kraj.Hlasu, kraj.Procenta[j]), kraj.Mandaty[j], zbytek[j]});
+}
+
+// The second scrutiny's quota and each passing list's whole quotas and remainder.
+[[gnu::cold]] void ZapisDruheSkrutinium(TVypocet& c, int volnych, int delitel, std::int64_t soucetZbytku,
+                                        std::int64_t kvota, const std::int64_t* zbytky, const std::int64_t* zbytek) {
+    TPostupDruhehoSkrutinia& p = c.Postup->Druhe;
+    p.Probehlo = true;
+    p.Setiny = true;
+    p.Volnych = volnych;
+    p.Delitel = delitel;
+    p.SoucetZbytku = soucetZbytku;
+    p.Kvota = kvota;
+    for (int j = 0; j < c.Volby.PocetStran; ++j)
+        if (c.Vysledek.Prosla[j])
+            p.Radky.push_back({j, zbytky[j], static_cast<std::int32_t>(zbytky[j] / kvota), zbytek[j]});
+}
 } // namespace
 
 std::int64_t ZaokrouhliKvotu(double x) {
@@ -74,6 +113,8 @@ std::optional<TChyba> TKvotovyMotor::SpoctiKraj(TVypocet& c, int k, TZbytkyStran
         rozdano += kraj.Mandaty[j];
         zbytek[j] = hlasu % kvota;
     }
+    if (c.Postup) [[unlikely]]
+        ZapisKvotuKraje(c, k, PlusMandatu, kvota, zbytek);
 
     // A quota below votes / seats gives seats too many: up to PlusMandatu, and more where the
     // quota was rounded down. The smallest remainders give them back, on equal remainders the
@@ -84,6 +125,8 @@ std::optional<TChyba> TKvotovyMotor::SpoctiKraj(TVypocet& c, int k, TZbytkyStran
         for (int j = 0; j < stran; ++j)
             if (prosla[j] && kraj.Mandaty[j] > 0) vyber.Zvaz(j, zbytek[j], kraj.Procenta[j]);
         const int b = vyber.Vitez(c, k, true, rozdano - kraj.Mandatu);
+        if (c.Postup) [[unlikely]]
+            Zapis(c.Postup->Kraje.back().Vraceno, TVraceni{b, zbytek[b], rozdano - kraj.Mandatu, vyber.Shodnych() > 1});
         --kraj.Mandaty[b];
         zbytek[b] += kvota;
         --rozdano;
@@ -110,6 +153,7 @@ std::optional<TChyba> TKvotovyMotor::DruheSkrutinium(TVypocet& c, const TZbytkyS
         zbytek[j] = 0;
         ziskala[j] = false;
     }
+    const int otevreno = volnych;
     const std::int64_t kvota = soucetZbytku / (PlusMandatu + volnych);
     if (kvota <= 0) return TChyba{.Kod = TKodChyby::NulovaKvotaDruhehoSkrutinia, .A = volnych};
 
@@ -121,6 +165,8 @@ std::optional<TChyba> TKvotovyMotor::DruheSkrutinium(TVypocet& c, const TZbytkyS
         celkem[j] += mandatu;
         zbytek[j] = zbytky[j] % kvota;
     }
+    if (c.Postup) [[unlikely]]
+        ZapisDruheSkrutinium(c, otevreno, PlusMandatu + otevreno, soucetZbytku, kvota, zbytky, zbytek);
 
     while (volnych > 0) {
         // Parties that did not pass have nothing left over and so cannot win here.
@@ -128,6 +174,8 @@ std::optional<TChyba> TKvotovyMotor::DruheSkrutinium(TVypocet& c, const TZbytkyS
         for (int j = 0; j < stran; ++j)
             vyber.Zvaz(j, zbytek[j], zbytky[j]);
         const int b = vyber.Vitez(c, 0, false, volnych);
+        if (c.Postup) [[unlikely]]
+            Zapis(c.Postup->Druhe.ZbyleMandaty, b);
         ++celkem[b];
         zbytek[b] = 0;
         --volnych;
@@ -139,6 +187,8 @@ std::optional<TChyba> TKvotovyMotor::DruheSkrutinium(TVypocet& c, const TZbytkyS
         for (int j = 0; j < stran; ++j)
             if (ziskala[j] && celkem[j] > 0) vyber.Zvaz(j, zbytek[j], zbytky[j]);
         const int b = vyber.Vitez(c, 0, true, -volnych);
+        if (c.Postup) [[unlikely]]
+            Zapis(c.Postup->Druhe.Vraceno, TVraceni{b, zbytek[b], -volnych, vyber.Shodnych() > 1});
         --celkem[b];
         zbytek[b] += kvota;
         ++volnych;

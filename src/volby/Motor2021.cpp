@@ -2,6 +2,7 @@
 
 #include "volby/KvotoveMetody.h"
 #include "volby/Model.h"
+#include "volby/Postup.h"
 #include "volby/VyberStrany.h"
 
 #include <algorithm>
@@ -17,10 +18,13 @@ constexpr std::int64_t Nejmene = std::numeric_limits<std::int64_t>::min();
 // that share the largest value are drawn among by lot.
 class TPoradiKraju {
 public:
-    TPoradiKraju(int pocetKraju, const std::int64_t* hodnoty) : pocetKraju_(pocetKraju), puvodni_(hodnoty) {}
+    // With the steps asked for, each draw is recorded as a step of kind `krok` (of list `strana`).
+    TPoradiKraju(int pocetKraju, const std::int64_t* hodnoty, TPostup* postup, TKrokLosu krok, int strana)
+        : pocetKraju_(pocetKraju), puvodni_(hodnoty), postup_(postup), krok_(krok), strana_(strana) {}
 
-    // The next region; `shodnych` gets how many regions shared its value.
-    int Dalsi(TLosovani& losovani, int& shodnych) {
+    // The next region; `shodnych` gets how many regions shared its value. `mist`: how many regions
+    // are still to be taken, this one included, so that a draw that only orders them is told apart.
+    int Dalsi(TLosovani& losovani, int& shodnych, int mist) {
         if (zbyva_ == 0) {
             std::copy(puvodni_ + 1, puvodni_ + pocetKraju_, hodnoty_ + 1);
             zbyva_ = pocetKraju_ - 1;
@@ -39,6 +43,9 @@ public:
         const int kraj = shodnych > 1 ? shodne[losovani.Vyber(shodnych)] : shodne[0];
         hodnoty_[kraj] = Probrany;
         --zbyva_;
+        if (shodnych > 1 && postup_) [[unlikely]]
+            postup_->ZapisLos(krok_, krok_ == TKrokLosu::MandatDoKraje ? kraj : 0, strana_, shodne, shodnych, kraj,
+                              mist < shodnych);
         return kraj;
     }
 
@@ -50,6 +57,9 @@ private:
     const std::int64_t* puvodni_;
     std::int64_t hodnoty_[MaxKraju];
     int zbyva_ = 0;
+    TPostup* postup_;
+    TKrokLosu krok_;
+    int strana_;
 };
 
 // A list's votes in a region: the whole votes of its hundredths, which the other quota methods count.
@@ -68,6 +78,36 @@ struct TSkrutinia {
     std::int64_t hlasu[MaxStran];      // a list's votes in the whole country
     int druhych[MaxStran];             // a list's seats of the second scrutiny
 };
+
+// A region's quota and each passing list's votes, whole quotas and remainder, as the steps show them.
+[[gnu::cold]] void ZapisPrvniSkrutinium(TVypocet& c, int k, const TSkrutinia& s, std::int32_t kvota) {
+    const TVysledekKraje& kraj = c.Vysledek.Kraje[k];
+    TPostupKraje& p = c.Postup->NovyKraj(k, kraj.Prideleno, kraj.Hlasu);
+    p.Delitel = kraj.Prideleno + 2;
+    for (int i = 0; i < s.pocetPostupujicich; ++i)
+        p.HlasuPostupujicich += s.hlasuVKraji[k][s.postupujici[i]];
+    p.Kvota = kvota;
+    for (int i = 0; i < s.pocetPostupujicich; ++i) {
+        const int j = s.postupujici[i];
+        const std::int32_t hlasu = s.hlasuVKraji[k][j];
+        p.Radky.push_back({j, hlasu, kraj.Mandaty[j], hlasu - std::int64_t{kraj.Mandaty[j]} * kvota});
+    }
+}
+
+// The second scrutiny's quota and each passing list's whole quotas and remainder.
+[[gnu::cold]] void ZapisDruheSkrutinium(TVypocet& c, const TSkrutinia& s, int volnych, std::int64_t soucetZbytku,
+                                        std::int64_t kvota, const std::int64_t* zbytek) {
+    TPostupDruhehoSkrutinia& p = c.Postup->Druhe;
+    p.Probehlo = true;
+    p.Volnych = volnych;
+    p.Delitel = volnych + 1;
+    p.SoucetZbytku = soucetZbytku;
+    p.Kvota = kvota;
+    for (int i = 0; i < s.pocetPostupujicich; ++i) {
+        const int j = s.postupujici[i];
+        p.Radky.push_back({j, s.zbytky[j], s.druhych[j], zbytek[j]});
+    }
+}
 
 // § 50 of Act No. 247/1995 Coll. as amended in 2021 (the first scrutiny).
 // The first scrutiny in a region: quota = the passing lists' votes ÷ (allotted seats + 2), rounded,
@@ -94,13 +134,19 @@ int PrvniSkrutinium(TVypocet& c, int k, TSkrutinia& s) {
         mandaty[j] = static_cast<std::int32_t>(hlasu[j] / kvota);
         zvoleno += mandaty[j];
     }
+    if (c.Postup) [[unlikely]]
+        ZapisPrvniSkrutinium(c, k, s, kvota);
     while (zvoleno > kraj.Prideleno) {
         TVyberStrany<std::int64_t, std::int64_t> vyber(TVyberStrany<std::int64_t, std::int64_t>::VyhravaMensi,
                                                        Nejvic, Nejvic);
         for (int i = 0; i < s.pocetPostupujicich; ++i)
             if (const int j = s.postupujici[i]; mandaty[j] > 0)
                 vyber.Zvaz(j, hlasu[j] - mandaty[j] * kvota, hlasu[j]);
-        --mandaty[vyber.Vitez(c, k, true, zvoleno - kraj.Prideleno)];
+        const int b = vyber.Vitez(c, k, true, zvoleno - kraj.Prideleno);
+        if (c.Postup) [[unlikely]]
+            Zapis(c.Postup->Kraje.back().Vraceno, TVraceni{b, hlasu[b] - std::int64_t{mandaty[b]} * kvota,
+                                       zvoleno - kraj.Prideleno, vyber.Shodnych() > 1});
+        --mandaty[b];
         --zvoleno;
     }
     std::int32_t* celkem = c.Vysledek.Kraje[0].Mandaty;
@@ -135,6 +181,8 @@ std::optional<TChyba> DruheSkrutinium(TVypocet& c, TSkrutinia& s, int volnych) {
         zbyva -= s.druhych[j];
         zbytek[j] = s.zbytky[j] % kvota;
     }
+    if (c.Postup) [[unlikely]]
+        ZapisDruheSkrutinium(c, s, volnych, soucetZbytku, kvota, zbytek);
     using TVyberZbytku = TVyberStrany<std::pair<std::int64_t, std::int64_t>, std::int64_t>;
     for (; zbyva > 0; --zbyva) {
         TVyberZbytku vyber(TVyberZbytku::VyhravaVetsi, {Nejmene, Nejmene}, Nejmene);
@@ -143,6 +191,8 @@ std::optional<TChyba> DruheSkrutinium(TVypocet& c, TSkrutinia& s, int volnych) {
             vyber.Zvaz(j, {zbytek[j], s.zbytky[j]}, s.hlasu[j]);
         }
         const int b = vyber.Vitez(c, 0, false, zbyva);
+        if (c.Postup) [[unlikely]]
+            Zapis(c.Postup->Druhe.ZbyleMandaty, b);
         ++s.druhych[b];
         // Its remainder is spent: it wins again only after every list has won one.
         zbytek[b] -= kvota;
@@ -153,10 +203,21 @@ std::optional<TChyba> DruheSkrutinium(TVypocet& c, TSkrutinia& s, int volnych) {
         for (int i = 0; i < s.pocetPostupujicich; ++i)
             if (const int j = s.postupujici[i]; s.druhych[j] > 0) vyber.Zvaz(j, zbytek[j], s.hlasu[j]);
         const int b = vyber.Vitez(c, 0, true, -zbyva);
+        if (c.Postup) [[unlikely]]
+            Zapis(c.Postup->Druhe.Vraceno, TVraceni{b, zbytek[b], -zbyva, vyber.Shodnych() > 1});
         --s.druhych[b];
         zbytek[b] += kvota;
     }
     return std::nullopt;
+}
+
+// List j's remainders in the regions from the largest, before its second-scrutiny seats go to them.
+[[gnu::cold]] void ZapisPoradiZbytku(TPostup& postup, int j, int pocetKraju, const std::int64_t* zbytky) {
+    TPrikazani& p = postup.Druhe.Prikazani.emplace_back();
+    p.Strana = j;
+    for (int k = 1; k < pocetKraju; ++k)
+        p.Poradi.push_back({k, zbytky[k]});
+    std::stable_sort(p.Poradi.begin(), p.Poradi.end(), [](const auto& a, const auto& b) { return a.Zbytek > b.Zbytek; });
 }
 
 // § 51 of Act No. 247/1995 Coll. as amended in 2021: the seats of the second scrutiny go to the
@@ -171,14 +232,18 @@ void PrikazKrajum(TVypocet& c, const TSkrutinia& s, int j) {
     std::int64_t zbytky[MaxKraju];
     for (int k = 1; k < pocetKraju; ++k)
         zbytky[k] = s.hlasuVKraji[k][j] - std::int64_t{kraje[k].Mandaty[j]} * s.kvotaKraje[k];
-    TPoradiKraju poradi(pocetKraju, zbytky);
+    TPoradiKraju poradi(pocetKraju, zbytky, c.Postup, TKrokLosu::MandatDoKraje, j);
+    if (c.Postup) [[unlikely]]
+        ZapisPoradiZbytku(*c.Postup, j, pocetKraju, zbytky);
     for (int zbyva = s.druhych[j]; zbyva > 0; --zbyva) {
         int shodnych = 0;
-        const int k = poradi.Dalsi(c.Losovani, shodnych);
+        const int k = poradi.Dalsi(c.Losovani, shodnych, zbyva);
         ++kraje[k].Mandaty[j];
         ++kraje[k].Mandatu;
         ++kraje[0].Mandaty[j];
         if (zbyva < shodnych) c.Vysledek.ZapisLos(k, j, shodnych, false);
+        if (c.Postup) [[unlikely]]
+            Zapis(c.Postup->Druhe.Prikazani.back().Kraje, k);
     }
 }
 
@@ -204,10 +269,14 @@ std::optional<TChyba> RozdelMandatyKrajumOd2021(TVypocet& c, std::int64_t hlasu)
     // A quota rounded down can give more whole quotas than there are seats, and the law has no rule
     // to take any back.
     if (rozdano > mandatu) return TChyba{.Kod = TKodChyby::MaloHlasuNaMandat, .A = rozdano, .B = mandatu};
-    TPoradiKraju poradi(c.Volby.PocetKraju, zbytky);
+    TPoradiKraju poradi(c.Volby.PocetKraju, zbytky, c.Postup, TKrokLosu::MandatKraji, -1);
     int shodnych = 0;
-    for (; rozdano < mandatu; ++rozdano)
-        ++kraje[poradi.Dalsi(c.Losovani, shodnych)].Mandatu;
+    for (; rozdano < mandatu; ++rozdano) {
+        const int k = poradi.Dalsi(c.Losovani, shodnych, mandatu - rozdano);
+        ++kraje[k].Mandatu;
+        if (c.Postup) [[unlikely]]
+            Zapis(c.Postup->Krajum.ZbyleMandaty, k);
+    }
     return std::nullopt;
 }
 

@@ -101,6 +101,18 @@ std::optional<TChyba> TPracoviste::Spocti(const TPravidla& pravidla) {
     return std::nullopt;
 }
 
+bool TPracoviste::PostupVysledku(TPostup& postup) const {
+    if (!platny_) return false;
+    TLosovani losovani = losovaniVysledku_;
+    auto vysledek = std::make_unique<TVysledek>();
+    return !::Spocti(*vstupVysledku_, pravidlaVysledku_, losovani, *vysledek, &postup);
+}
+
+std::vector<THranice> TPracoviste::HraniceVysledku() const {
+    if (!platny_) return {};
+    return SpoctiHranice(*vstupVysledku_, pravidlaVysledku_, losovaniVysledku_, *vysledek_);
+}
+
 std::vector<TVysledekMetody> TPracoviste::Porovnej() const {
     if (!platny_) return {};
     return PorovnejMetody(*vstupVysledku_, pravidlaVysledku_, losovaniVysledku_);

@@ -8,8 +8,10 @@
 
 #include "platforma/Losovani.h"
 #include "volby/Chyby.h"
+#include "volby/Hranice.h"
 #include "volby/Model.h"
 #include "volby/PorovnaniMetod.h"
+#include "volby/Postup.h"
 #include "volby/Pravidla.h"
 #include "volby/Simulace.h"
 #include "volby/Situace.h"
@@ -83,6 +85,10 @@ public:
     const TPravidla& PravidlaVysledku() const { return pravidlaVysledku_; }
     // The result shown becomes out of date (another method or threshold was chosen).
     void ZneplatniVysledek() { platny_ = false; }
+    // The steps that made the result shown, computed again from its inputs; false without a result.
+    bool PostupVysledku(TPostup& postup) const;
+    // The margins of every list in every region of the result shown; empty without a result.
+    std::vector<THranice> HraniceVysledku() const;
     // Every method on the inputs of the result shown, from the generator's state before it; only
     // while there is a result.
     std::vector<TVysledekMetody> Porovnej() const;

@@ -4,6 +4,7 @@
 // second), and the parties that share the best pair are drawn among with the tie-break generator.
 
 #include "volby/Model.h"
+#include "volby/Postup.h"
 #include "volby/Vypocet.h"
 
 #include <compare>
@@ -31,6 +32,8 @@ public:
     }
 
     bool Nalezena() const { return strana_ >= 0; }
+    // How many parties share the best pair.
+    int Shodnych() const { return pocetShodnych_; }
 
     // The winner: the best party, or a draw with the computation's generator among those that share
     // its pair. `mist` is how many seats are still to be won (or given back) in this search,
@@ -42,6 +45,17 @@ public:
         if (pocetShodnych_ <= 1) return strana_;
         const int vitez = shodne_[c.Losovani.Vyber(pocetShodnych_)];
         if (mist < pocetShodnych_) c.Vysledek.ZapisLos(zaznam, vitez, pocetShodnych_, vraceni);
+        if (c.Postup) [[unlikely]] {
+            // The recorder gets a copy: handing out the search's own tie would keep the whole search
+            // in memory on the path that records nothing.
+            int shodni[MaxStran];
+            for (int i = 0; i < pocetShodnych_; ++i)
+                shodni[i] = shodne_[i];
+            c.Postup->ZapisLos(zaznam == 0 ? (vraceni ? TKrokLosu::VraceniDruhehoSkrutinia
+                                                      : TKrokLosu::MandatDruhehoSkrutinia)
+                                           : (vraceni ? TKrokLosu::VraceniVKraji : TKrokLosu::MandatKraje),
+                               zaznam, -1, shodni, pocetShodnych_, vitez, mist < pocetShodnych_);
+        }
         return vitez;
     }
 

@@ -2,6 +2,7 @@
 
 #include "volby/Model.h"
 #include "volby/Motor2021.h"
+#include "volby/Postup.h"
 #include "volby/ScitaciMetoda.h"
 
 #include <algorithm>
@@ -56,6 +57,8 @@ std::optional<TChyba> RozdelMandatyKrajum(TVypocet& c, int mandatu, std::int64_t
             if (zbytky[k] > zbytky[nejlepsi]) nejlepsi = k;
         ++kraje[nejlepsi].Mandatu;
         zbytky[nejlepsi] -= kvota;
+        if (c.Postup) [[unlikely]]
+            Zapis(c.Postup->Krajum.ZbyleMandaty, nejlepsi);
     }
     return std::nullopt;
 }
@@ -79,7 +82,58 @@ void DoplnMinimumKraju(TVypocet& c, std::int64_t kvota, std::int64_t zbytky[]) {
             zbytky[darce] += kvota;
             ++kraje[i].Mandatu;
             zbytky[i] -= kvota;
+            if (c.Postup) [[unlikely]]
+                Zapis(c.Postup->Krajum.Minimum, TPostupKrajum::TPresun{darce, i});
         }
+    }
+}
+
+// The national quota of the seats to the regions before the law of 2021: the votes ÷ seats, truncated.
+std::int64_t KvotaRepubliky(std::int64_t hlasu, int mandatu) {
+    return static_cast<std::int64_t>(static_cast<long double>(hlasu) / mandatu);
+}
+
+// The national steps once the thresholds are decided: the regions' votes, the seats to the regions
+// (their whole quotas and remainders formed again from the quota; the seats left over and the moves
+// to the minimum were recorded as they happened) and the thresholds, whose rounds follow from the
+// lowerings. Recorded here in one place, so that the computation without steps keeps its code.
+[[gnu::cold]] void ZapisKrokyRepubliky(TVypocet& c, std::int64_t hlasu) {
+    TPostup& p = *c.Postup;
+    const TVysledek& v = c.Vysledek;
+    const int pocetKraju = c.Volby.PocetKraju;
+    p.HlasuKraju.assign(pocetKraju, 0);
+    for (int k = 1; k < pocetKraju; ++k)
+        p.HlasuKraju[k] = v.Kraje[k].Hlasu;
+
+    TPostupKrajum& s = p.Krajum;
+    const int metoda = c.Pravidla.Metoda;
+    s.Od2021 = Metody[metoda].Krajum == TMandatyKrajum::KvotouRepubliky;
+    s.Hlasu = hlasu;
+    s.Mandatu = c.Pravidla.Mandatu;
+    s.Kvota = s.Od2021 ? ZaokrouhlenyPodil(hlasu, s.Mandatu) : KvotaRepubliky(hlasu, s.Mandatu);
+    // Index 0 is the country's in the lists by region.
+    s.Celych.assign(1, 0);
+    s.Zbytek.assign(1, 0);
+    for (int k = 1; k < pocetKraju; ++k) {
+        s.Celych.push_back(static_cast<std::int32_t>(v.Kraje[k].Hlasu / s.Kvota));
+        s.Zbytek.push_back(v.Kraje[k].Hlasu % s.Kvota);
+    }
+    for (int k = 0; k < pocetKraju; ++k)
+        s.Prideleno.push_back(v.Kraje[k].Prideleno);
+
+    TPostupPrahu& prahy = p.Prahy;
+    prahy.Zadane = c.Pravidla.Prahy;
+    TPrahy kolo = prahy.Zadane;
+    for (int i = 0; i <= v.Snizeni; ++i) {
+        prahy.Kola.push_back(kolo);
+        kolo.Strany -= 1.0;
+        for (double& prah : kolo.Koalice)
+            prah -= 1.0;
+    }
+    for (int j = 0; j < c.Volby.PocetStran; ++j) {
+        prahy.Podil.push_back(v.Kraje[0].Procenta[j]);
+        prahy.Prah.push_back(prahy.Kola.back().Prah(c.Volby.Strany[j]));
+        prahy.Prosla.push_back(v.Prosla[j]);
     }
 }
 
@@ -90,7 +144,7 @@ std::optional<TChyba> PridelMandatyKrajum(TVypocet& c, std::int64_t hlasu, TMand
     const int kraju = c.Volby.PocetKraju - 1;
     if (mandatu < c.Pravidla.MinimumKraje * kraju)
         return TChyba{.Kod = TKodChyby::MaloPoslancuNaMinimum, .A = c.Pravidla.MinimumKraje, .B = kraju};
-    const auto kvota = static_cast<std::int64_t>(static_cast<long double>(hlasu) / mandatu);
+    const std::int64_t kvota = KvotaRepubliky(hlasu, mandatu);
     std::int64_t zbytky[MaxKraju];
     if (auto chyba = RozdelMandatyKrajum(c, mandatu, kvota, zbytky)) return chyba;
     DoplnMinimumKraju(c, kvota, zbytky);
@@ -165,6 +219,8 @@ std::optional<TChyba> SpoctiDo(TVypocet& c) {
     UrciPostupujici(c);
 
     if (!znamaMetoda) return TChyba{TKodChyby::NeznamaMetoda};
+    if (c.Postup) [[unlikely]]
+        ZapisKrokyRepubliky(c, hlasu);
     return Metody[pravidla.Metoda].Spocti(c);
 }
 
@@ -195,8 +251,9 @@ std::optional<TChyba> ProcentaAHlasyKraje(const TVolby& volby, int k, double* pr
 }
 
 std::optional<TChyba> Spocti(const TVolby& volby, const TPravidla& pravidla, TLosovani& losovani,
-                             TVysledek& vysledek) {
-    TVypocet c{volby, pravidla, losovani, vysledek};
+                             TVysledek& vysledek, TPostup* postup) {
+    if (postup) postup->Vynuluj();
+    TVypocet c{volby, pravidla, losovani, vysledek, postup};
     std::optional<TChyba> chyba = SpoctiDo(c);
     if (chyba) vysledek.PocetKraju = 0;
     return chyba;

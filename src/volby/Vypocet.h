@@ -12,6 +12,7 @@
 #include <optional>
 
 class TKraj;
+struct TPostup;
 struct TVolby;
 
 // What the engines of the methods work with: the election's inputs, the rules, the tie-break
@@ -21,14 +22,17 @@ struct TVypocet {
     const TPravidla& Pravidla;
     TLosovani& Losovani;
     TVysledek& Vysledek;
+    // Where the steps go when they are asked for; nullptr records none.
+    TPostup* Postup = nullptr;
 };
 
 // Completes the regions' shares and votes, allots the seats to the regions as the method's row
 // says, computes the national shares, decides who passes the thresholds and runs the method. On
 // success `vysledek` holds the result; otherwise the error is returned and `vysledek` holds no
-// result. `losovani` decides ties and goes on from its state.
+// result. `losovani` decides ties and goes on from its state. With `postup` the steps are recorded
+// there too.
 std::optional<TChyba> Spocti(const TVolby& volby, const TPravidla& pravidla, TLosovani& losovani,
-                             TVysledek& vysledek);
+                             TVysledek& vysledek, TPostup* postup = nullptr);
 
 // The votes of a region from its turnout and voters, as the computation counts them; nullopt when
 // they give no valid count. They do not depend on the shares.
