@@ -27,6 +27,7 @@
 #include "volby/Zadavani.h"
 #include "volby/Zakony.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
@@ -117,8 +118,10 @@ bool TForm1::ZobrazOtevrene(TNastaveniSituace& nastaveni, const TOtevreni& otevr
     SrovnejRadkyMrizek();
     if (!otevreno) return false;
     EditMandaty->setText(ZAnsi(nastaveni.Poslancu));
+    UkazPevneMandaty();
     CBMinStrany->setCurrentIndex(nastaveni.MinStrany);
     CBMinKoalice->setCurrentIndex(nastaveni.MinKoalice);
+    ChBPrahVKraji->setChecked(nastaveni.PrahVKraji);
     CBNazevKrajeChange();
     GridCelkem->Model()->Obnov();
     return true;
@@ -134,12 +137,22 @@ void TForm1::Volbydosnemovny1Click(int rok) {
     if (zakon) CBMetoda->setCurrentIndex(zakon->Pravidla.Metoda);
 }
 
+void TForm1::Volbyvjinychzemich1Click(const TZakon& zakon) {
+    TNastaveniSituace nastaveni;
+    const bool otevreno =
+        ZobrazOtevrene(nastaveni, [&](THlaseni& hlaseni, const std::function<bool(int)>& zmen) {
+            return pracoviste_.OtevriVolby(zakon, hlaseni, nastaveni, zmen);
+        });
+    if (otevreno) CBMetoda->setCurrentIndex(zakon.Pravidla.Metoda);
+}
+
 void TForm1::Ulozit1Click() {
     const QString soubor = volbaSouboru_->Vyber(DialogUlozitSituaci);
     if (soubor.isEmpty()) return;
     const std::optional<TChyba> chyba = pracoviste_.UlozSituaci(
-        JmenoSouboru(soubor), {DoAnsi(CBRozdeleni->currentText()), DoAnsi(EditMandaty->text()),
-                               CBMinStrany->currentIndex(), CBMinKoalice->currentIndex()});
+        JmenoSouboru(soubor),
+        {DoAnsi(CBRozdeleni->currentText()), DoAnsi(EditMandaty->text()), CBMinStrany->currentIndex(),
+         CBMinKoalice->currentIndex(), ChBPrahVKraji->isChecked()});
     if (chyba) ::Ukaz(zpravy_, Oznameni(*chyba));
 }
 
@@ -188,7 +201,10 @@ std::optional<TPrahy> TForm1::VybranePrahy() const {
 }
 
 std::variant<TPravidla, TChyba> TForm1::VybranaPravidla() const {
-    return PrectiPravidla(DoAnsi(EditMandaty->text()), VybranePrahy(), CBMetoda->currentIndex());
+    std::variant<TPravidla, TChyba> pravidla =
+        PrectiPravidla(DoAnsi(EditMandaty->text()), VybranePrahy(), CBMetoda->currentIndex());
+    if (TPravidla* p = std::get_if<TPravidla>(&pravidla)) p->PrahVKraji = ChBPrahVKraji->isChecked();
+    return pravidla;
 }
 
 void TForm1::BtnSpoctiRepClick() {

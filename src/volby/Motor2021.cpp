@@ -119,9 +119,11 @@ int PrvniSkrutinium(TVypocet& c, int k, TSkrutinia& s) {
     std::int32_t* mandaty = kraj.Mandaty;
     std::int32_t* hlasu = s.hlasuVKraji[k];
     std::int64_t hlasuPostupujicich = 0;
+    // A list below the threshold in this region, where it applies in each, has no votes here.
+    const bool* prosla = c.Vysledek.ProslaV(k);
     for (int i = 0; i < s.pocetPostupujicich; ++i) {
         const int j = s.postupujici[i];
-        hlasu[j] = static_cast<std::int32_t>(HlasuListiny(kraj, j));
+        hlasu[j] = prosla[j] ? static_cast<std::int32_t>(HlasuListiny(kraj, j)) : 0;
         hlasuPostupujicich += hlasu[j];
         s.hlasu[j] += hlasu[j];
     }

@@ -52,7 +52,10 @@ public:
     TBehy(const TVolby& zaklad, const TZakladProjekce& projekce, const TZadaniSimulace& zadani)
         : volby_(std::make_unique<TVolby>(zaklad)), zaklad_(projekce), zadani_(zadani), projekce_(projekce),
           pruzkum_(projekce.Celostatni), cil_(projekce.Sloupcu), profil_(projekce.Podily),
-          podily_(projekce.Podily.size()), pravidla_{.Mandatu = zadani.Mandatu, .Prahy = zadani.Prahy, .Metoda = zadani.Metoda},
+          podily_(projekce.Podily.size()), pravidla_{.Mandatu = zadani.Mandatu,
+                                                     .Prahy = zadani.Prahy,
+                                                     .Metoda = zadani.Metoda,
+                                                     .PrahVKraji = zadani.PrahVKraji},
           vysledekVolby_(std::make_unique<TVysledek>()), vysledek_(PrazdnyVysledek(zaklad, zadani, {})) {}
 
     void Spocti(std::int64_t beh);
@@ -201,6 +204,7 @@ std::variant<TZadaniSimulace, TChyba> ZadaniSimulace(const TVolby& zaklad, const
     zadani.Mandatu = pravidla.Mandatu;
     zadani.Prahy = pravidla.Prahy;
     zadani.Metoda = pravidla.Metoda;
+    zadani.PrahVKraji = pravidla.PrahVKraji;
     return zadani;
 }
 

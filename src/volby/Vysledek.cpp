@@ -13,6 +13,7 @@ void TVysledek::Vynuluj(int pocetKraju, int pocetStran) {
     }
     for (int j = 0; j < pocetStran; ++j)
         Prosla[j] = false;
+    PrahVKraji = false;
     Ucast = 0.0;
     Snizeni = 0;
     PocetLosu = 0;

@@ -23,13 +23,16 @@
 namespace {
 
 // What every successful computation must leave behind. The divisor methods and the law of 2021
-// give every seat in a region; the other quota methods keep their second scrutiny national. The
+// give every seat in a region; the other quota methods keep their second scrutiny national, and the
+// Slovak quota divides all seats nationally. The
 // law of 2021 allots the seats to the regions without a minimum, and its second scrutiny moves
 // seats between them, so a region may elect more or fewer than it was allotted.
 void OverVysledek(const TVolby& volby, int metoda, int poslancu) {
     const TScitaciMetoda& m = Metody[metoda];
     const bool vseVKrajich = m.Zbyle != TZbyleMandaty::JenCelostatne;
     const bool sMinimem = m.Krajum == TMandatyKrajum::ZbytkySMinimem;
+    // A method whose whole country is one district gives the regions nothing.
+    const int poslancuKraju = m.Krajum == TMandatyKrajum::Zadne ? 0 : poslancu;
     int postupujicich = 0;
     int prideleno = 0;
     int mandatuKraju = 0;
@@ -55,8 +58,8 @@ void OverVysledek(const TVolby& volby, int metoda, int poslancu) {
         else
             RC_ASSERT(rozdano <= kraj.Mandatu);
     }
-    RC_ASSERT(prideleno == poslancu);
-    RC_ASSERT(mandatuKraju == poslancu);
+    RC_ASSERT(prideleno == poslancuKraju);
+    RC_ASSERT(mandatuKraju == poslancuKraju);
     for (int j = 0; j < volby.PocetStran; ++j) {
         const int mandaty = volby.Kraje[0].Vysledky[j].Mandaty;
         if (volby.Strany[j].Prosla) ++postupujicich;
