@@ -161,11 +161,17 @@ TDialogSimulace::TDialogSimulace(const TVolby& volby, const TZadaniSimulace& zad
     });
     connect(strany_, &QTableWidget::currentCellChanged, this, [this](int radek) { ZobrazStranu(radek); });
 
-    koalice_ = Tabulka(
-        {QString::fromUtf8("Koalice"), QString::fromUtf8("Stran"), QString::fromUtf8("Většina %")}, this);
-    koalice_->setToolTip(QString::fromUtf8(
-        "Kombinace stran s většinou mandátů alespoň v 1 % běhů, do nichž každá strana přidá aspoň 1 % běhů s "
-        "většinou. Kliknutím se koalice zaškrtne v tabulce stran."));
+    koalice_ = Tabulka({QString::fromUtf8("Koalice"), QString::fromUtf8("Stran"),
+                        QString::fromUtf8("Většina %"), QString::fromUtf8("Minimální %")},
+                       this);
+    koalice_->setToolTip(
+        QString::fromUtf8(
+            "Minimální vítězné koalice: kombinace stran, které aspoň v 1 % běhů měly většinu mandátů a "
+            "potřebovaly k ní každou svou stranu (Minimální %). Vypíše se nejvýš %1 nejpravděpodobnějších. "
+            "Kliknutím se koalice zaškrtne v tabulce stran.")
+            .arg(MaxVypsanychKoalic));
+    poznamkaKoalic_ = new QLabel(this);
+    poznamkaKoalic_->hide();
     connect(koalice_, &QTableWidget::cellClicked, this, [this](int radek) {
         const QVariantList strany = koalice_->item(radek, 0)->data(Qt::UserRole).toList();
         const QSignalBlocker blokace(strany_);
@@ -175,7 +181,12 @@ TDialogSimulace::TDialogSimulace(const TVolby& volby, const TZadaniSimulace& zad
     });
     auto* zalozky = new QTabWidget(this);
     zalozky->addTab(strany_, QString::fromUtf8("Strany"));
-    zalozky->addTab(koalice_, QString::fromUtf8("Koalice"));
+    auto* stranaKoalic = new QWidget(this);
+    auto* rozvrhKoalic = new QVBoxLayout(stranaKoalic);
+    rozvrhKoalic->setContentsMargins(0, 0, 0, 0);
+    rozvrhKoalic->addWidget(koalice_, 1);
+    rozvrhKoalic->addWidget(poznamkaKoalic_);
+    zalozky->addTab(stranaKoalic, QString::fromUtf8("Koalice"));
 
     textKoalice_ = new QLabel(this);
     textKoalice_->setWordWrap(true);
@@ -324,7 +335,10 @@ void TDialogSimulace::ZobrazVysledek() {
     }
     koalice_->setSortingEnabled(false);
     koalice_->setRowCount(0);
-    for (const TKoalice& k : ::Koalice(v)) {
+    const TSeznamKoalic seznam = ::Koalice(v);
+    poznamkaKoalic_->setText(QString::fromStdString(PoznamkaKoalic(seznam)));
+    poznamkaKoalic_->setVisible(!poznamkaKoalic_->text().isEmpty());
+    for (const TKoalice& k : seznam.Vypsane) {
         const int radek = koalice_->rowCount();
         koalice_->insertRow(radek);
         auto* nazev = new QTableWidgetItem(NazevStran(k.Strany));
@@ -337,9 +351,12 @@ void TDialogSimulace::ZobrazVysledek() {
         koalice_->setItem(
             radek, 2,
             new TCiselnaBunka(ZAnsi(FloatToStrF(100 * k.Vetsina, ffFixed, 5, 2, oddelovac_)), k.Vetsina));
+        koalice_->setItem(
+            radek, 3,
+            new TCiselnaBunka(ZAnsi(FloatToStrF(100 * k.Minimalni, ffFixed, 5, 2, oddelovac_)), k.Minimalni));
     }
     koalice_->setSortingEnabled(true);
-    koalice_->sortByColumn(2, Qt::DescendingOrder);
+    koalice_->sortByColumn(3, Qt::DescendingOrder);
     ZobrazStranu(std::max(strany_->currentRow(), 0));
     ObnovKoalici();
 }
@@ -367,10 +384,8 @@ void TDialogSimulace::ObnovKoalici() {
     const QString nazev = NazevStran(strany);
     if (!vysledek_) {
         textKoalice_->setText(QString::fromUtf8("Koalice %1: spusť simulaci.").arg(nazev));
-    } else if (!vysledek_->KoaliceSpocteny) {
-        textKoalice_->setText(
-            QString::fromUtf8("Koalice se nepočítají: v některém běhu získalo mandáty víc než %1 stran.")
-                .arg(MaxStranKoalic));
+    } else if (!vysledek_->Vetsiny.Spocteny) {
+        textKoalice_->setText(QString::fromUtf8(ZpravaNespocitanychKoalic));
     } else {
         QString text =
             QString::fromUtf8("Koalice %1: většina v %2 % běhů.")

@@ -97,6 +97,7 @@ private:
     QTableWidget* strany_;
     QTableWidget* koalice_;
     QLabel* textKoalice_;
+    QLabel* poznamkaKoalic_;
     TGrafRozdeleni* graf_;
     QTimer casovac_;
     QElapsedTimer stopky_;

@@ -258,7 +258,7 @@ private slots:
         QCOMPARE(dialog->Graf()->Pocty(), v.MandatyKoalice);
         // Coalitions sorted by their probability; a click ticks the coalition's parties.
         QVERIFY(dialog->Koalice()->rowCount() > 0);
-        const std::vector<TKoalice> koalice = Koalice(v);
+        const std::vector<TKoalice> koalice = Koalice(v).Vypsane;
         QCOMPARE(dialog->Koalice()->rowCount(), static_cast<int>(koalice.size()));
         emit dialog->Koalice()->cellClicked(0, 0);
         QCOMPARE(dialog->ZaskrtnuteStrany(), koalice.front().Strany);
