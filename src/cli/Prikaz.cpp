@@ -57,8 +57,8 @@ int SpustCli(const TArgumentyCli& a, std::ostream& out) {
                       << ".\n";
             return KodChybaPouziti;
         }
-    } else {
-        PrejdiDoDatoveSlozky();
+    } else if (const std::string zprava = ZpravaNeuplneSlozky(PrejdiDoDatoveSlozky()); !zprava.empty()) {
+        std::cerr << "tarnik-cli: " << zprava << '\n';
     }
     // tarnik-cli's one election, from start-up to exit, as the window's.
     auto volbyProgramu = std::make_unique<TVolby>();

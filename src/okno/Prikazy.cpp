@@ -44,18 +44,16 @@ namespace {
 
 const TDialogSouboru DialogOtevritSituaci{QString::fromUtf8("Otevřít volební situaci"),
                                           QString::fromUtf8("Volební výsledky (*.trk)"),
-                                          QStringLiteral("trk")};
-const TDialogSouboru DialogUlozitSituaci{QString::fromUtf8("Uložit aktuální situaci"),
-                                         QString::fromUtf8("Volební výsledky (*.trk)"), QStringLiteral("trk"),
-                                         true};
+                                          QStringLiteral("trk"), false, QStringLiteral("situace")};
 const TDialogSouboru DialogStran{QString::fromUtf8("Otevřít soubor s definicí stran"),
-                                 QStringLiteral("INI soubory (*.ini)"), QStringLiteral("ini")};
+                                 QStringLiteral("INI soubory (*.ini)"), QStringLiteral("ini"), false,
+                                 QStringLiteral("strany")};
 // A help text is a few pages; anything far larger is not one.
 constexpr qint64 NejvetsiNapoveda = 1 << 20;
 
 const TDialogSouboru DialogExportu{QString::fromUtf8("Exportovat výsledky"),
-                                   QString::fromUtf8("Tabulka CSV (*.csv)"), QStringLiteral("csv"), true};
-
+                                   QString::fromUtf8("Tabulka CSV (*.csv)"), QStringLiteral("csv"), true,
+                                   QStringLiteral("tabulka")};
 
 // The dialogs of the results stand over the window, which waits for them to close.
 void Otevri(QDialog* dialog) {
@@ -85,13 +83,17 @@ void UkazNapovedu(const QString& text, QWidget* rodic) {
 } // namespace
 
 void TForm1::Novevolby1Click() {
+    if (!SmiZahoditUdaje()) return;
     NoveVolby(volby_);
     udajeOtevrene_ = false;
+    neulozeneUdaje_ = false;
+    nazevSituace_.clear();
     CBNazevKrajeChange();
     GridCelkem->Model()->Obnov();
 }
 
 void TForm1::Otevrit1Click() {
+    if (!SmiZahoditUdaje()) return;
     const QString soubor = volbaSouboru_->Vyber(DialogOtevritSituaci);
     if (!soubor.isEmpty()) OtevriSituaci(JmenoSouboru(soubor));
 }
@@ -118,6 +120,8 @@ bool TForm1::OtevriSituaci(const TJmenoSouboru& soubor) {
     SrovnejRadkyMrizek();
     if (!otevreno) return false;
     udajeOtevrene_ = true;
+    neulozeneUdaje_ = false;
+    nazevSituace_ = QFileInfo(QString::fromStdString(soubor.Text())).completeBaseName();
     EditMandaty->setText(ZAnsi(nastaveni.Poslancu));
     CBMinStrany->setCurrentIndex(nastaveni.MinStrany);
     CBMinKoalice->setCurrentIndex(nastaveni.MinKoalice);
@@ -128,18 +132,15 @@ bool TForm1::OtevriSituaci(const TJmenoSouboru& soubor) {
 
 void TForm1::Volbydosnemovny1Click(int rok) {
     const TZakon* zakon = ZakonVoleb(rok);
-    if (zakon == nullptr || !OtevriSituaci(AnsiString::Ascii(SouborVoleb(rok)))) return;
+    if (zakon == nullptr || !SmiZahoditUdaje() || !OtevriSituaci(AnsiString::Ascii(SouborVoleb(rok)))) return;
+    nazevSituace_ = QString::number(rok);
     CBMetoda->setCurrentIndex(zakon->Metoda);
     CBMinStrany->setCurrentIndex(zakon->MinStrany);
     CBMinKoalice->setCurrentIndex(zakon->MinKoalice);
 }
 
 void TForm1::Ulozit1Click() {
-    const QString soubor = volbaSouboru_->Vyber(DialogUlozitSituaci);
-    if (soubor.isEmpty()) return;
-    UlozSituaci(volby_, zpravy_, JmenoSouboru(soubor),
-                {DoAnsi(CBRozdeleni->currentText()), DoAnsi(EditMandaty->text()), CBMinStrany->currentIndex(),
-                 CBMinKoalice->currentIndex()});
+    Uloz();
 }
 
 void TForm1::Otevritseznamstran1Click() {
@@ -211,29 +212,35 @@ void TForm1::Grafparlamentu1Click() {
     const QString titulek = QString::fromUtf8("Rozdělení %1 mandátů – %2")
                                 .arg(volby_.Kraje[0].Mandatu)
                                 .arg(QString::fromUtf8(Metody[zobrazenyVypocet_.Metoda].Nazev));
-    Otevri(new TDialogGrafu(volby_, titulek, *volbaSouboru_, zpravy_, this));
+    Otevri(new TDialogGrafu(volby_, titulek, *volbaSouboru_, zpravy_, nazevSituace_, this));
 }
 
 void TForm1::Exportovatvysledky1Click() {
     if (!volby_.VysledkyPlatne) return;
-    const QString soubor = volbaSouboru_->Vyber(DialogExportu);
+    TDialogSouboru dialog = DialogExportu;
+    dialog.navrh = NavrhJmena(QStringLiteral("vysledky"), nazevSituace_, dialog.pripona);
+    const QString soubor = volbaSouboru_->Vyber(dialog);
     if (!soubor.isEmpty()) UlozSoubor(zpravy_, soubor, QByteArray::fromStdString(CsvVysledku(volby_)));
 }
 
 void TForm1::Promitnoutpruzkum1Click() {
-    auto* dialog = new TDialogPruzkumu(volby_, DecimalSeparator, zpravy_, this);
-    connect(dialog, &QDialog::accepted, this, [this, dialog] {
-        if (!SmiPromitnoutPruzkum(volby_, zpravy_) || !PromitniPruzkum(volby_, zpravy_, dialog->Pruzkum()))
-            return;
-        CBNazevKrajeChange();
-        GridCelkem->Model()->Obnov();
-        PovolVysledky1();
-    });
-    Otevri(dialog);
+    // The dialog stays open, with the poll as typed, until the projection is done.
+    Otevri(new TDialogPruzkumu(
+        volby_, DecimalSeparator, zpravy_, this, [this](const std::vector<double>& pruzkum) {
+            if (!SmiPromitnoutPruzkum(volby_, zpravy_) || !PromitniPruzkum(volby_, zpravy_, pruzkum))
+                return false;
+            neulozeneUdaje_ = true;
+            CBNazevKrajeChange();
+            GridCelkem->Model()->Obnov();
+            PovolVysledky1();
+            return true;
+        }));
 }
 
 void TForm1::Simulace1Click() {
     const std::optional<TZadaniSimulace> zadani = ZadaniSimulace(volby_, zpravy_, DoAnsi(EditMandaty->text()),
                                                                  VybranePrahy(), CBMetoda->currentIndex());
-    if (zadani) Otevri(new TDialogSimulace(volby_, *zadani, DecimalSeparator, *volbaSouboru_, zpravy_, this));
+    if (zadani)
+        Otevri(new TDialogSimulace(volby_, *zadani, DecimalSeparator, *volbaSouboru_, zpravy_, pametSimulace_,
+                                   nazevSituace_, this));
 }

@@ -120,7 +120,10 @@ bool TForm1::ZmenRozdeleni(int j) {
         return false;
     }
     rozdeleniVPlatnosti_ = j;
+    // The data entered or opened went with the division.
     udajeOtevrene_ = false;
+    neulozeneUdaje_ = false;
+    nazevSituace_.clear();
     NactiMapu(j);
     return true;
 }

@@ -29,6 +29,7 @@ void TForm1::BtnCisloClick() {
         ZadejUdaj(volby_, zpravy_, procenta ? TUdaj::Procenta : TUdaj::Ucast, DoAnsi(pole->text()), kraj,
                   radek - 1, DecimalSeparator);
     if (!zadani.ulozeno) return;
+    neulozeneUdaje_ = true;
 
     if (procenta && radek < GridKraj->RowCount() - 1) GridKraj->NastavRow(radek + 1);
     // The field is entered anew with its text selected, so that the next number types over it.

@@ -21,6 +21,7 @@ struct TZakladProjekce {
     std::vector<double> Vahy;       // the votes of each region
     std::vector<double> Podily;     // Kraju × Sloupcu, row by row, in percent
     std::vector<double> Celostatni; // Sloupcu: the country's shares as the computation forms them
+    bool operator==(const TZakladProjekce&) const = default;
 };
 
 // The base of `volby`; false after a message when its regions have no valid votes or shares.

@@ -177,7 +177,10 @@ private slots:
         Spocti(okno);
         QVERIFY(okno.Volby().VysledkyPlatne);
 
+        // The data typed were never saved: the user lets them go.
+        p.zpravy.Odpovez(IDNO);
         okno.Novevolby1->trigger();
+        QCOMPARE(p.Titulky(), std::vector<std::string>{"Neuložené údaje"});
         QVERIFY(!okno.Volby().VysledkyPlatne && !okno.Volby().KrajeUpraveny && !okno.Volby().RepublikaUpravena);
         for (int k = 0; k < okno.Volby().PocetKraju; ++k)
             for (int j = 0; j < okno.Volby().PocetStran; ++j) {
