@@ -10,6 +10,7 @@
 // The peak memory is the process's, so run it alone to read it:
 //   bench_simulace --benchmark_filter=MnohaStran
 
+#include "ZpravyJadra.h"
 #include "platforma/Zpravy.h"
 #include "volby/Model.h"
 #include "volby/NacitaniDat.h"

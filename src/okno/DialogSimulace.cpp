@@ -111,8 +111,7 @@ TDialogSimulace::TDialogSimulace(const TVolby& volby, const TZadaniSimulace& zad
       zakladSimulace_(ZakladSimulace(volby, zadani)) {
     setWindowTitle(QString::fromUtf8("Simulace"));
     TZakladProjekce projekce;
-    TZpravyDoPameti tiche;
-    if (ZakladProjekce(volby, tiche, projekce))
+    if (!ZakladProjekce(volby, projekce))
         pruzkum_.assign(projekce.Celostatni.begin(), projekce.Celostatni.end() - 1);
 
     auto* popis =

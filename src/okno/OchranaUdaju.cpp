@@ -6,8 +6,7 @@
 #include "okno/PrevodTextu.h"
 #include "platforma/CestaSouboru.h"
 #include "platforma/Zpravy.h"
-#include "volby/Model.h"
-#include "volby/Situace.h"
+#include "volby/Chyby.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -27,10 +26,12 @@ bool TForm1::Uloz() {
     dialog.navrh = NavrhJmena(QString(), nazevSituace_, dialog.pripona);
     const QString soubor = volbaSouboru_->Vyber(dialog);
     if (soubor.isEmpty()) return false;
-    if (!UlozSituaci(volby_, zpravy_, JmenoSouboru(soubor),
-                     {DoAnsi(CBRozdeleni->currentText()), DoAnsi(EditMandaty->text()),
-                      CBMinStrany->currentIndex(), CBMinKoalice->currentIndex()}))
+    if (const std::optional<TChyba> chyba = pracoviste_.UlozSituaci(
+            JmenoSouboru(soubor), {DoAnsi(CBRozdeleni->currentText()), DoAnsi(EditMandaty->text()),
+                                   CBMinStrany->currentIndex(), CBMinKoalice->currentIndex()})) {
+        ::Ukaz(zpravy_, Oznameni(*chyba));
         return false;
+    }
     neulozeneUdaje_ = false;
     nazevSituace_ = QFileInfo(soubor).completeBaseName();
     return true;
@@ -41,13 +42,8 @@ bool TForm1::SmiZahoditUdaje() {
     switch (zpravy_.MessageBox("Zadané údaje nejsou uložené.\n\nChceš je nejdřív uložit?", "Neuložené údaje",
                                MB_ICONQUESTION | MB_SAVEDISCARDCANCEL)) {
     case IDYES:
-        try {
-            return Uloz();
-        } catch (const std::exception& chyba) {
-            // A save that failed keeps the data, and the command that asked does not go on.
-            ShowException(chyba);
-            return false;
-        }
+        // A save that failed keeps the data, and the command that asked does not go on.
+        return Uloz();
     case IDNO:
         return true;
     default:

@@ -4,6 +4,7 @@
 
 #include "okno/DialogGrafu.h"
 #include "okno/DialogPorovnani.h"
+#include "okno/DialogPostupu.h"
 #include "okno/DialogPruzkumu.h"
 #include "okno/DialogSimulace.h"
 #include "okno/MrizkaVysledku.h"
@@ -16,6 +17,7 @@
 #include "platforma/Zpravy.h"
 #include "volby/ExportVysledku.h"
 #include "volby/Model.h"
+#include "volby/PopisPostupu.h"
 #include "volby/PorovnaniMetod.h"
 #include "volby/Pruzkum.h"
 #include "volby/ScitaciMetoda.h"
@@ -36,6 +38,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -54,6 +57,7 @@ constexpr qint64 NejvetsiNapoveda = 1 << 20;
 const TDialogSouboru DialogExportu{QString::fromUtf8("Exportovat výsledky"),
                                    QString::fromUtf8("Tabulka CSV (*.csv)"), QStringLiteral("csv"), true,
                                    QStringLiteral("tabulka")};
+
 
 // The dialogs of the results stand over the window, which waits for them to close.
 void Otevri(QDialog* dialog) {
@@ -84,8 +88,7 @@ void UkazNapovedu(const QString& text, QWidget* rodic) {
 
 void TForm1::Novevolby1Click() {
     if (!SmiZahoditUdaje()) return;
-    NoveVolby(volby_);
-    udajeOtevrene_ = false;
+    pracoviste_.NoveVolby();
     neulozeneUdaje_ = false;
     nazevSituace_.clear();
     CBNazevKrajeChange();
@@ -99,29 +102,27 @@ void TForm1::Otevrit1Click() {
 }
 
 bool TForm1::OtevriSituaci(const TJmenoSouboru& soubor) {
-    std::vector<AnsiString> rozdeleni;
-    for (int i = 0; i < CBRozdeleni->count(); ++i)
-        rozdeleni.push_back(DoAnsi(CBRozdeleni->itemText(i)));
     TNastaveniSituace nastaveni;
-    // A division that fails to load leaves the data as they were, and so their flags.
-    const bool kraje = volby_.KrajeUpraveny, republika = volby_.RepublikaUpravena, platne = volby_.VysledkyPlatne;
-    const bool otevreno = ::OtevriSituaci(
-        volby_, zpravy_, soubor, rozdeleni,
-        [&](int j) {
-            CBRozdeleni->setCurrentIndex(j);
-            if (ZmenRozdeleni(j)) return true;
-            volby_.KrajeUpraveny = kraje;
-            volby_.RepublikaUpravena = republika;
-            volby_.VysledkyPlatne = platne;
-            return false;
-        },
-        nastaveni);
+    if (!ZobrazOtevrene(nastaveni, [&](THlaseni& hlaseni, const std::function<bool(int)>& zmen) {
+            return pracoviste_.OtevriSituaci(soubor, hlaseni, nastaveni, zmen);
+        }))
+        return false;
+    nazevSituace_ = QFileInfo(QString::fromStdString(soubor.Text())).completeBaseName();
+    return true;
+}
+
+bool TForm1::ZobrazOtevrene(TNastaveniSituace& nastaveni, const TOtevreni& otevri) {
+    THlaseni hlaseni;
+    // The division list and the map follow the division of the file as it is loaded.
+    const bool otevreno = otevri(hlaseni, [&](int j) {
+        CBRozdeleni->setCurrentIndex(j);
+        return ZmenRozdeleni(j);
+    });
+    Ukaz(hlaseni);
     // The file may have named another party list.
     SrovnejRadkyMrizek();
     if (!otevreno) return false;
-    udajeOtevrene_ = true;
     neulozeneUdaje_ = false;
-    nazevSituace_ = QFileInfo(QString::fromStdString(soubor.Text())).completeBaseName();
     EditMandaty->setText(ZAnsi(nastaveni.Poslancu));
     CBMinStrany->setCurrentIndex(nastaveni.MinStrany);
     CBMinKoalice->setCurrentIndex(nastaveni.MinKoalice);
@@ -131,12 +132,16 @@ bool TForm1::OtevriSituaci(const TJmenoSouboru& soubor) {
 }
 
 void TForm1::Volbydosnemovny1Click(int rok) {
-    const TZakon* zakon = ZakonVoleb(rok);
-    if (zakon == nullptr || !SmiZahoditUdaje() || !OtevriSituaci(AnsiString::Ascii(SouborVoleb(rok)))) return;
+    if (!SmiZahoditUdaje()) return;
+    TNastaveniSituace nastaveni;
+    const TZakon* zakon = nullptr;
+    ZobrazOtevrene(nastaveni, [&](THlaseni& hlaseni, const std::function<bool(int)>& zmen) {
+                       zakon = pracoviste_.OtevriVolby(rok, hlaseni, nastaveni, zmen);
+                       return zakon != nullptr;
+                   });
+    if (!zakon) return;
+    CBMetoda->setCurrentIndex(zakon->Pravidla.Metoda);
     nazevSituace_ = QString::number(rok);
-    CBMetoda->setCurrentIndex(zakon->Metoda);
-    CBMinStrany->setCurrentIndex(zakon->MinStrany);
-    CBMinKoalice->setCurrentIndex(zakon->MinKoalice);
 }
 
 void TForm1::Ulozit1Click() {
@@ -187,36 +192,57 @@ std::optional<TPrahy> TForm1::VybranePrahy() const {
     return PrahyPolozek(CBMinStrany->currentIndex(), CBMinKoalice->currentIndex());
 }
 
+std::variant<TPravidla, TChyba> TForm1::VybranaPravidla() const {
+    return PrectiPravidla(DoAnsi(EditMandaty->text()), VybranePrahy(), CBMetoda->currentIndex());
+}
+
 void TForm1::BtnSpoctiRepClick() {
-    // What the result is computed from, for the commands that work on the result shown.
-    auto vstup = std::make_unique<TVolby>(volby_);
-    TVypocet vypocet{DoAnsi(EditMandaty->text()), VybranePrahy(), CBMetoda->currentIndex()};
-    if (!SpoctiVolby(volby_, zpravy_, vypocet.Mandatu, vypocet.Prahy, vypocet.Metoda)) return;
-    vstupZobrazenehoVysledku_ = std::move(vstup);
-    zobrazenyVypocet_ = std::move(vypocet);
+    const std::variant<TPravidla, TChyba> pravidla = VybranaPravidla();
+    if (const TChyba* chyba = std::get_if<TChyba>(&pravidla)) return ::Ukaz(zpravy_, Oznameni(*chyba));
+    if (const std::optional<TChyba> chyba = pracoviste_.Spocti(std::get<TPravidla>(pravidla)))
+        return ::Ukaz(zpravy_, Oznameni(*chyba));
     if (CBNazevKraje->currentIndex() == 0)
         EditUcast->setText(ZAnsi(FloatToStrF(volby_.Kraje[0].Ucast, ffFixed, 5, 2, DecimalSeparator)));
     ObnovMrizky();
 }
 
 void TForm1::Porovnatmetody1Click() {
-    if (!volby_.VysledkyPlatne || !vstupZobrazenehoVysledku_) return;
+    if (!pracoviste_.Vysledek()) return;
     // The seats typed since, and the draws of the last computation, must not change what is compared.
-    const TVypocet& v = zobrazenyVypocet_;
-    Otevri(new TDialogPorovnani(volby_, PorovnejMetody(*vstupZobrazenehoVysledku_, v.Mandatu, v.Prahy), v.Metoda,
+    Otevri(new TDialogPorovnani(volby_, pracoviste_.Porovnej(), pracoviste_.PravidlaVysledku().Metoda,
                                 DecimalSeparator, this));
 }
 
+void TForm1::Postupvypoctu1Click() {
+    OtevriPostup({});
+}
+
+void TForm1::OtevriPostup(const QString& kotva) {
+    TPostup postup;
+    if (!pracoviste_.PostupVysledku(postup)) return;
+    const std::string html = PopisHtml(
+        PopisPostupu(volby_, pracoviste_.PravidlaVysledku(), postup, pracoviste_.HraniceVysledku()));
+    Otevri(new TDialogPostupu(html, kotva, *volbaSouboru_, zpravy_, this));
+}
+
+void TForm1::MrizkaDoubleClick(TMrizkaVysledku* mrizka, int radek) {
+    const int k = mrizka->Tag();
+    if (!pracoviste_.Vysledek() || radek < 0 || radek >= volby_.PocetStran) return;
+    // The grid's rows are in the order of its record, which need not be the parties' order.
+    const int j = volby_.Kraje[k].Vysledky[radek].Strana;
+    OtevriPostup(k > 0 ? QStringLiteral("hranice-%1-%2").arg(k).arg(j) : QStringLiteral("prahy"));
+}
+
 void TForm1::Grafparlamentu1Click() {
-    if (!volby_.VysledkyPlatne) return;
+    if (!pracoviste_.Vysledek()) return;
     const QString titulek = QString::fromUtf8("Rozdělení %1 mandátů – %2")
                                 .arg(volby_.Kraje[0].Mandatu)
-                                .arg(QString::fromUtf8(Metody[zobrazenyVypocet_.Metoda].Nazev));
+                                .arg(QString::fromUtf8(Metody[pracoviste_.PravidlaVysledku().Metoda].Nazev));
     Otevri(new TDialogGrafu(volby_, titulek, *volbaSouboru_, zpravy_, nazevSituace_, this));
 }
 
 void TForm1::Exportovatvysledky1Click() {
-    if (!volby_.VysledkyPlatne) return;
+    if (!pracoviste_.Vysledek()) return;
     TDialogSouboru dialog = DialogExportu;
     dialog.navrh = NavrhJmena(QStringLiteral("vysledky"), nazevSituace_, dialog.pripona);
     const QString soubor = volbaSouboru_->Vyber(dialog);
@@ -225,22 +251,26 @@ void TForm1::Exportovatvysledky1Click() {
 
 void TForm1::Promitnoutpruzkum1Click() {
     // The dialog stays open, with the poll as typed, until the projection is done.
-    Otevri(new TDialogPruzkumu(
-        volby_, DecimalSeparator, zpravy_, this, [this](const std::vector<double>& pruzkum) {
-            if (!SmiPromitnoutPruzkum(volby_, zpravy_) || !PromitniPruzkum(volby_, zpravy_, pruzkum))
-                return false;
-            neulozeneUdaje_ = true;
-            CBNazevKrajeChange();
-            GridCelkem->Model()->Obnov();
-            PovolVysledky1();
-            return true;
-        }));
+    Otevri(new TDialogPruzkumu(volby_, DecimalSeparator, zpravy_, this, [this](const std::vector<double>& pruzkum) {
+        if (pracoviste_.PromitnutiPrepiseKraje() && !Zeptej(zpravy_, Oznameni(TOtazka::PromitnoutPruzkum)))
+            return false;
+        if (const std::optional<TChyba> chyba = pracoviste_.PromitniPruzkum(pruzkum)) {
+            ::Ukaz(zpravy_, Oznameni(*chyba));
+            return false;
+        }
+        neulozeneUdaje_ = true;
+        CBNazevKrajeChange();
+        GridCelkem->Model()->Obnov();
+        PovolVysledky1();
+        return true;
+    }));
 }
 
 void TForm1::Simulace1Click() {
-    const std::optional<TZadaniSimulace> zadani = ZadaniSimulace(volby_, zpravy_, DoAnsi(EditMandaty->text()),
-                                                                 VybranePrahy(), CBMetoda->currentIndex());
-    if (zadani)
-        Otevri(new TDialogSimulace(volby_, *zadani, DecimalSeparator, *volbaSouboru_, zpravy_, pametSimulace_,
-                                   nazevSituace_, this));
+    const std::variant<TPravidla, TChyba> pravidla = VybranaPravidla();
+    if (const TChyba* chyba = std::get_if<TChyba>(&pravidla)) return ::Ukaz(zpravy_, Oznameni(*chyba));
+    const std::variant<TZadaniSimulace, TChyba> zadani = pracoviste_.ZadaniSimulace(std::get<TPravidla>(pravidla));
+    if (const TChyba* chyba = std::get_if<TChyba>(&zadani)) return ::Ukaz(zpravy_, Oznameni(*chyba));
+    Otevri(new TDialogSimulace(volby_, std::get<TZadaniSimulace>(zadani), DecimalSeparator, *volbaSouboru_, zpravy_,
+                               pametSimulace_, nazevSituace_, this));
 }

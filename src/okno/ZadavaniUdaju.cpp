@@ -25,10 +25,15 @@ void TForm1::BtnCisloClick() {
     if (pole->text().isEmpty()) return;
     const int kraj = CBNazevKraje->currentIndex();
     const int radek = GridKraj->Row();
-    const TVysledekZadani zadani =
-        ZadejUdaj(volby_, zpravy_, procenta ? TUdaj::Procenta : TUdaj::Ucast, DoAnsi(pole->text()), kraj,
-                  radek - 1, DecimalSeparator);
-    if (!zadani.ulozeno) return;
+    const TUdaj udaj = procenta ? TUdaj::Procenta : TUdaj::Ucast;
+    const std::variant<double, TChyba> hodnota =
+        pracoviste_.PrectiUdaj(udaj, DoAnsi(pole->text()), kraj, radek - 1, DecimalSeparator);
+    if (const TChyba* chyba = std::get_if<TChyba>(&hodnota)) {
+        ::Ukaz(zpravy_, Oznameni(*chyba));
+        return;
+    }
+    if (pracoviste_.PrepiseKraje(kraj) && !Zeptej(zpravy_, Oznameni(TOtazka::PrepsatKraje))) return;
+    const bool vysledekBylPlatny = pracoviste_.ZadejUdaj(udaj, std::get<double>(hodnota), kraj, radek - 1);
     neulozeneUdaje_ = true;
 
     if (procenta && radek < GridKraj->RowCount() - 1) GridKraj->NastavRow(radek + 1);
@@ -36,13 +41,13 @@ void TForm1::BtnCisloClick() {
     BtnCislo->setFocus();
     pole->setFocus();
     pole->selectAll();
-    if (zadani.vysledkyBylyPlatne || kraj == 0) GridCelkem->Model()->Obnov();
+    if (vysledekBylPlatny || kraj == 0) GridCelkem->Model()->Obnov();
     GridKraj->Model()->Obnov();
 }
 
 void TForm1::CBMetodaChange() {
-    if (!volby_.VysledkyPlatne) return;
-    volby_.VysledkyPlatne = false;
+    if (!pracoviste_.Vysledek()) return;
+    pracoviste_.ZneplatniVysledek();
     ObnovMrizky();
 }
 

@@ -133,7 +133,7 @@ std::optional<std::vector<double>> PrectiPruzkum(const TVolby& volby, const std:
         pruzkum[strana] = *procenta;
     }
     if (PruzkumJePrazdny(pruzkum)) {
-        chyba = ZpravaPrazdnyPruzkum;
+        chyba = Oznameni(TChyba{TKodChyby::PrazdnyPruzkum}).Text;
         return std::nullopt;
     }
     return pruzkum;

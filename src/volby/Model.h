@@ -1,11 +1,9 @@
 #pragma once
 // The election model: the parties, the records of the whole country (record 0) and its regions,
-// and the election that holds them with the divisions, the drawn seats and the state flags.
+// and the election that holds them with the divisions.
 
 #include "platforma/AnsiString.h"
 #include "platforma/CestaSouboru.h"
-#include "platforma/Losovani.h"
-#include "volby/Losy.h"
 
 #include <cstdint>
 #include <limits>
@@ -24,6 +22,9 @@ struct TStrana {
     // The member parties of a coalition as the party list gives them (key "Koalice"); where the
     // size decides, a coalition with fewer than two counts as two.
     std::int32_t ClenuKoalice = 0;
+    // The list takes part in the division whatever its share (key "BezPrahu" of the party list), as
+    // a registered national minority's list does in some laws.
+    bool BezPrahu = false;
     bool Prosla = false;
     // The party's colour in charts, a Windows colour 0x00BBGGRR: key "Barva" of the party list,
     // or a colour of the palette by the party's index.
@@ -47,8 +48,10 @@ public:
     void Vynuluj();
     // Resets all 128 party entries.
     void VynulujVysledky();
-    // Fills Procenta of the first `pocetStran` entries from the entered shares, spreading the rest
-    // evenly over the others.
+    // The effective shares of the first `pocetStran` parties: the entered shares, the rest spread
+    // evenly over the parties without one.
+    void EfektivniProcenta(int pocetStran, double* procenta) const;
+    // Fills Procenta of the first `pocetStran` entries with the effective shares.
     void SpoctiProcenta(int pocetStran);
 
     std::int32_t Cislo = 0;
@@ -64,6 +67,9 @@ public:
     // scrutiny sends seats to the regions can leave a region with more or fewer seats elected;
     // under the other methods the two are equal.
     std::int32_t Prideleno = 0;
+    // The region's seats as its region file fixes them (key "Mandatu"), 0 when they follow the votes.
+    // A division fixes the seats of all its regions or of none.
+    std::int32_t PevnychMandatu = 0;
     TStranaVKraji Vysledky[MaxStran];
     std::int32_t Barva = 0;
 };
@@ -75,10 +81,9 @@ inline double PrictiProcenta(double soucet, double procenta) {
     return static_cast<double>(static_cast<long double>(soucet) + procenta);
 }
 
-// The whole election: the party list, the records of the whole country and its regions, the
-// divisions, the seats drawn by lot, the tie-break generator and the state flags. The window and
-// tarnik-cli each own one; a copy is a complete, independent election, so a computation can run on
-// a copy and many can run at once. Storage is fixed, so a computation allocates nothing.
+// The whole election: the party list, the records of the whole country and its regions and the
+// divisions; the records also show the last result written into them (ZapisVysledek). A copy is a
+// complete, independent election. Storage is fixed.
 struct TVolby {
     TVolby();
 
@@ -91,14 +96,8 @@ struct TVolby {
     int PocetRozdeleni = 0;
     // The party list loaded last with success, as its name was given.
     TJmenoSouboru SouborStran;
-
-    // The seats the last computation gave by lot.
-    TLosovanyMandat Losy[MaxLosu];
-    int PocetLosu = 0;
-    // Seeded by the front end; its state carries over from one computation to the next.
-    TLosovani Losovani;
-
-    bool RepublikaUpravena = false;
-    bool KrajeUpraveny = false;
-    bool VysledkyPlatne = false;
 };
+
+// The seats of parliament when the division in force fixes the seats of its regions: their sum; 0
+// when the seats follow the votes.
+int SoucetPevnychMandatu(const TVolby& volby);

@@ -3,54 +3,87 @@
 #include "platforma/Cisla.h"
 #include "platforma/CteniSouboru.h"
 #include "platforma/TIniFile.h"
-#include "platforma/Zpravy.h"
+#include "volby/Chyby.h"
 #include "volby/Model.h"
 #include "volby/PaletaStran.h"
+#include "volby/Vypocet.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace {
 
 // A file that is there but is no regular file or is too large is refused with its own message; a
 // missing one is told by the caller's message.
-bool Odmitnuty(TZpravy& zpravy, const TIniFile& ini) {
+bool Odmitnuty(THlaseni& hlaseni, const TIniFile& ini) {
     const TStavSouboru stav = ini.Stav();
     if (stav != TStavSouboru::NeniSoubor && stav != TStavSouboru::PrilisVelky) return false;
-    zpravy.MessageBox(ProcNelzePrecist(stav, ini.FileName().Text()), "Soubor nelze načíst", MB_ICONERROR);
+    hlaseni.Pridej({.Kod = TKodChyby::SouborOdmitnut, .Soubor = ini.FileName().Text(), .A = static_cast<int>(stav)});
     return true;
 }
 
 // Parties and regions are told apart by their sections: two sections of one name would read as one,
 // and every later party would take the keys of the next one in situation files.
-bool OpakujeSeSekce(TZpravy& zpravy, const TIniFile& ini) {
+bool OpakujeSeSekce(THlaseni& hlaseni, const TIniFile& ini) {
     const std::vector<AnsiString> opakovane = ini.OpakovaneSekce();
     if (opakovane.empty()) return false;
-    zpravy.MessageBox("V souboru " + ini.FileName().Text() + " se opakuje sekce [" + opakovane[0].ToUtf8() +
-                          "] (velikost písmen se nerozlišuje).\nSoubor se proto nenačte.",
-                      "Opakovaná sekce", MB_ICONERROR);
+    hlaseni.Pridej(
+        {.Kod = TKodChyby::OpakovanaSekce, .Soubor = ini.FileName().Text(), .Text = opakovane[0].ToUtf8()});
     return true;
+}
+
+// The fixed seats of the first `kraju` regions of `sekce` (key "Mandatu"), all zero when no region
+// has the key. Nullopt after a message when only some regions have it, when a value is no whole
+// number from 1 to 999, or when the seats add up to more than parliament can have.
+std::optional<std::vector<std::int32_t>> PevneMandatyKraju(THlaseni& hlaseni, const TIniFile& ini,
+                                                           const std::vector<AnsiString>& sekce, int kraju) {
+    const AnsiString klic = AnsiString::Ascii("Mandatu");
+    const AnsiString chybi = AnsiString::Ascii("\n");
+    auto odmitni = [&](TChyba chyba) {
+        chyba.Soubor = ini.FileName().Text();
+        hlaseni.Pridej(std::move(chyba));
+        return std::nullopt;
+    };
+    std::vector<std::int32_t> mandatu(kraju, 0);
+    int sKlicem = 0;
+    const AnsiString* bezKlice = nullptr;
+    std::int64_t soucet = 0;
+    for (int k = 0; k < kraju; ++k) {
+        // A line break cannot stand in a value, so the default tells a missing key from any value.
+        const AnsiString text = ini.ReadString(sekce[k], klic, chybi);
+        if (text == chybi) {
+            if (!bezKlice) bezKlice = &sekce[k];
+            continue;
+        }
+        ++sKlicem;
+        mandatu[k] = StrToIntDef(text, 0);
+        if (mandatu[k] < 1 || mandatu[k] > NejvicePoslancu)
+            return odmitni({.Kod = TKodChyby::NeplatneMandatyKraje,
+                            .Kraj = text.ToUtf8(),
+                            .Text = sekce[k].ToUtf8(),
+                            .A = NejvicePoslancu});
+        soucet += mandatu[k];
+    }
+    if (sKlicem > 0 && bezKlice)
+        return odmitni(
+            {.Kod = TKodChyby::CastecnePevneMandaty, .Text = bezKlice->ToUtf8(), .A = sKlicem, .B = kraju});
+    if (soucet > NejvicePoslancu)
+        return odmitni({.Kod = TKodChyby::PrilisMnohoPevnychMandatu, .A = soucet, .B = NejvicePoslancu});
+    return mandatu;
 }
 
 } // namespace
 
-bool NactiStrany(TVolby& volby, TZpravy& zpravy, const TJmenoSouboru& soubor) {
+bool NactiStrany(TVolby& volby, THlaseni& hlaseni, const TJmenoSouboru& soubor) {
     TIniFile ini(soubor);
-    if (Odmitnuty(zpravy, ini) || OpakujeSeSekce(zpravy, ini)) return false;
+    if (Odmitnuty(hlaseni, ini) || OpakujeSeSekce(hlaseni, ini)) return false;
     const std::vector<AnsiString> sekce = ini.ReadSections();
     volby.PocetStran = static_cast<int>(sekce.size());
-    if (volby.PocetStran == 0) {
-        zpravy.MessageBox("Nejde najít soubor se stranami " + soubor.Text() +
-                              " nebo je prázdný.\nMusí být v aktuálním adresáři, odkud je program "
-                              "volán.\n\nProsím, ukončete program a napravte to.",
-                          "Soubor nenalezen", MB_ICONERROR);
-        return false;
-    }
+    if (volby.PocetStran == 0) return hlaseni.Pridej({.Kod = TKodChyby::ChybiStrany, .Soubor = soubor.Text()});
     if (volby.PocetStran > MaxStran) {
-        zpravy.MessageBox("V souboru " + soubor.Text() +
-                              " je příliš mnoho stran.\n\nPokud vám vadí, že strany navíc odříznu, "
-                              "kontaktujte autora.",
-                          "Příliš mnoho stran", MB_ICONERROR);
+        hlaseni.Pridej({.Kod = TKodChyby::PrilisMnohoStran, .Soubor = soubor.Text()});
         volby.PocetStran = MaxStran;
     }
     for (int i = 0; i < volby.PocetStran; ++i) {
@@ -58,6 +91,7 @@ bool NactiStrany(TVolby& volby, TZpravy& zpravy, const TJmenoSouboru& soubor) {
         volby.Strany[i].Nazev = ini.ReadString(sekce[i], AnsiString::Ascii("Nazev"), AnsiString::Ascii("Strana") + IntToStr(i));
         volby.Strany[i].ClenuKoalice = ini.ReadInteger(sekce[i], AnsiString::Ascii("Koalice"), 0);
         volby.Strany[i].Koalice = volby.Strany[i].ClenuKoalice != 0;
+        volby.Strany[i].BezPrahu = ini.ReadInteger(sekce[i], AnsiString::Ascii("BezPrahu"), 0) != 0;
         const int barva = ini.ReadInteger(sekce[i], AnsiString::Ascii("Barva"), -1);
         volby.Strany[i].Barva = barva >= 0 && barva <= 0xFFFFFF ? barva : BarvaZPalety(i);
     }
@@ -65,23 +99,15 @@ bool NactiStrany(TVolby& volby, TZpravy& zpravy, const TJmenoSouboru& soubor) {
     return true;
 }
 
-bool NactiRozdeleni(TVolby& volby, TZpravy& zpravy, std::vector<AnsiString>& nazvy) {
+bool NactiRozdeleni(TVolby& volby, THlaseni& hlaseni, std::vector<AnsiString>& nazvy) {
     TIniFile ini(AnsiString::Ascii(SouborKatalogu));
     nazvy.clear();
-    if (Odmitnuty(zpravy, ini)) return false;
+    if (Odmitnuty(hlaseni, ini)) return false;
     nazvy = ini.ReadSections();
     volby.PocetRozdeleni = static_cast<int>(nazvy.size());
-    if (volby.PocetRozdeleni == 0) {
-        zpravy.MessageBox("Nejde najít soubor se rozděleními 'Rozdel.ini' nebo je prázdný.\nMusí být v "
-                                "aktuálním adresáři, odkud je program volán.\n\nProsím, ukončete program a "
-                                "napravte to.",
-                                "Soubor nenalezen", MB_ICONERROR);
-        return false;
-    }
+    if (volby.PocetRozdeleni == 0) return hlaseni.Pridej({TKodChyby::ChybiRozdeleni});
     if (volby.PocetRozdeleni > MaxRozdeleni) {
-        zpravy.MessageBox("V souboru 'Rozdel.ini' je příliš mnoho možností.\n\nPokud vám vadí, že "
-                                "možnosti navíc odříznu, kontaktujte autora.",
-                                "Příliš mnoho rozdělení", MB_ICONERROR);
+        hlaseni.Pridej({TKodChyby::PrilisMnohoRozdeleni});
         nazvy.resize(MaxRozdeleni);
         volby.PocetRozdeleni = MaxRozdeleni;
     }
@@ -92,25 +118,20 @@ bool NactiRozdeleni(TVolby& volby, TZpravy& zpravy, std::vector<AnsiString>& naz
     return true;
 }
 
-bool NactiKraje(TVolby& volby, TZpravy& zpravy, const AnsiString& soubor) {
+bool NactiKraje(TVolby& volby, THlaseni& hlaseni, const AnsiString& soubor) {
     TIniFile ini(soubor);
-    if (Odmitnuty(zpravy, ini) || OpakujeSeSekce(zpravy, ini)) return false;
+    if (Odmitnuty(hlaseni, ini) || OpakujeSeSekce(hlaseni, ini)) return false;
     const std::vector<AnsiString> sekce = ini.ReadSections();
     int n = static_cast<int>(sekce.size());
-    if (n == 0) {
-        // The division in force stays, with its regions and data.
-        zpravy.MessageBox("Nejde najít soubor s kraji nebo je prázdný.\nMusí být v umístěn tak, jak je "
-                                "uvedeno v 'Rozdel.ini'.\n\nProsím, ukončete program a napravte to.",
-                                "Soubor nenalezen", MB_ICONERROR);
-        return false;
-    }
+    // The division in force stays, with its regions and data.
+    if (n == 0) return hlaseni.Pridej({TKodChyby::ChybiKraje});
     if (n > MaxKraju - 1) {
         // The program stays usable with the first 127 regions.
-        zpravy.MessageBox("V souboru je příliš mnoho kraju.\n\nPokud vám vadí, že kraje navíc odříznu, "
-                                "kontaktujte autora.",
-                                "Příliš mnoho kraju", MB_ICONERROR);
+        hlaseni.Pridej({TKodChyby::PrilisMnohoKraju});
         n = MaxKraju - 1;
     }
+    const std::optional<std::vector<std::int32_t>> pevnych = PevneMandatyKraju(hlaseni, ini, sekce, n);
+    if (!pevnych) return false;
     volby.PocetKraju = n + 1;
     volby.Kraje[0].Vynuluj();
     std::int64_t volicu = 0;
@@ -121,11 +142,9 @@ bool NactiKraje(TVolby& volby, TZpravy& zpravy, const AnsiString& soubor) {
         kraj.Nazev = ini.ReadString(s, AnsiString::Ascii("Nazev"), AnsiString::Ascii("Kraj ") + IntToStr(k));
         kraj.Volicu = ini.ReadInteger(s, AnsiString::Ascii("Volicu"), 1000000);
         kraj.Barva = StrToIntDef(ini.ReadString(s, AnsiString::Ascii("Barva"), AnsiString::Ascii("0x123456")), 12);
+        kraj.PevnychMandatu = (*pevnych)[k - 1];
         volicu += kraj.Volicu;
     }
     volby.Kraje[0].Volicu = volicu;
-    volby.RepublikaUpravena = false;
-    volby.KrajeUpraveny = false;
-    volby.VysledkyPlatne = false;
     return true;
 }

@@ -8,8 +8,9 @@
 // what adding the shares rounds away is no vote at all: where no region has a real rest, the part
 // of the poll that it leaves below 100 goes to every region alike.
 
-#include "platforma/Zpravy.h"
+#include "volby/Chyby.h"
 
+#include <optional>
 #include <vector>
 
 struct TVolby;
@@ -24,8 +25,8 @@ struct TZakladProjekce {
     bool operator==(const TZakladProjekce&) const = default;
 };
 
-// The base of `volby`; false after a message when its regions have no valid votes or shares.
-bool ZakladProjekce(const TVolby& volby, TZpravy& zpravy, TZakladProjekce& zaklad);
+// The base of `volby`; the error when its regions have no valid votes or shares.
+std::optional<TChyba> ZakladProjekce(const TVolby& volby, TZakladProjekce& zaklad);
 
 // Finds the regional shares for national shares `cil` (Sloupcu values summing to 100, the rest
 // last). Allocates only when built; one object serves one thread.
@@ -60,17 +61,14 @@ void ZapisPodilyKraju(TVolby& volby, const double* podily, int sloupcu);
 // Whether a poll's shares, added as the computation adds them, exceed 100 by more than the rounding
 // of shares that type to 100 (10,5 + 22,1 + 28 + 31,8 + 4,4 + 3,2 adds up to 100,00000000000001).
 bool PruzkumPresahujeSto(double soucet);
-// A poll that gives no party a positive share projects nothing: every region would lose all its votes.
+// A poll that gives no party a positive share projects nothing: every region would lose all its
+// votes (TKodChyby::PrazdnyPruzkum).
 bool PruzkumJePrazdny(const std::vector<double>& pruzkum);
-extern const char* const ZpravaPrazdnyPruzkum;
 
 // Projects the national poll `pruzkum` (one share per party of the list, 0 for a party not polled,
 // summing to at most 100) onto the regions of `volby`: the projection becomes the entered shares
-// of every region and the poll those of the whole country; turnouts stay. False after a message
-// when the poll (empty, a share outside 0 to 100, over 100 in total) or the regions cannot be
-// projected; then nothing changed.
-bool PromitniPruzkum(TVolby& volby, TZpravy& zpravy, const std::vector<double>& pruzkum);
-
-// Asks before a projection overwrites shares entered in the regions; true when there are none or
-// the user agreed.
-bool SmiPromitnoutPruzkum(const TVolby& volby, TZpravy& zpravy);
+// of every region and the poll those of the whole country; turnouts stay. It overwrites what was
+// entered in the regions without asking (TOtazka::PromitnoutPruzkum). The error when the poll (empty,
+// a share outside 0 to 100, over 100 in total) or the regions cannot be projected; then nothing
+// changed.
+std::optional<TChyba> PromitniPruzkum(TVolby& volby, const std::vector<double>& pruzkum);

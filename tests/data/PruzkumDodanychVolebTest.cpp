@@ -76,10 +76,12 @@ TEST_P(PruzkumDodanychVoleb, ProjekceDaPruzkumAVlastniPodilyVratiKraje) {
 }
 
 TEST_P(PruzkumDodanychVoleb, ObrovskyVzorekDaJedinyVypocet) {
-    const std::optional<TZadaniSimulace> z =
-        ZadaniSimulace(volby, zpravy, AnsiString::Ascii("200"), TPrahy{5, 10}, 1);
-    ASSERT_TRUE(z) << Zpravy();
-    TZadaniSimulace zadani = *z;
+    TPravidla pravidla;
+    pravidla.Prahy = TPrahy{5, 10};
+    pravidla.Metoda = 1;
+    const std::variant<TZadaniSimulace, TChyba> z = ZadaniSimulace(volby, pravidla);
+    ASSERT_TRUE(std::holds_alternative<TZadaniSimulace>(z));
+    TZadaniSimulace zadani = std::get<TZadaniSimulace>(z);
     zadani.Behu = 200;
     zadani.Respondentu = 1e13;
     auto jednou = std::make_unique<TVolby>(volby);
@@ -123,10 +125,9 @@ TEST_P(PruzkumVoleb2025, ZbytekPruzkumuPripadneKazdemuKraji) {
     auto projekce = std::make_unique<TVolby>(volby);
     std::string chyba;
     ASSERT_TRUE(PromitniPruzkum(*projekce, zpravy, *PrectiPruzkum(*projekce, pripady[0].text, chyba)));
-    projekce->Losovani.Randomize(1);
     const TZakon& zakon = *ZakonPodleNazvu("2021");
-    ASSERT_TRUE(SpoctiVolby(*projekce, zpravy, AnsiString::Ascii("200"),
-                            PrahyPolozek(zakon.MinStrany, zakon.MinKoalice), zakon.Metoda))
+    ASSERT_TRUE(
+        SpoctiVolby(*projekce, zpravy, AnsiString::Ascii("200"), zakon.Pravidla.Prahy, zakon.Pravidla.Metoda))
         << Zpravy();
     std::map<std::string, int> mandaty;
     for (int j = 0; j < projekce->PocetStran; ++j)
@@ -145,12 +146,15 @@ TEST_P(PruzkumVoleb2017, RozptylKrajuNezpusobiOdmitnutiBehu) {
     for (int j = 0; j < volby.PocetStran; ++j)
         if (volby.Strany[j].Zkratka == AnsiString::Ascii("ANO")) pruzkum[j] = 100;
     ASSERT_TRUE(PromitniPruzkum(volby, zpravy, pruzkum)) << Zpravy();
-    std::optional<TZadaniSimulace> zadani =
-        ZadaniSimulace(volby, zpravy, AnsiString::Ascii("200"), TPrahy{5, 10}, 1);
-    ASSERT_TRUE(zadani) << Zpravy();
-    zadani->Behu = 1000;
-    zadani->RozptylKraju = 0.05;
-    const TVysledekSimulace v = Simuluj(volby, *zadani, 1);
+    TPravidla pravidla;
+    pravidla.Prahy = TPrahy{5, 10};
+    pravidla.Metoda = 1;
+    std::variant<TZadaniSimulace, TChyba> z = ZadaniSimulace(volby, pravidla);
+    ASSERT_TRUE(std::holds_alternative<TZadaniSimulace>(z));
+    TZadaniSimulace& zadani = std::get<TZadaniSimulace>(z);
+    zadani.Behu = 1000;
+    zadani.RozptylKraju = 0.05;
+    const TVysledekSimulace v = Simuluj(volby, zadani, 1);
     EXPECT_EQ(v.Nespocteno, 0) << v.Zprava;
 }
 

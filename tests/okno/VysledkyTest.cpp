@@ -13,6 +13,7 @@
 #include "volby/Model.h"
 #include "volby/PaletaStran.h"
 #include "volby/ScitaciMetoda.h"
+#include "volby/Vysledek.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -65,9 +66,9 @@ void OtevriASpocti(TProstredi& p, TForm1& okno, const QString& situace, int meto
     p.dialogy->odpovedi << situace;
     okno.Otevrit1->trigger();
     Vyber(okno.CBMetoda, metoda);
-    if (seed) okno.Volby().Losovani.Randomize(*seed);
+    if (seed) okno.Pracoviste().Zamichej(*seed);
     QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
-    QVERIFY2(okno.Volby().VysledkyPlatne, p.zpravy.zobrazene.empty() ? "" : p.zpravy.zobrazene.front().text.c_str());
+    QVERIFY2((okno.Pracoviste().Vysledek() != nullptr), p.zpravy.zobrazene.empty() ? "" : p.zpravy.zobrazene.front().text.c_str());
 }
 
 QString Dvema(double hodnota, char oddelovac) {
@@ -161,7 +162,8 @@ private slots:
         TForm1& okno = p.Spust();
         const QList<QAction*> polozky = okno.Vysledky1->actions();
         QCOMPARE(polozky,
-                 (QList<QAction*>{okno.Porovnatmetody1, okno.Grafparlamentu1, okno.Exportovatvysledky1}));
+                 (QList<QAction*>{okno.Porovnatmetody1, okno.Grafparlamentu1, okno.Exportovatvysledky1,
+                                   okno.Postupvypoctu1}));
         // Between "Soubor" and "Nápověda".
         const QList<QAction*> menu = okno.menuBar()->actions();
         QCOMPARE(menu.indexOf(okno.Vysledky1->menuAction()), menu.indexOf(okno.Soubor1->menuAction()) + 1);
@@ -178,15 +180,15 @@ private slots:
         QVERIFY(p.dialogy->dotazy.empty());
 
         QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
-        QCOMPARE(povoleno(), 3);
+        QCOMPARE(povoleno(), polozky.size());
         NapisAEnter(okno.EditUcast, "70");
-        QVERIFY(!okno.Volby().VysledkyPlatne);
+        QVERIFY(!(okno.Pracoviste().Vysledek() != nullptr));
         QCOMPARE(povoleno(), 0);
         // A result that came about outside the menu handlers shows when the menu opens.
         okno.BtnSpoctiRepClick();
         QCOMPARE(povoleno(), 0);
         emit okno.Vysledky1->aboutToShow();
-        QCOMPARE(povoleno(), 3);
+        QCOMPARE(povoleno(), polozky.size());
         okno.Novevolby1->trigger();
         QCOMPARE(povoleno(), 0);
     }
@@ -220,8 +222,8 @@ private slots:
         const QStringList predtimKraj = ObsahMrizky(okno.GridKraj);
 
         // Draws after the result must not change what is compared: it starts from the draws of the result.
-        okno.Volby().Losovani.Randomize(static_cast<std::uint32_t>(seed) + 1000);
-        const std::uint32_t stavLosovani = okno.Volby().Losovani.Stav();
+        okno.Pracoviste().Zamichej(static_cast<std::uint32_t>(seed) + 1000);
+        const std::uint32_t stavLosovani = okno.Pracoviste().StavLosovani();
         okno.Porovnatmetody1->trigger();
         auto* dialog = okno.findChild<TDialogPorovnani*>();
         QVERIFY(dialog && dialog->isVisible());
@@ -285,8 +287,8 @@ private slots:
         }
 
         // The result shown, the flag and the generator are as they were.
-        QVERIFY(okno.Volby().VysledkyPlatne);
-        QCOMPARE(okno.Volby().Losovani.Stav(), stavLosovani);
+        QVERIFY((okno.Pracoviste().Vysledek() != nullptr));
+        QCOMPARE(okno.Pracoviste().StavLosovani(), stavLosovani);
         QCOMPARE(ObsahMrizky(okno.GridCelkem), predtimCelkem);
         QCOMPARE(ObsahMrizky(okno.GridKraj), predtimKraj);
         dialog->reject();
@@ -347,7 +349,7 @@ private slots:
         okno.EditMandaty->setText("999");
         Vyber(okno.CBMetoda, 1);
         QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
-        QVERIFY(okno.Volby().VysledkyPlatne);
+        QVERIFY((okno.Pracoviste().Vysledek() != nullptr));
         okno.Grafparlamentu1->trigger();
         auto* dialog = okno.findChild<TDialogGrafu*>();
         QVERIFY(dialog && dialog->isVisible());
@@ -600,13 +602,13 @@ private slots:
         OtevriASpocti(p, okno, "remiza.trk", 1);
         Vyber(okno.CBNazevKraje, 1);
         // Of seats 1, 3 and 5 drawn between the two, only the fifth decides who gets it.
-        QCOMPARE(okno.Volby().PocetLosu, 1);
+        QCOMPARE(okno.Pracoviste().Vysledek()->PocetLosu, 1);
         int oznacenych = 0;
         for (TMrizkaVysledku* mrizka : {okno.GridCelkem, okno.GridKraj})
             for (int j = 0; j < okno.Volby().PocetStran; ++j) {
                 bool losem = false;
-                for (int i = 0; i < okno.Volby().PocetLosu; ++i)
-                    losem = losem || okno.Volby().Losy[i].Strana == j;
+                for (int i = 0; i < okno.Pracoviste().Vysledek()->PocetLosu; ++i)
+                    losem = losem || okno.Pracoviste().Vysledek()->Losy[i].Strana == j;
                 const QString mandaty = QString::number(okno.Volby().Kraje[0].Vysledky[j].Mandaty);
                 QCOMPARE(Bunka(mrizka, j + 1, 2), losem ? mandaty + "*" : mandaty);
                 QCOMPARE(NapovedaBunky(okno, mrizka, j + 1, 2),
@@ -641,8 +643,10 @@ private slots:
         }
 
         // A seat given back by lot is told apart.
-        VymazLosy(okno.Volby());
-        ZapisLos(okno.Volby(), 1, 0, 3, true);
+        // The result is the workbench's own object; the test writes into it what such a draw records.
+        auto* vysledek = const_cast<TVysledek*>(okno.Pracoviste().Vysledek());
+        vysledek->PocetLosu = 0;
+        vysledek->ZapisLos(1, 0, 3, true);
         QCOMPARE(Bunka(okno.GridKraj, 1, 2).right(1), QString("*"));
         QCOMPARE(NapovedaBunky(okno, okno.GridKraj, 1, 2),
                  QString::fromUtf8("Mandát odebrán losem mezi 3 stranami."));
@@ -658,7 +662,7 @@ private slots:
         ZapisSituace(p);
         TForm1& okno = p.Spust();
         OtevriASpocti(p, okno, "tri.trk", 1);
-        QCOMPARE(okno.Volby().PocetLosu, 0);
+        QCOMPARE(okno.Pracoviste().Vysledek()->PocetLosu, 0);
         for (int j = 0; j < okno.Volby().PocetStran; ++j)
             QCOMPARE(Bunka(okno.GridCelkem, j + 1, 2), QString::number(okno.Volby().Kraje[0].Vysledky[j].Mandaty));
     }
