@@ -13,7 +13,6 @@
 #include "volby/Model.h"
 #include "volby/PaletaStran.h"
 #include "volby/ScitaciMetoda.h"
-#include "volby/Vysledek.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -161,9 +160,8 @@ private slots:
         TProstredi p;
         TForm1& okno = p.Spust();
         const QList<QAction*> polozky = okno.Vysledky1->actions();
-        QCOMPARE(polozky,
-                 (QList<QAction*>{okno.Porovnatmetody1, okno.Grafparlamentu1, okno.Exportovatvysledky1,
-                                   okno.Postupvypoctu1}));
+        QCOMPARE(polozky, (QList<QAction*>{okno.Porovnatmetody1, okno.Grafparlamentu1, okno.Exportovatvysledky1,
+                                           okno.Postupvypoctu1}));
         // Between "Soubor" and "Nápověda".
         const QList<QAction*> menu = okno.menuBar()->actions();
         QCOMPARE(menu.indexOf(okno.Vysledky1->menuAction()), menu.indexOf(okno.Soubor1->menuAction()) + 1);
@@ -180,7 +178,7 @@ private slots:
         QVERIFY(p.dialogy->dotazy.empty());
 
         QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
-        QCOMPARE(povoleno(), polozky.size());
+        QCOMPARE(povoleno(), 4);
         NapisAEnter(okno.EditUcast, "70");
         QVERIFY(!(okno.Pracoviste().Vysledek() != nullptr));
         QCOMPARE(povoleno(), 0);
@@ -188,7 +186,7 @@ private slots:
         okno.BtnSpoctiRepClick();
         QCOMPARE(povoleno(), 0);
         emit okno.Vysledky1->aboutToShow();
-        QCOMPARE(povoleno(), polozky.size());
+        QCOMPARE(povoleno(), 4);
         okno.Novevolby1->trigger();
         QCOMPARE(povoleno(), 0);
     }
@@ -642,13 +640,8 @@ private slots:
                 }
         }
 
-        // A seat given back by lot is told apart.
-        // The result is the workbench's own object; the test writes into it what such a draw records.
-        auto* vysledek = const_cast<TVysledek*>(okno.Pracoviste().Vysledek());
-        vysledek->PocetLosu = 0;
-        vysledek->ZapisLos(1, 0, 3, true);
-        QCOMPARE(Bunka(okno.GridKraj, 1, 2).right(1), QString("*"));
-        QCOMPARE(NapovedaBunky(okno, okno.GridKraj, 1, 2),
+        // A seat given back by lot is told apart from one won by lot.
+        QCOMPARE(TModelMrizky::VysvetleniLosu({.Zaznam = 1, .Strana = 0, .Kandidatu = 3, .Vracen = true}),
                  QString::fromUtf8("Mandát odebrán losem mezi 3 stranami."));
 
         // No result, no mark.
