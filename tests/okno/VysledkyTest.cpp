@@ -7,6 +7,7 @@
 #include "okno/DialogPorovnani.h"
 #include "okno/GrafParlamentu.h"
 #include "okno/MrizkaVysledku.h"
+#include "okno/SpolecneGrafu.h"
 #include "platforma/Cisla.h"
 #include "volby/Losy.h"
 #include "volby/Model.h"
@@ -454,6 +455,49 @@ private slots:
         QCOMPARE(xml.count("<ellipse") + xml.count("<circle"), 200);
         QVERIFY(xml.contains(QString::fromUtf8("Většina: 101").toUtf8()));
         dialog->reject();
+    }
+
+    // Two lists' colours closer than the chart tells apart: the larger party keeps its own, the
+    // smaller one's moves, wherever they stand in the list.
+    void vetsiStranaSiPonechaBarvu() {
+        TProstredi p;
+        ZapisSoubor1250("Strany.ini", "[A]\nNazev=Alfa\nBarva=0xC8864A\n[B]\nNazev=Beta\nBarva=0xB05F1F\n"
+                                      "[C]\nNazev=Céčko\n[D]\nNazev=Delta\n");
+        TForm1& okno = p.Spust();
+        okno.GridKraj->NastavRow(1);
+        for (const char* procenta : {"12", "58", "20", "10"})
+            NapisAEnter(okno.EditProc, procenta);
+        QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
+        QVERIFY(okno.Volby().Kraje[0].Vysledky[1].Mandaty > okno.Volby().Kraje[0].Vysledky[0].Mandaty);
+        QVERIFY(okno.Volby().Kraje[0].Vysledky[0].Mandaty > 0);
+        okno.Grafparlamentu1->trigger();
+        const std::vector<TStranaGrafu>& strany = okno.findChild<TDialogGrafu*>()->Graf()->Strany();
+        QCOMPARE(strany[1].Barva, BarvaStrany(0xB05F1F));
+        QVERIFY(strany[0].Barva != BarvaStrany(0xC8864A));
+        QVERIFY(
+            RozdilBarev(strany[0].Barva.red() | strany[0].Barva.green() << 8 | strany[0].Barva.blue() << 16,
+                        0xB05F1F) >= RozlisitelnyRozdil);
+    }
+
+    // The dialogs of the results fit a screen of 1280 × 720, also with the 31 lists of 2017.
+    void dialogyVysledkuSeVejdou() {
+        TProstredi p;
+        std::string strany;
+        for (int j = 0; j < 31; ++j)
+            strany += "[S" + std::to_string(j) + "]\nNazev=Strana " + std::to_string(j) + "\n";
+        ZapisSoubor1250("Strany.ini", strany);
+        TForm1& okno = p.Spust();
+        okno.GridKraj->NastavRow(1);
+        NapisAEnter(okno.EditProc, "30");
+        QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
+        okno.Porovnatmetody1->trigger();
+        auto* porovnani = okno.findChild<TDialogPorovnani*>();
+        QVERIFY(porovnani);
+        OverRozmery(porovnani, {});
+        porovnani->reject();
+        okno.Grafparlamentu1->trigger();
+        auto* graf = okno.findChild<TDialogGrafu*>();
+        OverRozmery(graf, {});
     }
 
     void exportCsvJakoMrizky() {
