@@ -7,7 +7,7 @@
 //
 // BM_SimulaceMnohaStran is the shape in which every run gives seats to another set of parties: the 31
 // lists of 2017 polled at 3.2 % each, 16 seats, thresholds 0, "Imperiali (od r.2021)", one thread.
-// The peak memory is the process's, so run it alone to read it:
+// The peak memory is the process's and only grows, so run it alone, from the fewest runs up:
 //   bench_simulace --benchmark_filter=MnohaStran
 
 #include "ZpravyJadra.h"
@@ -121,7 +121,13 @@ void BM_SimulaceMnohaStran(benchmark::State& stav) {
 
 } // namespace
 
-BENCHMARK(BM_SimulaceMnohaStran)->Arg(10000)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SimulaceMnohaStran)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_Simulace)
     ->ArgNames({"behu", "vlaken", "sledovano"})

@@ -222,7 +222,7 @@ void TForm1::OtevriPostup(const QString& kotva) {
     if (!pracoviste_.PostupVysledku(postup)) return;
     const std::string html = PopisHtml(
         PopisPostupu(volby_, pracoviste_.PravidlaVysledku(), postup, pracoviste_.HraniceVysledku()));
-    Otevri(new TDialogPostupu(html, kotva, *volbaSouboru_, zpravy_, this));
+    Otevri(new TDialogPostupu(html, kotva, *volbaSouboru_, zpravy_, nazevSituace_, this));
 }
 
 void TForm1::MrizkaDoubleClick(TMrizkaVysledku* mrizka, int radek) {

@@ -202,10 +202,10 @@ TEST_F(DodanaData, TextoveSouboryJsouWindows1250SCrLf) {
 // at most 76 characters as the rest of it.
 TEST_F(DodanaData, NapovedaPopisujeNabidkyAPravidla) {
     const std::string napoveda = AnsiString(PrectiBajty(SlozkaDat / "readme.txt")).ToUtf8();
-    for (const char* nazev :
-         {"\"Průzkum...\"", "\"Simulace...\"", "\"Volby do\r\nSněmovny\"", "\"Imperiali (od r.2021)\"",
-          "\"Porovnat metody...\"", "\"Graf parlamentu...\"", "\"Exportovat výsledky...\"", "7/9/11",
-          "10/15/20", "8/11", "minimální vítězné koalice", "neuložili", "uložit, zahodit"})
+    for (const char* nazev : {"\"Průzkum...\"", "\"Simulace...\"", "\"Volby do\r\nSněmovny\"",
+                              "\"Imperiali (od r.2021)\"", "\"Porovnat metody...\"", "\"Graf parlamentu...\"",
+                              "\"Exportovat výsledky...\"", "\"Postup výpočtu...\"", "7/9/11", "10/15/20",
+                              "8/11", "minimální vítězné koalice", "neuložili", "uložit, zahodit"})
         EXPECT_NE(napoveda.find(nazev), std::string::npos) << nazev;
     std::size_t zacatek = 0;
     for (std::size_t konec; (konec = napoveda.find("\r\n", zacatek)) != std::string::npos;
