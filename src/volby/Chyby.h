@@ -58,6 +58,7 @@ enum class TKodChyby {
     PruzkumBezPodiluStran,
     PodilPruzkumuMimoRozsah,  // Strana
     PruzkumNad100,
+    PrazdnyPruzkum,
     ZadneKraje,
     ZadniVoliciPruzkumu,
 };
