@@ -137,7 +137,8 @@ std::int64_t KvotaRepubliky(std::int64_t hlasu, int mandatu) {
     }
     for (int j = 0; j < c.Volby.PocetStran; ++j) {
         prahy.Podil.push_back(v.Kraje[0].Procenta[j]);
-        prahy.Prah.push_back(prahy.Kola.back().Prah(c.Volby.Strany[j]));
+        // An exempt list had no threshold to reach.
+        prahy.Prah.push_back(c.Volby.Strany[j].BezPrahu ? 0.0 : prahy.Kola.back().Prah(c.Volby.Strany[j]));
         prahy.Prosla.push_back(v.Prosla[j]);
     }
     if (v.PrahVKraji) {
