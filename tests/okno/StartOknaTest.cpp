@@ -154,7 +154,8 @@ private slots:
         QCOMPARE(popisky, (QStringList{QString::fromUtf8("&Nové volby"), QString::fromUtf8("&Otevřít..."),
                                        QString::fromUtf8("&Uložit..."), "-",
                                        QString::fromUtf8("Otevřít seznam stran..."),
-                                       QString::fromUtf8("&Volby do Sněmovny"), "-", "&Konec"}));
+                                       QString::fromUtf8("&Volby do Sněmovny"),
+                                       QString::fromUtf8("Volby v &jiných zemích"), "-", "&Konec"}));
         QCOMPARE(okno.Soubor1->title(), QString("&Soubor"));
         QCOMPARE(okno.Npovda1->title(), QString::fromUtf8("&Nápověda"));
         QCOMPARE(okno.Napovednytext1->text(), QString::fromUtf8("&Nápovědný text..."));
