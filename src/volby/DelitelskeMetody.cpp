@@ -1,5 +1,6 @@
 #include "volby/DelitelskeMetody.h"
 
+#include "platforma/Rozsirene.h"
 #include "volby/ChybyVypoctu.h"
 #include "volby/VyberStrany.h"
 
@@ -19,7 +20,7 @@ bool TDelitelskyMotor::SpoctiKraj(TVolby& volby, TKraj& kraj, TZpravy& zpravy) c
     // exact comparison of the kept values.
     double podil[MaxStran];
     for (int j = 0; j < volby.PocetStran; ++j) {
-        podil[j] = static_cast<double>(static_cast<long double>(vysledky[j].Procenta) / Delitel(0));
+        podil[j] = static_cast<double>(static_cast<TRozsirene>(vysledky[j].Procenta) / Delitel(0));
         vysledky[j].Mandaty = 0;
     }
     for (int kolo = 0; kolo < kraj.Mandatu; ++kolo) {
@@ -30,7 +31,7 @@ bool TDelitelskyMotor::SpoctiKraj(TVolby& volby, TKraj& kraj, TZpravy& zpravy) c
         if (!vyber.Nalezena()) return ChybaProgramu(zpravy, "Chyba při počítání maxima.");
         const int b = vyber.Vitez(volby, kraj.Cislo, false, kraj.Mandatu - kolo);
         ++vysledky[b].Mandaty;
-        podil[b] = static_cast<double>(static_cast<long double>(vysledky[b].Procenta) /
+        podil[b] = static_cast<double>(static_cast<TRozsirene>(vysledky[b].Procenta) /
                                        Delitel(vysledky[b].Mandaty));
     }
     return true;

@@ -1,5 +1,6 @@
 #include "volby/KvotoveMetody.h"
 
+#include "platforma/Rozsirene.h"
 #include "volby/ChybyVypoctu.h"
 #include "volby/VyberStrany.h"
 
@@ -51,8 +52,8 @@ bool TKvotovyMotor::SpoctiKraj(TVolby& volby, TKraj& kraj, TZpravy& zpravy, TZby
     for (int j = 0; j < volby.PocetStran; ++j)
         if (volby.Strany[j].Prosla)
             procentPostupujicich =
-                static_cast<double>(static_cast<long double>(vysledky[j].Procenta) + procentPostupujicich);
-    const double presnaKvota = static_cast<double>(static_cast<long double>(kraj.Hlasu) *
+                static_cast<double>(static_cast<TRozsirene>(vysledky[j].Procenta) + procentPostupujicich);
+    const double presnaKvota = static_cast<double>(static_cast<TRozsirene>(kraj.Hlasu) *
                                                    procentPostupujicich / (kraj.Mandatu + PlusMandatu));
     const std::int64_t kvota = ZaokrouhliKvotu(presnaKvota);
     if (kvota <= 0)

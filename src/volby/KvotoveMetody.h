@@ -4,6 +4,7 @@
 // then by the largest remainders. The quota methods differ only in PlusMandatu, added to the seat
 // count in both quotas.
 
+#include "platforma/Rozsirene.h"
 #include "platforma/Zpravy.h"
 #include "volby/Model.h"
 
@@ -32,7 +33,7 @@ private:
 // A list's votes in a region in hundredths of a vote, as the quota methods count them: the region's
 // votes times the list's percentage.
 inline std::int64_t SetinyHlasu(const TKraj& kraj, int strana) {
-    return static_cast<std::int64_t>(static_cast<long double>(kraj.Hlasu) * kraj.Vysledky[strana].Procenta);
+    return static_cast<std::int64_t>(static_cast<TRozsirene>(kraj.Hlasu) * kraj.Vysledky[strana].Procenta);
 }
 
 // The quota rounded to the nearest integer, an exact half going down (12512.5 gives 12512).

@@ -1,5 +1,6 @@
 #include "volby/Pruzkum.h"
 
+#include "platforma/Rozsirene.h"
 #include "volby/ChybyVypoctu.h"
 #include "volby/Model.h"
 #include "volby/Vypocet.h"
@@ -26,7 +27,7 @@ bool ZakladProjekce(const TVolby& volby, TZpravy& zpravy, TZakladProjekce& zakla
     const int sloupcu = zaklad.Sloupcu;
     zaklad.Vahy.assign(zaklad.Kraju, 0.0);
     zaklad.Podily.assign(static_cast<std::size_t>(zaklad.Kraju) * sloupcu, 0.0);
-    long double hlasu = 0;
+    TRozsirene hlasu = 0;
     for (int k = 1; k < volby.PocetKraju; ++k) {
         TKraj kraj = volby.Kraje[k];
         kraj.SpoctiProcenta(volby.PocetStran);
@@ -35,7 +36,7 @@ bool ZakladProjekce(const TVolby& volby, TZpravy& zpravy, TZakladProjekce& zakla
             return SpatnyVstup(zpravy, "Z účasti a počtu voličů kraje " + OznaceniKraje(kraj) +
                                            " nevychází platný počet hlasů.");
         double* radek = &zaklad.Podily[static_cast<std::size_t>(k - 1) * sloupcu];
-        long double soucet = 0;
+        TRozsirene soucet = 0;
         for (int j = 0; j < volby.PocetStran; ++j) {
             radek[j] = kraj.Vysledky[j].Procenta;
             if (!(radek[j] >= 0.0 && radek[j] <= 100.0))
@@ -44,7 +45,7 @@ bool ZakladProjekce(const TVolby& volby, TZpravy& zpravy, TZakladProjekce& zakla
                                                " mimo rozsah 0 až 100 %. Opravte zadaná procenta.");
             soucet += radek[j];
         }
-        radek[sloupcu - 1] = static_cast<double>(std::max(0.0L, 100.0L - soucet));
+        radek[sloupcu - 1] = static_cast<double>(std::max(TRozsirene(0.0), TRozsirene(100.0) - soucet));
         zaklad.Vahy[k - 1] = *hlasuKraje;
         hlasu += *hlasuKraje;
     }
@@ -55,7 +56,7 @@ bool ZakladProjekce(const TVolby& volby, TZpravy& zpravy, TZakladProjekce& zakla
         double soucet = 0.0;
         for (int k = 0; k < zaklad.Kraju; ++k)
             soucet =
-                static_cast<double>(soucet + static_cast<long double>(zaklad.Vahy[k]) *
+                static_cast<double>(soucet + static_cast<TRozsirene>(zaklad.Vahy[k]) *
                                                  zaklad.Podily[static_cast<std::size_t>(k) * sloupcu + j]);
         zaklad.Celostatni[j] = static_cast<double>(soucet / hlasu);
     }

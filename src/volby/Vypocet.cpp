@@ -1,6 +1,7 @@
 #include "volby/Vypocet.h"
 
 #include "platforma/Cisla.h"
+#include "platforma/Rozsirene.h"
 #include "volby/ChybyVypoctu.h"
 #include "volby/Losy.h"
 #include "volby/Model.h"
@@ -117,7 +118,7 @@ bool PridelMandatyKrajum(TVolby& volby, TZpravy& zpravy, int mandatu, std::int64
                                ") potřebuje alespoň " + std::to_string(MinimumMandatuKraje * kraju) +
                                " poslanců. Zvyšte počet poslanců, nebo zvolte rozdělení s menším počtem "
                                "krajů.");
-    const auto kvota = static_cast<std::int64_t>(static_cast<long double>(hlasu) / mandatu);
+    const auto kvota = static_cast<std::int64_t>(static_cast<TRozsirene>(hlasu) / mandatu);
     std::int64_t zbytky[MaxKraju];
     return RozdelMandatyKrajum(volby, zpravy, mandatu, kvota, zbytky) &&
            DoplnMinimumKraju(volby, zpravy, kvota, zbytky);
@@ -128,9 +129,9 @@ void SpoctiCelostatniProcenta(TVolby& volby, std::int64_t hlasu) {
     for (int j = 0; j < volby.PocetStran; ++j) {
         double soucet = 0.0;
         for (int k = 1; k < volby.PocetKraju; ++k)
-            soucet = static_cast<double>(soucet + static_cast<long double>(volby.Kraje[k].Hlasu) *
+            soucet = static_cast<double>(soucet + static_cast<TRozsirene>(volby.Kraje[k].Hlasu) *
                                                       volby.Kraje[k].Vysledky[j].Procenta);
-        volby.Kraje[0].Vysledky[j].Procenta = static_cast<double>(soucet / static_cast<long double>(hlasu));
+        volby.Kraje[0].Vysledky[j].Procenta = static_cast<double>(soucet / static_cast<TRozsirene>(hlasu));
     }
 }
 
@@ -157,8 +158,8 @@ void UrciPostupujici(TVolby& volby, TPrahy prahy) {
 std::optional<std::int32_t> HlasuKraje(const TKraj& kraj) {
     // 0.01 × turnout first: the extended 0.01 lies a little below 0.01, so many turnouts give one
     // vote fewer than the exact percentage.
-    const long double hlasu = 0.01L * kraj.Ucast * kraj.Volicu;
-    if (!(hlasu >= 0.0L && hlasu < 2147483648.0L)) return std::nullopt;
+    const TRozsirene hlasu = RozsirenaSetina * kraj.Ucast * kraj.Volicu;
+    if (!(hlasu >= 0.0 && hlasu < 2147483648.0)) return std::nullopt;
     return static_cast<std::int32_t>(hlasu);
 }
 
@@ -199,7 +200,7 @@ bool SpoctiVolby(TVolby& volby, TZpravy& zpravy, const AnsiString& textMandatu, 
     if (!SpoctiHlasyKraju(volby, zpravy, hlasu)) return false;
 
     if (volby.Kraje[0].Volicu <= 0) return SpatnyVstup(zpravy, "Kraje nemají žádné voliče, volby nelze spočítat.");
-    volby.Kraje[0].Ucast = static_cast<double>(static_cast<long double>(100 * hlasu) / volby.Kraje[0].Volicu);
+    volby.Kraje[0].Ucast = static_cast<double>(static_cast<TRozsirene>(100 * hlasu) / volby.Kraje[0].Volicu);
 
     if (hlasu < mandatu)
         return SpatnyVstup(zpravy, "Odevzdaných hlasů (" + std::to_string(hlasu) + ") je méně než poslanců (" +
