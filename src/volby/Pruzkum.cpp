@@ -35,17 +35,17 @@ std::optional<TChyba> ZakladProjekce(const TVolby& volby, TZakladProjekce& zakla
     const int sloupcu = zaklad.Sloupcu;
     zaklad.Vahy.assign(zaklad.Kraju, 0.0);
     zaklad.Podily.assign(static_cast<std::size_t>(zaklad.Kraju) * sloupcu, 0.0);
-    long double hlasu = 0;
+    TRozsirene hlasu = 0;
     for (int k = 1; k < volby.PocetKraju; ++k) {
         double* radek = &zaklad.Podily[static_cast<std::size_t>(k - 1) * sloupcu];
         std::int32_t hlasuKraje = 0;
         if (auto chyba = ProcentaAHlasyKraje(volby, k, radek, hlasuKraje)) return chyba;
-        long double soucet = 0;
+        TRozsirene soucet = 0;
         for (int j = 0; j < volby.PocetStran; ++j)
             soucet += radek[j];
         // Shares that add up to 100 leave a rest of a few units of the last place, or none, as
         // they happen to round; such a rest is not a vote for anyone.
-        const long double zbytek = 100.0L - soucet;
+        const TRozsirene zbytek = TRozsirene(100.0) - soucet;
         radek[sloupcu - 1] =
             zbytek > volby.PocetStran * ZaokrouhleniScitani ? static_cast<double>(zbytek) : 0.0;
         zaklad.Vahy[k - 1] = hlasuKraje;

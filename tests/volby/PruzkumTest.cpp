@@ -182,9 +182,9 @@ TEST_F(Projekce, ZbytekZeZaokrouhleniNeniHlasem) {
     // 0,1 + 33,3 + 66,6 adds up to a few units of the last place below 100 in one region, to 100
     // in the other.
     NastavKraje(volby, {{1000, 60, {0.1, 33.3, 66.6}}, {1000, 60, {50, 25, 25}}});
-    const long double zbytek = 100.0L - (static_cast<long double>(0.1) + 33.3 + 66.6);
-    ASSERT_GT(zbytek, 0.0L) << "the case needs a rounding rest";
-    ASSERT_LT(zbytek, 1e-13L);
+    const double zbytek = static_cast<double>(TRozsirene(100.0) - (TRozsirene(0.1) + 33.3 + 66.6));
+    ASSERT_GT(zbytek, 0.0) << "the case needs a rounding rest";
+    ASSERT_LT(zbytek, 1e-13);
     for (const double soucetPruzkumu : {92.5, 70.0}) {
         auto kopie = std::make_unique<TVolby>(volby);
         ASSERT_TRUE(
