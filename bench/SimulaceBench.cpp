@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <sys/resource.h>
 #include <thread>
@@ -34,7 +35,7 @@ const TCeskeVolby& CeskeVolby() {
         TCeskeVolby c;
         std::filesystem::current_path(TARNIK_DATA);
         c.soubor = std::filesystem::exists("Volby2025.trk") ? "Volby2025.trk" : "Volby2017.trk";
-        TZpravyNaStderr zpravy;
+        TZpravyNaStderr zpravy(std::cerr);
         std::vector<AnsiString> rozdeleni;
         TNastaveniSituace nastaveni;
         TVolby& v = *c.volby;

@@ -19,17 +19,39 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <memory>
 #include <sstream>
 
-int SpustCli(const TArgumentyCli& a, std::ostream& out) {
+int TarnikCli(const std::vector<std::string>& slova, std::ostream& out, std::ostream& chyby) {
+    std::string chyba;
+    const auto argumenty = RozeberArgumenty(slova, chyba);
+    if (!argumenty) {
+        chyby << "tarnik-cli: " << chyba << "\n\n" << Pouziti();
+        return KodChybaPouziti;
+    }
+    if (argumenty->napoveda) {
+        out << Pouziti();
+        return KodSpocteno;
+    }
+    return SpustCli(*argumenty, out, chyby);
+}
+
+int VypisVysledekSimulace(const TVysledekSimulace& vysledek, TFormatVystupu format, std::ostream& out,
+                          std::ostream& chyby) {
+    if (vysledek.Nespocteno > 0)
+        chyby << "Výpočet odmítl " << vysledek.Nespocteno << " z " << vysledek.Behu
+              << " běhů, první zpráva: " << vysledek.Zprava << '\n';
+    VypisSimulace(out, format, vysledek, OddelovacZLocale(""));
+    return KodSpocteno;
+}
+
+int SpustCli(const TArgumentyCli& a, std::ostream& out, std::ostream& chyby, const TKrokSimulace& simulace) {
     std::string situace = a.situace;
     if (!a.slozka.empty()) {
         std::error_code chyba;
         std::filesystem::current_path(a.slozka, chyba);
         if (chyba) {
-            std::cerr << "Nelze přejít do složky " << a.slozka << ": " << chyba.message() << '\n';
+            chyby << "Nelze přejít do složky " << a.slozka << ": " << chyba.message() << '\n';
             return KodChybaPouziti;
         }
     } else {
@@ -42,7 +64,7 @@ int SpustCli(const TArgumentyCli& a, std::ostream& out) {
     // tarnik-cli's one election, from start-up to exit, as the window's.
     auto volbyProgramu = std::make_unique<TVolby>();
     TVolby& volby = *volbyProgramu;
-    TZpravyNaStderr zpravy;
+    TZpravyNaStderr zpravy(chyby);
     std::vector<AnsiString> rozdeleni;
     if (!NactiStrany(volby, zpravy, AnsiString::Ascii(VychoziStrany)) || !NactiRozdeleni(volby, zpravy, rozdeleni) ||
         !NactiKraje(volby, zpravy, volby.SouboryRozdeleni[0]))
@@ -80,13 +102,13 @@ int SpustCli(const TArgumentyCli& a, std::ostream& out) {
         std::ostringstream text;
         text << soubor.rdbuf();
         if (!soubor) {
-            std::cerr << "tarnik-cli: Soubor průzkumu " << *a.pruzkum << " nelze přečíst.\n";
+            chyby << "tarnik-cli: Soubor průzkumu " << *a.pruzkum << " nelze přečíst.\n";
             return KodChybaPouziti;
         }
         std::string chyba;
         const auto pruzkum = PrectiPruzkum(volby, text.str(), chyba);
         if (!pruzkum) {
-            std::cerr << "tarnik-cli: " << *a.pruzkum << ": " << chyba << '\n';
+            chyby << "tarnik-cli: " << *a.pruzkum << ": " << chyba << '\n';
             return KodChybaPouziti;
         }
         if (!PromitniPruzkum(volby, zpravy, *pruzkum)) return KodOdmitnuto;
@@ -94,7 +116,6 @@ int SpustCli(const TArgumentyCli& a, std::ostream& out) {
 
     const std::uint32_t seed = a.seed.value_or(static_cast<std::uint32_t>(std::time(nullptr)));
     const std::optional<TPrahy> prahy = PrahyPolozek(nastaveni.MinStrany, nastaveni.MinKoalice);
-    const char oddelovac = OddelovacZLocale("");
     if (a.simulace) {
         std::optional<TZadaniSimulace> zadani =
             ZadaniSimulace(volby, zpravy, nastaveni.Poslancu, prahy, metoda);
@@ -103,14 +124,10 @@ int SpustCli(const TArgumentyCli& a, std::ostream& out) {
         zadani->Respondentu = a.respondentu.value_or(zadani->Respondentu);
         zadani->Seminko = seed;
         zadani->RozptylKraju = a.rozptylKraju.value_or(0) / 100;
-        const TVysledekSimulace simulace = Simuluj(volby, *zadani, a.vlaken);
-        if (simulace.Nespocteno > 0)
-            std::cerr << "Výpočet odmítl " << simulace.Nespocteno << " z " << simulace.Behu
-                      << " běhů, první zpráva: " << simulace.Zprava << '\n';
-        VypisSimulace(out, a.format, simulace, oddelovac);
-        return KodSpocteno;
+        if (simulace) return simulace(volby, *zadani);
+        return VypisVysledekSimulace(Simuluj(volby, *zadani, a.vlaken), a.format, out, chyby);
     }
-    TVysledekCli vysledek{metoda, oddelovac, nastaveni.NazevRozdeleni, {}};
+    TVysledekCli vysledek{metoda, OddelovacZLocale(""), nastaveni.NazevRozdeleni, {}};
     volby.Losovani.Randomize(seed);
     if (a.porovnat) vysledek.porovnani = PorovnejMetody(volby, nastaveni.Poslancu, prahy);
     if (!SpoctiVolby(volby, zpravy, nastaveni.Poslancu, prahy, metoda)) return KodOdmitnuto;

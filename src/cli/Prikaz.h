@@ -3,9 +3,31 @@
 
 #include "cli/Argumenty.h"
 
+#include <functional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 enum : int { KodSpocteno = 0, KodOdmitnuto = 1, KodChybaPouziti = 2 };
 
-// Prints the result to `out` and every message box to stderr; returns the exit status.
-int SpustCli(const TArgumentyCli& argumenty, std::ostream& out);
+struct TVolby;
+struct TZadaniSimulace;
+struct TVysledekSimulace;
+
+// What --simulace does once the simulation is set up (`zaklad` after any poll; the seats, thresholds
+// and method as for "Spočti!", the runs, respondents, scatter and seed of the command line): runs it
+// and prints its summary. Returns the exit status.
+using TKrokSimulace = std::function<int(const TVolby& zaklad, const TZadaniSimulace& zadani)>;
+
+// The whole of tarnik-cli: its command line, --help, a wrong command line, or SpustCli.
+int TarnikCli(const std::vector<std::string>& slova, std::ostream& out, std::ostream& chyby);
+
+// Prints the result to `out` and every message box to `chyby`; returns the exit status. The
+// simulation runs on the threads of --vlaken unless `simulace` runs it otherwise.
+int SpustCli(const TArgumentyCli& argumenty, std::ostream& out, std::ostream& chyby,
+             const TKrokSimulace& simulace = {});
+
+// The summary of a simulation as --simulace prints it, after a line on `chyby` when the computation
+// refused some runs; returns the exit status.
+int VypisVysledekSimulace(const TVysledekSimulace& vysledek, TFormatVystupu format, std::ostream& out,
+                          std::ostream& chyby);

@@ -14,8 +14,11 @@ constexpr int MaxStran = 128;
 constexpr int MaxKraju = 128; // the whole country and at most 127 regions
 constexpr int MaxRozdeleni = 64;
 
-// The computation relies on the 80-bit extended format with a 64-bit significand.
+// The computation relies on the 80-bit extended format with a 64-bit significand. Only the WebAssembly
+// build may go without it for now, and knows that its results can differ in rare cases.
+#if !(defined(__EMSCRIPTEN__) && defined(TARNIK_WASM_BEZ_X87))
 static_assert(std::numeric_limits<long double>::digits == 64, "long double must have a 64-bit significand");
+#endif
 
 struct TStrana {
     AnsiString Nazev;
