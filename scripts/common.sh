@@ -10,6 +10,10 @@ BALICKY=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark
 # The Windows build of the core and tarnik-cli (scripts/test-windows): the mingw-w64 compiler,
 # GoogleTest's source to compile with it, and Wine to run what it builds.
 BALICKY_WINDOWS=(g++-mingw-w64-x86-64-posix googletest wine wine64)
+# The WebAssembly build of the core (scripts/wasm): Emscripten, which brings clang, lld, binaryen and
+# Node; Emscripten rather than clang's own wasm32 C++ library, because the core catches exceptions and
+# works on files, which Emscripten's runtime supports (in memory, in a browser too).
+BALICKY_WASM=(emscripten)
 # The Debian package (scripts/balicek): icons drawn from the SVG, and the checkers of its files.
 BALICKY_BALICEK=(librsvg2-bin dpkg-dev fakeroot lintian desktop-file-utils appstream)
 

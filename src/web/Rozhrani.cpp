@@ -1,0 +1,95 @@
+#include "web/Rozhrani.h"
+
+#include "cli/Prikaz.h"
+#include "volby/ScitaciMetoda.h"
+#include "volby/Simulace.h"
+#include "volby/Zakony.h"
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <limits>
+#include <optional>
+#include <sstream>
+
+namespace {
+
+// tarnik-cli with the simulation of --simulace run by `simulace`, which gets the output streams.
+// A command line without --simulace and a seed is refused: blocks of a simulation whose seed each
+// worker took from its clock would not add up.
+TVysledekPrikazu SBloky(const std::vector<std::string>& slova,
+                        const std::function<int(const TVolby&, const TZadaniSimulace&, const TArgumentyCli&,
+                                                std::ostream&, std::ostream&)>& simulace) {
+    std::ostringstream out, chyby;
+    std::string chyba;
+    const std::optional<TArgumentyCli> a = RozeberArgumenty(slova, chyba);
+    if (!a) return Cli(slova);
+    if (!a->simulace || !a->seed) {
+        chyby << "tarnik-cli: Simulace po blocích potřebuje volby --simulace a --seminko.\n";
+        return {KodChybaPouziti, "", chyby.str()};
+    }
+    const int kod = SpustCli(*a, out, chyby, [&](const TVolby& zaklad, const TZadaniSimulace& zadani) {
+        return simulace(zaklad, zadani, *a, out, chyby);
+    });
+    return {kod, out.str(), chyby.str()};
+}
+
+} // namespace
+
+std::string Nabidky() {
+    using Json = nlohmann::ordered_json;
+    Json metody = Json::array(), minStrany = Json::array(), minKoalice = Json::array(),
+         pravidla = Json::array();
+    for (const TScitaciMetoda& m : Metody)
+        metody.push_back({{"klic", m.Klic}, {"nazev", m.Nazev}});
+    for (int i = 0; i < PocetPolozekMinimaKoalice; ++i) {
+        if (i < PocetPolozekMinima) minStrany.push_back(PolozkyMinima[i].Text);
+        minKoalice.push_back(PolozkyMinima[i].Text);
+    }
+    for (const TZakon& z : Zakony)
+        pravidla.push_back({{"nazev", z.Nazev},
+                            {"prvni_volby", z.PrvniVolby},
+                            {"metoda", Metody[z.Metoda].Klic},
+                            {"min_strany", PolozkyMinima[z.MinStrany].Text},
+                            {"min_koalice", PolozkyMinima[z.MinKoalice].Text}});
+    return Json{
+        {"metody", metody}, {"min_strany", minStrany}, {"min_koalice", minKoalice}, {"pravidla", pravidla}}
+        .dump();
+}
+
+bool AritmetikaX87() {
+    return std::numeric_limits<long double>::digits == 64;
+}
+
+TVysledekPrikazu Cli(const std::vector<std::string>& slova) {
+    std::ostringstream out, chyby;
+    const int kod = TarnikCli(slova, out, chyby);
+    return {kod, out.str(), chyby.str()};
+}
+
+TVysledekPrikazu SimulujBlok(const std::vector<std::string>& slova, std::int64_t od, std::int64_t po) {
+    return SBloky(slova, [&](const TVolby& zaklad, const TZadaniSimulace& zadani, const TArgumentyCli&,
+                             std::ostream& out, std::ostream& chyby) {
+        if (od < 0 || po < od || po > zadani.Behu) {
+            chyby << "tarnik-cli: Běhy od " << od << " do " << po << " nejsou v simulaci " << zadani.Behu
+                  << " běhů.\n";
+            return static_cast<int>(KodChybaPouziti);
+        }
+        out << ZapisBlok(SimulujBehy(zaklad, zadani, od, po), od);
+        return static_cast<int>(KodSpocteno);
+    });
+}
+
+TVysledekPrikazu SouhrnSimulace(const std::vector<std::string>& slova,
+                                const std::vector<std::string>& bloky) {
+    return SBloky(slova, [&](const TVolby& zaklad, const TZadaniSimulace& zadani, const TArgumentyCli& a,
+                             std::ostream& out, std::ostream& chyby) {
+        std::string chyba;
+        const std::optional<TVysledekSimulace> vysledek = SlozBloky(zaklad, zadani, bloky, chyba);
+        if (!vysledek) {
+            chyby << "tarnik-cli: " << chyba << '\n';
+            return static_cast<int>(KodChybaPouziti);
+        }
+        return VypisVysledekSimulace(*vysledek, a.format, out, chyby);
+    });
+}

@@ -1,0 +1,113 @@
+// The functions the WebAssembly module exports, run natively on a small data folder: they answer
+// exactly as the tarnik-cli program, and a simulation added up from blocks prints what the whole one
+// prints.
+
+#include "web/Rozhrani.h"
+#include "podpora/Proces.h"
+#include "podpora/Soubory.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+std::string Spojene(const std::vector<std::string>& slova) {
+    std::string text;
+    for (const std::string& s : slova)
+        text += (text.empty() ? "" : " ") + s;
+    return text;
+}
+
+class Rozhrani : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ZapisSoubor1250("Strany.ini", "[A]\n[B]\n[C]\nKoalice=2\n[D]\n");
+        ZapisSoubor1250("Rozdel.ini", "[Dva kraje]\nSoubor=.\\Kraje.ini\n");
+        ZapisSoubor1250("Kraje.ini", "[1]\nNazev=Sever\nVolicu=40000\n[2]\nNazev=Jih\nVolicu=60000\n");
+        ZapisSoubor1250("sit.trk",
+                        "[Rozdeleni]\nNazev=Dva kraje\nPoslancu=20\n"
+                        "[1]\nUcast=60\n0=40\n1=30\n2=8\n3=6\n[2]\nUcast=55\n0=30\n1=35\n2=11\n3=5\n");
+    }
+
+    // The program as a user starts it, with a user's data folder of its own that holds nothing.
+    TBehProgramu Program(const std::vector<std::string>& slova) {
+        return SpustProgram("XDG_DATA_HOME='" + (slozka.Cesta() / "xdg").string() + "' LC_ALL=C " +
+                                TARNIK_CLI,
+                            Spojene(slova));
+    }
+
+    DocasnaSlozka slozka;
+};
+
+TEST_F(Rozhrani, CliOdpovidaJakoProgram) {
+    const std::vector<std::vector<std::string>> prikazy = {
+        {"-m", "hare", "-s", "1", "-f", "json", "sit.trk"},
+        {"--porovnat", "-s", "1", "sit.trk"},
+        {"--mandaty", "7", "sit.trk"},
+        {"--simulace", "50", "-s", "2", "-f", "csv", "sit.trk"},
+        {"neni.trk"},
+        {"-m"},
+        {"--help"},
+    };
+    for (const auto& slova : prikazy) {
+        SCOPED_TRACE(Spojene(slova));
+        const TVysledekPrikazu v = Cli(slova);
+        const TBehProgramu beh = Program(slova);
+        EXPECT_EQ(v.Kod, beh.kod);
+        EXPECT_EQ(v.Vystup, beh.vystup);
+        EXPECT_EQ(v.Chyby, beh.chyby);
+    }
+}
+
+TEST_F(Rozhrani, BlokySimulaceDajiSouhrnCeleSimulace) {
+    for (const char* format : {"json", "text"}) {
+        SCOPED_TRACE(format);
+        const std::vector<std::string> slova = {"--simulace", "300", "--seminko", "5",      "--rozptyl-kraju",
+                                                "10",         "-f",  format,      "sit.trk"};
+        std::vector<std::string> bloky;
+        for (const auto& [od, po] : {std::pair{100, 300}, std::pair{0, 100}}) {
+            const TVysledekPrikazu blok = SimulujBlok(slova, od, po);
+            ASSERT_EQ(blok.Kod, 0) << blok.Chyby;
+            EXPECT_EQ(blok.Chyby, "");
+            bloky.push_back(blok.Vystup);
+        }
+        const TVysledekPrikazu souhrn = SouhrnSimulace(slova, bloky);
+        const TVysledekPrikazu cela = Cli(slova);
+        ASSERT_EQ(cela.Kod, 0) << cela.Chyby;
+        EXPECT_EQ(souhrn.Kod, cela.Kod);
+        EXPECT_EQ(souhrn.Vystup, cela.Vystup);
+        EXPECT_EQ(souhrn.Chyby, cela.Chyby);
+    }
+}
+
+TEST_F(Rozhrani, BlokBezSimulaceSeSeminkemNeboMimoBehyOdmitne) {
+    struct TPripad {
+        std::vector<std::string> slova;
+        std::int64_t od, po;
+        std::string chyby;
+    };
+    const std::string bezSeminka =
+        "tarnik-cli: Simulace po blocích potřebuje volby --simulace a --seminko.\n";
+    const std::vector<TPripad> pripady = {
+        {{"--simulace", "100", "sit.trk"}, 0, 10, bezSeminka},
+        {{"-s", "1", "sit.trk"}, 0, 10, bezSeminka},
+        {{"--simulace", "100", "-s", "1", "sit.trk"},
+         90,
+         101,
+         "tarnik-cli: Běhy od 90 do 101 nejsou v simulaci 100 běhů.\n"},
+        {{"--simulace", "100", "-s", "1", "sit.trk"},
+         10,
+         5,
+         "tarnik-cli: Běhy od 10 do 5 nejsou v simulaci 100 běhů.\n"},
+    };
+    for (const TPripad& p : pripady) {
+        SCOPED_TRACE(Spojene(p.slova));
+        const TVysledekPrikazu v = SimulujBlok(p.slova, p.od, p.po);
+        EXPECT_EQ(v.Kod, 2);
+        EXPECT_EQ(v.Vystup, "");
+        EXPECT_EQ(v.Chyby, p.chyby);
+    }
+}
+
+} // namespace
