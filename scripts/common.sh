@@ -10,6 +10,10 @@ BALICKY=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark
 # The Windows build of the core and tarnik-cli (scripts/test-windows): the mingw-w64 compiler,
 # GoogleTest's source to compile with it, and Wine to run what it builds.
 BALICKY_WINDOWS=(g++-mingw-w64-x86-64-posix googletest wine wine64)
+# The ARM64 build of the core and tarnik-cli (scripts/test-arm64): the cross compiler, GoogleTest's
+# source to compile with it, qemu-user to run what it builds, and the ARM64 C and C++ libraries it
+# runs with (with their iconv modules), installed beside the build machine's.
+BALICKY_ARM64=(g++-aarch64-linux-gnu googletest qemu-user libc6:arm64 libstdc++6:arm64)
 # The WebAssembly build of the core (scripts/wasm): Emscripten, which brings clang, lld, binaryen and
 # Node; Emscripten rather than clang's own wasm32 C++ library, because the core catches exceptions and
 # works on files, which Emscripten's runtime supports (in memory, in a browser too).
@@ -17,23 +21,30 @@ BALICKY_WASM=(emscripten)
 # The Debian package (scripts/balicek): icons drawn from the SVG, and the checkers of its files.
 BALICKY_BALICEK=(librsvg2-bin dpkg-dev fakeroot lintian desktop-file-utils appstream)
 
-# Installs BALICKY and the packages given as arguments, where missing.
+# The browser edition (scripts/web, scripts/test-web): Chromium for its tests. Node and npm come
+# from Debian where the machine has none (a newer Node installed otherwise is kept).
+BALICKY_WEB=(chromium)
+
+# Installs BALICKY and the packages given as arguments, where missing; a package of another
+# architecture (libc6:arm64) adds that architecture to dpkg first.
 nainstaluj_chybejici() {
-    local chybi=()
+    local chybi=() sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    for b in "$@"; do
+        if [[ "$b" == *:* ]] && ! dpkg --print-foreign-architectures | grep -qx "${b#*:}"; then
+            $sudo dpkg --add-architecture "${b#*:}"
+        fi
+    done
     for b in "${BALICKY[@]}" "$@"; do
         dpkg-query -W -f='${Status}' "$b" 2>/dev/null | grep -q 'install ok installed' || chybi+=("$b")
     done
     if ((${#chybi[@]})); then
         echo "Instaluji: ${chybi[*]}"
-        local sudo=""
-        [ "$(id -u)" -eq 0 ] || sudo="sudo"
         $sudo apt-get update -qq
         DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${chybi[@]}" >/dev/null
     fi
     # The Czech locale lets the tests check the decimal separator taken from LC_NUMERIC.
     if ! locale -a 2>/dev/null | grep -qi '^cs_CZ\.utf-\?8$'; then
-        local sudo=""
-        [ "$(id -u)" -eq 0 ] || sudo="sudo"
         $sudo localedef -i cs_CZ -f UTF-8 cs_CZ.UTF-8 || echo "Varování: nelze vytvořit locale cs_CZ.UTF-8"
     fi
 }
@@ -51,4 +62,19 @@ sestav() {
     done
     cmake -S "$KOREN" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${volby[@]}"
     cmake --build "$BUILD_DIR" -j"$(nproc)" "${cile[@]}"
+}
+
+# Node and npm for the browser edition where the machine has none, then web/'s packages exactly as
+# its lock file gives them (npm's registry only), again whenever the lock file changes.
+priprav_web() {
+    if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+        local sudo=""
+        [ "$(id -u)" -eq 0 ] || sudo="sudo"
+        $sudo apt-get update -qq
+        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq nodejs npm >/dev/null
+    fi
+    local zamek="$KOREN/web/node_modules/.package-lock.json"
+    if [ ! -f "$zamek" ] || [ "$KOREN/web/package-lock.json" -nt "$zamek" ]; then
+        (cd "$KOREN/web" && npm ci --no-audit --no-fund --loglevel=error)
+    fi
 }

@@ -1,0 +1,554 @@
+// The main view: the division and party list, the elections of the Chamber one click away, the
+// entered shares and turnouts of the whole country or of a region, the rules, „Spočti!“ and the
+// results with the map and the parliament. The state is the situation file; the core computes.
+
+import { dodaneVolby, nactiRegiony, nactiRozdeleni, nactiStrany, najdiSoubor, jmenoSouboru, type Region, type Rozdeleni, type Soubory, type Strana } from './data';
+import { ChybaJadra, Pracoviste, zpravyZChyb, type Pravidla } from './pracoviste';
+import { POCET_POLOZEK_MINIMA_STRANY, POLOZKY_MINIMA, ZAKONY, zakonVoleb } from './pravidla';
+import { Situace, type PrehledSituace } from './situace';
+import type { Vysledek } from './jadro/vysledky';
+import { dekoduj, zakoduj } from './odkaz';
+import { el, posuvnik, procenta, stahni } from './ui/dom';
+import { informuj, ukazZpravu, zeptejSe } from './ui/zpravy';
+import { nakresliMapu, type DataMapy } from './ui/mapa';
+import { nakresliParlament } from './ui/parlament';
+import { barvaStrany } from './ui/barvy';
+import { TabulkaZadani } from './ui/tabulka';
+import { Porovnani } from './ui/porovnani';
+import { Simulace } from './ui/simulace';
+import { Postup } from './ui/postup';
+
+const VYCHOZI_SEMINKO = 1;
+
+export class Aplikace {
+  situace!: Situace;
+  nazevSouboru = 'situace.trk';
+  metoda = 0;
+  seminko = VYCHOZI_SEMINKO;
+  krajeUpraveny = false;
+  republikaUpravena = false;
+  zaznam = 0; // the record shown: 0 the whole country, then the regions
+  vysledek: Vysledek | null = null;
+  // The inputs of the result shown, so that the comparison and the export work on exactly them.
+  vstupVysledku: { situace: Uint8Array; pravidla: Pravidla } | null = null;
+
+  rozdeleni: Rozdeleni[];
+  regiony: Region[] = [];
+  strany: Strana[] = [];
+  prehled!: PrehledSituace;
+  private mapy = new Map<string, DataMapy | null>();
+
+  private prvky!: {
+    rozdeleni: HTMLSelectElement;
+    metoda: HTMLSelectElement;
+    mandaty: HTMLInputElement;
+    minStrany: HTMLSelectElement;
+    minKoalice: HTMLSelectElement;
+    zaznam: HTMLSelectElement;
+    vlevo: HTMLButtonElement;
+    vpravo: HTMLButtonElement;
+    mapa: HTMLElement;
+    celkem: HTMLElement;
+    parlament: HTMLElement;
+    kraje: HTMLElement;
+    stav: HTMLElement;
+    odkaz: HTMLInputElement;
+    nadpisKraje: HTMLElement;
+  };
+  private tabulka!: TabulkaZadani;
+  private porovnani!: Porovnani;
+  private postupVypoctu: Postup | null = null;
+  simulace!: Simulace;
+
+  constructor(
+    readonly koren: HTMLElement,
+    readonly soubory: Soubory,
+    readonly prac: Pracoviste,
+    readonly metody: string[],
+    readonly postup: boolean,
+  ) {
+    this.rozdeleni = nactiRozdeleni(soubory);
+  }
+
+  get pravidla(): Pravidla {
+    return { metoda: this.metoda, seminko: this.seminko };
+  }
+
+  async spust(): Promise<void> {
+    this.postavStranku();
+    const scenar = location.hash ? await dekoduj(location.hash) : null;
+    if (scenar && (await this.otevriScenar(scenar))) return;
+    const volby = dodaneVolby(this.soubory);
+    if (volby.length) await this.otevriVolby(volby[volby.length - 1]);
+    else this.nastavSituaci(Situace.nova(this.rozdeleni[0]?.nazev ?? '', '.\\Strany.ini', '200', 2, 3)!);
+  }
+
+  // ---- state ----
+
+  // Takes a situation the core has opened without a message.
+  nastavSituaci(situace: Situace): void {
+    this.situace = situace;
+    const hlavicka = situace.prehled(0, 0);
+    const rozdeleni = this.rozdeleni.find((r) => r.nazev.toLocaleLowerCase('cs') === hlavicka.rozdeleni.toLocaleLowerCase('cs'));
+    this.regiony = rozdeleni ? nactiRegiony(this.soubory, rozdeleni.soubor) : [];
+    this.strany = nactiStrany(this.soubory, hlavicka.strany || '.\\Strany.ini');
+    this.prehled = situace.prehled(this.regiony.length + 1, this.strany.length);
+    if (this.zaznam > this.regiony.length) this.zaznam = 0;
+    this.zrusVysledky();
+    this.vykresli();
+  }
+
+  private zmenSituaci(situace: Situace): void {
+    this.situace = situace;
+    this.prehled = situace.prehled(this.regiony.length + 1, this.strany.length);
+  }
+
+  zrusVysledky(): void {
+    this.vysledek = null;
+    this.vstupVysledku = null;
+    this.porovnani?.zrus();
+    this.postupVypoctu?.zrus();
+  }
+
+  // The core opens the file as tarnik-cli does; a file it refuses changes nothing here. The
+  // shipped situations are known to open.
+  async otevriBajty(bajty: Uint8Array, nazev: string, dodana = false): Promise<boolean> {
+    if (!dodana) {
+      const { otevreno, zpravy } = this.prac.otevri(bajty);
+      for (const z of zpravy) await ukazZpravu(z.titulek, z.text);
+      if (!otevreno) return false;
+    }
+    const novaSituace = new Situace(bajty);
+    if (!(await this.smiZmenitRozdeleni(novaSituace.prehled(0, 0).rozdeleni))) return false;
+    this.krajeUpraveny = this.republikaUpravena = false;
+    this.nazevSouboru = nazev;
+    this.zaznam = 0;
+    this.nastavSituaci(novaSituace);
+    return true;
+  }
+
+  // A change of division loses what was entered: ask first, as the window does.
+  private async smiZmenitRozdeleni(nazev: string): Promise<boolean> {
+    if (!this.situace || !(this.krajeUpraveny || this.republikaUpravena)) return true;
+    if (this.prehled.rozdeleni.toLocaleLowerCase('cs') === nazev.toLocaleLowerCase('cs')) return true;
+    return zeptejSe('Jseš si fakt jistý?', 'Změnou rozdělení krajů se ztratí všechna tebou vložená data.\n\nPřesto chceš pokračovat?');
+  }
+
+  async otevriVolby(rok: number): Promise<void> {
+    const nazev = `Volby${rok}.trk`;
+    const bajty = najdiSoubor(this.soubory, nazev);
+    if (!bajty || !(await this.otevriBajty(bajty, nazev, true))) return;
+    const zakon = zakonVoleb(rok);
+    if (zakon) {
+      this.metoda = zakon.metoda;
+      this.zmenSituaci(this.situace.sNastavenim({ minStrany: zakon.minStrany, minKoalice: zakon.minKoalice })!);
+    }
+    this.vykresli();
+    this.spocti();
+  }
+
+  private async otevriScenar(scenar: Awaited<ReturnType<typeof dekoduj>>): Promise<boolean> {
+    if (!scenar) return false;
+    const bajty = scenar.volby !== undefined ? najdiSoubor(this.soubory, `Volby${scenar.volby}.trk`) : scenar.situace;
+    if (!bajty || !(await this.otevriBajty(bajty, scenar.volby !== undefined ? `Volby${scenar.volby}.trk` : 'situace.trk', scenar.volby !== undefined))) return false;
+    if (scenar.metoda < 0 || scenar.metoda >= this.metody.length) return false;
+    this.metoda = scenar.metoda;
+    this.seminko = scenar.seminko;
+    if (scenar.nastaveni) this.zmenSituaci(this.situace.sNastavenim(scenar.nastaveni) ?? this.situace);
+    this.vykresli();
+    this.spocti();
+    return true;
+  }
+
+  async odkaz(): Promise<string> {
+    const prehled = this.prehled;
+    const nastaveni = { poslancu: prehled.poslancu, minStrany: prehled.minStrany, minKoalice: prehled.minKoalice };
+    const rok = /^Volby(\d{4})\.trk$/.exec(this.nazevSouboru)?.[1];
+    let volby: number | undefined;
+    if (rok) {
+      const dodana = najdiSoubor(this.soubory, this.nazevSouboru);
+      const sNastavenim = dodana && new Situace(dodana).sNastavenim(nastaveni);
+      if (sNastavenim && stejne(sNastavenim.bajty, this.situace.bajty)) volby = Number(rok);
+    }
+    return zakoduj({ volby, situace: volby === undefined ? this.situace.bajty : undefined, metoda: this.metoda, seminko: this.seminko, nastaveni });
+  }
+
+  // ---- actions ----
+
+  spocti(): void {
+    const vstup = { situace: this.situace.bajty, pravidla: this.pravidla };
+    try {
+      this.vysledek = this.prac.spocti(vstup.situace, vstup.pravidla, this.simulace?.pruzkum ?? undefined);
+      this.vstupVysledku = vstup;
+    } catch (e) {
+      this.zrusVysledky();
+      this.vykresli();
+      if (e instanceof ChybaJadra) void this.ukazChyby(e.chyby);
+      else throw e;
+      return;
+    }
+    this.vykresli();
+    this.prvky.stav.textContent = `Spočteno: ${this.vysledek.metoda}, ${this.vysledek.mandatu} mandátů.`;
+  }
+
+  async ukazChyby(chyby: string): Promise<void> {
+    for (const z of zpravyZChyb(chyby)) await ukazZpravu(z.titulek, z.text);
+  }
+
+  // Stores a typed number through the core's data entry; false when it was refused.
+  async zadej(zaznam: number, strana: number | null, text: string): Promise<boolean> {
+    if (text.trim() === '') return false;
+    let { vysledek, situace } = this.prac.zadej(this.situace.bajty, zaznam, strana, text, this.krajeUpraveny, false);
+    for (const z of vysledek.zpravy) await ukazZpravu(z.titulek, z.text);
+    if (!vysledek.ulozeno && vysledek.otazka && !vysledek.zpravy.length) {
+      if (!(await zeptejSe(vysledek.otazka.titulek, vysledek.otazka.text))) return false;
+      ({ vysledek, situace } = this.prac.zadej(this.situace.bajty, zaznam, strana, text, this.krajeUpraveny, true));
+      for (const z of vysledek.zpravy) await ukazZpravu(z.titulek, z.text);
+    }
+    if (!vysledek.ulozeno) return false;
+    if (zaznam === 0) {
+      this.krajeUpraveny = false;
+      this.republikaUpravena = true;
+    } else this.krajeUpraveny = true;
+    this.zmenSituaci(new Situace(situace));
+    this.zrusVysledky();
+    this.vykresli();
+    return true;
+  }
+
+  private async zmenRozdeleni(index: number): Promise<void> {
+    const nove = this.rozdeleni[index];
+    if (!(await this.smiZmenitRozdeleni(nove.nazev))) {
+      this.vykresli();
+      return;
+    }
+    const p = this.prehled;
+    const situace = Situace.nova(nove.nazev, p.strany || '.\\Strany.ini', p.poslancu, p.minStrany, p.minKoalice);
+    if (!situace) return;
+    this.krajeUpraveny = this.republikaUpravena = false;
+    this.zaznam = 0;
+    this.nazevSouboru = 'situace.trk';
+    this.nastavSituaci(situace);
+  }
+
+  noveVolby(): void {
+    this.zmenSituaci(this.situace.bezProcent(this.regiony.length + 1, this.strany.length));
+    this.krajeUpraveny = this.republikaUpravena = false;
+    this.zrusVysledky();
+    this.vykresli();
+  }
+
+  private zmenPravidla(zmeny: { poslancu?: string; minStrany?: number; minKoalice?: number }, rusiVysledky: boolean): void {
+    const situace = this.situace.sNastavenim(zmeny);
+    if (situace) this.zmenSituaci(situace);
+    if (rusiVysledky) this.zrusVysledky();
+    this.vykresli();
+  }
+
+  vyberZaznam(zaznam: number): void {
+    this.zaznam = Math.max(0, Math.min(zaznam, this.regiony.length));
+    this.vykresli();
+  }
+
+  // ---- the page ----
+
+  private postavStranku(): void {
+    const k = this.koren;
+    const vyber = (id: string, popisek: string, polozky: string[]) => {
+      const s = el('select', { id });
+      polozky.forEach((p, i) => s.append(el('option', { value: i }, p)));
+      return { prvek: s, pole: el('div', { class: 'pole' }, el('label', { for: id }, popisek), s) };
+    };
+    const rozdeleni = vyber('rozdeleni', 'Rozdělení na kraje', this.rozdeleni.map((r) => r.nazev));
+    const metoda = vyber('metoda', 'Sčítací metoda', this.metody);
+    const minStrany = vyber('min-strany', 'Min. pro stranu (%)', POLOZKY_MINIMA.slice(0, POCET_POLOZEK_MINIMA_STRANY));
+    const minKoalice = vyber('min-koalice', 'Min. pro koalici (%)', POLOZKY_MINIMA);
+    const mandaty = el('input', { id: 'mandaty', type: 'text', inputmode: 'numeric', maxlength: 3, size: 4, autocomplete: 'off' });
+    const spocti = el('button', { type: 'button', id: 'spocti', class: 'hlavni' }, 'Spočti!');
+
+    const menu = el('nav', { class: 'menu', 'aria-label': 'Soubor' });
+    const tlacitko = (text: string, id: string, akce: () => void) => {
+      const b = el('button', { type: 'button', id }, text);
+      b.addEventListener('click', akce);
+      menu.append(b);
+      return b;
+    };
+    const vstupSouboru = el('input', { type: 'file', accept: '.trk', id: 'soubor-trk', class: 'skryty', 'aria-label': 'Otevřít volební situaci' });
+    tlacitko('Nové volby', 'nove-volby', () => this.noveVolby());
+    tlacitko('Otevřít…', 'otevrit', () => vstupSouboru.click());
+    tlacitko('Uložit…', 'ulozit', () => stahni(this.nazevSouboru.endsWith('.trk') ? this.nazevSouboru : 'situace.trk', this.situace.bajty as BlobPart, 'application/octet-stream'));
+    tlacitko('Export CSV', 'export-csv', () => this.exportCsv());
+    tlacitko('Odkaz', 'odkaz', () => void this.ukazOdkaz());
+    tlacitko('O programu', 'o-programu', () => void informuj('O programu', O_PROGRAMU));
+    menu.append(vstupSouboru);
+    vstupSouboru.addEventListener('change', async () => {
+      const soubor = vstupSouboru.files?.[0];
+      vstupSouboru.value = '';
+      if (soubor) await this.otevriBajty(new Uint8Array(await soubor.arrayBuffer()), soubor.name);
+    });
+
+    const volby = el('nav', { class: 'volby', 'aria-labelledby': 'nadpis-volby' }, el('h2', { id: 'nadpis-volby' }, 'Volby do Sněmovny'));
+    const seznamVoleb = el('ul', {});
+    for (const rok of dodaneVolby(this.soubory)) {
+      const b = el('button', { type: 'button', 'data-rok': rok }, String(rok));
+      b.addEventListener('click', () => void this.otevriVolby(rok));
+      seznamVoleb.append(el('li', {}, b));
+    }
+    volby.append(seznamVoleb);
+
+    const zaznam = el('select', { id: 'zaznam' });
+    const vlevo = el('button', { type: 'button', class: 'sipka', 'aria-label': 'Předchozí kraj' }, '◀');
+    const vpravo = el('button', { type: 'button', class: 'sipka', 'aria-label': 'Další kraj' }, '▶');
+    const mapa = el('div', { class: 'obal-mapy' });
+    const celkem = el('div', { class: 'celkem' });
+    const parlament = el('div', { class: 'obal-parlamentu' });
+    const kraje = el('div', { class: 'vysledky-kraju' });
+    const stav = el('p', { class: 'stav', role: 'status', 'aria-live': 'polite' });
+    const nadpisKraje = el('h2', { id: 'nadpis-zadani' }, 'Údaje v jednom volebním kraji');
+    const odkaz = el('input', { type: 'text', id: 'text-odkazu', readonly: true, 'aria-label': 'Odkaz na tento scénář' });
+
+    this.tabulka = new TabulkaZadani(this);
+    this.porovnani = new Porovnani(this);
+    this.simulace = new Simulace(this);
+    if (this.postup) this.postupVypoctu = new Postup(this);
+
+    k.append(
+      el('header', { class: 'hlava' }, el('h1', {}, 'Tarnik ', el('span', {}, '– simulace voleb')), menu),
+      volby,
+      el('div', { class: 'odkaz skryty', id: 'obal-odkazu' }, el('label', { for: 'text-odkazu' }, 'Odkaz na scénář'), odkaz),
+      el(
+        'main',
+        { class: 'rozlozeni' },
+        el(
+          'section',
+          { class: 'panel nastaveni', 'aria-labelledby': 'nadpis-nastaveni' },
+          el('h2', { id: 'nadpis-nastaveni' }, 'Republikové údaje'),
+          el('div', { class: 'pole-rada' }, rozdeleni.pole, metoda.pole, el('div', { class: 'pole' }, el('label', { for: 'mandaty' }, 'Celkem mandátů'), mandaty), minStrany.pole, minKoalice.pole, spocti),
+          stav,
+        ),
+        el('section', { class: 'panel mapa-panel', 'aria-labelledby': 'nadpis-mapy' }, el('h2', { id: 'nadpis-mapy' }, 'Mapa krajů'), mapa),
+        el(
+          'section',
+          { class: 'panel zadani', 'aria-labelledby': 'nadpis-zadani' },
+          nadpisKraje,
+          el('div', { class: 'navigace' }, vlevo, el('label', { for: 'zaznam', class: 'skryty-popisek' }, 'Kraj'), zaznam, vpravo),
+          this.tabulka.prvek,
+        ),
+        el('section', { class: 'panel vysledky', 'aria-labelledby': 'nadpis-vysledku' }, el('h2', { id: 'nadpis-vysledku' }, 'Výsledky za celou republiku'), celkem, parlament),
+        el('section', { class: 'panel kraje', 'aria-labelledby': 'nadpis-kraju' }, el('h2', { id: 'nadpis-kraju' }, 'Mandáty po krajích'), kraje),
+        this.porovnani.prvek,
+        this.postupVypoctu?.prvek,
+        this.simulace.prvek,
+      ),
+      el('footer', { class: 'pata' }, 'Hranice: © ČÚZK, RÚIAN (stav 06/2024), CC BY 4.0; zpracování RCzechia; zjednodušeno. Výsledky voleb: ČSÚ, volby.cz.'),
+    );
+
+    rozdeleni.prvek.addEventListener('change', () => void this.zmenRozdeleni(rozdeleni.prvek.selectedIndex));
+    metoda.prvek.addEventListener('change', () => {
+      this.metoda = metoda.prvek.selectedIndex;
+      this.zrusVysledky();
+      this.vykresli();
+    });
+    minStrany.prvek.addEventListener('change', () => this.zmenPravidla({ minStrany: minStrany.prvek.selectedIndex }, true));
+    minKoalice.prvek.addEventListener('change', () => this.zmenPravidla({ minKoalice: minKoalice.prvek.selectedIndex }, true));
+    // The seat field takes up to three digits and nothing else.
+    mandaty.addEventListener('input', () => {
+      const cislice = mandaty.value.replace(/\D/g, '').slice(0, 3);
+      if (cislice !== mandaty.value) mandaty.value = cislice;
+    });
+    mandaty.addEventListener('change', () => this.zmenPravidla({ poslancu: mandaty.value }, false));
+    mandaty.addEventListener('keydown', (e) => {
+      if (e.key === 'Enter') {
+        this.zmenPravidla({ poslancu: mandaty.value }, false);
+        this.spocti();
+      }
+    });
+    spocti.addEventListener('click', () => {
+      if (document.activeElement === mandaty) this.zmenPravidla({ poslancu: mandaty.value }, false);
+      this.spocti();
+    });
+    zaznam.addEventListener('change', () => this.vyberZaznam(zaznam.selectedIndex));
+    vlevo.addEventListener('click', () => this.vyberZaznam(this.zaznam - 1));
+    vpravo.addEventListener('click', () => this.vyberZaznam(this.zaznam + 1));
+
+    this.prvky = { rozdeleni: rozdeleni.prvek, metoda: metoda.prvek, mandaty, minStrany: minStrany.prvek, minKoalice: minKoalice.prvek, zaznam, vlevo, vpravo, mapa, celkem, parlament, kraje, stav, odkaz, nadpisKraje };
+  }
+
+  private exportCsv(): void {
+    if (!this.vysledek || !this.vstupVysledku) {
+      void ukazZpravu('Export výsledků', 'Nejdříve spočti výsledek tlačítkem „Spočti!“.');
+      return;
+    }
+    const csv = this.prac.csv(this.vstupVysledku.situace, this.vstupVysledku.pravidla, this.simulace?.pruzkum ?? undefined);
+    stahni('vysledky.csv', csv, 'text/csv;charset=utf-8');
+  }
+
+  private async ukazOdkaz(): Promise<void> {
+    const odkaz = await this.odkaz();
+    history.replaceState(null, '', odkaz);
+    const obal = document.getElementById('obal-odkazu')!;
+    obal.classList.remove('skryty');
+    this.prvky.odkaz.value = location.href;
+    this.prvky.odkaz.focus();
+    this.prvky.odkaz.select();
+    try {
+      await navigator.clipboard.writeText(location.href);
+      this.prvky.stav.textContent = 'Odkaz je ve schránce.';
+    } catch {
+      this.prvky.stav.textContent = 'Odkaz je v poli nahoře.';
+    }
+  }
+
+  // Everything on screen from the state.
+  vykresli(): void {
+    const p = this.prvky;
+    const prehled = this.prehled;
+    p.rozdeleni.selectedIndex = this.rozdeleni.findIndex((r) => r.nazev.toLocaleLowerCase('cs') === prehled.rozdeleni.toLocaleLowerCase('cs'));
+    p.metoda.selectedIndex = this.metoda;
+    if (document.activeElement !== p.mandaty) p.mandaty.value = prehled.poslancu;
+    p.minStrany.selectedIndex = prehled.minStrany < POCET_POLOZEK_MINIMA_STRANY ? prehled.minStrany : -1;
+    p.minKoalice.selectedIndex = prehled.minKoalice < POLOZKY_MINIMA.length ? prehled.minKoalice : -1;
+    if (!this.vysledek) p.stav.textContent = '';
+
+    const nazvy = ['... Editace republiky ...', ...this.regiony.map((r) => r.nazev)];
+    if (p.zaznam.options.length !== nazvy.length || [...p.zaznam.options].some((o, i) => o.text !== nazvy[i])) {
+      p.zaznam.replaceChildren(...nazvy.map((n, i) => el('option', { value: i }, n)));
+    }
+    p.zaznam.selectedIndex = this.zaznam;
+    // Under the law of 2021 a region elects what its passing lists' votes give, not what it was allotted.
+    const kraj = this.zaznam > 0 ? this.vysledek?.kraje?.[this.zaznam - 1] : undefined;
+    const metoda2021 = ZAKONY.find((z) => z.nazev === '2021')?.metoda;
+    p.nadpisKraje.textContent = kraj && this.vstupVysledku?.pravidla.metoda === metoda2021 ? `Kraj: přiděleno ${kraj.prideleno}, zvoleno ${kraj.mandatu}` : 'Údaje v jednom volebním kraji';
+    p.vlevo.disabled = this.zaznam === 0;
+    p.vpravo.disabled = this.zaznam >= this.regiony.length;
+
+    this.tabulka.vykresli();
+    this.vykresliMapu();
+    this.vykresliCelkem();
+    this.vykresliKraje();
+    this.simulace.vykresli();
+  }
+
+  barva(strana: number): string {
+    return barvaStrany(this.strany, strana);
+  }
+
+  private vykresliMapu(): void {
+    const rozdeleni = this.rozdeleni.find((r) => r.nazev.toLocaleLowerCase('cs') === this.prehled.rozdeleni.toLocaleLowerCase('cs'));
+    const klic = rozdeleni ? jmenoSouboru(rozdeleni.soubor).replace(/\.ini$/i, '') : '';
+    const data = this.mapy.get(klic);
+    if (data === undefined) {
+      this.mapy.set(klic, null);
+      fetch(`mapy/${klic}.json`)
+        .then((o) => (o.ok ? (o.json() as Promise<DataMapy>) : null))
+        .then((d) => {
+          this.mapy.set(klic, d);
+          if (d) this.vykresliMapu();
+        })
+        .catch(() => undefined);
+      return;
+    }
+    if (!data) {
+      this.prvky.mapa.replaceChildren(el('p', { class: 'poznamka' }, 'K tomuto rozdělení není mapa.'));
+      return;
+    }
+    const v = this.vysledek;
+    const regiony = this.regiony.map((r, i) => {
+      let barva = r.barva ?? '#dddddd';
+      let popis = r.nazev;
+      const kraj = v?.kraje?.[i];
+      if (kraj) {
+        let vitez = -1;
+        for (const s of kraj.strany)
+          if (s.mandaty > 0 && (vitez < 0 || s.mandaty > kraj.strany[vitez].mandaty || (s.mandaty === kraj.strany[vitez].mandaty && s.procenta > kraj.strany[vitez].procenta))) vitez = s.index;
+        barva = vitez >= 0 ? this.barva(vitez) : '#eeeeee';
+        if (vitez >= 0) popis += `: nejvíc mandátů ${this.strany[vitez]?.zkratka ?? ''} (${kraj.strany[vitez].mandaty} z ${kraj.mandatu})`;
+      }
+      return { kod: r.kod, nazev: r.nazev, barva, popis };
+    });
+    this.prvky.mapa.replaceChildren(nakresliMapu(data, regiony, this.zaznam, (z) => this.vyberZaznam(z)));
+  }
+
+  private vykresliCelkem(): void {
+    const v = this.vysledek;
+    const tabulka = el('table', { class: 'tabulka', id: 'tabulka-celkem' });
+    tabulka.append(el('caption', { class: 'skryty-popisek' }, 'Celá republika'));
+    tabulka.append(el('thead', {}, el('tr', {}, el('th', { scope: 'col' }, 'Strana'), el('th', { scope: 'col' }, '%'), el('th', { scope: 'col' }, 'Mandátů'), el('th', { scope: 'col' }, '% mand.'))));
+    const telo = el('tbody', {});
+    const zadane = this.prehled.zaznamy[0]?.procenta ?? [];
+    this.strany.forEach((s, i) => {
+      const r = v?.strany[i];
+      const mandatu = v?.mandatu ?? 0;
+      telo.append(
+        el(
+          'tr',
+          { class: r && !r.prosla ? 'neprosla' : undefined },
+          el('th', { scope: 'row', title: s.nazev }, el('span', { class: 'tecka', style: `background:${this.barva(i)}`, 'aria-hidden': 'true' }), s.zkratka),
+          el('td', {}, procenta(r ? r.procenta : (zadane[i] ?? 0))),
+          el('td', {}, r ? String(r.mandaty) : '?'),
+          el('td', {}, r ? (mandatu > 0 ? procenta((r.mandaty * 100) / mandatu) : '?') : '?'),
+        ),
+      );
+    });
+    tabulka.append(telo);
+    const casti: Node[] = [posuvnik(tabulka, 'Celá republika')];
+    if (v) {
+      const i = v.indexy;
+      casti.push(
+        el('p', { class: 'indexy' }, `Gallagher ${procenta(i.gallagher)}, Loosemore–Hanby ${procenta(i.loosemore_hanby)}, efektivní počet stran podle hlasů ${procenta(i.enp_hlasy)}, podle mandátů ${procenta(i.enp_mandaty)}, bonus největší strany ${procenta(i.bonus_nejvetsi)} b.`),
+      );
+      for (const los of v.los)
+        casti.push(el('p', { class: 'los' }, `${los.vracen ? 'Losem vrácen mandát' : 'Losem přidělen mandát'}: ${los.kraj === 0 ? '2. skrutinium' : (this.regiony[los.kraj - 1]?.nazev ?? '')}, ${this.strany[los.strana]?.zkratka ?? ''} (mezi ${los.kandidatu} stranami)`));
+    }
+    this.prvky.celkem.replaceChildren(...casti);
+    this.prvky.parlament.replaceChildren(
+      v ? nakresliParlament(this.strany.map((s, i) => ({ zkratka: s.zkratka, nazev: s.nazev, mandaty: v.strany[i]?.mandaty ?? 0, barva: this.barva(i) })), v.mandatu) : el('p', { class: 'poznamka' }, 'Parlament se ukáže po stisku „Spočti!“.'),
+    );
+  }
+
+  private vykresliKraje(): void {
+    const v = this.vysledek;
+    if (!v?.kraje) {
+      this.prvky.kraje.replaceChildren(el('p', { class: 'poznamka' }, 'Mandáty v krajích se ukážou po stisku „Spočti!“.'));
+      return;
+    }
+    const strany = this.strany.map((s, i) => ({ s, i })).filter(({ i }) => (v.strany[i]?.mandaty ?? 0) > 0);
+    const prideleni = v.kraje.some((k) => k.prideleno !== k.mandatu);
+    const tabulka = el('table', { class: 'tabulka', id: 'tabulka-kraju' });
+    tabulka.append(
+      el(
+        'thead',
+        {},
+        el('tr', {}, el('th', { scope: 'col' }, 'Kraj'), ...strany.map(({ s }) => el('th', { scope: 'col', title: s.nazev }, s.zkratka)), el('th', { scope: 'col' }, prideleni ? 'Zvoleno / přiděleno' : 'Celkem')),
+      ),
+    );
+    const telo = el('tbody', {});
+    v.kraje.forEach((k, n) => {
+      const radek = el('tr', { class: n + 1 === this.zaznam ? 'vybrany' : undefined });
+      const nazev = el('button', { type: 'button', class: 'odkaz-kraje' }, k.nazev);
+      nazev.addEventListener('click', () => this.vyberZaznam(n + 1));
+      radek.append(el('th', { scope: 'row' }, nazev), ...strany.map(({ i }) => el('td', {}, String(k.strany[i]?.mandaty ?? 0))), el('td', {}, prideleni ? `${k.mandatu} / ${k.prideleno}` : String(k.mandatu)));
+      telo.append(radek);
+    });
+    tabulka.append(telo);
+    this.prvky.kraje.replaceChildren(posuvnik(tabulka, 'Mandáty po krajích'));
+  }
+}
+
+function stejne(a: Uint8Array, b: Uint8Array): boolean {
+  return a.length === b.length && a.every((x, i) => x === b[i]);
+}
+
+const O_PROGRAMU = [
+  'Tarnik, Verze 1.20',
+  '',
+  'Toto je program, který ti umožní simulovat výsledky voleb',
+  'v jakémkoli státu s některým ze standardních přepočítávání hlasů',
+  'na mandáty při poměrném principu.',
+  'S programem se dodávají možné situace v ČR. Pro modelování situací',
+  "v jiném státě musíš přepsat soubory 'Strany.ini' a 'Rozdel.ini'.",
+  'Pro nápovědu se podívej do souboru readme.txt',
+  '',
+  'Připomínky prosím piš na adresu',
+  '      tarnik@example.org',
+].join('\n');

@@ -1,0 +1,100 @@
+// INI text as the data files and situations hold it: section and key names without regard to
+// letter case, blanks around names and values dropped, one pair of quotes around a value dropped;
+// the first of repeated sections and keys counts. Changing a value keeps every other line as it was.
+
+const KONEC_RADKU = /\r\n|\n|\r/;
+
+interface Radek {
+  text: string;
+  sekce: string; // folded name of the section the line belongs to
+}
+
+function slozeny(nazev: string): string {
+  return nazev.trim().toLocaleLowerCase('cs');
+}
+
+function bezUvozovek(hodnota: string): string {
+  const h = hodnota.trim();
+  if (h.length >= 2 && (h[0] === '"' || h[0] === "'") && h[h.length - 1] === h[0]) return h.slice(1, -1);
+  return h;
+}
+
+function hlavicka(radek: string): string | null {
+  const r = radek.trim();
+  if (!r.startsWith('[')) return null;
+  const konec = r.indexOf(']');
+  return r.slice(1, konec < 0 ? undefined : konec).trim();
+}
+
+export class Ini {
+  private radky: Radek[] = [];
+  private konec: string;
+
+  constructor(text: string) {
+    const shoda = KONEC_RADKU.exec(text);
+    this.konec = shoda ? shoda[0] : '\r\n';
+    let sekce = '';
+    const radky = text.split(KONEC_RADKU);
+    if (radky.length && radky[radky.length - 1] === '') radky.pop();
+    for (const r of radky) {
+      const h = hlavicka(r);
+      if (h !== null) sekce = slozeny(h);
+      this.radky.push({ text: r, sekce: h !== null ? `[${sekce}` : sekce });
+    }
+  }
+
+  // The sections in file order, each name once, as written.
+  sekce(): string[] {
+    const videne = new Set<string>();
+    const vysledek: string[] = [];
+    for (const r of this.radky) {
+      const h = hlavicka(r.text);
+      if (h === null || videne.has(slozeny(h))) continue;
+      videne.add(slozeny(h));
+      vysledek.push(h);
+    }
+    return vysledek;
+  }
+
+  private najdi(sekce: string, klic: string): number {
+    const s = slozeny(sekce), k = slozeny(klic);
+    const hlavicka = this.radky.findIndex((r) => r.sekce === `[${s}`);
+    if (hlavicka < 0) return -1;
+    for (let i = hlavicka + 1; i < this.radky.length && this.radky[i].sekce === s; ++i) {
+      const r = this.radky[i].text, rovnitko = r.indexOf('=');
+      if (rovnitko >= 0 && slozeny(r.slice(0, rovnitko)) === k) return i;
+    }
+    return -1;
+  }
+
+  cti(sekce: string, klic: string): string | undefined {
+    const i = this.najdi(sekce, klic);
+    if (i < 0) return undefined;
+    const r = this.radky[i].text;
+    return bezUvozovek(r.slice(r.indexOf('=') + 1));
+  }
+
+  // A new key goes to the end of its section's lines, a new section to the end of the file.
+  zapis(sekce: string, klic: string, hodnota: string): void {
+    const radek = `${klic}=${hodnota}`;
+    const i = this.najdi(sekce, klic);
+    if (i >= 0) {
+      this.radky[i].text = radek;
+      return;
+    }
+    const s = slozeny(sekce);
+    let hlavicka = this.radky.findIndex((r) => r.sekce === `[${s}`);
+    if (hlavicka < 0) {
+      this.radky.push({ text: `[${sekce}]`, sekce: `[${s}` });
+      hlavicka = this.radky.length - 1;
+    }
+    let konec = hlavicka + 1;
+    while (konec < this.radky.length && this.radky[konec].sekce === s) ++konec;
+    while (konec > hlavicka + 1 && this.radky[konec - 1].text.trim() === '') --konec;
+    this.radky.splice(konec, 0, { text: radek, sekce: s });
+  }
+
+  text(): string {
+    return this.radky.map((r) => r.text + this.konec).join('');
+  }
+}

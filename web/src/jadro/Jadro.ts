@@ -1,0 +1,42 @@
+// The core as the page sees it: the C++ computation compiled to WebAssembly, working on files in
+// a folder of its own exactly as tarnik-cli works in its data folder. Every seat the page shows
+// comes from here; the page only reads and writes files and reads the JSON that comes back.
+
+export interface VystupCli {
+  kod: number; // tarnik-cli's exit status: 0 computed, 1 refused with a message, 2 bad usage
+  vystup: string; // what tarnik-cli prints on stdout
+  chyby: string; // its stderr: message boxes as "<title>: <text>" lines
+}
+
+// A message box of the core.
+export interface Zprava {
+  titulek: string;
+  text: string;
+}
+
+export interface VysledekZadani {
+  ulozeno: boolean;
+  zpravy: Zprava[]; // refusals, in the window's words
+  otazka?: Zprava; // asked before storing; the value is stored only when asked again with souhlas
+}
+
+export interface Jadro {
+  zapisSoubor(nazev: string, bajty: Uint8Array): void;
+  ctiSoubor(nazev: string): Uint8Array | null;
+  // Exactly what tarnik-cli does with these arguments in the core's folder.
+  cli(argumenty: string[]): VystupCli;
+  // The raw counts of simulation runs od … do − 1 of the simulation tarnik-cli runs with these
+  // arguments; souhrnSimulace adds up such blocks and prints what tarnik-cli would.
+  simulujBlok(argumenty: string[], od: number, po: number): string;
+  souhrnSimulace(argumenty: string[], bloky: string[]): VystupCli;
+  // Stores a typed number into the situation file `situace` as the window's data entry does:
+  // the share of party `strana` (null: the turnout) of record `kraj` (0: the whole country).
+  zadejUdaj?(
+    situace: string,
+    kraj: number,
+    strana: number | null,
+    text: string,
+    krajeUpraveny: boolean,
+    souhlas: boolean,
+  ): VysledekZadani;
+}

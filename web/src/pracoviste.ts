@@ -1,0 +1,102 @@
+// What the page does with the core: its files go into the core's folder, a computation is
+// tarnik-cli run on the situation, and its JSON comes back as the result.
+
+import type { Jadro, VysledekZadani, Zprava } from './jadro/Jadro';
+import type { SouhrnSimulace, Vysledek } from './jadro/vysledky';
+import type { Soubory } from './data';
+
+export const SOUBOR_SITUACE = 'situace.trk';
+export const SOUBOR_PRUZKUMU = 'pruzkum.csv';
+const CHYBA_OTEVIRANI = 'Chyba při otevírání';
+
+// The rules a computation runs with besides those the situation holds.
+export interface Pravidla {
+  metoda: number; // the row of the core's table of methods
+  seminko: number; // of the tie-breaks and of the simulation
+}
+
+export class ChybaJadra extends Error {
+  constructor(readonly kod: number, readonly chyby: string) {
+    super(chyby.trim() || `tarnik-cli skončil s kódem ${kod}`);
+  }
+}
+
+// A message box that tarnik-cli printed as "<title>: <text>".
+export function zpravyZChyb(chyby: string): Zprava[] {
+  return chyby
+    .split('\n')
+    .filter((r) => r.trim())
+    .map((r) => {
+      const dvojtecka = r.indexOf(': ');
+      return dvojtecka < 0 ? { titulek: 'Tarnik', text: r } : { titulek: r.slice(0, dvojtecka), text: r.slice(dvojtecka + 2) };
+    });
+}
+
+export class Pracoviste {
+  constructor(readonly jadro: Jadro) {}
+
+  vlozSoubory(soubory: Soubory): void {
+    for (const [nazev, bajty] of soubory) this.jadro.zapisSoubor(nazev, bajty);
+  }
+
+  private json<T>(argumenty: string[]): T {
+    const v = this.jadro.cli(['-f', 'json', ...argumenty]);
+    if (v.kod !== 0) throw new ChybaJadra(v.kod, v.chyby);
+    return JSON.parse(v.vystup) as T;
+  }
+
+  argumenty(situace: Uint8Array, pravidla: Pravidla, pruzkum?: Uint8Array): string[] {
+    this.jadro.zapisSoubor(SOUBOR_SITUACE, situace);
+    const argumenty = ['-m', String(pravidla.metoda), '-s', String(pravidla.seminko)];
+    if (pruzkum) {
+      this.jadro.zapisSoubor(SOUBOR_PRUZKUMU, pruzkum);
+      argumenty.push('--pruzkum', SOUBOR_PRUZKUMU);
+    }
+    return [...argumenty, SOUBOR_SITUACE];
+  }
+
+  spocti(situace: Uint8Array, pravidla: Pravidla, pruzkum?: Uint8Array): Vysledek {
+    return this.json<Vysledek>(this.argumenty(situace, pravidla, pruzkum));
+  }
+
+  porovnej(situace: Uint8Array, pravidla: Pravidla, pruzkum?: Uint8Array): Vysledek {
+    return this.json<Vysledek>(['--porovnat', ...this.argumenty(situace, pravidla, pruzkum)]);
+  }
+
+  csv(situace: Uint8Array, pravidla: Pravidla, pruzkum?: Uint8Array): string {
+    const v = this.jadro.cli(['-f', 'csv', ...this.argumenty(situace, pravidla, pruzkum)]);
+    if (v.kod !== 0) throw new ChybaJadra(v.kod, v.chyby);
+    return v.vystup;
+  }
+
+  // The names of the methods in the order of the core's table: its comparison lists them all.
+  metody(situace: Uint8Array): string[] {
+    const v = this.porovnej(situace, { metoda: 0, seminko: 1 });
+    return (v.metody ?? []).map((m) => m.metoda);
+  }
+
+  // Opens a situation as tarnik-cli does: false when the core refused the file itself (its messages
+  // say why); what it said while opening it comes back either way.
+  otevri(situace: Uint8Array): { otevreno: boolean; zpravy: Zprava[] } {
+    this.jadro.zapisSoubor(SOUBOR_SITUACE, situace);
+    const v = this.jadro.cli(['-f', 'json', '-s', '1', SOUBOR_SITUACE]);
+    const zpravy = zpravyZChyb(v.chyby);
+    const otevreno = v.kod === 0 || (v.kod === 1 && !zpravy.some((z) => z.titulek === CHYBA_OTEVIRANI));
+    if (!otevreno && !zpravy.length) zpravy.push({ titulek: CHYBA_OTEVIRANI, text: 'Soubor nelze otevřít.' });
+    // A file that opened but does not compute says so at „Spočti!“, not now.
+    return { otevreno, zpravy: otevreno && v.kod !== 0 ? zpravy.filter((z) => z.titulek === 'Opakovaná sekce') : zpravy };
+  }
+
+  zadej(situace: Uint8Array, kraj: number, strana: number | null, text: string, krajeUpraveny: boolean, souhlas: boolean): { vysledek: VysledekZadani; situace: Uint8Array } {
+    this.jadro.zapisSoubor(SOUBOR_SITUACE, situace);
+    if (!this.jadro.zadejUdaj) throw new Error('Jádro neumí zadávání údajů.');
+    const vysledek = this.jadro.zadejUdaj(SOUBOR_SITUACE, kraj, strana, text, krajeUpraveny, souhlas);
+    return { vysledek, situace: vysledek.ulozeno ? (this.jadro.ctiSoubor(SOUBOR_SITUACE) ?? situace) : situace };
+  }
+
+  simulaceSouhrn(argumenty: string[], bloky: string[]): SouhrnSimulace {
+    const v = this.jadro.souhrnSimulace(argumenty, bloky);
+    if (v.kod !== 0) throw new ChybaJadra(v.kod, v.chyby);
+    return JSON.parse(v.vystup) as SouhrnSimulace;
+  }
+}

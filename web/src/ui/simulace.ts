@@ -1,0 +1,278 @@
+// „Průzkum“ and „Simulace“: a poll's national shares projected onto the regions, and many
+// elections drawn around the national shares, computed by the core in Web Workers on every core
+// of the device.
+
+import type { Aplikace } from '../app';
+import type { SouhrnSimulace } from '../jadro/vysledky';
+import { ChybaJadra, SOUBOR_PRUZKUMU, SOUBOR_SITUACE } from '../pracoviste';
+import { spustSimulaci } from '../simulace/beh';
+import { jeTabulka, rozeberVlozeni } from '../vlozeni';
+import { el, posuvnik, procenta, stahni } from './dom';
+import { ukazZpravu } from './zpravy';
+import { nakresliHistogram, rozdeleniMandatu } from './histogram';
+
+const MAX_BEHU = 1_000_000;
+
+// A share typed into the poll: a comma or a point, an optional per cent sign; empty is 0.
+function podil(text: string): number | null {
+  const t = text.trim().replace(/%$/, '').trim().replace(',', '.');
+  if (t === '') return 0;
+  return /^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$/.test(t) ? Number(t) : null;
+}
+
+export class Simulace {
+  readonly prvek: HTMLElement;
+  pruzkum: Uint8Array | null = null;
+  private popisPruzkumu = el('p', { class: 'stav-pruzkumu', 'aria-live': 'polite' });
+  private zrusitPruzkum: HTMLButtonElement;
+  private behu = el('input', { id: 'sim-behu', type: 'number', min: 1, max: MAX_BEHU, step: 1, value: 10000 });
+  private respondentu = el('input', { id: 'sim-respondentu', type: 'number', min: 1, step: 1, value: 1000 });
+  private rozptyl = el('input', { id: 'sim-rozptyl', type: 'number', min: 0, step: 'any', value: 0 });
+  private vlaken = el('input', { id: 'sim-vlaken', type: 'number', min: 1, max: 64, step: 1, value: Math.max(1, navigator.hardwareConcurrency || 2) });
+  private spustit = el('button', { type: 'button', id: 'simulovat', class: 'hlavni' }, 'Simulovat');
+  private zastavit = el('button', { type: 'button', id: 'zastavit', disabled: true }, 'Zastavit');
+  private prubeh = el('progress', { id: 'sim-prubeh', max: 1, value: 0, 'aria-label': 'Průběh simulace' });
+  private textPrubehu = el('span', { class: 'text-prubehu', role: 'status', 'aria-live': 'polite' });
+  private vysledky = el('div', { class: 'vysledky-simulace' });
+  private zastav: (() => void) | null = null;
+  souhrn: SouhrnSimulace | null = null;
+
+  constructor(private app: Aplikace) {
+    const tlacitkoPruzkumu = el('button', { type: 'button', id: 'pruzkum' }, 'Průzkum…');
+    tlacitkoPruzkumu.addEventListener('click', () => this.dialogPruzkumu());
+    this.zrusitPruzkum = el('button', { type: 'button', id: 'zrusit-pruzkum', disabled: true }, 'Zrušit průzkum');
+    this.zrusitPruzkum.addEventListener('click', () => {
+      this.pruzkum = null;
+      this.app.zrusVysledky();
+      this.app.vykresli();
+    });
+    this.spustit.addEventListener('click', () => void this.simuluj());
+    this.zastavit.addEventListener('click', () => this.zastav?.());
+    const pole = (vstup: HTMLInputElement, popisek: string) => el('div', { class: 'pole' }, el('label', { for: vstup.id }, popisek), vstup);
+    this.prvek = el(
+      'section',
+      { class: 'panel simulace', 'aria-labelledby': 'nadpis-simulace' },
+      el('h2', { id: 'nadpis-simulace' }, 'Průzkum a simulace'),
+      el('div', { class: 'pole-rada' }, tlacitkoPruzkumu, this.zrusitPruzkum),
+      this.popisPruzkumu,
+      el('div', { class: 'pole-rada' }, pole(this.behu, 'Počet běhů'), pole(this.respondentu, 'Respondentů'), pole(this.rozptyl, 'Rozptyl krajů (%)'), pole(this.vlaken, 'Vláken'), this.spustit, this.zastavit),
+      el('div', { class: 'prubeh' }, this.prubeh, this.textPrubehu),
+      this.vysledky,
+    );
+  }
+
+  vykresli(): void {
+    this.zrusitPruzkum.disabled = !this.pruzkum;
+    this.popisPruzkumu.textContent = this.pruzkum ? 'Výpočty pracují s promítnutým průzkumem.' : '';
+  }
+
+  private dialogPruzkumu(): void {
+    const strany = this.app.strany;
+    const nyni = this.app.prehled.zaznamy[0]?.procenta ?? [];
+    const stavajici = new Map<string, string>();
+    if (this.pruzkum)
+      for (const r of new TextDecoder().decode(this.pruzkum).split('\n')) {
+        const [z, h] = r.split(';');
+        if (h !== undefined) stavajici.set(z, h);
+      }
+    const vstupy = strany.map((s) => el('input', { type: 'text', inputmode: 'decimal', size: 7, autocomplete: 'off', 'aria-label': `${s.zkratka}: průzkum %`, value: stavajici.get(s.zkratka) ?? '' }));
+    const soucet = el('p', { class: 'soucet', 'aria-live': 'polite' });
+    const obnovSoucet = () => {
+      const hodnoty = vstupy.map((v) => podil(v.value));
+      if (hodnoty.some((h) => h === null)) soucet.textContent = 'Součet: některá procenta nejsou číslo.';
+      else {
+        const s = (hodnoty as number[]).reduce((a, b) => a + b, 0);
+        soucet.textContent = `Součet: ${procenta(s)} %, zbytek ${procenta(Math.max(0, 100 - s))} % připadne stranám mimo seznam.`;
+      }
+    };
+    vstupy.forEach((v, i) => {
+      v.addEventListener('input', obnovSoucet);
+      v.addEventListener('keydown', (e) => {
+        if (e.key === 'ArrowDown' || e.key === 'ArrowUp') {
+          e.preventDefault();
+          vstupy[Math.max(0, Math.min(vstupy.length - 1, i + (e.key === 'ArrowDown' ? 1 : -1)))].focus();
+        }
+      });
+      v.addEventListener('paste', (e) => {
+        const text = e.clipboardData?.getData('text/plain') ?? '';
+        if (!jeTabulka(text)) return;
+        e.preventDefault();
+        let dalsi = i;
+        for (const h of rozeberVlozeni(text, strany.map((s) => s.zkratka))) {
+          const j = h.strana ?? dalsi;
+          if (j >= vstupy.length) break;
+          vstupy[j].value = h.text;
+          dalsi = j + 1;
+        }
+        obnovSoucet();
+      });
+    });
+    obnovSoucet();
+    const tabulka = el(
+      'table',
+      { class: 'tabulka' },
+      el('thead', {}, el('tr', {}, el('th', { scope: 'col' }, 'Strana'), el('th', { scope: 'col' }, 'Nyní %'), el('th', { scope: 'col' }, 'Průzkum %'))),
+      el('tbody', {}, ...strany.map((s, i) => el('tr', {}, el('th', { scope: 'row', title: s.nazev }, s.zkratka), el('td', {}, procenta(nyni[i] ?? 0)), el('td', {}, vstupy[i])))),
+    );
+    const promitnout = el('button', { type: 'button', class: 'hlavni' }, 'Promítnout do krajů');
+    const storno = el('button', { type: 'button' }, 'Storno');
+    const dialog = el(
+      'dialog',
+      { class: 'dialog-pruzkumu', 'aria-labelledby': 'nadpis-pruzkumu' },
+      el('h2', { id: 'nadpis-pruzkumu' }, 'Průzkum'),
+      el('p', { class: 'napoveda' }, 'Zadej celostátní procenta stran podle průzkumu, nebo je vlož z tabulky (zkratka a procenta ve dvou sloupcích, nebo sloupec procent). Každý kraj si ponechá svůj profil ze současných údajů.'),
+      posuvnik(tabulka, 'Průzkum'),
+      soucet,
+      el('div', { class: 'tlacitka' }, promitnout, storno),
+    );
+    storno.addEventListener('click', () => dialog.close());
+    dialog.addEventListener('close', () => dialog.remove());
+    promitnout.addEventListener('click', async () => {
+      const hodnoty: number[] = [];
+      for (let i = 0; i < strany.length; ++i) {
+        const h = podil(vstupy[i].value);
+        if (h === null || !(h >= 0 && h <= 100)) {
+          await ukazZpravu('Špatný vstup', `Procenta strany ${strany[i].zkratka} („${vstupy[i].value}“) musí být číslo od 0 do 100.`);
+          vstupy[i].focus();
+          return;
+        }
+        hodnoty.push(h);
+      }
+      if (hodnoty.reduce((a, b) => a + b, 0) > 100) {
+        await ukazZpravu('Špatný vstup', 'Procenta stran v průzkumu dávají dohromady víc než 100 %.');
+        return;
+      }
+      if (!hodnoty.some((h) => h > 0)) {
+        await ukazZpravu('Špatný vstup', 'Průzkum je prázdný: zadej procenta aspoň jedné strany.');
+        vstupy[0]?.focus();
+        return;
+      }
+      const text = strany.map((s, i) => `${s.zkratka};${String(hodnoty[i])}`).join('\n') + '\n';
+      const pruzkum = new TextEncoder().encode(text);
+      try {
+        this.app.prac.spocti(this.app.situace.bajty, this.app.pravidla, pruzkum);
+      } catch (e) {
+        if (e instanceof ChybaJadra) await this.app.ukazChyby(e.chyby);
+        else throw e;
+        return;
+      }
+      this.pruzkum = pruzkum;
+      dialog.close();
+      this.app.spocti();
+    });
+    document.body.append(dialog);
+    dialog.showModal();
+    vstupy[0]?.focus();
+  }
+
+  // tarnik-cli's arguments of the simulation with the inputs of the form.
+  argumentySimulace(behu: number): string[] | null {
+    const respondentu = Number(this.respondentu.value), rozptyl = Number(this.rozptyl.value);
+    if (!(respondentu > 0) || !(rozptyl >= 0)) return null;
+    const argumenty = this.app.prac.argumenty(this.app.situace.bajty, this.app.pravidla, this.pruzkum ?? undefined);
+    return ['-f', 'json', '--simulace', String(behu), '--respondentu', String(respondentu), '--rozptyl-kraju', String(rozptyl), ...argumenty];
+  }
+
+  async simuluj(): Promise<void> {
+    const behu = Number(this.behu.value);
+    if (!Number.isInteger(behu) || behu < 1 || behu > MAX_BEHU) {
+      await ukazZpravu('Špatný vstup', `Počet běhů musí být celé číslo od 1 do ${MAX_BEHU.toLocaleString('cs')}.`);
+      this.behu.focus();
+      return;
+    }
+    const argumenty = this.argumentySimulace(behu);
+    if (!argumenty) {
+      await ukazZpravu('Špatný vstup', 'Počet respondentů musí být kladné číslo a rozptyl krajů nezáporné číslo.');
+      return;
+    }
+    // The core checks the inputs once before any worker starts.
+    const zkouska = this.app.prac.jadro.cli(argumenty.map((a, i) => (argumenty[i - 1] === '--simulace' ? '1' : a)));
+    if (zkouska.kod !== 0) {
+      await this.app.ukazChyby(zkouska.chyby);
+      return;
+    }
+    const soubory: [string, Uint8Array][] = [...this.app.soubory, [SOUBOR_SITUACE, this.app.situace.bajty]];
+    if (this.pruzkum) soubory.push([SOUBOR_PRUZKUMU, this.pruzkum]);
+    this.spustit.disabled = true;
+    this.zastavit.disabled = false;
+    this.prubeh.value = 0;
+    const beh = spustSimulaci(soubory, argumenty, behu, Number(this.vlaken.value) || 1, (p) => {
+      this.prubeh.value = p.hotovo / p.behu;
+      this.textPrubehu.textContent = `${p.hotovo.toLocaleString('cs')} z ${p.behu.toLocaleString('cs')} běhů` + (p.zbyvaSekund !== null ? `, zbývá asi ${Math.ceil(p.zbyvaSekund)} s` : '');
+    });
+    this.zastav = beh.zastav;
+    try {
+      const { bloky, behu: hotovo } = await beh.vysledek;
+      if (hotovo > 0) {
+        this.souhrn = this.app.prac.simulaceSouhrn(argumenty.map((a, i) => (argumenty[i - 1] === '--simulace' ? String(hotovo) : a)), bloky);
+        this.ukazSouhrn(this.souhrn, rozdeleniMandatu(bloky, this.souhrn.strany.length));
+      }
+      this.textPrubehu.textContent = `Hotovo: ${hotovo.toLocaleString('cs')} běhů.`;
+    } catch (e) {
+      if (e instanceof ChybaJadra) await this.app.ukazChyby(e.chyby);
+      else await ukazZpravu('Simulace', String(e));
+    } finally {
+      this.spustit.disabled = false;
+      this.zastavit.disabled = true;
+      this.zastav = null;
+    }
+  }
+
+  private ukazSouhrn(s: SouhrnSimulace, rozdeleni: number[][]): void {
+    const pct = (p: number) => procenta(100 * p);
+    const strany = s.strany.map((st, i) => ({ st, i })).filter(({ st }) => st.pruzkum > 0);
+    const tabulka = el(
+      'table',
+      { class: 'tabulka', id: 'tabulka-simulace' },
+      el('caption', {}, `${s.simulace.behu.toLocaleString('cs')} běhů, ${s.simulace.respondentu} respondentů, semínko ${s.simulace.seminko}, ${s.simulace.metoda}`),
+      el(
+        'thead',
+        {},
+        el('tr', {}, ...['Strana', 'Průzkum %', 'Průměr', 'Medián', '90% interval', 'Vstup %', 'Největší %'].map((t) => el('th', { scope: 'col' }, t))),
+      ),
+      el(
+        'tbody',
+        {},
+        ...strany.map(({ st, i }) =>
+          el(
+            'tr',
+            {},
+            el('th', { scope: 'row' }, el('span', { class: 'tecka', style: `background:${this.app.barva(i)}`, 'aria-hidden': 'true' }), st.zkratka),
+            el('td', {}, procenta(st.pruzkum)),
+            el('td', {}, st.prumer.toFixed(1).replace('.', ',')),
+            el('td', {}, String(st.median)),
+            el('td', {}, `${st.interval90[0]}–${st.interval90[1]}`),
+            el('td', {}, pct(st.prosla_pst)),
+            el('td', {}, pct(st.nejvetsi_pst)),
+          ),
+        ),
+      ),
+    );
+    const koalice = el(
+      'table',
+      { class: 'tabulka', id: 'tabulka-koalic' },
+      el('caption', {}, 'Koalice s většinou'),
+      el('thead', {}, el('tr', {}, el('th', { scope: 'col' }, 'Koalice'), el('th', { scope: 'col' }, 'Většina %'))),
+      el('tbody', {}, ...s.koalice.map((k) => el('tr', {}, el('th', { scope: 'row' }, k.strany.join(' + ')), el('td', {}, pct(k.vetsina_pst))))),
+    );
+    const exportovat = el('button', { type: 'button' }, 'Export souhrnu (JSON)');
+    exportovat.addEventListener('click', () => stahni('simulace.json', JSON.stringify(s, null, 2), 'application/json'));
+    const vyberStrany = el('select', { id: 'sim-strana' });
+    strany.forEach(({ st, i }) => vyberStrany.append(el('option', { value: i }, st.zkratka)));
+    const nejvetsi = strany.reduce((a, b) => (b.st.prumer > a.st.prumer ? b : a), strany[0]);
+    if (nejvetsi) vyberStrany.value = String(nejvetsi.i);
+    const histogram = el('div', {});
+    const ukazHistogram = () => {
+      const i = Number(vyberStrany.value);
+      histogram.replaceChildren(nakresliHistogram(rozdeleni[i] ?? [], s.strany[i]?.zkratka ?? '', this.app.barva(i)));
+    };
+    vyberStrany.addEventListener('change', ukazHistogram);
+    ukazHistogram();
+    this.vysledky.replaceChildren(
+      posuvnik(tabulka, 'Strany v simulaci'),
+      el('div', { class: 'histogram-panel' }, el('div', { class: 'pole' }, el('label', { for: 'sim-strana' }, 'Rozdělení mandátů strany'), vyberStrany), histogram),
+      posuvnik(koalice, 'Koalice s většinou'),
+      exportovat,
+    );
+  }
+}

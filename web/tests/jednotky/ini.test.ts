@@ -1,0 +1,51 @@
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { Ini } from '../../src/ini';
+import { doCp1250, zCp1250 } from '../../src/cp1250';
+import { Situace } from '../../src/situace';
+
+test('names without regard to letter case, blanks and one pair of quotes dropped, the first of repeats counts', () => {
+  const ini = new Ini('[Rozdeleni]\r\n  NAZEV = "14 krajů" \r\nnazev=druhý\r\n[ŘEP]\r\nx=1\r\n[řep]\r\nx=2\r\n');
+  assert.equal(ini.cti('rozdeleni', 'Nazev'), '14 krajů');
+  assert.equal(ini.cti('Řep', 'X'), '1');
+  assert.deepEqual(ini.sekce(), ['Rozdeleni', 'ŘEP']);
+  assert.equal(ini.cti('Rozdeleni', 'chybi'), undefined);
+});
+
+test('a write changes its line only, a new key ends its section, a new section ends the file, line ends kept', () => {
+  const ini = new Ini('[A]\nk=1\n\n[B]\nm=2\n');
+  ini.zapis('a', 'K', '5');
+  ini.zapis('A', 'novy', 'x');
+  ini.zapis('C', 'z', 'y');
+  assert.equal(ini.text(), '[A]\nK=5\nnovy=x\n\n[B]\nm=2\n[C]\nz=y\n');
+});
+
+test('Windows-1250 both ways, and text it cannot hold is refused', () => {
+  const text = 'Středočeský kraj – d´Hondt, Sainte-Laguë';
+  const bajty = doCp1250(text)!;
+  assert.equal(bajty.length, text.length);
+  assert.equal(bajty[text.indexOf('´')], 180);
+  assert.equal(zCp1250(bajty), text);
+  assert.equal(doCp1250('日本'), null);
+});
+
+test('a situation shows its entered values; -1 and missing keys are not entered, turnout 71,5 by default', () => {
+  const s = new Situace(doCp1250('[Rozdeleni]\r\nNazev=14 krajů\r\nPoslancu=180\r\nMinStrany=3\r\nMinKoalice=8\r\nStrany=.\\Strany2017.ini\r\n[0]\r\nUcast=60,5\r\n0=12,25\r\n1=-1\r\n[1]\r\n0=3\r\n')!);
+  const p = s.prehled(3, 3);
+  assert.equal(p.rozdeleni, '14 krajů');
+  assert.equal(p.poslancu, '180');
+  assert.equal(p.minStrany, 3);
+  assert.equal(p.minKoalice, 8);
+  assert.equal(p.strany, '.\\Strany2017.ini');
+  assert.deepEqual(p.zaznamy, [
+    { ucast: 60.5, procenta: [12.25, null, null] },
+    { ucast: 71.5, procenta: [3, null, null] },
+    { ucast: 71.5, procenta: [null, null, null] },
+  ]);
+  const zmenena = s.sNastavenim({ poslancu: '200', minKoalice: 9 })!.bezProcent(3, 3).prehled(3, 3);
+  assert.equal(zmenena.poslancu, '200');
+  assert.equal(zmenena.minKoalice, 9);
+  assert.equal(zmenena.minStrany, 3);
+  assert.deepEqual(zmenena.zaznamy.map((z) => z.procenta), [[null, null, null], [null, null, null], [null, null, null]]);
+  assert.equal(zmenena.zaznamy[0].ucast, 60.5);
+});

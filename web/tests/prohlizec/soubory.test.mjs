@@ -1,0 +1,103 @@
+// A scenario typed into the page: computed, reopened from its link, saved as a situation that
+// tarnik-cli computes alike, exported as tarnik-cli's CSV; and a desktop situation opened.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { cli, DATA, docasnaSlozka, otevriProhlizec, spocti, vysledkyCli, vysledkyStranky } from './spolecne.mjs';
+
+let p;
+before(async () => (p = await otevriProhlizec()));
+after(() => p.konec());
+
+async function napis(stranka, selektor, text) {
+  await stranka.fill(selektor, text);
+  await stranka.press(selektor, 'Enter');
+}
+
+// Typed as a user types: the country's shares and turnout, then one region's own numbers.
+async function napisScenar(stranka) {
+  await stranka.click('#nove-volby');
+  await stranka.selectOption('#rozdeleni', { label: '8 regionů soudržnosti' });
+  await stranka.selectOption('#metoda', { label: 'Sainte-Laguë' });
+  await stranka.selectOption('#min-koalice', '8');
+  await stranka.fill('#mandaty', '180');
+  const podily = ['30', '12,5', '9,75', '8', '6', '5,2', '4,99'];
+  await stranka.locator('#tabulka-zadani input').first().focus();
+  for (const podil of podily) {
+    await stranka.keyboard.type(podil);
+    await stranka.keyboard.press('Enter');
+  }
+  await napis(stranka, '#ucast', '64,3');
+  await stranka.selectOption('#zaznam', { label: 'Jihovýchod' });
+  await stranka.locator('#tabulka-zadani input').nth(1).fill('20');
+  await stranka.locator('#tabulka-zadani input').nth(1).press('Enter');
+  await napis(stranka, '#ucast', '58');
+  await spocti(stranka);
+}
+
+test('a typed scenario: its link reopens the same result, its situation computes alike in tarnik-cli', async () => {
+  const { stranka, kontext, cizi, chyby } = await p.stranka();
+  await napisScenar(stranka);
+  const vysledek = await vysledkyStranky(stranka);
+  assert.equal(vysledek.kraje.length, 8);
+  assert.equal(vysledek.celkem.reduce((a, [, m]) => a + m, 0), 180);
+
+  const stazeni = stranka.waitForEvent('download');
+  await stranka.click('#ulozit');
+  const slozka = docasnaSlozka();
+  const trk = join(slozka, 'scenar.trk');
+  await (await stazeni).saveAs(trk);
+  // What was typed is in the file, in the desktop's words: a decimal comma, -1 for a share not entered.
+  const ulozena = new TextDecoder('windows-1250').decode(readFileSync(trk));
+  assert.match(ulozena, /^\[Rozdeleni\]\r\nNazev=8 regionů soudržnosti\r\nPoslancu=180\r\nMinStrany=2\r\nMinKoalice=8\r\n/);
+  assert.match(ulozena, /\r\n\[0\]\r\nUcast=64,3\r\n0=30\r\n1=12,5\r\n2=9,75\r\n3=8\r\n4=6\r\n5=5,2\r\n6=4,99\r\n/);
+  assert.match(ulozena, /\r\n\[6\]\r\nUcast=58\r\n0=30\r\n1=20\r\n/);
+  assert.deepEqual(vysledkyCli(cli(['-f', 'json', '-s', '1', '-m', 'sainte-lague', trk])), vysledek);
+
+  const csv = stranka.waitForEvent('download');
+  await stranka.click('#export-csv');
+  const souborCsv = join(slozka, 'vysledky.csv');
+  await (await csv).saveAs(souborCsv);
+  assert.equal(readFileSync(souborCsv, 'utf8'), cli(['-f', 'csv', '-s', '1', '-m', 'sainte-lague', trk]));
+
+  await stranka.click('#odkaz');
+  const odkaz = await stranka.inputValue('#text-odkazu');
+  assert.match(odkaz, /#t=/);
+  const druha = await kontext.newPage();
+  await druha.goto(odkaz);
+  await druha.waitForSelector('#tabulka-kraju');
+  assert.deepEqual(await vysledkyStranky(druha), vysledek);
+  assert.equal(await druha.inputValue('#mandaty'), '180');
+  assert.equal(await druha.$eval('#metoda', (s) => s.selectedOptions[0].textContent), 'Sainte-Laguë');
+  assert.deepEqual(cizi, []);
+  assert.deepEqual(chyby, []);
+});
+
+test('a shipped election under its law: a short link, reopened to the same seats', async () => {
+  const { stranka, kontext } = await p.stranka();
+  await stranka.click('button[data-rok="2017"]');
+  await stranka.waitForSelector('#tabulka-kraju');
+  await stranka.click('#odkaz');
+  const odkaz = await stranka.inputValue('#text-odkazu');
+  assert.match(odkaz, /#v=2017&m=1&s=1&n=200&ps=2&pk=8$/);
+  const druha = await kontext.newPage();
+  await druha.goto(odkaz);
+  await druha.waitForSelector('#tabulka-kraju');
+  assert.deepEqual(await vysledkyStranky(druha), vysledkyCli(cli(['-f', 'json', '-s', '1', '--pravidla', '2000', 'Volby2017.trk'])));
+});
+
+test('a situation saved by the desktop program opens in the page and computes as in tarnik-cli', async () => {
+  const { stranka } = await p.stranka();
+  await stranka.setInputFiles('#soubor-trk', join(DATA, 'Volby2013.trk'));
+  await stranka.waitForFunction(() => document.querySelector('#rozdeleni').selectedOptions[0]?.textContent === '14 krajů');
+  await stranka.selectOption('#metoda', { label: 'Hare' });
+  await spocti(stranka);
+  assert.deepEqual(await vysledkyStranky(stranka), vysledkyCli(cli(['-f', 'json', '-s', '1', '-m', 'hare', 'Volby2013.trk'])));
+  // Saved again unchanged, it is the very file.
+  const stazeni = stranka.waitForEvent('download');
+  await stranka.click('#ulozit');
+  const trk = join(docasnaSlozka(), 'Volby2013.trk');
+  await (await stazeni).saveAs(trk);
+  assert.deepEqual(readFileSync(trk), readFileSync(join(DATA, 'Volby2013.trk')));
+});
