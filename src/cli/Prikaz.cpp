@@ -45,6 +45,26 @@ int VypisVysledekSimulace(const TVysledekSimulace& vysledek, TFormatVystupu form
     return KodSpocteno;
 }
 
+int OtevriVolby(TVolby& volby, TZpravy& zpravy, const std::string& situace, TNastaveniSituace& nastaveni) {
+    std::vector<AnsiString> rozdeleni;
+    if (!NactiStrany(volby, zpravy, AnsiString::Ascii(VychoziStrany)) || !NactiRozdeleni(volby, zpravy, rozdeleni) ||
+        !NactiKraje(volby, zpravy, volby.SouboryRozdeleni[0]))
+        return KodChybaPouziti;
+    nastaveni = {rozdeleni[0], AnsiString::Ascii("200"), 2, 3};
+    if (situace.empty()) return KodSpocteno;
+    // The name as the shell gave it; a file that is not there is a wrong command line.
+    const TJmenoSouboru jmeno = TJmenoSouboru::ZeSystemu(situace);
+    if (const TStavSouboru stav = StavSouboru(jmeno.Cesta()); stav != TStavSouboru::Precten) {
+        zpravy.MessageBox(ProcNelzePrecist(stav, jmeno.Text()), "Chyba při otevírání", MB_ICONERROR);
+        return KodChybaPouziti;
+    }
+    bool krajeNacteny = true;
+    auto zmenRozdeleni = [&](int i) { return krajeNacteny = NactiKraje(volby, zpravy, volby.SouboryRozdeleni[i]); };
+    if (!OtevriSituaci(volby, zpravy, jmeno, rozdeleni, zmenRozdeleni, nastaveni))
+        return krajeNacteny ? KodOdmitnuto : KodChybaPouziti;
+    return KodSpocteno;
+}
+
 int SpustCli(const TArgumentyCli& a, std::ostream& out, std::ostream& chyby, const TKrokSimulace& simulace) {
     std::string situace = a.situace;
     if (!a.slozka.empty()) {
@@ -65,26 +85,8 @@ int SpustCli(const TArgumentyCli& a, std::ostream& out, std::ostream& chyby, con
     auto volbyProgramu = std::make_unique<TVolby>();
     TVolby& volby = *volbyProgramu;
     TZpravyNaStderr zpravy(chyby);
-    std::vector<AnsiString> rozdeleni;
-    if (!NactiStrany(volby, zpravy, AnsiString::Ascii(VychoziStrany)) || !NactiRozdeleni(volby, zpravy, rozdeleni) ||
-        !NactiKraje(volby, zpravy, volby.SouboryRozdeleni[0]))
-        return KodChybaPouziti;
-
-    TNastaveniSituace nastaveni{rozdeleni[0], AnsiString::Ascii("200"), 2, 3};
-    if (!situace.empty()) {
-        // The name as the shell gave it; a file that is not there is a wrong command line.
-        const TJmenoSouboru jmeno = TJmenoSouboru::ZeSystemu(situace);
-        if (const TStavSouboru stav = StavSouboru(jmeno.Cesta()); stav != TStavSouboru::Precten) {
-            zpravy.MessageBox(ProcNelzePrecist(stav, jmeno.Text()), "Chyba při otevírání", MB_ICONERROR);
-            return KodChybaPouziti;
-        }
-        bool krajeNacteny = true;
-        auto zmenRozdeleni = [&](int i) {
-            return krajeNacteny = NactiKraje(volby, zpravy, volby.SouboryRozdeleni[i]);
-        };
-        if (!OtevriSituaci(volby, zpravy, jmeno, rozdeleni, zmenRozdeleni, nastaveni))
-            return krajeNacteny ? KodOdmitnuto : KodChybaPouziti;
-    }
+    TNastaveniSituace nastaveni;
+    if (const int kod = OtevriVolby(volby, zpravy, situace, nastaveni); kod != KodSpocteno) return kod;
     if (a.mandaty) nastaveni.Poslancu = AnsiString::FromUtf8(*a.mandaty);
     int metoda = 0;
     if (a.pravidla) {

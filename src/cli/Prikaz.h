@@ -2,6 +2,8 @@
 // tarnik-cli's work: what the window does at start-up, opening a situation and "Spočti!".
 
 #include "cli/Argumenty.h"
+#include "platforma/Zpravy.h"
+#include "volby/Situace.h"
 
 #include <functional>
 #include <ostream>
@@ -21,6 +23,11 @@ using TKrokSimulace = std::function<int(const TVolby& zaklad, const TZadaniSimul
 
 // The whole of tarnik-cli: its command line, --help, a wrong command line, or SpustCli.
 int TarnikCli(const std::vector<std::string>& slova, std::ostream& out, std::ostream& chyby);
+
+// tarnik-cli's start-up in the working directory, as the window's: the party list, the divisions and
+// the regions of the first division, then the situation `situace` (unless empty) opened as
+// „Otevřít...“ opens it. Returns KodSpocteno, or the exit status after a message box.
+int OtevriVolby(TVolby& volby, TZpravy& zpravy, const std::string& situace, TNastaveniSituace& nastaveni);
 
 // Prints the result to `out` and every message box to `chyby`; returns the exit status. The
 // simulation runs on the threads of --vlaken unless `simulace` runs it otherwise.

@@ -1,14 +1,19 @@
 #include "web/Rozhrani.h"
 
 #include "cli/Prikaz.h"
+#include "platforma/Zpravy.h"
+#include "volby/Model.h"
 #include "volby/ScitaciMetoda.h"
 #include "volby/Simulace.h"
+#include "volby/Situace.h"
+#include "volby/Zadavani.h"
 #include "volby/Zakony.h"
 
 #include <nlohmann/json.hpp>
 
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <sstream>
 
@@ -34,7 +39,54 @@ TVysledekPrikazu SBloky(const std::vector<std::string>& slova,
     return {kod, out.str(), chyby.str()};
 }
 
+// Boxes kept for the page; the window's question is answered as the user did.
+class TZpravyZadani : public TZpravy {
+public:
+    TZpravyZadani(TOdpovedZadani& vysledek, bool souhlas) : vysledek_(vysledek), souhlas_(souhlas) {}
+
+    int MessageBox(const std::string& text, const std::string& titulek, int priznaky) override {
+        if ((priznaky & MB_YESNO) != MB_YESNO) {
+            vysledek_.Zpravy.push_back({titulek, text});
+            return IDOK;
+        }
+        if (!souhlas_) vysledek_.Otazka = TZprava{titulek, text};
+        return souhlas_ ? IDYES : IDNO;
+    }
+
+private:
+    TOdpovedZadani& vysledek_;
+    bool souhlas_;
+};
+
 } // namespace
+
+TOdpovedZadani ZadejDoSituace(const std::string& situace, int kraj, std::optional<int> strana,
+                               const std::string& text, bool krajeUpraveny, bool souhlas) {
+    TOdpovedZadani vysledek;
+    TZpravyZadani zpravy(vysledek, souhlas);
+    auto volby = std::make_unique<TVolby>();
+    TNastaveniSituace nastaveni;
+    if (OtevriVolby(*volby, zpravy, situace, nastaveni) != KodSpocteno) return vysledek;
+    if (kraj < 0 || kraj >= volby->PocetKraju || (strana && (*strana < 0 || *strana >= volby->PocetStran))) {
+        zpravy.MessageBox("V situaci není kraj " + std::to_string(kraj) +
+                              (strana ? " nebo strana " + std::to_string(*strana) : "") + ".",
+                          "Špatný vstup", MB_ICONERROR);
+        return vysledek;
+    }
+    volby->KrajeUpraveny = krajeUpraveny;
+    // The page's decimal separator is the Czech comma.
+    if (!ZadejUdaj(*volby, zpravy, strana ? TUdaj::Procenta : TUdaj::Ucast, AnsiString::FromUtf8(text), kraj,
+                   strana.value_or(0), ',')
+             .ulozeno)
+        return vysledek;
+    try {
+        vysledek.Ulozeno = UlozSituaci(*volby, zpravy, TJmenoSouboru::ZeSystemu(situace), nastaveni);
+    } catch (const std::exception& chyba) {
+        // The window's handlers show a failure as their frame does.
+        zpravy.MessageBox(chyba.what(), "Tarnik", MB_ICONERROR);
+    }
+    return vysledek;
+}
 
 std::string Nabidky() {
     using Json = nlohmann::ordered_json;

@@ -4,6 +4,7 @@
 // function answers as tarnik-cli would: its exit status, its output and its messages.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,28 @@ struct TVysledekPrikazu {
     std::string Vystup; // what tarnik-cli prints on stdout
     std::string Chyby;  // and on stderr
 };
+
+// A message box as the window shows it: its title and its text with line breaks "\n".
+struct TZprava {
+    std::string Titulek;
+    std::string Text;
+    bool operator==(const TZprava&) const = default;
+};
+
+struct TOdpovedZadani {
+    bool Ulozeno = false;          // the value is in the situation file
+    std::vector<TZprava> Zpravy;   // the boxes shown: why the value was refused
+    std::optional<TZprava> Otazka; // the question the window asks first, answered No
+};
+
+// The window's data entry on the situation file `situace` of the working directory, opened as
+// tarnik-cli opens it: `text`, typed with a decimal comma, as the share of party `strana` (nullopt:
+// the turnout) of record `kraj` (0: the whole country, whose value goes to every region), with the
+// window's checks and messages. `krajeUpraveny`: a region was edited since the last value entered
+// for the whole country, so that the window asks before overwriting the regions; `souhlas` answers
+// that question. A value stored is saved into the file at once.
+TOdpovedZadani ZadejDoSituace(const std::string& situace, int kraj, std::optional<int> strana,
+                               const std::string& text, bool krajeUpraveny, bool souhlas);
 
 // What the lists of the window and tarnik-cli's options offer, as JSON: the methods {klic, nazev} in
 // the order of -m 0 … 7, the items of both threshold lists (min_strany, min_koalice) and the laws of

@@ -31,6 +31,28 @@ val SimulujBlokJs(const val& argumenty, double od, double po) {
         SimulujBlok(Texty(argumenty), static_cast<std::int64_t>(od), static_cast<std::int64_t>(po)));
 }
 
+val JakoObjekt(const TZprava& z) {
+    val objekt = val::object();
+    objekt.set("titulek", z.Titulek);
+    objekt.set("text", z.Text);
+    return objekt;
+}
+
+// `strana`: a party's index, or null for the turnout.
+val ZadejUdajJs(const std::string& situace, int kraj, const val& strana, const std::string& text,
+                bool krajeUpraveny, bool souhlas) {
+    const std::optional<int> s = strana.isNull() ? std::nullopt : std::optional<int>(strana.as<int>());
+    const TOdpovedZadani v = ZadejDoSituace(situace, kraj, s, text, krajeUpraveny, souhlas);
+    val objekt = val::object();
+    objekt.set("ulozeno", v.Ulozeno);
+    val zpravy = val::array();
+    for (const TZprava& z : v.Zpravy)
+        zpravy.call<void>("push", JakoObjekt(z));
+    objekt.set("zpravy", zpravy);
+    if (v.Otazka) objekt.set("otazka", JakoObjekt(*v.Otazka));
+    return objekt;
+}
+
 val SouhrnSimulaceJs(const val& argumenty, const val& bloky) {
     return JakoObjekt(SouhrnSimulace(Texty(argumenty), Texty(bloky)));
 }
@@ -43,4 +65,5 @@ EMSCRIPTEN_BINDINGS(tarnik) {
     emscripten::function("cli", &CliJs);
     emscripten::function("simulujBlok", &SimulujBlokJs);
     emscripten::function("souhrnSimulace", &SouhrnSimulaceJs);
+    emscripten::function("zadejUdaj", &ZadejUdajJs);
 }

@@ -25,6 +25,22 @@ export interface Nabidky {
     pravidla: { nazev: string; prvni_volby: number; metoda: string; min_strany: string; min_koalice: string }[];
 }
 
+/** A message box of the core as the window shows it; `text` has its line breaks. */
+export interface Zprava {
+    titulek: string;
+    text: string;
+}
+
+export interface VysledekZadani {
+    /** The value is in the situation file. */
+    ulozeno: boolean;
+    /** The boxes the window would show: why the value was refused. */
+    zpravy: Zprava[];
+    /** The question the window asks before overwriting the regions, answered No; ask the user and
+     *  call again with `souhlas`. */
+    otazka?: Zprava;
+}
+
 export interface Tarnik {
     /** True when the core adds and divides in the x87 extended format, as the native program on x86-64,
      *  so that every result is the same to the last bit; false while it computes in IEEE quadruple
@@ -37,6 +53,14 @@ export interface Tarnik {
     nabidky(): Nabidky;
     /** Exactly what `tarnik-cli ...argumenty` does in the working folder. */
     cli(argumenty: string[]): VysledekPrikazu;
+    /** The window's data entry on the situation file `situace` of the working folder: `text` typed
+     *  with a decimal comma as the share of party `strana` (null: the turnout) of record `kraj`
+     *  (0: the whole country, whose value goes to every region), with the window's checks and
+     *  messages. `krajeUpraveny`: a region was edited since the last value entered for the whole
+     *  country (the window then asks first); `souhlas` answers that question. A value stored is
+     *  saved into the file at once. */
+    zadejUdaj(situace: string, kraj: number, strana: number | null, text: string, krajeUpraveny?: boolean,
+        souhlas?: boolean): VysledekZadani;
     /** Runs od … po − 1 of the simulation of `argumenty` (with --simulace N and --seminko S) and
      *  returns them as a block for souhrnSimulace; throws TarnikChyba when it cannot run. */
     simulujBlok(argumenty: string[], od: number, po: number): string;

@@ -89,6 +89,13 @@ export async function nactiTarnik({ wasm } = {}) {
             if (vysledek.kod !== 0) throw new TarnikChyba(vysledek);
             return vysledek.vystup;
         },
+        zadejUdaj(situace, kraj, strana, text, krajeUpraveny = false, souhlas = false) {
+            if (typeof situace !== 'string' || typeof text !== 'string')
+                throw new TypeError('Situace a text musí být texty.');
+            if (!Number.isInteger(kraj) || !(strana === null || Number.isInteger(strana)))
+                throw new TypeError('Kraj musí být celé číslo, strana celé číslo nebo null.');
+            return veSlozce(() => jadro.zadejUdaj(situace, kraj, strana, text, !!krajeUpraveny, !!souhlas));
+        },
         souhrnSimulace(argumenty, bloky) {
             texty(argumenty, 'Argumenty');
             texty(bloky, 'Bloky');

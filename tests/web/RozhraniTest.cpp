@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -108,6 +109,78 @@ TEST_F(Rozhrani, BlokBezSimulaceSeSeminkemNeboMimoBehyOdmitne) {
         EXPECT_EQ(v.Vystup, "");
         EXPECT_EQ(v.Chyby, p.chyby);
     }
+}
+
+TEST_F(Rozhrani, ZadaniJakoVOkneUlozeneDoSituace) {
+    // Region 1 has 40, 30, 8 and 6 % entered; a value stored is in the file at once.
+    struct TPripad {
+        const char* nazev;
+        int kraj;
+        std::optional<int> strana;
+        const char* text;
+        bool krajeUpraveny, souhlas;
+        bool ulozeno;
+        std::vector<std::string> titulky; // of the boxes shown
+        const char* otazka;               // the title of the question asked and answered No
+        const char* vSouboru;             // a line the file holds afterwards
+    };
+    const std::vector<TPripad> pripady = {
+        {"písmena", 0, 0, "abc", false, false, false, {"Špatný formát"}, nullptr, nullptr},
+        {"desetinná tečka", 1, 0, "12.5", false, false, false, {"Špatný formát"}, nullptr, nullptr},
+        {"přes 100", 1, 0, "150", false, false, false, {"Špatné číslo"}, nullptr, nullptr},
+        {"součet přes 100", 1, 0, "70", false, false, false, {"Velké číslo"}, nullptr, nullptr},
+        {"podíl v kraji", 1, 0, "45,5", false, false, true, {}, nullptr, "0=45,5"},
+        {"účast republiky bez souhlasu",
+         0,
+         std::nullopt,
+         "50",
+         true,
+         false,
+         false,
+         {},
+         "Nebezpečí!",
+         nullptr},
+        {"účast republiky se souhlasem", 0, std::nullopt, "50", true, true, true, {}, nullptr, "Ucast=50"},
+        {"republika, kraje neupraveny", 0, 3, "2", false, false, true, {}, nullptr, "3=2"},
+        {"kraj mimo rozdělení", 3, 0, "5", false, false, false, {"Špatný vstup"}, nullptr, nullptr},
+    };
+    const std::string puvodni = PrectiBajty("sit.trk");
+    for (const TPripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        ZapisBajty("sit.trk", puvodni);
+        const TOdpovedZadani v =
+            ZadejDoSituace("sit.trk", p.kraj, p.strana, p.text, p.krajeUpraveny, p.souhlas);
+        EXPECT_EQ(v.Ulozeno, p.ulozeno);
+        std::vector<std::string> titulky;
+        for (const TZprava& z : v.Zpravy)
+            titulky.push_back(z.Titulek);
+        EXPECT_EQ(titulky, p.titulky);
+        EXPECT_EQ(v.Otazka ? v.Otazka->Titulek : "", p.otazka ? p.otazka : "");
+        const std::string soubor = PrectiBajty("sit.trk");
+        if (p.vSouboru)
+            EXPECT_NE(soubor.find(std::string(p.vSouboru) + "\r\n"), std::string::npos) << soubor;
+        else
+            EXPECT_EQ(soubor, puvodni);
+    }
+    // The national turnout went into both regions.
+    ZapisBajty("sit.trk", puvodni);
+    ASSERT_TRUE(ZadejDoSituace("sit.trk", 0, std::nullopt, "50", true, true).Ulozeno);
+    const std::string soubor = PrectiBajty("sit.trk");
+    EXPECT_NE(soubor.find("[1]\r\nUcast=50\r\n"), std::string::npos) << soubor;
+    EXPECT_NE(soubor.find("[2]\r\nUcast=50\r\n"), std::string::npos) << soubor;
+}
+
+TEST_F(Rozhrani, ZadaniHlasiOknemZpravyJakoOkno) {
+    const TOdpovedZadani pismena = ZadejDoSituace("sit.trk", 1, 0, "abc", false, false);
+    EXPECT_EQ(
+        pismena.Zpravy,
+        (std::vector<TZprava>{{"Špatný formát",
+                               "Nezadal jsi spravné reálné číslo.\nDesetinná čárka se zadává jako "
+                               "znak, který je zvolen\nv nastaveni Windows. Právě teď to je znak <,>."}}));
+    const TOdpovedZadani neni = ZadejDoSituace("neni.trk", 1, 0, "5", false, false);
+    EXPECT_FALSE(neni.Ulozeno);
+    ASSERT_EQ(neni.Zpravy.size(), 1u);
+    EXPECT_EQ(neni.Zpravy[0].Titulek, "Chyba při otevírání");
 }
 
 } // namespace

@@ -126,6 +126,32 @@ test('blocks that do not make up the simulation are refused', async () => {
     assert.deepEqual(tarnik.souhrnSimulace(argumenty, [prvni, blok(50, 100)]), tarnik.cli(argumenty));
 });
 
+test("data entry on a situation file: the window's checks, its question, the value saved", async () => {
+    const tarnik = await tarnikSDaty();
+    const situace = readFileSync(join(data, 'Volby2017.trk'));
+    tarnik.zapisSoubor('situace.trk', situace);
+    assert.deepEqual(tarnik.zadejUdaj('situace.trk', 1, 0, '12.5'), {
+        ulozeno: false,
+        zpravy: [
+            {
+                titulek: 'Špatný formát',
+                text:
+                    'Nezadal jsi spravné reálné číslo.\nDesetinná čárka se zadává jako znak, který je zvolen\n' +
+                    'v nastaveni Windows. Právě teď to je znak <,>.',
+            },
+        ],
+    });
+    const otazka = tarnik.zadejUdaj('situace.trk', 0, null, '50', true, false);
+    assert.equal(otazka.ulozeno, false);
+    assert.equal(otazka.otazka.titulek, 'Nebezpečí!');
+    assert.deepEqual(tarnik.ctiSoubor('situace.trk'), new Uint8Array(situace));
+    assert.deepEqual(tarnik.zadejUdaj('situace.trk', 0, null, '50', true, true), { ulozeno: true, zpravy: [] });
+    // Every region votes 50 % now, and the computation reads it from the file.
+    const vysledek = JSON.parse(tarnik.cli(['-s', '1', '-f', 'json', 'situace.trk']).vystup);
+    assert.ok(vysledek.kraje.every((k) => k.ucast === 50));
+    assert.throws(() => tarnik.zadejUdaj('situace.trk', 0, 'ODS', '5'), TypeError);
+});
+
 test('files: written, read back, and missing', async () => {
     const tarnik = await nactiTarnik();
     const bajty = new Uint8Array([0x8a, 0x9a, 0xe8, 0x0d, 0x0a]);
