@@ -2,7 +2,7 @@
 // them. The core reads the same items by their position in a situation and by their text on
 // tarnik-cli's command line; it refuses any other.
 
-export const POLOZKY_MINIMA = ['0', '3', '5', '7', '10', '12', '15', '7/9/11', '10/15/20', '8/11'];
+export const POLOZKY_MINIMA = ['0', '3', '5', '7', '10', '12', '15', '7/9/11', '10/15/20', '8/11', '7/7/10', '8'];
 // The party list holds the first items, the coalition list all of them.
 export const POCET_POLOZEK_MINIMA_STRANY = 7;
 
