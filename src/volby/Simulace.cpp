@@ -259,10 +259,16 @@ using Json = nlohmann::json;
 
 // What a block must have been computed with: everything of the simulation but its length.
 Json JsonZadani(const TZadaniSimulace& z) {
-    return {
-        {"seminko", z.Seminko}, {"respondentu", z.Respondentu},           {"rozptyl_kraju", z.RozptylKraju},
-        {"mandatu", z.Mandatu}, {"min_strany", z.Prahy.Strany},           {"min_koalice", z.Prahy.Koalice},
-        {"metoda", z.Metoda},   {"sledovana_koalice", z.SledovanaKoalice}};
+    Json j;
+    j["seminko"] = z.Seminko;
+    j["respondentu"] = z.Respondentu;
+    j["rozptyl_kraju"] = z.RozptylKraju;
+    j["mandatu"] = z.Mandatu;
+    j["min_strany"] = z.Prahy.Strany;
+    j["min_koalice"] = z.Prahy.Koalice;
+    j["metoda"] = z.Metoda;
+    j["sledovana_koalice"] = z.SledovanaKoalice;
+    return j;
 }
 
 // Reads a block into `cast`, an empty result of the simulation it must belong to; false when it

@@ -19,12 +19,13 @@
 
 namespace {
 
-// tarnik-cli with the simulation of --simulace run by `simulace`, which gets the output streams.
-// A command line without --simulace and a seed is refused: blocks of a simulation whose seed each
-// worker took from its clock would not add up.
-TVysledekPrikazu SBloky(const std::vector<std::string>& slova,
-                        const std::function<int(const TVolby&, const TZadaniSimulace&, const TArgumentyCli&,
-                                                std::ostream&, std::ostream&)>& simulace) {
+// What a block or the summary does with the simulation set up, with tarnik-cli's options and streams.
+using TKrokBloku = std::function<int(const TVolby& zaklad, const TZadaniSimulace& zadani,
+                                     const TArgumentyCli& a, std::ostream& out, std::ostream& chyby)>;
+
+// tarnik-cli with `krok` in place of its simulation. A command line without --simulace and a seed is
+// refused: blocks of a simulation whose seed each worker took from its clock would not add up.
+TVysledekPrikazu CliPoBlocich(const std::vector<std::string>& slova, const TKrokBloku& krok) {
     std::ostringstream out, chyby;
     std::string chyba;
     const std::optional<TArgumentyCli> a = RozeberArgumenty(slova, chyba);
@@ -34,7 +35,7 @@ TVysledekPrikazu SBloky(const std::vector<std::string>& slova,
         return {KodChybaPouziti, "", chyby.str()};
     }
     const int kod = SpustCli(*a, out, chyby, [&](const TVolby& zaklad, const TZadaniSimulace& zadani) {
-        return simulace(zaklad, zadani, *a, out, chyby);
+        return krok(zaklad, zadani, *a, out, chyby);
     });
     return {kod, out.str(), chyby.str()};
 }
@@ -61,7 +62,7 @@ private:
 } // namespace
 
 TOdpovedZadani ZadejDoSituace(const std::string& situace, int kraj, std::optional<int> strana,
-                               const std::string& text, bool krajeUpraveny, bool souhlas) {
+                              const std::string& text, bool krajeUpraveny, bool souhlas) {
     TOdpovedZadani vysledek;
     TZpravyZadani zpravy(vysledek, souhlas);
     auto volby = std::make_unique<TVolby>();
@@ -120,8 +121,8 @@ TVysledekPrikazu Cli(const std::vector<std::string>& slova) {
 }
 
 TVysledekPrikazu SimulujBlok(const std::vector<std::string>& slova, std::int64_t od, std::int64_t po) {
-    return SBloky(slova, [&](const TVolby& zaklad, const TZadaniSimulace& zadani, const TArgumentyCli&,
-                             std::ostream& out, std::ostream& chyby) {
+    return CliPoBlocich(slova, [&](const TVolby& zaklad, const TZadaniSimulace& zadani, const TArgumentyCli&,
+                                   std::ostream& out, std::ostream& chyby) {
         if (od < 0 || po < od || po > zadani.Behu) {
             chyby << "tarnik-cli: Běhy od " << od << " do " << po << " nejsou v simulaci " << zadani.Behu
                   << " běhů.\n";
@@ -134,8 +135,8 @@ TVysledekPrikazu SimulujBlok(const std::vector<std::string>& slova, std::int64_t
 
 TVysledekPrikazu SouhrnSimulace(const std::vector<std::string>& slova,
                                 const std::vector<std::string>& bloky) {
-    return SBloky(slova, [&](const TVolby& zaklad, const TZadaniSimulace& zadani, const TArgumentyCli& a,
-                             std::ostream& out, std::ostream& chyby) {
+    return CliPoBlocich(slova, [&](const TVolby& zaklad, const TZadaniSimulace& zadani,
+                                   const TArgumentyCli& a, std::ostream& out, std::ostream& chyby) {
         std::string chyba;
         const std::optional<TVysledekSimulace> vysledek = SlozBloky(zaklad, zadani, bloky, chyba);
         if (!vysledek) {
