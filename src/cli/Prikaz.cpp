@@ -7,14 +7,7 @@
 #include "platforma/DatovaSlozka.h"
 #include "platforma/Zpravy.h"
 #include "volby/CteniPruzkumu.h"
-#include "volby/Model.h"
-#include "volby/NacitaniDat.h"
-#include "volby/PorovnaniMetod.h"
-#include "volby/Pruzkum.h"
-#include "volby/Simulace.h"
-#include "volby/Situace.h"
-#include "volby/Vypocet.h"
-#include "volby/Zakony.h"
+#include "volby/Pracoviste.h"
 
 #include <ctime>
 #include <filesystem>
@@ -45,23 +38,33 @@ int VypisVysledekSimulace(const TVysledekSimulace& vysledek, TFormatVystupu form
     return KodSpocteno;
 }
 
-int OtevriVolby(TVolby& volby, TZpravy& zpravy, const std::string& situace, TNastaveniSituace& nastaveni) {
-    std::vector<AnsiString> rozdeleni;
-    if (!NactiStrany(volby, zpravy, AnsiString::Ascii(VychoziStrany)) || !NactiRozdeleni(volby, zpravy, rozdeleni) ||
-        !NactiKraje(volby, zpravy, volby.SouboryRozdeleni[0]))
-        return KodChybaPouziti;
-    nastaveni = {rozdeleni[0], AnsiString::Ascii("200"), 2, 3};
+int OtevriVPracovisti(TPracoviste& pracoviste, TZpravy& zpravy, const std::string& situace,
+                      TNastaveniSituace& nastaveni) {
+    THlaseni hlaseni;
+    // The messages of every step are shown as the step ends, in the order they arose.
+    auto ukaz = [&] {
+        Ukaz(zpravy, Oznameni(hlaseni));
+        hlaseni.Seznam.clear();
+    };
+    const bool nacteno = pracoviste.Nacti(hlaseni);
+    ukaz();
+    if (!nacteno) return KodChybaPouziti;
+
+    nastaveni = {pracoviste.NazvyRozdeleni()[0], AnsiString::Ascii("200"), 2, 3};
     if (situace.empty()) return KodSpocteno;
     // The name as the shell gave it; a file that is not there is a wrong command line.
     const TJmenoSouboru jmeno = TJmenoSouboru::ZeSystemu(situace);
     if (const TStavSouboru stav = StavSouboru(jmeno.Cesta()); stav != TStavSouboru::Precten) {
-        zpravy.MessageBox(ProcNelzePrecist(stav, jmeno.Text()), "Chyba při otevírání", MB_ICONERROR);
+        Ukaz(zpravy, Oznameni(TChyba{.Kod = TKodChyby::SituaceNecitelna,
+                                     .Soubor = jmeno.Text(),
+                                     .A = static_cast<int>(stav)}));
         return KodChybaPouziti;
     }
     bool krajeNacteny = true;
-    auto zmenRozdeleni = [&](int i) { return krajeNacteny = NactiKraje(volby, zpravy, volby.SouboryRozdeleni[i]); };
-    if (!OtevriSituaci(volby, zpravy, jmeno, rozdeleni, zmenRozdeleni, nastaveni))
-        return krajeNacteny ? KodOdmitnuto : KodChybaPouziti;
+    auto zmenRozdeleni = [&](int i) { return krajeNacteny = pracoviste.ZmenRozdeleni(i, hlaseni); };
+    const bool otevreno = pracoviste.OtevriSituaci(jmeno, hlaseni, nastaveni, zmenRozdeleni);
+    ukaz();
+    if (!otevreno) return krajeNacteny ? KodOdmitnuto : KodChybaPouziti;
     return KodSpocteno;
 }
 
@@ -81,17 +84,16 @@ int SpustCli(const TArgumentyCli& a, std::ostream& out, std::ostream& chyby, con
             situace = CestaUtf8(std::filesystem::absolute(CestaZUtf8(situace)));
         PrejdiDoDatoveSlozky();
     }
-    // tarnik-cli's one election, from start-up to exit, as the window's.
-    auto volbyProgramu = std::make_unique<TVolby>();
-    TVolby& volby = *volbyProgramu;
+    // tarnik-cli's one workbench, from start-up to exit, as the window's.
+    TPracoviste pracoviste;
     TZpravyNaStderr zpravy(chyby);
     TNastaveniSituace nastaveni;
-    if (const int kod = OtevriVolby(volby, zpravy, situace, nastaveni); kod != KodSpocteno) return kod;
+    if (const int kod = OtevriVPracovisti(pracoviste, zpravy, situace, nastaveni); kod != KodSpocteno) return kod;
     if (a.mandaty) nastaveni.Poslancu = AnsiString::FromUtf8(*a.mandaty);
     int metoda = 0;
     if (a.pravidla) {
         const TZakon& zakon = Zakony[*a.pravidla];
-        metoda = zakon.Metoda;
+        metoda = zakon.Pravidla.Metoda;
         nastaveni.MinStrany = zakon.MinStrany;
         nastaveni.MinKoalice = zakon.MinKoalice;
     }
@@ -108,31 +110,53 @@ int SpustCli(const TArgumentyCli& a, std::ostream& out, std::ostream& chyby, con
             return KodChybaPouziti;
         }
         std::string chyba;
-        const auto pruzkum = PrectiPruzkum(volby, text.str(), chyba);
+        const auto pruzkum = PrectiPruzkum(pracoviste.Volby(), text.str(), chyba);
         if (!pruzkum) {
             chyby << "tarnik-cli: " << *a.pruzkum << ": " << chyba << '\n';
             return KodChybaPouziti;
         }
-        if (!PromitniPruzkum(volby, zpravy, *pruzkum)) return KodOdmitnuto;
+        // Nobody is there to ask: the poll replaces what the situation entered in the regions.
+        if (const std::optional<TChyba> chyba = pracoviste.PromitniPruzkum(*pruzkum)) {
+            Ukaz(zpravy, Oznameni(*chyba));
+            return KodOdmitnuto;
+        }
     }
 
     const std::uint32_t seed = a.seed.value_or(static_cast<std::uint32_t>(std::time(nullptr)));
-    const std::optional<TPrahy> prahy = PrahyPolozek(nastaveni.MinStrany, nastaveni.MinKoalice);
-    if (a.simulace) {
-        std::optional<TZadaniSimulace> zadani =
-            ZadaniSimulace(volby, zpravy, nastaveni.Poslancu, prahy, metoda);
-        if (!zadani) return KodOdmitnuto;
-        zadani->Behu = *a.simulace;
-        zadani->Respondentu = a.respondentu.value_or(zadani->Respondentu);
-        zadani->Seminko = seed;
-        zadani->RozptylKraju = a.rozptylKraju.value_or(0) / 100;
-        if (simulace) return simulace(volby, *zadani);
-        return VypisVysledekSimulace(Simuluj(volby, *zadani, a.vlaken), a.format, out, chyby);
+    const std::variant<TPravidla, TChyba> cteni =
+        PrectiPravidla(nastaveni.Poslancu, PrahyPolozek(nastaveni.MinStrany, nastaveni.MinKoalice), metoda);
+    if (const TChyba* chyba = std::get_if<TChyba>(&cteni)) {
+        Ukaz(zpravy, Oznameni(*chyba));
+        return KodOdmitnuto;
     }
-    TVysledekCli vysledek{metoda, OddelovacZLocale(""), nastaveni.NazevRozdeleni, {}};
-    volby.Losovani.Randomize(seed);
-    if (a.porovnat) vysledek.porovnani = PorovnejMetody(volby, nastaveni.Poslancu, prahy);
-    if (!SpoctiVolby(volby, zpravy, nastaveni.Poslancu, prahy, metoda)) return KodOdmitnuto;
-    Vypis(out, a.format, volby, vysledek);
+    const TPravidla& pravidla = std::get<TPravidla>(cteni);
+    if (a.simulace) {
+        std::variant<TZadaniSimulace, TChyba> zadani = pracoviste.ZadaniSimulace(pravidla);
+        if (const TChyba* chyba = std::get_if<TChyba>(&zadani)) {
+            Ukaz(zpravy, Oznameni(*chyba));
+            return KodOdmitnuto;
+        }
+        TZadaniSimulace& z = std::get<TZadaniSimulace>(zadani);
+        z.Behu = *a.simulace;
+        z.Respondentu = a.respondentu.value_or(z.Respondentu);
+        z.Seminko = seed;
+        z.RozptylKraju = a.rozptylKraju.value_or(0) / 100;
+        if (simulace) return simulace(pracoviste.Volby(), z);
+        return VypisVysledekSimulace(Simuluj(pracoviste.Volby(), z, a.vlaken), a.format, out, chyby);
+    }
+    TVysledekCli vysledek{metoda, OddelovacZLocale(""), nastaveni.NazevRozdeleni, {}, nullptr, {}, pravidla};
+    pracoviste.Zamichej(seed);
+    if (a.porovnat) vysledek.porovnani = pracoviste.Porovnej(pravidla);
+    if (const std::optional<TChyba> chyba = pracoviste.Spocti(pravidla)) {
+        Ukaz(zpravy, Oznameni(*chyba));
+        return KodOdmitnuto;
+    }
+    TPostup postup;
+    if (a.postup && pracoviste.PostupVysledku(postup)) {
+        vysledek.postup = &postup;
+        vysledek.hranice = pracoviste.HraniceVysledku();
+        vysledek.pravidla = pravidla;
+    }
+    Vypis(out, a.format, pracoviste.Volby(), *pracoviste.Vysledek(), vysledek);
     return KodSpocteno;
 }

@@ -12,6 +12,7 @@
 
 enum : int { KodSpocteno = 0, KodOdmitnuto = 1, KodChybaPouziti = 2 };
 
+class TPracoviste;
 struct TVolby;
 struct TZadaniSimulace;
 struct TVysledekSimulace;
@@ -26,8 +27,10 @@ int TarnikCli(const std::vector<std::string>& slova, std::ostream& out, std::ost
 
 // tarnik-cli's start-up in the working directory, as the window's: the party list, the divisions and
 // the regions of the first division, then the situation `situace` (unless empty) opened as
-// „Otevřít...“ opens it. Returns KodSpocteno, or the exit status after a message box.
-int OtevriVolby(TVolby& volby, TZpravy& zpravy, const std::string& situace, TNastaveniSituace& nastaveni);
+// „Otevřít...“ opens it, each step's messages shown on `zpravy`. Returns KodSpocteno, or the exit
+// status after a message.
+int OtevriVPracovisti(TPracoviste& pracoviste, TZpravy& zpravy, const std::string& situace,
+                      TNastaveniSituace& nastaveni);
 
 // Prints the result to `out` and every message box to `chyby`; returns the exit status. The
 // simulation runs on the threads of --vlaken unless `simulace` runs it otherwise.

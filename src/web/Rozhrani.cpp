@@ -3,11 +3,14 @@
 #include "cli/Prikaz.h"
 #include "platforma/Zpravy.h"
 #include "volby/Model.h"
+#include "volby/Pracoviste.h"
 #include "volby/ScitaciMetoda.h"
 #include "volby/Simulace.h"
 #include "volby/Situace.h"
 #include "volby/Zadavani.h"
+
 #include "volby/Zakony.h"
+#include <variant>
 
 #include <nlohmann/json.hpp>
 
@@ -40,53 +43,59 @@ TVysledekPrikazu CliPoBlocich(const std::vector<std::string>& slova, const TKrok
     return {kod, out.str(), chyby.str()};
 }
 
-// Boxes kept for the page; the window's question is answered as the user did.
-class TZpravyZadani : public TZpravy {
+// Keeps the boxes for the page.
+class TZpravyDoSeznamu : public TZpravy {
 public:
-    TZpravyZadani(TOdpovedZadani& vysledek, bool souhlas) : vysledek_(vysledek), souhlas_(souhlas) {}
-
+    explicit TZpravyDoSeznamu(std::vector<TOznameni>& seznam) : seznam_(seznam) {}
     int MessageBox(const std::string& text, const std::string& titulek, int priznaky) override {
-        if ((priznaky & MB_YESNO) != MB_YESNO) {
-            vysledek_.Zpravy.push_back({titulek, text});
-            return IDOK;
-        }
-        if (!souhlas_) vysledek_.Otazka = TZprava{titulek, text};
-        return souhlas_ ? IDYES : IDNO;
+        seznam_.push_back({text, titulek, priznaky});
+        return IDOK;
     }
 
 private:
-    TOdpovedZadani& vysledek_;
-    bool souhlas_;
+    std::vector<TOznameni>& seznam_;
 };
 
 } // namespace
 
 TOdpovedZadani ZadejDoSituace(const std::string& situace, int kraj, std::optional<int> strana,
                               const std::string& text, bool krajeUpraveny, bool souhlas) {
-    TOdpovedZadani vysledek;
-    TZpravyZadani zpravy(vysledek, souhlas);
-    auto volby = std::make_unique<TVolby>();
+    TOdpovedZadani odpoved;
+    TZpravyDoSeznamu zpravy(odpoved.Zpravy);
+    TPracoviste pracoviste;
     TNastaveniSituace nastaveni;
-    if (OtevriVolby(*volby, zpravy, situace, nastaveni) != KodSpocteno) return vysledek;
-    if (kraj < 0 || kraj >= volby->PocetKraju || (strana && (*strana < 0 || *strana >= volby->PocetStran))) {
+    if (OtevriVPracovisti(pracoviste, zpravy, situace, nastaveni) != KodSpocteno) return odpoved;
+    const TVolby& volby = pracoviste.Volby();
+    if (kraj < 0 || kraj >= volby.PocetKraju || (strana && (*strana < 0 || *strana >= volby.PocetStran))) {
         zpravy.MessageBox("V situaci není kraj " + std::to_string(kraj) +
                               (strana ? " nebo strana " + std::to_string(*strana) : "") + ".",
                           "Špatný vstup", MB_ICONERROR);
-        return vysledek;
+        return odpoved;
     }
-    volby->KrajeUpraveny = krajeUpraveny;
+    const TUdaj udaj = strana ? TUdaj::Procenta : TUdaj::Ucast;
     // The page's decimal separator is the Czech comma.
-    if (!ZadejUdaj(*volby, zpravy, strana ? TUdaj::Procenta : TUdaj::Ucast, AnsiString::FromUtf8(text), kraj,
-                   strana.value_or(0), ',')
-             .ulozeno)
-        return vysledek;
+    const std::variant<double, TChyba> hodnota =
+        pracoviste.PrectiUdaj(udaj, AnsiString::FromUtf8(text), kraj, strana.value_or(0), ',');
+    if (const TChyba* chyba = std::get_if<TChyba>(&hodnota)) {
+        odpoved.Zpravy.push_back(Oznameni(*chyba));
+        return odpoved;
+    }
+    if (PrepiseKraje(TStavUdaju{.KrajeUpraveny = krajeUpraveny}, kraj) && !souhlas) {
+        odpoved.Otazka = Oznameni(TOtazka::PrepsatKraje);
+        return odpoved;
+    }
+    pracoviste.ZadejUdaj(udaj, std::get<double>(hodnota), kraj, strana.value_or(0));
     try {
-        vysledek.Ulozeno = UlozSituaci(*volby, zpravy, TJmenoSouboru::ZeSystemu(situace), nastaveni);
+        if (const std::optional<TChyba> chyba =
+                pracoviste.UlozSituaci(TJmenoSouboru::ZeSystemu(situace), nastaveni))
+            odpoved.Zpravy.push_back(Oznameni(*chyba));
+        else
+            odpoved.Ulozeno = true;
     } catch (const std::exception& chyba) {
-        // The window's handlers show a failure as their frame does.
+        // A failed write, shown as the window's handlers show it.
         zpravy.MessageBox(chyba.what(), "Tarnik", MB_ICONERROR);
     }
-    return vysledek;
+    return odpoved;
 }
 
 std::string Nabidky() {
@@ -102,7 +111,7 @@ std::string Nabidky() {
     for (const TZakon& z : Zakony)
         pravidla.push_back({{"nazev", z.Nazev},
                             {"prvni_volby", z.PrvniVolby},
-                            {"metoda", Metody[z.Metoda].Klic},
+                            {"metoda", Metody[z.Pravidla.Metoda].Klic},
                             {"min_strany", PolozkyMinima[z.MinStrany].Text},
                             {"min_koalice", PolozkyMinima[z.MinKoalice].Text}});
     return Json{

@@ -3,6 +3,8 @@
 // of the working folder, and a simulation shared out among Web Workers in blocks of runs. Every
 // function answers as tarnik-cli would: its exit status, its output and its messages.
 
+#include "platforma/Zpravy.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,17 +16,10 @@ struct TVysledekPrikazu {
     std::string Chyby;  // and on stderr
 };
 
-// A message box as the window shows it: its title and its text with line breaks "\n".
-struct TZprava {
-    std::string Titulek;
-    std::string Text;
-    bool operator==(const TZprava&) const = default;
-};
-
 struct TOdpovedZadani {
-    bool Ulozeno = false;          // the value is in the situation file
-    std::vector<TZprava> Zpravy;   // the boxes shown: why the value was refused
-    std::optional<TZprava> Otazka; // the question the window asks first, answered No
+    bool Ulozeno = false;            // the value is in the situation file
+    std::vector<TOznameni> Zpravy;   // the boxes the window shows: why the value was refused
+    std::optional<TOznameni> Otazka; // the question the window asks first, answered No
 };
 
 // The window's data entry on the situation file `situace` of the working directory, opened as
@@ -34,7 +29,7 @@ struct TOdpovedZadani {
 // for the whole country, so that the window asks before overwriting the regions; `souhlas` answers
 // that question. A value stored is saved into the file at once.
 TOdpovedZadani ZadejDoSituace(const std::string& situace, int kraj, std::optional<int> strana,
-                               const std::string& text, bool krajeUpraveny, bool souhlas);
+                              const std::string& text, bool krajeUpraveny, bool souhlas);
 
 // What the lists of the window and tarnik-cli's options offer, as JSON: the methods {klic, nazev} in
 // the order of -m 0 … 7, the items of both threshold lists (min_strany, min_koalice) and the laws of

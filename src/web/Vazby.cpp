@@ -31,7 +31,7 @@ val SimulujBlokJs(const val& argumenty, double od, double po) {
         SimulujBlok(Texty(argumenty), static_cast<std::int64_t>(od), static_cast<std::int64_t>(po)));
 }
 
-val JakoObjekt(const TZprava& z) {
+val JakoObjekt(const TOznameni& z) {
     val objekt = val::object();
     objekt.set("titulek", z.Titulek);
     objekt.set("text", z.Text);
@@ -46,7 +46,7 @@ val ZadejUdajJs(const std::string& situace, int kraj, const val& strana, const s
     val objekt = val::object();
     objekt.set("ulozeno", v.Ulozeno);
     val zpravy = val::array();
-    for (const TZprava& z : v.Zpravy)
+    for (const TOznameni& z : v.Zpravy)
         zpravy.call<void>("push", JakoObjekt(z));
     objekt.set("zpravy", zpravy);
     if (v.Otazka) objekt.set("otazka", JakoObjekt(*v.Otazka));

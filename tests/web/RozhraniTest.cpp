@@ -152,7 +152,7 @@ TEST_F(Rozhrani, ZadaniJakoVOkneUlozeneDoSituace) {
             ZadejDoSituace("sit.trk", p.kraj, p.strana, p.text, p.krajeUpraveny, p.souhlas);
         EXPECT_EQ(v.Ulozeno, p.ulozeno);
         std::vector<std::string> titulky;
-        for (const TZprava& z : v.Zpravy)
+        for (const TOznameni& z : v.Zpravy)
             titulky.push_back(z.Titulek);
         EXPECT_EQ(titulky, p.titulky);
         EXPECT_EQ(v.Otazka ? v.Otazka->Titulek : "", p.otazka ? p.otazka : "");
@@ -172,11 +172,11 @@ TEST_F(Rozhrani, ZadaniJakoVOkneUlozeneDoSituace) {
 
 TEST_F(Rozhrani, ZadaniHlasiOknemZpravyJakoOkno) {
     const TOdpovedZadani pismena = ZadejDoSituace("sit.trk", 1, 0, "abc", false, false);
-    EXPECT_EQ(
-        pismena.Zpravy,
-        (std::vector<TZprava>{{"Špatný formát",
-                               "Nezadal jsi spravné reálné číslo.\nDesetinná čárka se zadává jako "
-                               "znak, který je zvolen\nv nastaveni Windows. Právě teď to je znak <,>."}}));
+    ASSERT_EQ(pismena.Zpravy.size(), 1u);
+    EXPECT_EQ(pismena.Zpravy[0].Titulek, "Špatný formát");
+    EXPECT_EQ(pismena.Zpravy[0].Text,
+              "Nezadal jsi spravné reálné číslo.\nDesetinná čárka se zadává jako znak, "
+              "který je zvolen\nv nastaveni Windows. Právě teď to je znak <,>.");
     const TOdpovedZadani neni = ZadejDoSituace("neni.trk", 1, 0, "5", false, false);
     EXPECT_FALSE(neni.Ulozeno);
     ASSERT_EQ(neni.Zpravy.size(), 1u);

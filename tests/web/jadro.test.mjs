@@ -66,7 +66,7 @@ test('shipped elections × methods, JSON', async (t) => {
         }
 });
 
-test('other commands: text, CSV, comparison, rules, help and refusals', async () => {
+test('other commands: text, CSV, comparison, rules, steps, help and refusals', async () => {
     const tarnik = await tarnikSDaty();
     const prikazy = [
         ['-m', 'dhondt', '-s', '3', 'Volby2017.trk'],
@@ -75,6 +75,8 @@ test('other commands: text, CSV, comparison, rules, help and refusals', async ()
         ['--porovnat', '-s', '1', 'Volby2025.trk'],
         ['--pravidla', '2021', '-s', '1', '-f', 'json', 'Volby2025.trk'],
         ['--pravidla', '1995', '--min-koalice', '10', '--mandaty', '150', '-s', '1', 'Volby1996.trk'],
+        ['--postup', '--pravidla', '2021', '-s', '1', '-f', 'json', 'Volby2025.trk'],
+        ['--postup', '-m', 'sainte-lague', '-s', '1', 'Volby2017.trk'],
         ['-s', '1', '-f', 'json'],
         ['--help'],
         ['-m', 'nic'],
