@@ -11,9 +11,28 @@
 
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
+#include <system_error>
+
+namespace {
+
+// Why the folder of -C cannot become the working directory, in Czech.
+std::string ProcNelzeDoSlozky(const std::error_code& chyba) {
+    if (chyba == std::errc::no_such_file_or_directory) return "neexistuje";
+    if (chyba == std::errc::not_a_directory) return "není to složka";
+    if (chyba == std::errc::permission_denied) return "systém do ní nepustí";
+    return "systém přechod odmítl";
+}
+
+// A name from the command line, relative to the folder where tarnik-cli was started, as it stays
+// valid after the data folder becomes the working directory.
+std::string OdStartu(const std::string& jmeno) {
+    std::error_code chyba;
+    const std::filesystem::path cesta = std::filesystem::absolute(CestaZUtf8(jmeno), chyba);
+    return chyba ? jmeno : CestaUtf8(cesta);
+}
+
+} // namespace
 
 int TarnikCli(const std::vector<std::string>& slova, std::ostream& out, std::ostream& chyby) {
     std::string chyba;
@@ -55,9 +74,9 @@ int OtevriVPracovisti(TPracoviste& pracoviste, TZpravy& zpravy, const std::strin
     // The name as the shell gave it; a file that is not there is a wrong command line.
     const TJmenoSouboru jmeno = TJmenoSouboru::ZeSystemu(situace);
     if (const TStavSouboru stav = StavSouboru(jmeno.Cesta()); stav != TStavSouboru::Precten) {
-        Ukaz(zpravy, Oznameni(TChyba{.Kod = TKodChyby::SituaceNecitelna,
-                                     .Soubor = jmeno.Text(),
-                                     .A = static_cast<int>(stav)}));
+        Ukaz(zpravy,
+             Oznameni(TChyba{
+                 .Kod = TKodChyby::SituaceNecitelna, .Soubor = jmeno.Text(), .A = static_cast<int>(stav)}));
         return KodChybaPouziti;
     }
     bool krajeNacteny = true;
@@ -70,25 +89,28 @@ int OtevriVPracovisti(TPracoviste& pracoviste, TZpravy& zpravy, const std::strin
 
 int SpustCli(const TArgumentyCli& a, std::ostream& out, std::ostream& chyby, const TKrokSimulace& simulace) {
     std::string situace = a.situace;
+    // A situation found from the folder where the command was given is taken from there; any other
+    // name is looked up in the data folder.
+    if (!situace.empty() && std::filesystem::is_regular_file(CestaZUtf8(situace)))
+        situace = OdStartu(situace);
+    const std::string pruzkum = a.pruzkum ? OdStartu(*a.pruzkum) : std::string();
     if (!a.slozka.empty()) {
         std::error_code chyba;
-        std::filesystem::current_path(a.slozka, chyba);
+        std::filesystem::current_path(CestaZUtf8(a.slozka), chyba);
         if (chyba) {
-            chyby << "Nelze přejít do složky " << a.slozka << ": " << chyba.message() << '\n';
+            chyby << "tarnik-cli: Nelze přejít do složky " << a.slozka << ": " << ProcNelzeDoSlozky(chyba)
+                  << ".\n";
             return KodChybaPouziti;
         }
-    } else {
-        // A situation found from the folder where the command was given is taken from there, before
-        // the data folder becomes the working directory; any other name is looked up in the data folder.
-        if (!situace.empty() && std::filesystem::is_regular_file(CestaZUtf8(situace)))
-            situace = CestaUtf8(std::filesystem::absolute(CestaZUtf8(situace)));
-        PrejdiDoDatoveSlozky();
+    } else if (const std::string zprava = ZpravaNeuplneSlozky(PrejdiDoDatoveSlozky()); !zprava.empty()) {
+        chyby << "tarnik-cli: " << zprava << '\n';
     }
     // tarnik-cli's one workbench, from start-up to exit, as the window's.
     TPracoviste pracoviste;
     TZpravyNaStderr zpravy(chyby);
     TNastaveniSituace nastaveni;
-    if (const int kod = OtevriVPracovisti(pracoviste, zpravy, situace, nastaveni); kod != KodSpocteno) return kod;
+    if (const int kod = OtevriVPracovisti(pracoviste, zpravy, situace, nastaveni); kod != KodSpocteno)
+        return kod;
     if (a.mandaty) nastaveni.Poslancu = AnsiString::FromUtf8(*a.mandaty);
     int metoda = 0;
     if (a.pravidla) {
@@ -102,21 +124,19 @@ int SpustCli(const TArgumentyCli& a, std::ostream& out, std::ostream& chyby, con
     if (a.minKoalice) nastaveni.MinKoalice = *a.minKoalice;
 
     if (a.pruzkum) {
-        std::ifstream soubor(*a.pruzkum, std::ios::binary);
-        std::ostringstream text;
-        text << soubor.rdbuf();
-        if (!soubor) {
-            chyby << "tarnik-cli: Soubor průzkumu " << *a.pruzkum << " nelze přečíst.\n";
+        const TObsahSouboru soubor = PrectiSoubor(pruzkum);
+        if (soubor.stav != TStavSouboru::Precten) {
+            chyby << "tarnik-cli: " << ProcNelzePrecist(soubor.stav, "průzkumu " + *a.pruzkum) << '\n';
             return KodChybaPouziti;
         }
         std::string chyba;
-        const auto pruzkum = PrectiPruzkum(pracoviste.Volby(), text.str(), chyba);
-        if (!pruzkum) {
+        const auto podily = PrectiPruzkum(pracoviste.Volby(), soubor.bajty, chyba);
+        if (!podily) {
             chyby << "tarnik-cli: " << *a.pruzkum << ": " << chyba << '\n';
             return KodChybaPouziti;
         }
         // Nobody is there to ask: the poll replaces what the situation entered in the regions.
-        if (const std::optional<TChyba> chyba = pracoviste.PromitniPruzkum(*pruzkum)) {
+        if (const std::optional<TChyba> chyba = pracoviste.PromitniPruzkum(*podily)) {
             Ukaz(zpravy, Oznameni(*chyba));
             return KodOdmitnuto;
         }

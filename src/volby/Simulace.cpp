@@ -20,20 +20,6 @@ namespace {
 // Runs a thread takes at a time: few enough for a prompt stop, enough to make taking them cheap.
 constexpr std::int64_t VelikostBloku = 64;
 
-bool JeVMnozine(const TMnozinaStran& mnozina, int strana) {
-    return (mnozina[strana / 64] >> (strana % 64)) & 1u;
-}
-void PridejDoMnoziny(TMnozinaStran& mnozina, int strana) {
-    mnozina[strana / 64] |= std::uint64_t{1} << (strana % 64);
-}
-
-std::vector<int> StranyMnoziny(const TMnozinaStran& mnozina) {
-    std::vector<int> strany;
-    for (int j = 0; j < MaxStran; ++j)
-        if (JeVMnozine(mnozina, j)) strany.push_back(j);
-    return strany;
-}
-
 TVysledekSimulace PrazdnyVysledek(const TVolby& volby, const TZadaniSimulace& zadani,
                                   std::vector<double> pruzkum) {
     TVysledekSimulace v;
@@ -55,15 +41,20 @@ public:
     TBehy(const TVolby& zaklad, const TZakladProjekce& projekce, const TZadaniSimulace& zadani)
         : volby_(std::make_unique<TVolby>(zaklad)), zaklad_(projekce), zadani_(zadani), projekce_(projekce),
           pruzkum_(projekce.Celostatni), cil_(projekce.Sloupcu), profil_(projekce.Podily),
-          podily_(projekce.Podily.size()), pravidla_{.Mandatu = zadani.Mandatu, .Prahy = zadani.Prahy, .Metoda = zadani.Metoda},
-          vysledekVolby_(std::make_unique<TVysledek>()), vysledek_(PrazdnyVysledek(zaklad, zadani, {})) {}
+          podily_(projekce.Podily.size()), pravidla_{.Mandatu = zadani.Mandatu,
+                                                     .Prahy = zadani.Prahy,
+                                                     .Metoda = zadani.Metoda},
+          vysledekVolby_(std::make_unique<TVysledek>()), vysledek_(PrazdnyVysledek(zaklad, zadani, {})),
+          koalice_(zadani.Mandatu) {}
 
     void Spocti(std::int64_t beh);
-    TVysledekSimulace& Vysledek() { return vysledek_; }
+    TVysledekSimulace& Vysledek() {
+        vysledek_.Vetsiny = koalice_.Vysledek();
+        return vysledek_;
+    }
 
 private:
     void Zapocti();
-    void ZapoctiVetsiny(const int* mandaty, int stran, const TMnozinaStran& mnozina);
 
     std::unique_ptr<TVolby> volby_;
     const TZakladProjekce& zaklad_;
@@ -77,10 +68,7 @@ private:
     TLosovani losovani_;
     std::unique_ptr<TVysledek> vysledekVolby_;
     TVysledekSimulace vysledek_;
-    std::vector<int> souctyPodmnozin_;
-    // The counts of the set of parties met last, which the next run most likely meets again.
-    TMnozinaStran posledniMnozina_{};
-    std::vector<std::int64_t>* posledniPocty_ = nullptr;
+    TPocitadloKoalic koalice_;
 };
 
 void TBehy::Spocti(std::int64_t beh) {
@@ -108,14 +96,12 @@ void TBehy::Zapocti() {
     const std::size_t moznosti = static_cast<std::size_t>(zadani_.Mandatu) + 1;
     int mandaty[MaxStran];
     int nejvic = 0;
-    TMnozinaStran sMandaty{};
     for (int j = 0; j < stran; ++j) {
         // The regions' seats may exceed parliament's when too few votes fall on a seat.
         mandaty[j] = std::min(volby.Kraje[0].Mandaty[j], zadani_.Mandatu);
         nejvic = std::max(nejvic, mandaty[j]);
         ++vysledek_.Mandaty[j * moznosti + mandaty[j]];
         if (volby.Prosla[j]) ++vysledek_.Prosla[j];
-        if (mandaty[j] > 0) PridejDoMnoziny(sMandaty, j);
     }
     for (int j = 0; j < stran; ++j)
         if (mandaty[j] == nejvic) ++vysledek_.Nejvetsi[j];
@@ -125,38 +111,7 @@ void TBehy::Zapocti() {
             soucet += mandaty[j];
         ++vysledek_.MandatyKoalice[std::min<std::size_t>(soucet, moznosti - 1)];
     }
-    if (vysledek_.KoaliceSpocteny) ZapoctiVetsiny(mandaty, stran, sMandaty);
-}
-
-void TBehy::ZapoctiVetsiny(const int* mandaty, int stran, const TMnozinaStran& mnozina) {
-    int clenu = 0;
-    int mandatyClenu[MaxStranKoalic];
-    for (int j = 0; j < stran; ++j)
-        if (mandaty[j] > 0) {
-            if (clenu == MaxStranKoalic) {
-                vysledek_.KoaliceSpocteny = false;
-                vysledek_.Vetsiny.clear();
-                posledniPocty_ = nullptr;
-                return;
-            }
-            mandatyClenu[clenu++] = mandaty[j];
-        }
-    const std::size_t podmnozin = std::size_t{1} << clenu;
-    if (posledniPocty_ == nullptr || mnozina != posledniMnozina_) {
-        auto [polozka, nova] = vysledek_.Vetsiny.try_emplace(mnozina);
-        if (nova) polozka->second.assign(podmnozin, 0);
-        posledniMnozina_ = mnozina;
-        posledniPocty_ = &polozka->second;
-    }
-    // Each subset's seats from those of the subset without its lowest party.
-    souctyPodmnozin_.resize(std::max(souctyPodmnozin_.size(), podmnozin));
-    souctyPodmnozin_[0] = 0;
-    std::int64_t* pocty = posledniPocty_->data();
-    for (std::size_t t = 1; t < podmnozin; ++t) {
-        const int soucet = souctyPodmnozin_[t & (t - 1)] + mandatyClenu[std::countr_zero(t)];
-        souctyPodmnozin_[t] = soucet;
-        if (2 * soucet > zadani_.Mandatu) ++pocty[t];
-    }
+    koalice_.Zapocti(mandaty, stran);
 }
 
 } // namespace
@@ -173,15 +128,7 @@ void TVysledekSimulace::Pricti(const TVysledekSimulace& dalsi) {
     pricti(Prosla, dalsi.Prosla);
     pricti(Nejvetsi, dalsi.Nejvetsi);
     pricti(MandatyKoalice, dalsi.MandatyKoalice);
-    KoaliceSpocteny = KoaliceSpocteny && dalsi.KoaliceSpocteny;
-    if (!KoaliceSpocteny) {
-        Vetsiny.clear();
-        return;
-    }
-    for (const auto& [mnozina, pocty] : dalsi.Vetsiny) {
-        auto [polozka, nova] = Vetsiny.try_emplace(mnozina, pocty);
-        if (!nova) pricti(polozka->second, pocty);
-    }
+    Vetsiny.Pricti(dalsi.Vetsiny);
 }
 
 void TahniPodily(TNahodnyProud& proud, const std::vector<double>& pruzkum, double respondentu, double* cil) {
@@ -401,74 +348,36 @@ TSouhrnRozdeleni SouhrnStrany(const TVysledekSimulace& vysledek, int strana) {
 
 double PstVetsiny(const TVysledekSimulace& vysledek, const std::vector<int>& strany) {
     if (vysledek.Spoctenych() <= 0) return 0;
-    TMnozinaStran koalice{};
-    for (int j : strany)
-        PridejDoMnoziny(koalice, j);
-    std::int64_t behu = 0;
-    for (const auto& [mnozina, pocty] : vysledek.Vetsiny) {
-        std::size_t podmnozina = 0;
-        int bit = 0;
-        for (int j : StranyMnoziny(mnozina)) {
-            if (JeVMnozine(koalice, j)) podmnozina |= std::size_t{1} << bit;
-            ++bit;
-        }
-        behu += pocty[podmnozina];
-    }
-    return static_cast<double>(behu) / static_cast<double>(vysledek.Spoctenych());
+    return static_cast<double>(vysledek.Vetsiny.Vetsin(strany)) / static_cast<double>(vysledek.Spoctenych());
 }
 
-std::vector<TKoalice> Koalice(const TVysledekSimulace& vysledek, double minPst) {
-    TMnozinaStran sjednoceni{};
-    for (const auto& [mnozina, pocty] : vysledek.Vetsiny)
-        for (std::size_t w = 0; w < mnozina.size(); ++w)
-            sjednoceni[w] |= mnozina[w];
-    const std::vector<int> strany = StranyMnoziny(sjednoceni);
-    const int m = static_cast<int>(strany.size());
-    if (!vysledek.KoaliceSpocteny || m > MaxStranVypisuKoalic || vysledek.Spoctenych() <= 0) return {};
-
-    // Majorities of every combination C of these parties: each set's count of the subset C has in it.
-    // The index of that subset is looked up in two halves of C's bits.
-    const int dolnich = std::min(m, 10);
-    std::vector<std::int64_t> vetsin(std::size_t{1} << m, 0);
-    std::vector<std::uint32_t> dolni(std::size_t{1} << dolnich), horni(std::size_t{1} << (m - dolnich));
-    for (const auto& [mnozina, pocty] : vysledek.Vetsiny) {
-        std::vector<std::uint32_t> bitClena(m, 0);
-        int bit = 0;
-        for (int i = 0; i < m; ++i)
-            if (JeVMnozine(mnozina, strany[i])) bitClena[i] = 1u << bit++;
-        auto tabulka = [&](std::vector<std::uint32_t>& t, int posun) {
-            for (std::size_t c = 0; c < t.size(); ++c) {
-                std::uint32_t index = 0;
-                for (int i = 0; (c >> i) != 0; ++i)
-                    if ((c >> i) & 1u) index |= bitClena[posun + i];
-                t[c] = index;
-            }
-        };
-        tabulka(dolni, 0);
-        tabulka(horni, dolnich);
-        const std::size_t maska = dolni.size() - 1;
-        for (std::size_t c = 0; c < vetsin.size(); ++c)
-            vetsin[c] += pocty[dolni[c & maska] | horni[c >> dolnich]];
-    }
-
+TSeznamKoalic Koalice(const TVysledekSimulace& vysledek, double minPst) {
+    const TVetsinyKoalic& v = vysledek.Vetsiny;
+    TSeznamKoalic seznam;
+    if (!v.Spocteny || vysledek.Spoctenych() <= 0) return seznam;
     const double behu = static_cast<double>(vysledek.Spoctenych());
-    std::vector<TKoalice> koalice;
-    for (std::size_t c = 1; c < vetsin.size(); ++c) {
-        const double prah = std::max(minPst * behu, 1.0);
-        if (static_cast<double>(vetsin[c]) < prah) continue;
-        bool potrebna = true;
-        for (int i = 0; i < m && potrebna; ++i)
-            if ((c >> i) & 1u)
-                potrebna = static_cast<double>(vetsin[c] - vetsin[c & ~(std::size_t{1} << i)]) >= prah;
-        if (!potrebna) continue;
+    const double prah = std::max(minPst * behu, 1.0);
+    std::vector<std::uint32_t> kandidati;
+    for (std::uint32_t c = 1; c < v.Minimalni.size(); ++c)
+        if (v.Minimalni[c] >= prah) kandidati.push_back(c);
+    seznam.Celkem = static_cast<std::int64_t>(kandidati.size());
+    const std::vector<std::int64_t> vetsin = v.VsechnyVetsiny();
+    const auto pred = [&](std::uint32_t a, std::uint32_t b) {
+        if (v.Minimalni[a] != v.Minimalni[b]) return v.Minimalni[a] > v.Minimalni[b];
+        if (vetsin[a] != vetsin[b]) return vetsin[a] > vetsin[b];
+        if (std::popcount(a) != std::popcount(b)) return std::popcount(a) < std::popcount(b);
+        return a < b;
+    };
+    const auto konec =
+        kandidati.begin() + std::min<std::ptrdiff_t>(MaxVypsanychKoalic, std::ssize(kandidati));
+    std::partial_sort(kandidati.begin(), konec, kandidati.end(), pred);
+    for (auto it = kandidati.begin(); it != konec; ++it) {
         TKoalice k;
-        for (int i = 0; i < m; ++i)
-            if ((c >> i) & 1u) k.Strany.push_back(strany[i]);
-        k.Vetsina = static_cast<double>(vetsin[c]) / behu;
-        koalice.push_back(std::move(k));
+        for (std::uint32_t m = *it; m != 0; m &= m - 1)
+            k.Strany.push_back(v.Strany[static_cast<std::size_t>(std::countr_zero(m))]);
+        k.Vetsina = static_cast<double>(vetsin[*it]) / behu;
+        k.Minimalni = static_cast<double>(v.Minimalni[*it]) / behu;
+        seznam.Vypsane.push_back(std::move(k));
     }
-    std::stable_sort(koalice.begin(), koalice.end(), [](const TKoalice& a, const TKoalice& b) {
-        return a.Vetsina != b.Vetsina ? a.Vetsina > b.Vetsina : a.Strany.size() < b.Strany.size();
-    });
-    return koalice;
+    return seznam;
 }

@@ -6,24 +6,22 @@
 
 #include "platforma/Vlakna.h"
 #include "volby/Chyby.h"
+#include "volby/KoaliceSimulace.h"
 #include "volby/Model.h"
 #include "volby/Pravidla.h"
 
-#include <array>
 #include <atomic>
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 constexpr std::int64_t MaxBehu = 1'000'000;
-// Coalitions are counted while no run gives seats to more parties than this: each run adds to
-// every subset of the parties that won seats in it.
-constexpr int MaxStranKoalic = 16;
-// The coalitions listed are combinations of at most this many parties that ever won seats.
-constexpr int MaxStranVypisuKoalic = 20;
+// More respondents than any poll has; the draws stay exact far beyond.
+constexpr std::int64_t MaxRespondentu = 1'000'000'000;
+// The coalitions listed at most, the most probable.
+constexpr int MaxVypsanychKoalic = 1000;
 
 struct TZadaniSimulace {
     std::int64_t Behu = 10000;
@@ -44,9 +42,6 @@ struct TZadaniSimulace {
     bool operator==(const TZadaniSimulace&) const = default;
 };
 
-// A set of the list's parties, party j as bit j % 64 of word j / 64.
-using TMnozinaStran = std::array<std::uint64_t, MaxStran / 64>;
-
 struct TVysledekSimulace {
     TZadaniSimulace Zadani;
     std::vector<std::string> Zkratky; // the parties' short names, UTF-8
@@ -60,11 +55,8 @@ struct TVysledekSimulace {
     // The runs in which no party won more seats (ties count for each of the tied).
     std::vector<std::int64_t> Nejvetsi;
     std::vector<std::int64_t> MandatyKoalice; // of SledovanaKoalice, Mandatu + 1 counts
-    // For each set of parties that won seats together in some run: for each of its subsets (bit i
-    // standing for its i-th party in list order) the runs in which that subset held a majority.
-    std::map<TMnozinaStran, std::vector<std::int64_t>> Vetsiny;
-    // False when some run gave seats to more than MaxStranKoalic parties; Vetsiny is then empty.
-    bool KoaliceSpocteny = true;
+    // The majorities of the coalitions, of any set of parties.
+    TVetsinyKoalic Vetsiny;
 
     int PocetStran() const { return static_cast<int>(Zkratky.size()); }
     std::int64_t Spoctenych() const { return Behu - Nespocteno; }
@@ -121,11 +113,14 @@ double PstVetsiny(const TVysledekSimulace& vysledek, const std::vector<int>& str
 
 struct TKoalice {
     std::vector<int> Strany;
-    double Vetsina = 0; // the probability of a majority
+    double Vetsina = 0;   // the probability of a majority
+    double Minimalni = 0; // the probability of a majority that needs every party of the coalition
 };
-// Every combination of parties that held a majority in at least `minPst` of the runs and to which
-// each of its parties adds at least as much (without any one of them it would hold a majority in at
-// least `minPst` of the runs fewer), the most probable first; a combination that differs from a
-// listed one by a party that rarely matters is left out. Empty when coalitions were not counted or more than
-// MaxStranVypisuKoalic parties won seats.
-std::vector<TKoalice> Koalice(const TVysledekSimulace& vysledek, double minPst = 0.01);
+struct TSeznamKoalic {
+    std::vector<TKoalice> Vypsane;
+    std::int64_t Celkem = 0; // the coalitions that qualified, of which at most MaxVypsanychKoalic are listed
+};
+// The minimal winning coalitions: every combination of parties that held a majority needing each of
+// its parties in at least `minPst` of the runs, the most probable first (then the more probable
+// majority, then the fewer parties). Empty when coalitions were not counted.
+TSeznamKoalic Koalice(const TVysledekSimulace& vysledek, double minPst = 0.01);

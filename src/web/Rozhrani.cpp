@@ -15,7 +15,6 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -117,10 +116,6 @@ std::string Nabidky() {
     return Json{
         {"metody", metody}, {"min_strany", minStrany}, {"min_koalice", minKoalice}, {"pravidla", pravidla}}
         .dump();
-}
-
-bool AritmetikaX87() {
-    return std::numeric_limits<long double>::digits == 64;
 }
 
 TVysledekPrikazu Cli(const std::vector<std::string>& slova) {

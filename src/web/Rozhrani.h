@@ -36,10 +36,6 @@ TOdpovedZadani ZadejDoSituace(const std::string& situace, int kraj, std::optiona
 // --pravidla {nazev, prvni_volby, metoda, min_strany, min_koalice}.
 std::string Nabidky();
 
-// Whether the computation adds and divides in the x87 extended format as the native tarnik-cli on
-// x86-64 does, so that every result is the same to the last bit.
-bool AritmetikaX87();
-
 // Exactly what `tarnik-cli <slova>` does in the working directory.
 TVysledekPrikazu Cli(const std::vector<std::string>& slova);
 

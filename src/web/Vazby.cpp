@@ -60,7 +60,6 @@ val SouhrnSimulaceJs(const val& argumenty, const val& bloky) {
 } // namespace
 
 EMSCRIPTEN_BINDINGS(tarnik) {
-    emscripten::function("aritmetikaX87", &AritmetikaX87);
     emscripten::function("nabidky", &Nabidky);
     emscripten::function("cli", &CliJs);
     emscripten::function("simulujBlok", &SimulujBlokJs);

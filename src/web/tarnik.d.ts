@@ -42,10 +42,6 @@ export interface VysledekZadani {
 }
 
 export interface Tarnik {
-    /** True when the core adds and divides in the x87 extended format, as the native program on x86-64,
-     *  so that every result is the same to the last bit; false while it computes in IEEE quadruple
-     *  precision, whose results can differ in rare cases. */
-    readonly x87: boolean;
     /** Writes a data file (Windows-1250 bytes) into the working folder; `nazev` is relative to it. */
     zapisSoubor(nazev: string, bajty: Uint8Array): void;
     /** A file of the working folder, or null when there is none. */

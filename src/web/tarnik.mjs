@@ -62,7 +62,6 @@ export async function nactiTarnik({ wasm } = {}) {
     };
 
     return {
-        x87: jadro.aritmetikaX87(),
         zapisSoubor(nazev, bajty) {
             const soubor = cesta(nazev);
             const slozka = soubor.slice(0, soubor.lastIndexOf('/'));

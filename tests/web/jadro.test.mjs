@@ -25,7 +25,7 @@ const { nactiTarnik } = await import(modul);
 
 // The data files as a page gives them to the core: every file but the maps and the help.
 const datoveSoubory = readdirSync(data).filter((f) => /\.(ini|trk)$/i.test(f));
-const volby = datoveSoubory.filter((f) => /^Volby\d{4}\.trk$/.test(f)).sort();
+const volby = datoveSoubory.filter((f) => /\.trk$/i.test(f)).sort();
 
 async function tarnikSDaty() {
     const tarnik = await nactiTarnik();
@@ -44,11 +44,6 @@ function nativni(argumenty) {
     return { kod: beh.status, vystup: beh.stdout, chyby: beh.stderr };
 }
 
-// A build that computes in quadruple precision instead of the x87 format differs from the native
-// program in the last bit of one national share of 1998 (ODS, 11.031902980230413 against …411);
-// these cases are reported as to do until the build has the x87 arithmetic, all others must agree.
-const odchylkyBezX87 = new Set(['Volby1998.trk']);
-
 test('shipped elections × methods, JSON', async (t) => {
     assert.ok(volby.length >= 9, `volby v ${data}: ${volby}`);
     const tarnik = await tarnikSDaty();
@@ -57,8 +52,7 @@ test('shipped elections × methods, JSON', async (t) => {
     for (const soubor of volby)
         for (const metoda of metody) {
             const argumenty = ['-m', metoda, '-s', '1', '-f', 'json', soubor];
-            const todo = !tarnik.x87 && odchylkyBezX87.has(soubor) && 'bez aritmetiky x87';
-            await t.test(argumenty.join(' '), { todo }, () => {
+            await t.test(argumenty.join(' '), () => {
                 const cekano = nativni(argumenty);
                 assert.equal(cekano.kod, 0, cekano.chyby);
                 assert.deepEqual(tarnik.cli(argumenty), cekano);
