@@ -229,7 +229,6 @@ bool CtiBlok(std::string_view text, TVysledekSimulace& cast, std::int64_t& od) {
         cast.Behu = j.at("behu").get<std::int64_t>();
         cast.Nespocteno = j.at("nespocteno").get<std::int64_t>();
         cast.Zprava = j.at("zprava").get<std::string>();
-        cast.KoaliceSpocteny = j.at("koalice_spocteny").get<bool>();
         auto pocty = [&](const char* klic, std::vector<std::int64_t>& cil) {
             auto hodnoty = j.at(klic).get<std::vector<std::int64_t>>();
             const bool sedi = hodnoty.size() == cil.size();
@@ -239,19 +238,21 @@ bool CtiBlok(std::string_view text, TVysledekSimulace& cast, std::int64_t& od) {
         if (!pocty("mandaty", cast.Mandaty) || !pocty("prosla", cast.Prosla) ||
             !pocty("nejvetsi", cast.Nejvetsi) || !pocty("mandaty_koalice", cast.MandatyKoalice))
             return false;
-        for (const Json& polozka : j.at("vetsiny")) {
-            const auto strany = polozka.at(0).get<std::vector<int>>();
-            TMnozinaStran mnozina{};
-            for (std::size_t i = 0; i < strany.size(); ++i) {
-                if (strany[i] < 0 || strany[i] >= cast.PocetStran() || (i > 0 && strany[i] <= strany[i - 1]))
-                    return false;
-                PridejDoMnoziny(mnozina, strany[i]);
-            }
-            auto podmnoziny = polozka.at(1).get<std::vector<std::int64_t>>();
-            if (strany.size() > MaxStranKoalic || podmnoziny.size() != std::size_t{1} << strany.size() ||
-                !cast.Vetsiny.emplace(mnozina, std::move(podmnoziny)).second)
+        const Json& vetsiny = j.at("vetsiny");
+        TVetsinyKoalic& v = cast.Vetsiny;
+        v.Spocteny = vetsiny.at("spocteny").get<bool>();
+        v.Strany = vetsiny.at("strany").get<std::vector<int>>();
+        v.Mobius = vetsiny.at("mobius").get<std::vector<std::int64_t>>();
+        v.Minimalni = vetsiny.at("minimalni").get<std::vector<std::int32_t>>();
+        // The parties in list order, each once; a table entry for each of their subsets, or nothing
+        // at all when the coalitions were not counted.
+        for (std::size_t i = 0; i < v.Strany.size(); ++i)
+            if (v.Strany[i] < 0 || v.Strany[i] >= cast.PocetStran() ||
+                (i > 0 && v.Strany[i] <= v.Strany[i - 1]))
                 return false;
-        }
+        if (v.Strany.size() > (v.Spocteny ? std::size_t{MaxStranVypisuKoalic} : 0)) return false;
+        const std::size_t mnozin = v.Spocteny ? std::size_t{1} << v.Strany.size() : 0;
+        if (v.Mobius.size() != mnozin || v.Minimalni.size() != mnozin) return false;
     } catch (const Json::exception&) {
         return false;
     }
@@ -272,20 +273,20 @@ TVysledekSimulace SimulujBehy(const TVolby& zaklad, const TZadaniSimulace& zadan
 }
 
 std::string ZapisBlok(const TVysledekSimulace& v, std::int64_t od) {
-    Json vetsiny = Json::array();
-    for (const auto& [mnozina, pocty] : v.Vetsiny)
-        vetsiny.push_back({StranyMnoziny(mnozina), pocty});
     const Json j = {{"od", od},
                     {"behu", v.Behu},
                     {"zadani", JsonZadani(v.Zadani)},
                     {"nespocteno", v.Nespocteno},
                     {"zprava", v.Zprava},
-                    {"koalice_spocteny", v.KoaliceSpocteny},
                     {"mandaty", v.Mandaty},
                     {"prosla", v.Prosla},
                     {"nejvetsi", v.Nejvetsi},
                     {"mandaty_koalice", v.MandatyKoalice},
-                    {"vetsiny", std::move(vetsiny)}};
+                    {"vetsiny",
+                     {{"spocteny", v.Vetsiny.Spocteny},
+                      {"strany", v.Vetsiny.Strany},
+                      {"mobius", v.Vetsiny.Mobius},
+                      {"minimalni", v.Vetsiny.Minimalni}}}};
     return j.dump();
 }
 

@@ -229,8 +229,8 @@ TEST_F(Simulace, StejneSeminkoStejnyVysledekNaJednomIDvouVlaknech) {
 
 TEST_F(Simulace, BlokyBehuDajiDohromadyCelouSimulaci) {
     // Blocks of unequal lengths, one empty, written as text and put together in scrambled order.
-    // Under Hare's quota with thresholds of 0 more than 16 parties win seats in some runs, and
-    // coalitions are not counted: both ways the sum must be Simuluj's result to the last count.
+    // Under Hare's quota with thresholds of 0 too many parties win seats for the coalitions to be
+    // counted: both ways the sum must be Simuluj's result to the last count.
     NahodneVolby(volby, 14, 26, 11);
     for (int k = 1; k <= 14; ++k)
         volby.Kraje[k].Volicu = 200000 + 10000 * k, volby.Kraje[k].Ucast = 55;
@@ -242,7 +242,7 @@ TEST_F(Simulace, BlokyBehuDajiDohromadyCelouSimulaci) {
         z.RozptylKraju = 0.2;
         z.SledovanaKoalice = {0, 1, 2};
         const TVysledekSimulace cela = Simuluj(volby, z, 2);
-        ASSERT_EQ(cela.KoaliceSpocteny, koaliceSpocteny);
+        ASSERT_EQ(cela.Vetsiny.Spocteny, koaliceSpocteny);
         std::vector<std::string> bloky;
         for (const auto& [od, po] : rozsahy) {
             const TVysledekSimulace blok = SimulujBehy(volby, z, od, po);
