@@ -41,10 +41,6 @@ TVetsinyKoalic Preved(const TVetsinyKoalic& z, const std::vector<int>& strany) {
 
 } // namespace
 
-const char* const ZpravaNespocitanychKoalic =
-    "Koalice se nepočítají: v některém běhu získalo mandáty víc než 16 stran, nebo ve všech bězích "
-    "dohromady víc než 20 stran.";
-
 std::uint32_t TVetsinyKoalic::Index(const std::vector<int>& strany) const {
     std::uint32_t index = 0;
     for (int strana : strany)

@@ -20,7 +20,9 @@ constexpr int MaxStranKoalic = 16;
 constexpr int MaxStranVypisuKoalic = 20;
 
 // Why a simulation lists no coalitions when it could not count them.
-extern const char* const ZpravaNespocitanychKoalic;
+constexpr const char* ZpravaNespocitanychKoalic =
+    "Koalice se nepočítají: v některém běhu získalo mandáty víc než 16 stran, nebo ve všech bězích "
+    "dohromady víc než 20 stran.";
 
 struct TVetsinyKoalic {
     // False when a run or the runs together gave seats to more parties than counted; then nothing is.
