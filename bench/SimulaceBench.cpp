@@ -24,6 +24,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <sys/resource.h>
 #include <thread>
@@ -40,7 +41,7 @@ TCeskeVolby NactiVolby(const char* soubor) {
     TCeskeVolby c;
     std::filesystem::current_path(TARNIK_DATA);
     c.soubor = soubor;
-    TZpravyNaStderr zpravy;
+    TZpravyNaStderr zpravy(std::cerr);
     std::vector<AnsiString> rozdeleni;
     TNastaveniSituace nastaveni;
     TVolby& v = *c.volby;
@@ -102,7 +103,7 @@ void BM_Simulace(benchmark::State& stav) {
 
 void BM_SimulaceMnohaStran(benchmark::State& stav) {
     TCeskeVolby c = NactiVolby("Volby2017.trk");
-    TZpravyNaStderr zpravy;
+    TZpravyNaStderr zpravy(std::cerr);
     if (!PromitniPruzkum(*c.volby, zpravy, std::vector<double>(c.volby->PocetStran, 3.2))) std::abort();
     TZadaniSimulace z;
     z.Behu = stav.range(0);

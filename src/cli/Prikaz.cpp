@@ -13,7 +13,6 @@
 
 #include <ctime>
 #include <filesystem>
-#include <iostream>
 #include <memory>
 #include <system_error>
 
@@ -37,27 +36,31 @@ std::string OdStartu(const std::string& jmeno) {
 
 } // namespace
 
-int SpustCli(const TArgumentyCli& a, std::ostream& out) {
-    std::string situace = a.situace;
-    // A situation found from the folder where the command was given is taken from there; any other
-    // name is looked up in the data folder.
-    if (!situace.empty() && std::filesystem::is_regular_file(CestaZUtf8(situace)))
-        situace = OdStartu(situace);
-    const std::string pruzkum = a.pruzkum ? OdStartu(*a.pruzkum) : std::string();
-    if (!a.slozka.empty()) {
-        std::error_code chyba;
-        std::filesystem::current_path(CestaZUtf8(a.slozka), chyba);
-        if (chyba) {
-            std::cerr << "tarnik-cli: Nelze přejít do složky " << a.slozka << ": " << ProcNelzeDoSlozky(chyba)
-                      << ".\n";
-            return KodChybaPouziti;
-        }
-    } else if (const std::string zprava = ZpravaNeuplneSlozky(PrejdiDoDatoveSlozky()); !zprava.empty()) {
-        std::cerr << "tarnik-cli: " << zprava << '\n';
+int TarnikCli(const std::vector<std::string>& slova, std::ostream& out, std::ostream& chyby) {
+    std::string chyba;
+    const auto argumenty = RozeberArgumenty(slova, chyba);
+    if (!argumenty) {
+        chyby << "tarnik-cli: " << chyba << "\n\n" << Pouziti();
+        return KodChybaPouziti;
     }
-    // tarnik-cli's one workbench, from start-up to exit, as the window's.
-    TPracoviste pracoviste;
-    TZpravyNaStderr zpravy;
+    if (argumenty->napoveda) {
+        out << Pouziti();
+        return KodSpocteno;
+    }
+    return SpustCli(*argumenty, out, chyby);
+}
+
+int VypisVysledekSimulace(const TVysledekSimulace& vysledek, TFormatVystupu format, std::ostream& out,
+                          std::ostream& chyby) {
+    if (vysledek.Nespocteno > 0)
+        chyby << "Výpočet odmítl " << vysledek.Nespocteno << " z " << vysledek.Behu
+              << " běhů, první zpráva: " << vysledek.Zprava << '\n';
+    VypisSimulace(out, format, vysledek, OddelovacZLocale(""));
+    return KodSpocteno;
+}
+
+int OtevriVPracovisti(TPracoviste& pracoviste, TZpravy& zpravy, const std::string& situace,
+                      TNastaveniSituace& nastaveni) {
     THlaseni hlaseni;
     // The messages of every step are shown as the step ends, in the order they arose.
     auto ukaz = [&] {
@@ -68,25 +71,51 @@ int SpustCli(const TArgumentyCli& a, std::ostream& out) {
     ukaz();
     if (!nacteno) return KodChybaPouziti;
 
-    TNastaveniSituace nastaveni{pracoviste.NazvyRozdeleni()[0], AnsiString::Ascii("200"), 2, 3};
+    nastaveni = {pracoviste.NazvyRozdeleni()[0], AnsiString::Ascii("200"), 2, 3};
+    if (situace.empty()) return KodSpocteno;
+    // The name as the shell gave it; a file that is not there is a wrong command line.
+    const TJmenoSouboru jmeno = TJmenoSouboru::ZeSystemu(situace);
+    if (const TStavSouboru stav = StavSouboru(jmeno.Cesta()); stav != TStavSouboru::Precten) {
+        Ukaz(zpravy,
+             Oznameni(TChyba{
+                 .Kod = TKodChyby::SituaceNecitelna, .Soubor = jmeno.Text(), .A = static_cast<int>(stav)}));
+        return KodChybaPouziti;
+    }
+    bool krajeNacteny = true;
+    auto zmenRozdeleni = [&](int i) { return krajeNacteny = pracoviste.ZmenRozdeleni(i, hlaseni); };
+    const bool otevreno = pracoviste.OtevriSituaci(jmeno, hlaseni, nastaveni, zmenRozdeleni);
+    ukaz();
+    if (!otevreno) return krajeNacteny ? KodOdmitnuto : KodChybaPouziti;
+    return KodSpocteno;
+}
+
+int SpustCli(const TArgumentyCli& a, std::ostream& out, std::ostream& chyby, const TKrokSimulace& simulace) {
+    std::string situace = a.situace;
+    // A situation found from the folder where the command was given is taken from there; any other
+    // name is looked up in the data folder.
+    if (!situace.empty() && std::filesystem::is_regular_file(CestaZUtf8(situace)))
+        situace = OdStartu(situace);
+    const std::string pruzkum = a.pruzkum ? OdStartu(*a.pruzkum) : std::string();
+    if (!a.slozka.empty()) {
+        std::error_code chyba;
+        std::filesystem::current_path(CestaZUtf8(a.slozka), chyba);
+        if (chyba) {
+            chyby << "tarnik-cli: Nelze přejít do složky " << a.slozka << ": " << ProcNelzeDoSlozky(chyba)
+                  << ".\n";
+            return KodChybaPouziti;
+        }
+    } else if (const std::string zprava = ZpravaNeuplneSlozky(PrejdiDoDatoveSlozky()); !zprava.empty()) {
+        chyby << "tarnik-cli: " << zprava << '\n';
+    }
+    // tarnik-cli's one workbench, from start-up to exit, as the window's.
+    TPracoviste pracoviste;
+    TZpravyNaStderr zpravy(chyby);
+    TNastaveniSituace nastaveni;
     // Another country's law brings its election when no situation is given.
     if (situace.empty() && a.pravidla && a.pravidla->Situace)
         situace = TJmenoSouboru(AnsiString::Ascii(a.pravidla->Situace)).Cesta();
-    if (!situace.empty()) {
-        // The name as the shell gave it; a file that is not there is a wrong command line.
-        const TJmenoSouboru jmeno = TJmenoSouboru::ZeSystemu(situace);
-        if (const TStavSouboru stav = StavSouboru(jmeno.Cesta()); stav != TStavSouboru::Precten) {
-            Ukaz(zpravy, Oznameni(TChyba{.Kod = TKodChyby::SituaceNecitelna,
-                                         .Soubor = jmeno.Text(),
-                                         .A = static_cast<int>(stav)}));
-            return KodChybaPouziti;
-        }
-        bool krajeNacteny = true;
-        auto zmenRozdeleni = [&](int i) { return krajeNacteny = pracoviste.ZmenRozdeleni(i, hlaseni); };
-        const bool otevreno = pracoviste.OtevriSituaci(jmeno, hlaseni, nastaveni, zmenRozdeleni);
-        ukaz();
-        if (!otevreno) return krajeNacteny ? KodOdmitnuto : KodChybaPouziti;
-    }
+    if (const int kod = OtevriVPracovisti(pracoviste, zpravy, situace, nastaveni); kod != KodSpocteno)
+        return kod;
     if (a.mandaty) nastaveni.Poslancu = AnsiString::FromUtf8(*a.mandaty);
     // Regions with fixed seats give parliament their sum; another count given is a wrong command line.
     if (const int pevnych = SoucetPevnychMandatu(pracoviste.Volby()); pevnych > 0) {
@@ -113,13 +142,13 @@ int SpustCli(const TArgumentyCli& a, std::ostream& out) {
     if (a.pruzkum) {
         const TObsahSouboru soubor = PrectiSoubor(pruzkum);
         if (soubor.stav != TStavSouboru::Precten) {
-            std::cerr << "tarnik-cli: " << ProcNelzePrecist(soubor.stav, "průzkumu " + *a.pruzkum) << '\n';
+            chyby << "tarnik-cli: " << ProcNelzePrecist(soubor.stav, "průzkumu " + *a.pruzkum) << '\n';
             return KodChybaPouziti;
         }
         std::string chyba;
         const auto podily = PrectiPruzkum(pracoviste.Volby(), soubor.bajty, chyba);
         if (!podily) {
-            std::cerr << "tarnik-cli: " << *a.pruzkum << ": " << chyba << '\n';
+            chyby << "tarnik-cli: " << *a.pruzkum << ": " << chyba << '\n';
             return KodChybaPouziti;
         }
         // Nobody is there to ask: the poll replaces what the situation entered in the regions.
@@ -138,7 +167,6 @@ int SpustCli(const TArgumentyCli& a, std::ostream& out) {
     }
     TPravidla pravidla = std::get<TPravidla>(cteni);
     pravidla.PrahVKraji = nastaveni.PrahVKraji;
-    const char oddelovac = OddelovacZLocale("");
     if (a.simulace) {
         std::variant<TZadaniSimulace, TChyba> zadani = pracoviste.ZadaniSimulace(pravidla);
         if (const TChyba* chyba = std::get_if<TChyba>(&zadani)) {
@@ -150,14 +178,10 @@ int SpustCli(const TArgumentyCli& a, std::ostream& out) {
         z.Respondentu = a.respondentu.value_or(z.Respondentu);
         z.Seminko = seed;
         z.RozptylKraju = a.rozptylKraju.value_or(0) / 100;
-        const TVysledekSimulace simulace = Simuluj(pracoviste.Volby(), z, a.vlaken);
-        if (simulace.Nespocteno > 0)
-            std::cerr << "Výpočet odmítl " << simulace.Nespocteno << " z " << simulace.Behu
-                      << " běhů, první zpráva: " << simulace.Zprava << '\n';
-        VypisSimulace(out, a.format, simulace, oddelovac);
-        return KodSpocteno;
+        if (simulace) return simulace(pracoviste.Volby(), z);
+        return VypisVysledekSimulace(Simuluj(pracoviste.Volby(), z, a.vlaken), a.format, out, chyby);
     }
-    TVysledekCli vysledek{metoda, oddelovac, nastaveni.NazevRozdeleni, {}, nullptr, {}, pravidla};
+    TVysledekCli vysledek{metoda, OddelovacZLocale(""), nastaveni.NazevRozdeleni, {}, nullptr, {}, pravidla};
     pracoviste.Zamichej(seed);
     if (a.porovnat) vysledek.porovnani = pracoviste.Porovnej(pravidla);
     if (const std::optional<TChyba> chyba = pracoviste.Spocti(pravidla)) {

@@ -3,6 +3,7 @@
 // The window shows them as dialogs, the command line writes them to stderr, the tests answer
 // them from a script and record them.
 
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -49,10 +50,14 @@ public:
     std::string Posledni;
 };
 
-// One line "<title>: <text>" per box on stderr, line breaks folded to spaces; questions are
-// answered Yes, as nobody is there to answer them.
+// One line "<title>: <text>" per box on the stream given (tarnik-cli's stderr), line breaks folded to
+// spaces; questions are answered Yes, as nobody is there to answer them.
 class TZpravyNaStderr : public TZpravy {
 public:
+    explicit TZpravyNaStderr(std::ostream& proud) : proud_(proud) {}
     int MessageBox(const std::string& text, const std::string& titulek, int priznaky) override;
     static std::string JednimRadkem(const std::string& text, const std::string& titulek);
+
+private:
+    std::ostream& proud_;
 };

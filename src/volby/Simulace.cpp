@@ -6,10 +6,13 @@
 #include "volby/Pruzkum.h"
 #include "volby/Vypocet.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <memory>
+#include <string_view>
 #include <thread>
 
 namespace {
@@ -153,39 +156,170 @@ std::variant<TZadaniSimulace, TChyba> ZadaniSimulace(const TVolby& zaklad, const
     return zadani;
 }
 
-TVysledekSimulace Simuluj(const TVolby& zaklad, const TZadaniSimulace& zadani, int vlaken,
-                          std::stop_token stop, std::atomic<std::int64_t>* hotovo) {
+namespace {
+
+// Runs od … po − 1 on `vlaken` threads.
+TVysledekSimulace SimulujRozsah(const TVolby& zaklad, const TZadaniSimulace& zadani, std::int64_t od,
+                                std::int64_t po, int vlaken, TZastaveni stop,
+                                std::atomic<std::int64_t>* hotovo) {
     TZakladProjekce projekce;
     if (const std::optional<TChyba> chyba = ZakladProjekce(zaklad, projekce)) {
         TVysledekSimulace v = PrazdnyVysledek(zaklad, zadani, {});
         v.Zprava = JednimRadkem(*chyba);
         return v;
     }
+#if TARNIK_VLAKNA
     if (vlaken <= 0) vlaken = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+#else
+    vlaken = 1;
+#endif
     std::vector<std::unique_ptr<TBehy>> behy;
     for (int v = 0; v < vlaken; ++v)
         behy.push_back(std::make_unique<TBehy>(zaklad, projekce, zadani));
     std::atomic<std::int64_t> dalsiBlok{0};
     auto pracuj = [&](TBehy& mojeBehy) {
         while (!stop.stop_requested()) {
-            const std::int64_t prvni = dalsiBlok.fetch_add(1) * VelikostBloku;
-            if (prvni >= zadani.Behu) return;
-            const std::int64_t konec = std::min(prvni + VelikostBloku, zadani.Behu);
+            const std::int64_t prvni = od + dalsiBlok.fetch_add(1) * VelikostBloku;
+            if (prvni >= po) return;
+            const std::int64_t konec = std::min(prvni + VelikostBloku, po);
             for (std::int64_t beh = prvni; beh < konec; ++beh)
                 mojeBehy.Spocti(beh);
             if (hotovo) hotovo->fetch_add(konec - prvni, std::memory_order_relaxed);
         }
     };
+#if TARNIK_VLAKNA
     {
         std::vector<std::jthread> vlakna;
         for (int v = 1; v < vlaken; ++v)
             vlakna.emplace_back(pracuj, std::ref(*behy[v]));
         pracuj(*behy[0]);
     }
+#else
+    pracuj(*behy[0]);
+#endif
     TVysledekSimulace vysledek = PrazdnyVysledek(zaklad, zadani, projekce.Celostatni);
     vysledek.Pruzkum.pop_back();
     for (const auto& b : behy)
         vysledek.Pricti(b->Vysledek());
+    return vysledek;
+}
+
+using Json = nlohmann::json;
+
+// What a block must have been computed with: everything of the simulation but its length.
+Json JsonZadani(const TZadaniSimulace& z) {
+    Json j;
+    j["seminko"] = z.Seminko;
+    j["respondentu"] = z.Respondentu;
+    j["rozptyl_kraju"] = z.RozptylKraju;
+    j["mandatu"] = z.Mandatu;
+    j["min_strany"] = z.Prahy.Strany;
+    j["min_koalice"] = z.Prahy.Koalice;
+    j["metoda"] = z.Metoda;
+    // Only when on, so that blocks of the national thresholds read as before.
+    if (z.PrahVKraji) j["prah_v_kraji"] = true;
+    j["sledovana_koalice"] = z.SledovanaKoalice;
+    return j;
+}
+
+// Reads a block into `cast`, an empty result of the simulation it must belong to; false when it
+// does not.
+bool CtiBlok(std::string_view text, TVysledekSimulace& cast, std::int64_t& od) {
+    const Json j = Json::parse(text, nullptr, false);
+    if (!j.is_object()) return false;
+    try {
+        if (j.at("zadani") != JsonZadani(cast.Zadani)) return false;
+        od = j.at("od").get<std::int64_t>();
+        cast.Behu = j.at("behu").get<std::int64_t>();
+        cast.Nespocteno = j.at("nespocteno").get<std::int64_t>();
+        cast.Zprava = j.at("zprava").get<std::string>();
+        auto pocty = [&](const char* klic, std::vector<std::int64_t>& cil) {
+            auto hodnoty = j.at(klic).get<std::vector<std::int64_t>>();
+            const bool sedi = hodnoty.size() == cil.size();
+            cil = std::move(hodnoty);
+            return sedi;
+        };
+        if (!pocty("mandaty", cast.Mandaty) || !pocty("prosla", cast.Prosla) ||
+            !pocty("nejvetsi", cast.Nejvetsi) || !pocty("mandaty_koalice", cast.MandatyKoalice))
+            return false;
+        const Json& vetsiny = j.at("vetsiny");
+        TVetsinyKoalic& v = cast.Vetsiny;
+        v.Spocteny = vetsiny.at("spocteny").get<bool>();
+        v.Strany = vetsiny.at("strany").get<std::vector<int>>();
+        v.Mobius = vetsiny.at("mobius").get<std::vector<std::int64_t>>();
+        v.Minimalni = vetsiny.at("minimalni").get<std::vector<std::int32_t>>();
+        // The parties in list order, each once; a table entry for each of their subsets, or nothing
+        // at all when the coalitions were not counted.
+        for (std::size_t i = 0; i < v.Strany.size(); ++i)
+            if (v.Strany[i] < 0 || v.Strany[i] >= cast.PocetStran() ||
+                (i > 0 && v.Strany[i] <= v.Strany[i - 1]))
+                return false;
+        if (v.Strany.size() > (v.Spocteny ? std::size_t{MaxStranVypisuKoalic} : 0)) return false;
+        const std::size_t mnozin = v.Spocteny ? std::size_t{1} << v.Strany.size() : 0;
+        if (v.Mobius.size() != mnozin || v.Minimalni.size() != mnozin) return false;
+    } catch (const Json::exception&) {
+        return false;
+    }
+    return od >= 0 && od <= MaxBehu && cast.Behu >= 0 && cast.Behu <= MaxBehu - od && cast.Nespocteno >= 0 &&
+           cast.Nespocteno <= cast.Behu;
+}
+
+} // namespace
+
+TVysledekSimulace Simuluj(const TVolby& zaklad, const TZadaniSimulace& zadani, int vlaken, TZastaveni stop,
+                          std::atomic<std::int64_t>* hotovo) {
+    return SimulujRozsah(zaklad, zadani, 0, zadani.Behu, vlaken, stop, hotovo);
+}
+
+TVysledekSimulace SimulujBehy(const TVolby& zaklad, const TZadaniSimulace& zadani, std::int64_t od,
+                              std::int64_t po) {
+    return SimulujRozsah(zaklad, zadani, od, po, 1, {}, nullptr);
+}
+
+std::string ZapisBlok(const TVysledekSimulace& v, std::int64_t od) {
+    const Json j = {{"od", od},
+                    {"behu", v.Behu},
+                    {"zadani", JsonZadani(v.Zadani)},
+                    {"nespocteno", v.Nespocteno},
+                    {"zprava", v.Zprava},
+                    {"mandaty", v.Mandaty},
+                    {"prosla", v.Prosla},
+                    {"nejvetsi", v.Nejvetsi},
+                    {"mandaty_koalice", v.MandatyKoalice},
+                    {"vetsiny",
+                     {{"spocteny", v.Vetsiny.Spocteny},
+                      {"strany", v.Vetsiny.Strany},
+                      {"mobius", v.Vetsiny.Mobius},
+                      {"minimalni", v.Vetsiny.Minimalni}}}};
+    return j.dump();
+}
+
+std::optional<TVysledekSimulace> SlozBloky(const TVolby& zaklad, const TZadaniSimulace& zadani,
+                                           const std::vector<std::string>& bloky, std::string& chyba) {
+    // The result of no run has the parties and the shares drawn around.
+    TVysledekSimulace vysledek = SimulujBehy(zaklad, zadani, 0, 0);
+    std::vector<std::pair<std::int64_t, TVysledekSimulace>> casti;
+    for (std::size_t i = 0; i < bloky.size(); ++i) {
+        TVysledekSimulace cast = PrazdnyVysledek(zaklad, zadani, {});
+        std::int64_t od = 0;
+        if (!CtiBlok(bloky[i], cast, od)) {
+            chyba = "Blok " + std::to_string(i + 1) + " není výsledkem této simulace.";
+            return std::nullopt;
+        }
+        casti.emplace_back(od, std::move(cast));
+    }
+    std::stable_sort(casti.begin(), casti.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::size_t pricteno = 0;
+    for (const auto& [od, cast] : casti) {
+        if (od != vysledek.Behu) break;
+        vysledek.Pricti(cast);
+        ++pricteno;
+    }
+    if (pricteno != casti.size() || vysledek.Behu != zadani.Behu) {
+        chyba = "Bloky nepokrývají běhy 0 až " + std::to_string(zadani.Behu - 1) + " právě jednou.";
+        return std::nullopt;
+    }
     return vysledek;
 }
 

@@ -4,6 +4,7 @@
 // computed with the chosen method and thresholds. Only counts are kept, nothing per run, and every
 // run draws from its own stream, so a seed gives the same result on any number of threads.
 
+#include "platforma/Vlakna.h"
 #include "volby/Chyby.h"
 #include "volby/KoaliceSimulace.h"
 #include "volby/Model.h"
@@ -12,7 +13,6 @@
 #include <atomic>
 #include <cstdint>
 #include <optional>
-#include <stop_token>
 #include <string>
 #include <variant>
 #include <vector>
@@ -75,7 +75,23 @@ std::variant<TZadaniSimulace, TChyba> ZadaniSimulace(const TVolby& zaklad, const
 // block it took and take no more, so the runs counted are always runs 0 … Behu − 1, the same as a
 // simulation of Behu runs. `hotovo`, if given, counts the runs completed as they complete.
 TVysledekSimulace Simuluj(const TVolby& zaklad, const TZadaniSimulace& zadani, int vlaken = 0,
-                          std::stop_token stop = {}, std::atomic<std::int64_t>* hotovo = nullptr);
+                          TZastaveni stop = {}, std::atomic<std::int64_t>* hotovo = nullptr);
+
+// Runs od … po − 1 of the simulation on the calling thread: the counts of exactly those runs, each
+// drawn from the same stream as in Simuluj. Blocks of runs covering 0 … Behu − 1 added up give
+// Simuluj's result; a front end without threads shares a simulation out this way.
+TVysledekSimulace SimulujBehy(const TVolby& zaklad, const TZadaniSimulace& zadani, std::int64_t od,
+                              std::int64_t po);
+
+// A block of runs from `od` on (vysledek.Behu of them, a result of SimulujBehy) as JSON text with its
+// raw counts, for the process or Web Worker that adds up the blocks.
+std::string ZapisBlok(const TVysledekSimulace& vysledek, std::int64_t od);
+
+// Simuluj's result added up from blocks written by ZapisBlok, in any order. nullopt with `chyba`
+// set (in Czech) when a text is no block of this simulation (other parties, seats or watched
+// coalition) or the blocks do not cover runs 0 … zadani.Behu − 1 exactly once.
+std::optional<TVysledekSimulace> SlozBloky(const TVolby& zaklad, const TZadaniSimulace& zadani,
+                                           const std::vector<std::string>& bloky, std::string& chyba);
 
 // National shares of one run: `cil` (as many as `pruzkum`, in percent, summing to 100) drawn from the
 // Dirichlet distribution with parameters n·pruzkum/100. A zero share stays zero.

@@ -247,6 +247,69 @@ TEST_F(Simulace, StejneSeminkoStejnyVysledekNaJednomIDvouVlaknech) {
     EXPECT_FALSE(Simuluj(volby, z, 2).Mandaty == jedno.Mandaty);
 }
 
+TEST_F(Simulace, BlokyBehuDajiDohromadyCelouSimulaci) {
+    // Blocks of unequal lengths, one empty, written as text and put together in scrambled order.
+    // Under Hare's quota with thresholds of 0 too many parties win seats for the coalitions to be
+    // counted: both ways the sum must be Simuluj's result to the last count.
+    NahodneVolby(volby, 14, 26, 11);
+    for (int k = 1; k <= 14; ++k)
+        volby.Kraje[k].Volicu = 200000 + 10000 * k, volby.Kraje[k].Ucast = 55;
+    const std::vector<std::pair<std::int64_t, std::int64_t>> rozsahy = {
+        {700, 1000}, {0, 1}, {1, 333}, {333, 333}, {333, 700}};
+    for (const bool koaliceSpocteny : {true, false}) {
+        SCOPED_TRACE(koaliceSpocteny ? "prahy 5 a 7 %" : "prahy 0 %");
+        TZadaniSimulace z = koaliceSpocteny ? Zadani(1000, 200, 6, {5, 7}) : Zadani(1000, 200, 5, {0, 0});
+        z.RozptylKraju = 0.2;
+        z.SledovanaKoalice = {0, 1, 2};
+        const TVysledekSimulace cela = Simuluj(volby, z, 2);
+        ASSERT_EQ(cela.Vetsiny.Spocteny, koaliceSpocteny);
+        std::vector<std::string> bloky;
+        for (const auto& [od, po] : rozsahy) {
+            const TVysledekSimulace blok = SimulujBehy(volby, z, od, po);
+            ASSERT_EQ(blok.Behu, po - od);
+            bloky.push_back(ZapisBlok(blok, od));
+        }
+        std::string chyba;
+        const std::optional<TVysledekSimulace> slozena = SlozBloky(volby, z, bloky, chyba);
+        ASSERT_TRUE(slozena) << chyba;
+        EXPECT_TRUE(*slozena == cela);
+    }
+}
+
+TEST_F(Simulace, BlokyJineSimulaceNeboNeuplneOdmitne) {
+    NahodneVolby(volby, 14, 20, 12);
+    for (int k = 1; k <= 14; ++k)
+        volby.Kraje[k].Volicu = 300000, volby.Kraje[k].Ucast = 60;
+    const TZadaniSimulace z = Zadani(100, 200, DHondt, {5, 7});
+    TZadaniSimulace jineSeminko = z;
+    jineSeminko.Seminko += 1;
+    auto blok = [&](std::int64_t od, std::int64_t po, const TZadaniSimulace& zadani) {
+        return ZapisBlok(SimulujBehy(volby, zadani, od, po), od);
+    };
+    const std::string pokryti = "Bloky nepokrývají běhy 0 až 99 právě jednou.";
+    struct TPripad {
+        const char* nazev;
+        std::vector<std::string> bloky;
+        std::string chyba;
+    };
+    const std::vector<TPripad> pripady = {
+        {"chybí konec", {blok(0, 60, z)}, pokryti},
+        {"mezera", {blok(0, 40, z), blok(60, 100, z)}, pokryti},
+        {"překryv", {blok(0, 60, z), blok(40, 100, z)}, pokryti},
+        {"blok dvakrát", {blok(0, 50, z), blok(50, 100, z), blok(50, 100, z)}, pokryti},
+        {"jiné semínko",
+         {blok(0, 50, z), blok(50, 100, jineSeminko)},
+         "Blok 2 není výsledkem této simulace."},
+        {"poškozený text", {blok(0, 100, z).substr(0, 40)}, "Blok 1 není výsledkem této simulace."},
+    };
+    for (const TPripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        std::string chyba;
+        EXPECT_FALSE(SlozBloky(volby, z, p.bloky, chyba));
+        EXPECT_EQ(chyba, p.chyba);
+    }
+}
+
 TEST_F(Simulace, ZastaveniNechaUcelenyCastecnyVysledek) {
     NahodneVolby(volby, 14, 20, 9);
     for (int k = 1; k <= 14; ++k)
