@@ -2,7 +2,7 @@
 // entered shares and turnouts of the whole country or of a region, the rules, „Spočti!“ and the
 // results with the map and the parliament. The state is the situation file; the core computes.
 
-import { dodaneVolby, nactiRegiony, nactiRozdeleni, nactiStrany, najdiSoubor, jmenoSouboru, type Region, type Rozdeleni, type Soubory, type Strana } from './data';
+import { dodaneVolby, seznamyStran, nactiRegiony, nactiRozdeleni, nactiStrany, najdiSoubor, jmenoSouboru, type Region, type Rozdeleni, type Soubory, type Strana } from './data';
 import { ChybaJadra, Pracoviste, zpravyZChyb, type Pravidla } from './pracoviste';
 import { POCET_POLOZEK_MINIMA_STRANY, POLOZKY_MINIMA, ZAKONY, zakonVoleb } from './pravidla';
 import { Situace, type PrehledSituace } from './situace';
@@ -39,6 +39,7 @@ export class Aplikace {
   private mapy = new Map<string, DataMapy | null>();
 
   private prvky!: {
+    strany: HTMLSelectElement;
     rozdeleni: HTMLSelectElement;
     metoda: HTMLSelectElement;
     mandaty: HTMLInputElement;
@@ -260,6 +261,8 @@ export class Aplikace {
       return { prvek: s, pole: el('div', { class: 'pole' }, el('label', { for: id }, popisek), s) };
     };
     const rozdeleni = vyber('rozdeleni', 'Rozdělení na kraje', this.rozdeleni.map((r) => r.nazev));
+    const seznamy = seznamyStran(this.soubory);
+    const strany = vyber('strany', 'Seznam stran', seznamy);
     const metoda = vyber('metoda', 'Sčítací metoda', this.metody);
     const minStrany = vyber('min-strany', 'Min. pro stranu (%)', POLOZKY_MINIMA.slice(0, POCET_POLOZEK_MINIMA_STRANY));
     const minKoalice = vyber('min-koalice', 'Min. pro koalici (%)', POLOZKY_MINIMA);
@@ -323,7 +326,7 @@ export class Aplikace {
           'section',
           { class: 'panel nastaveni', 'aria-labelledby': 'nadpis-nastaveni' },
           el('h2', { id: 'nadpis-nastaveni' }, 'Republikové údaje'),
-          el('div', { class: 'pole-rada' }, rozdeleni.pole, metoda.pole, el('div', { class: 'pole' }, el('label', { for: 'mandaty' }, 'Celkem mandátů'), mandaty), minStrany.pole, minKoalice.pole, spocti),
+          el('div', { class: 'pole-rada' }, rozdeleni.pole, strany.pole, metoda.pole, el('div', { class: 'pole' }, el('label', { for: 'mandaty' }, 'Celkem mandátů'), mandaty), minStrany.pole, minKoalice.pole, spocti),
           stav,
         ),
         el('section', { class: 'panel mapa-panel', 'aria-labelledby': 'nadpis-mapy' }, el('h2', { id: 'nadpis-mapy' }, 'Mapa krajů'), mapa),
@@ -345,6 +348,11 @@ export class Aplikace {
     );
 
     rozdeleni.prvek.addEventListener('change', () => void this.zmenRozdeleni(rozdeleni.prvek.selectedIndex));
+    // Another party list takes over the entered shares row by row, as the window's command does.
+    strany.prvek.addEventListener('change', () => {
+      const situace = this.situace.sNastavenim({ strany: `.\\${seznamy[strany.prvek.selectedIndex]}` });
+      if (situace) this.nastavSituaci(situace);
+    });
     metoda.prvek.addEventListener('change', () => {
       this.metoda = metoda.prvek.selectedIndex;
       this.zrusVysledky();
@@ -372,7 +380,7 @@ export class Aplikace {
     vlevo.addEventListener('click', () => this.vyberZaznam(this.zaznam - 1));
     vpravo.addEventListener('click', () => this.vyberZaznam(this.zaznam + 1));
 
-    this.prvky = { rozdeleni: rozdeleni.prvek, metoda: metoda.prvek, mandaty, minStrany: minStrany.prvek, minKoalice: minKoalice.prvek, zaznam, vlevo, vpravo, mapa, celkem, parlament, kraje, stav, odkaz, nadpisKraje };
+    this.prvky = { strany: strany.prvek, rozdeleni: rozdeleni.prvek, metoda: metoda.prvek, mandaty, minStrany: minStrany.prvek, minKoalice: minKoalice.prvek, zaznam, vlevo, vpravo, mapa, celkem, parlament, kraje, stav, odkaz, nadpisKraje };
   }
 
   private exportCsv(): void {
@@ -406,6 +414,8 @@ export class Aplikace {
     const prehled = this.prehled;
     p.rozdeleni.selectedIndex = this.rozdeleni.findIndex((r) => r.nazev.toLocaleLowerCase('cs') === prehled.rozdeleni.toLocaleLowerCase('cs'));
     p.metoda.selectedIndex = this.metoda;
+    const seznam = jmenoSouboru(prehled.strany || 'Strany.ini').toLocaleLowerCase('cs');
+    p.strany.selectedIndex = [...p.strany.options].findIndex((o) => o.text.toLocaleLowerCase('cs') === seznam);
     if (document.activeElement !== p.mandaty) p.mandaty.value = prehled.poslancu;
     p.minStrany.selectedIndex = prehled.minStrany < POCET_POLOZEK_MINIMA_STRANY ? prehled.minStrany : -1;
     p.minKoalice.selectedIndex = prehled.minKoalice < POLOZKY_MINIMA.length ? prehled.minKoalice : -1;

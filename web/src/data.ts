@@ -79,6 +79,11 @@ export function nactiStrany(soubory: Soubory, soubor: string): Strana[] {
   }));
 }
 
+// The party lists shipped: Strany.ini first, then the elections' lists in order.
+export function seznamyStran(soubory: Soubory): string[] {
+  return [...soubory.keys()].filter((n) => /^Strany.*\.ini$/i.test(n)).sort((a, b) => a.length - b.length || (a < b ? -1 : 1));
+}
+
 // The elections shipped as situations VolbyRRRR.trk, in order.
 export function dodaneVolby(soubory: Soubory): number[] {
   return [...soubory.keys()]
