@@ -10,6 +10,10 @@ BALICKY=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark
 # The Windows build of the core and tarnik-cli (scripts/test-windows): the mingw-w64 compiler,
 # GoogleTest's source to compile with it, and Wine to run what it builds.
 BALICKY_WINDOWS=(g++-mingw-w64-x86-64-posix googletest wine wine64)
+# The ARM64 build of the core and tarnik-cli (scripts/test-arm64): the cross compiler, GoogleTest's
+# source to compile with it, qemu-user to run what it builds, and the ARM64 C and C++ libraries it
+# runs with (with their iconv modules), installed beside the build machine's.
+BALICKY_ARM64=(g++-aarch64-linux-gnu googletest qemu-user libc6:arm64 libstdc++6:arm64)
 # The Debian package (scripts/balicek): icons drawn from the SVG, and the checkers of its files.
 BALICKY_BALICEK=(librsvg2-bin dpkg-dev fakeroot lintian desktop-file-utils appstream)
 
@@ -17,23 +21,26 @@ BALICKY_BALICEK=(librsvg2-bin dpkg-dev fakeroot lintian desktop-file-utils appst
 # from Debian where the machine has none (a newer Node installed otherwise is kept).
 BALICKY_WEB=(chromium)
 
-# Installs BALICKY and the packages given as arguments, where missing.
+# Installs BALICKY and the packages given as arguments, where missing; a package of another
+# architecture (libc6:arm64) adds that architecture to dpkg first.
 nainstaluj_chybejici() {
-    local chybi=()
+    local chybi=() sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    for b in "$@"; do
+        if [[ "$b" == *:* ]] && ! dpkg --print-foreign-architectures | grep -qx "${b#*:}"; then
+            $sudo dpkg --add-architecture "${b#*:}"
+        fi
+    done
     for b in "${BALICKY[@]}" "$@"; do
         dpkg-query -W -f='${Status}' "$b" 2>/dev/null | grep -q 'install ok installed' || chybi+=("$b")
     done
     if ((${#chybi[@]})); then
         echo "Instaluji: ${chybi[*]}"
-        local sudo=""
-        [ "$(id -u)" -eq 0 ] || sudo="sudo"
         $sudo apt-get update -qq
         DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${chybi[@]}" >/dev/null
     fi
     # The Czech locale lets the tests check the decimal separator taken from LC_NUMERIC.
     if ! locale -a 2>/dev/null | grep -qi '^cs_CZ\.utf-\?8$'; then
-        local sudo=""
-        [ "$(id -u)" -eq 0 ] || sudo="sudo"
         $sudo localedef -i cs_CZ -f UTF-8 cs_CZ.UTF-8 || echo "Varování: nelze vytvořit locale cs_CZ.UTF-8"
     fi
 }
