@@ -4,7 +4,7 @@
 
 import { dodaneVolby, seznamyStran, nactiRegiony, nactiRozdeleni, nactiStrany, najdiSoubor, jmenoSouboru, type Region, type Rozdeleni, type Soubory, type Strana } from './data';
 import { ChybaJadra, Pracoviste, zpravyZChyb, type Pravidla } from './pracoviste';
-import { POCET_POLOZEK_MINIMA_STRANY, POLOZKY_MINIMA, ZAKONY, zakonVoleb } from './pravidla';
+import type { Nabidka } from './pravidla';
 import { Situace, type PrehledSituace } from './situace';
 import type { Vysledek } from './jadro/vysledky';
 import { dekoduj, zakoduj } from './odkaz';
@@ -65,7 +65,7 @@ export class Aplikace {
     readonly koren: HTMLElement,
     readonly soubory: Soubory,
     readonly prac: Pracoviste,
-    readonly metody: string[],
+    readonly nabidka: Nabidka,
     readonly postup: boolean,
   ) {
     this.rozdeleni = nactiRozdeleni(soubory);
@@ -139,7 +139,7 @@ export class Aplikace {
     const nazev = `Volby${rok}.trk`;
     const bajty = najdiSoubor(this.soubory, nazev);
     if (!bajty || !(await this.otevriBajty(bajty, nazev, true))) return;
-    const zakon = zakonVoleb(rok);
+    const zakon = this.nabidka.zakonVoleb(rok);
     if (zakon) {
       this.metoda = zakon.metoda;
       this.zmenSituaci(this.situace.sNastavenim({ minStrany: zakon.minStrany, minKoalice: zakon.minKoalice })!);
@@ -152,7 +152,7 @@ export class Aplikace {
     if (!scenar) return false;
     const bajty = scenar.volby !== undefined ? najdiSoubor(this.soubory, `Volby${scenar.volby}.trk`) : scenar.situace;
     if (!bajty || !(await this.otevriBajty(bajty, scenar.volby !== undefined ? `Volby${scenar.volby}.trk` : 'situace.trk', scenar.volby !== undefined))) return false;
-    if (scenar.metoda < 0 || scenar.metoda >= this.metody.length) return false;
+    if (scenar.metoda < 0 || scenar.metoda >= this.nabidka.metody.length) return false;
     this.metoda = scenar.metoda;
     this.seminko = scenar.seminko;
     if (scenar.nastaveni) this.zmenSituaci(this.situace.sNastavenim(scenar.nastaveni) ?? this.situace);
@@ -263,9 +263,9 @@ export class Aplikace {
     const rozdeleni = vyber('rozdeleni', 'Rozdělení na kraje', this.rozdeleni.map((r) => r.nazev));
     const seznamy = seznamyStran(this.soubory);
     const strany = vyber('strany', 'Seznam stran', seznamy);
-    const metoda = vyber('metoda', 'Sčítací metoda', this.metody);
-    const minStrany = vyber('min-strany', 'Min. pro stranu (%)', POLOZKY_MINIMA.slice(0, POCET_POLOZEK_MINIMA_STRANY));
-    const minKoalice = vyber('min-koalice', 'Min. pro koalici (%)', POLOZKY_MINIMA);
+    const metoda = vyber('metoda', 'Sčítací metoda', this.nabidka.metody);
+    const minStrany = vyber('min-strany', 'Min. pro stranu (%)', this.nabidka.minStrany);
+    const minKoalice = vyber('min-koalice', 'Min. pro koalici (%)', this.nabidka.minKoalice);
     const mandaty = el('input', { id: 'mandaty', type: 'text', inputmode: 'numeric', maxlength: 3, size: 4, autocomplete: 'off' });
     const spocti = el('button', { type: 'button', id: 'spocti', class: 'hlavni' }, 'Spočti!');
 
@@ -417,8 +417,8 @@ export class Aplikace {
     const seznam = jmenoSouboru(prehled.strany || 'Strany.ini').toLocaleLowerCase('cs');
     p.strany.selectedIndex = [...p.strany.options].findIndex((o) => o.text.toLocaleLowerCase('cs') === seznam);
     if (document.activeElement !== p.mandaty) p.mandaty.value = prehled.poslancu;
-    p.minStrany.selectedIndex = prehled.minStrany < POCET_POLOZEK_MINIMA_STRANY ? prehled.minStrany : -1;
-    p.minKoalice.selectedIndex = prehled.minKoalice < POLOZKY_MINIMA.length ? prehled.minKoalice : -1;
+    p.minStrany.selectedIndex = prehled.minStrany < this.nabidka.minStrany.length ? prehled.minStrany : -1;
+    p.minKoalice.selectedIndex = prehled.minKoalice < this.nabidka.minKoalice.length ? prehled.minKoalice : -1;
     if (!this.vysledek) p.stav.textContent = '';
 
     const nazvy = ['... Editace republiky ...', ...this.regiony.map((r) => r.nazev)];
@@ -426,10 +426,8 @@ export class Aplikace {
       p.zaznam.replaceChildren(...nazvy.map((n, i) => el('option', { value: i }, n)));
     }
     p.zaznam.selectedIndex = this.zaznam;
-    // Under the law of 2021 a region elects what its passing lists' votes give, not what it was allotted.
     const kraj = this.zaznam > 0 ? this.vysledek?.kraje?.[this.zaznam - 1] : undefined;
-    const metoda2021 = ZAKONY.find((z) => z.nazev === '2021')?.metoda;
-    p.nadpisKraje.textContent = kraj && this.vstupVysledku?.pravidla.metoda === metoda2021 ? `Kraj: přiděleno ${kraj.prideleno}, zvoleno ${kraj.mandatu}` : 'Údaje v jednom volebním kraji';
+    p.nadpisKraje.textContent = kraj && this.vstupVysledku && this.nabidka.jeMetoda2021(this.vstupVysledku.pravidla.metoda) ? `Kraj: přiděleno ${kraj.prideleno}, zvoleno ${kraj.mandatu}` : 'Údaje v jednom volebním kraji';
     p.vlevo.disabled = this.zaznam === 0;
     p.vpravo.disabled = this.zaznam >= this.regiony.length;
 

@@ -69,12 +69,6 @@ export class Pracoviste {
     return v.vystup;
   }
 
-  // The names of the methods in the order of the core's table: its comparison lists them all.
-  metody(situace: Uint8Array): string[] {
-    const v = this.porovnej(situace, { metoda: 0, seminko: 1 });
-    return (v.metody ?? []).map((m) => m.metoda);
-  }
-
   // Opens a situation as tarnik-cli does: false when the core refused the file itself (its messages
   // say why); what it said while opening it comes back either way.
   otevri(situace: Uint8Array): { otevreno: boolean; zpravy: Zprava[] } {

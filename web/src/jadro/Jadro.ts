@@ -20,7 +20,16 @@ export interface VysledekZadani {
   otazka?: Zprava; // asked before storing; the value is stored only when asked again with souhlas
 }
 
+// What the window's lists and tarnik-cli's options offer.
+export interface Nabidky {
+  metody: { klic: string; nazev: string }[];
+  min_strany: string[];
+  min_koalice: string[];
+  pravidla: { nazev: string; prvni_volby: number; metoda: string; min_strany: string; min_koalice: string }[];
+}
+
 export interface Jadro {
+  nabidky(): Nabidky;
   zapisSoubor(nazev: string, bajty: Uint8Array): void;
   ctiSoubor(nazev: string): Uint8Array | null;
   // Exactly what tarnik-cli does with these arguments in the core's folder.
