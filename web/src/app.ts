@@ -7,6 +7,7 @@ import { ChybaJadra, Pracoviste, zpravyZChyb, type Pravidla } from './pracoviste
 import type { Nabidka } from './pravidla';
 import { Situace, type PrehledSituace } from './situace';
 import type { Vysledek } from './jadro/vysledky';
+import type { VysledekZmeny } from './jadro/Jadro';
 import { dekoduj, zakoduj } from './odkaz';
 import { el, posuvnik, procenta, stahni } from './ui/dom';
 import { informuj, ukazZpravu, zeptejSe } from './ui/zpravy';
@@ -179,7 +180,7 @@ export class Aplikace {
   spocti(): void {
     const vstup = { situace: this.situace.bajty, pravidla: this.pravidla };
     try {
-      this.vysledek = this.prac.spocti(vstup.situace, vstup.pravidla, this.simulace?.pruzkum ?? undefined);
+      this.vysledek = this.prac.spocti(vstup.situace, vstup.pravidla);
       this.vstupVysledku = vstup;
     } catch (e) {
       this.zrusVysledky();
@@ -196,24 +197,39 @@ export class Aplikace {
     for (const z of zpravyZChyb(chyby)) await ukazZpravu(z.titulek, z.text);
   }
 
-  // Stores a typed number through the core's data entry; false when it was refused.
-  async zadej(zaznam: number, strana: number | null, text: string): Promise<boolean> {
-    if (text.trim() === '') return false;
-    let { vysledek, situace } = this.prac.zadej(this.situace.bajty, zaznam, strana, text, this.krajeUpraveny, false);
+  // A change of the situation by the core: its messages shown, its question asked and the change
+  // made again when the answer is Yes. False when nothing changed.
+  async zmenJadrem(zmena: (souhlas: boolean) => { vysledek: VysledekZmeny; situace: Uint8Array }): Promise<boolean> {
+    let { vysledek, situace } = zmena(false);
     for (const z of vysledek.zpravy) await ukazZpravu(z.titulek, z.text);
     if (!vysledek.ulozeno && vysledek.otazka && !vysledek.zpravy.length) {
       if (!(await zeptejSe(vysledek.otazka.titulek, vysledek.otazka.text))) return false;
-      ({ vysledek, situace } = this.prac.zadej(this.situace.bajty, zaznam, strana, text, this.krajeUpraveny, true));
+      ({ vysledek, situace } = zmena(true));
       for (const z of vysledek.zpravy) await ukazZpravu(z.titulek, z.text);
     }
     if (!vysledek.ulozeno) return false;
+    this.zmenSituaci(new Situace(situace));
+    this.zrusVysledky();
+    return true;
+  }
+
+  // Stores a typed number through the core's data entry; false when it was refused.
+  async zadej(zaznam: number, strana: number | null, text: string): Promise<boolean> {
+    if (text.trim() === '') return false;
+    if (!(await this.zmenJadrem((souhlas) => this.prac.zadej(this.situace.bajty, zaznam, strana, text, this.krajeUpraveny, souhlas)))) return false;
     if (zaznam === 0) {
       this.krajeUpraveny = false;
       this.republikaUpravena = true;
     } else this.krajeUpraveny = true;
-    this.zmenSituaci(new Situace(situace));
-    this.zrusVysledky();
     this.vykresli();
+    return true;
+  }
+
+  // „Průzkum...“: the poll projected onto the regions becomes their entered shares.
+  async promitniPruzkum(pruzkum: string): Promise<boolean> {
+    if (!(await this.zmenJadrem((souhlas) => this.prac.promitni(this.situace.bajty, pruzkum, this.krajeUpraveny, souhlas)))) return false;
+    this.krajeUpraveny = true;
+    this.spocti();
     return true;
   }
 
@@ -388,7 +404,7 @@ export class Aplikace {
       void ukazZpravu('Export výsledků', 'Nejdříve spočti výsledek tlačítkem „Spočti!“.');
       return;
     }
-    const csv = this.prac.csv(this.vstupVysledku.situace, this.vstupVysledku.pravidla, this.simulace?.pruzkum ?? undefined);
+    const csv = this.prac.csv(this.vstupVysledku.situace, this.vstupVysledku.pravidla);
     stahni('vysledky.csv', csv, 'text/csv;charset=utf-8');
   }
 
