@@ -3,8 +3,10 @@
 #include "MapaRozdeleni.h"
 #include "TextDat.h"
 #include "VolbyDoSnemovny.h"
+#include "VolbyJinychZemi.h"
 
 #include "platforma/Cisla.h"
+#include "volby/Vypocet.h"
 
 #include <QImageWriter>
 
@@ -61,6 +63,21 @@ const TBarvaStrany BarvyStran[] = {
     {"Úsvit", Rgb(0xA0, 0x52, 0x2D)},
     {"Piráti+STAN", Rgb(0x00, 0x00, 0x00)},
     {"PŘÍSAHA", Rgb(0x00, 0x6D, 0x77)},
+    // The lists of other countries that won seats, as their media colour them.
+    {"PiS", Rgb(0x26, 0x37, 0x78)},
+    {"KO", Rgb(0xF6, 0x8F, 0x2D)},
+    {"TD", Rgb(0xF9, 0xC0, 0x13)},
+    {"Lewica", Rgb(0xD8, 0x00, 0x1E)},
+    {"Konfederacja", Rgb(0x12, 0x27, 0x46)},
+    {"AD", Rgb(0xFF, 0x99, 0x00)},
+    {"PS", Rgb(0xFF, 0x66, 0xFF)},
+    {"Chega", Rgb(0x20, 0x20, 0x56)},
+    {"IL", Rgb(0x00, 0xAD, 0xEF)},
+    {"BE", Rgb(0xC9, 0x05, 0x35)},
+    {"CDU", Rgb(0xE1, 0x00, 0x00)},
+    {"Livre", Rgb(0x8D, 0xC6, 0x3F)},
+    {"PAN", Rgb(0x00, 0x80, 0x80)},
+    {"PSD/CDS", Rgb(0xF7, 0xC5, 0x7A)},
 };
 
 void ZapisStrany(const fs::path& soubor, const std::vector<TStranaListiny>& strany) {
@@ -69,6 +86,7 @@ void ZapisStrany(const fs::path& soubor, const std::vector<TStranaListiny>& stra
         const AnsiString sekce = Text1250(s.Zkratka);
         ini.WriteString(sekce, AnsiString::Ascii("Nazev"), Text1250(s.Nazev));
         if (s.Koalice) ini.WriteInteger(sekce, AnsiString::Ascii("Koalice"), s.Koalice);
+        if (s.BezPrahu) ini.WriteInteger(sekce, AnsiString::Ascii("BezPrahu"), 1);
         const auto barva = std::find_if(std::begin(BarvyStran), std::end(BarvyStran),
                                         [&](const TBarvaStrany& b) { return s.Zkratka == b.zkratka; });
         if (barva != std::end(BarvyStran))
@@ -80,6 +98,7 @@ void ZapisStrany(const fs::path& soubor, const std::vector<TStranaListiny>& stra
     ini.UpdateFile();
 }
 
+// `barvy` are the regions' colours in the map; none for a division without a map.
 void ZapisKraje(const fs::path& soubor, const TRozdeleni& rozdeleni, const std::vector<std::int32_t>& barvy) {
     TIniFile ini = NovySoubor(soubor);
     for (std::size_t r = 0; r < rozdeleni.Regiony.size(); ++r) {
@@ -87,7 +106,8 @@ void ZapisKraje(const fs::path& soubor, const TRozdeleni& rozdeleni, const std::
         const AnsiString sekce = Text1250(region.Kod);
         ini.WriteString(sekce, AnsiString::Ascii("Nazev"), Text1250(region.Nazev));
         ini.WriteInteger(sekce, AnsiString::Ascii("Volicu"), region.Volicu);
-        ini.WriteString(sekce, AnsiString::Ascii("Barva"), AnsiString::Ascii(Hex(barvy[r])));
+        if (region.Mandatu > 0) ini.WriteInteger(sekce, AnsiString::Ascii("Mandatu"), region.Mandatu);
+        if (!barvy.empty()) ini.WriteString(sekce, AnsiString::Ascii("Barva"), AnsiString::Ascii(Hex(barvy[r])));
     }
     ini.UpdateFile();
 }
@@ -127,6 +147,15 @@ std::vector<std::string> VytvorData(const fs::path& vstup, const fs::path& vystu
         ZapisKraje(soubor(r.Soubor + ".ini"), r, mapa.Barvy);
         UlozBmp(soubor(r.Soubor + ".bmp"), mapa.Obrazek);
     }
+    // The districts of other countries have no map: the window shows its placeholder.
+    std::vector<TVysledkyVoleb> vysledkyZemi;
+    std::vector<TRozdeleni> rozdeleniZemi;
+    for (const TVolbyZeme& volby : VolbyJinychZemi) {
+        vysledkyZemi.push_back(NactiVolbyZeme(vstup, volby));
+        const TRozdeleni& r = rozdeleniZemi.emplace_back(RozdeleniZeme(vysledkyZemi.back(), volby));
+        katalog.WriteString(Text1250(r.Nazev), AnsiString::Ascii("Soubor"), AnsiString::Ascii(".\\" + r.Soubor + ".ini"));
+        ZapisKraje(soubor(r.Soubor + ".ini"), r, {});
+    }
     katalog.UpdateFile();
 
     for (const TDodavaneVolby& volby : DodavaneVolby) {
@@ -137,6 +166,24 @@ std::vector<std::string> VytvorData(const fs::path& vstup, const fs::path& vystu
         const TVysledkyVoleb vysledky = NactiVolby(vstup, volby.Rok);
         ZapisStrany(soubor(volby.SouborStran()), vysledky.Strany);
         ZapisVolby(soubor(volby.SouborSituace()), vysledky, volby, *kraje, ".\\" + volby.SouborStran());
+    }
+    for (std::size_t z = 0; z < VolbyJinychZemi.size(); ++z) {
+        const TVolbyZeme& volby = VolbyJinychZemi[z];
+        const TVysledkyVoleb& vysledky = vysledkyZemi[z];
+        const TRozdeleni& rozdeleni = rozdeleniZemi[z];
+        ZapisStrany(soubor(volby.SouborStran()), vysledky.Strany);
+        std::vector<const TVolbyVKraji*> kraje;
+        int poslancu = 0;
+        for (std::size_t k = 0; k < vysledky.Kraje.size(); ++k) {
+            kraje.push_back(&vysledky.Kraje[k]);
+            poslancu += rozdeleni.Regiony[k].Mandatu;
+        }
+        const auto minStrany = IndexPolozkyMinima(volby.MinStrany, false);
+        const auto minKoalice = IndexPolozkyMinima(volby.MinKoalice, true);
+        if (!minStrany || !minKoalice) throw std::runtime_error(std::string(volby.Data) + ": minimum není v nabídce");
+        ZapisSituaci(soubor(volby.SouborSituace()),
+                     {volby.Rozdeleni, poslancu, *minStrany, *minKoalice, ".\\" + volby.SouborStran()}, rozdeleni,
+                     kraje, vysledky.Strany.size());
     }
     return zapsane;
 }

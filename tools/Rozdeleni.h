@@ -10,6 +10,7 @@ struct TRegion {
     std::string Kod;
     std::string Nazev;
     int Volicu = 0;
+    int Mandatu = 0; // the seats the law fixes for the region; 0 where they follow the votes
 };
 
 struct TRozdeleni {

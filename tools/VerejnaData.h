@@ -21,6 +21,7 @@ struct TStranaListiny {
     std::string Nazev;
     int Koalice = 0;               // the number of member parties of a coalition list, 0 for a single party
     std::string NazevVeVysledcich; // the list's name in the results, which join on it
+    bool BezPrahu = false;         // a list that the law exempts from the thresholds
 };
 
 // One electoral region; the vectors run over the lists in ballot order.

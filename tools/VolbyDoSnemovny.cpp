@@ -189,39 +189,43 @@ void ZapisZaznam(TIniFile& ini, int zaznam, double ucast, const std::vector<int>
 
 } // namespace
 
+void ZapisSituaci(const std::filesystem::path& soubor, const TNastaveniDodaneSituace& nastaveni,
+                  const TRozdeleni& rozdeleni, const std::vector<const TVolbyVKraji*>& kraje, std::size_t listin) {
+    TIniFile ini = NovySoubor(soubor);
+    const AnsiString sekce = AnsiString::Ascii("Rozdeleni");
+    ini.WriteString(sekce, AnsiString::Ascii("Nazev"), Text1250(nastaveni.Rozdeleni));
+    ini.WriteInteger(sekce, AnsiString::Ascii("Poslancu"), nastaveni.Poslancu);
+    ini.WriteInteger(sekce, AnsiString::Ascii("MinStrany"), nastaveni.MinStrany);
+    ini.WriteInteger(sekce, AnsiString::Ascii("MinKoalice"), nastaveni.MinKoalice);
+    ini.WriteString(sekce, AnsiString::Ascii("Strany"), Text1250(nastaveni.SouborStran));
+
+    // The whole country: the turnout that the computation will show for it, and the national
+    // shares, so that the opened file shows the real result before anything is computed.
+    std::vector<int> hlasuRepubliky(listin, 0);
+    std::int32_t platnychRepubliky = 0;
+    std::int64_t volicuRepubliky = 0;
+    for (std::size_t k = 0; k < kraje.size(); ++k) {
+        platnychRepubliky += kraje[k]->PlatnychHlasu;
+        volicuRepubliky += rozdeleni.Regiony[k].Volicu;
+        for (std::size_t p = 0; p < listin; ++p)
+            hlasuRepubliky[p] += kraje[k]->Hlasu[p];
+    }
+    const double ucastRepubliky =
+        static_cast<double>(static_cast<long double>(100LL * platnychRepubliky) / volicuRepubliky);
+    ZapisZaznam(ini, 0, ucastRepubliky, hlasuRepubliky, platnychRepubliky);
+
+    for (std::size_t k = 0; k < kraje.size(); ++k)
+        ZapisZaznam(ini, static_cast<int>(k + 1), UcastProHlasy(kraje[k]->PlatnychHlasu, rozdeleni.Regiony[k].Volicu),
+                    kraje[k]->Hlasu, kraje[k]->PlatnychHlasu);
+    ini.UpdateFile();
+}
+
 void ZapisVolby(const std::filesystem::path& soubor, const TVysledkyVoleb& volby,
                 const TDodavaneVolby& nastaveni, const TRozdeleni& rozdeleni,
                 const std::string& souborStran) {
     std::vector<std::string> nazvyKraju;
     for (const TRegion& kraj : rozdeleni.Regiony)
         nazvyKraju.push_back(kraj.Nazev);
-    const std::vector<const TVolbyVKraji*> vysledky = VysledkyKraju(volby, rozdeleni.Nazev, nazvyKraju);
-
-    TIniFile ini = NovySoubor(soubor);
-    const AnsiString sekce = AnsiString::Ascii("Rozdeleni");
-    ini.WriteString(sekce, AnsiString::Ascii("Nazev"), Text1250(rozdeleni.Nazev));
-    ini.WriteString(sekce, AnsiString::Ascii("Poslancu"), AnsiString::Ascii("200"));
-    ini.WriteInteger(sekce, AnsiString::Ascii("MinStrany"), nastaveni.MinStrany);
-    ini.WriteInteger(sekce, AnsiString::Ascii("MinKoalice"), nastaveni.MinKoalice);
-    ini.WriteString(sekce, AnsiString::Ascii("Strany"), Text1250(souborStran));
-
-    // The whole country: the turnout that the computation will show for it, and the national
-    // shares, so that the opened file shows the real result before anything is computed.
-    std::vector<int> hlasuRepubliky(volby.Strany.size(), 0);
-    std::int32_t platnychRepubliky = 0, volicuRepubliky = 0;
-    for (std::size_t k = 0; k < vysledky.size(); ++k) {
-        platnychRepubliky += vysledky[k]->PlatnychHlasu;
-        volicuRepubliky += rozdeleni.Regiony[k].Volicu;
-        for (std::size_t p = 0; p < hlasuRepubliky.size(); ++p)
-            hlasuRepubliky[p] += vysledky[k]->Hlasu[p];
-    }
-    const double ucastRepubliky =
-        static_cast<double>(static_cast<long double>(100 * platnychRepubliky) / volicuRepubliky);
-    ZapisZaznam(ini, 0, ucastRepubliky, hlasuRepubliky, platnychRepubliky);
-
-    for (std::size_t k = 0; k < vysledky.size(); ++k)
-        ZapisZaznam(ini, static_cast<int>(k + 1),
-                    UcastProHlasy(vysledky[k]->PlatnychHlasu, rozdeleni.Regiony[k].Volicu),
-                    vysledky[k]->Hlasu, vysledky[k]->PlatnychHlasu);
-    ini.UpdateFile();
+    ZapisSituaci(soubor, {rozdeleni.Nazev, 200, nastaveni.MinStrany, nastaveni.MinKoalice, souborStran}, rozdeleni,
+                 VysledkyKraju(volby, rozdeleni.Nazev, nazvyKraju), volby.Strany.size());
 }

@@ -51,7 +51,20 @@ std::vector<double> ProcentaZaznamu(const std::vector<int>& hlasuStran, int plat
 std::vector<const TVolbyVKraji*> VysledkyKraju(const TVysledkyVoleb& volby, const std::string& rozdeleni,
                                                const std::vector<std::string>& kraje);
 
-// Writes record 0 with the national turnout and national shares, then every region of `rozdeleni`.
+// What a shipped situation selects besides the votes.
+struct TNastaveniDodaneSituace {
+    std::string Rozdeleni; // as named in Rozdel.ini
+    int Poslancu;
+    int MinStrany, MinKoalice; // positions of the threshold items
+    std::string SouborStran;   // the party list as the file names it
+};
+
+// Writes a situation: record 0 with the national turnout and national shares, then every region of
+// `rozdeleni` with its results `kraje` (in the same order) over `listin` lists.
+void ZapisSituaci(const std::filesystem::path& soubor, const TNastaveniDodaneSituace& nastaveni,
+                  const TRozdeleni& rozdeleni, const std::vector<const TVolbyVKraji*>& kraje, std::size_t listin);
+
+// The Chamber election `volby` as a situation of 200 seats in the regions of `rozdeleni`.
 // `souborStran` is the party list as the file names it.
 void ZapisVolby(const std::filesystem::path& soubor, const TVysledkyVoleb& volby,
                 const TDodavaneVolby& nastaveni, const TRozdeleni& rozdeleni, const std::string& souborStran);

@@ -9,6 +9,7 @@ TKraj::TKraj(int cislo) : Cislo(cislo) { Vynuluj(); }
 void TKraj::Vynuluj() {
     Mandatu = 0;
     Prideleno = 0;
+    PevnychMandatu = 0;
     Volicu = 0;
     Ucast = 71.5;
     Barva = 123456;
@@ -31,4 +32,11 @@ void TKraj::SpoctiProcenta(int pocetStran) {
     const double zbytek = zbyva > 0 ? static_cast<double>((100.0L - soucet) / zbyva) : 0.0;
     for (int j = 0; j < pocetStran; ++j)
         Vysledky[j].Procenta = Vysledky[j].JeZadana ? Vysledky[j].ZadanaProcenta : zbytek;
+}
+
+int SoucetPevnychMandatu(const TVolby& volby) {
+    int soucet = 0;
+    for (int k = 1; k < volby.PocetKraju; ++k)
+        soucet += volby.Kraje[k].PevnychMandatu;
+    return soucet;
 }

@@ -24,6 +24,9 @@ struct TStrana {
     // The member parties of a coalition as the party list gives them (key "Koalice"); where the
     // size decides, a coalition with fewer than two counts as two.
     std::int32_t ClenuKoalice = 0;
+    // The list takes part in the division whatever its share (key "BezPrahu" of the party list), as
+    // a registered national minority's list does in some laws.
+    bool BezPrahu = false;
     bool Prosla = false;
     // The party's colour in charts, a Windows colour 0x00BBGGRR: key "Barva" of the party list,
     // or a colour of the palette by the party's index.
@@ -64,6 +67,9 @@ public:
     // scrutiny sends seats to the regions can leave a region with more or fewer seats elected;
     // under the other methods the two are equal.
     std::int32_t Prideleno = 0;
+    // The region's seats as its region file fixes them (key "Mandatu"), 0 when they follow the votes.
+    // A division fixes the seats of all its regions or of none.
+    std::int32_t PevnychMandatu = 0;
     TStranaVKraji Vysledky[MaxStran];
     std::int32_t Barva = 0;
 };
@@ -102,3 +108,7 @@ struct TVolby {
     bool KrajeUpraveny = false;
     bool VysledkyPlatne = false;
 };
+
+// The seats of parliament when the division in force fixes the seats of its regions: their sum; 0
+// when the seats follow the votes.
+int SoucetPevnychMandatu(const TVolby& volby);

@@ -6,8 +6,11 @@
 #include "platforma/Zpravy.h"
 #include "volby/Model.h"
 #include "volby/PaletaStran.h"
+#include "volby/Vypocet.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace {
@@ -30,6 +33,46 @@ bool OpakujeSeSekce(TZpravy& zpravy, const TIniFile& ini) {
                           "] (velikost písmen se nerozlišuje).\nSoubor se proto nenačte.",
                       "Opakovaná sekce", MB_ICONERROR);
     return true;
+}
+
+// The fixed seats of the first `kraju` regions of `sekce` (key "Mandatu"), all zero when no region
+// has the key. Nullopt after a message when only some regions have it, when a value is no whole
+// number from 1 to 999, or when the seats add up to more than parliament can have.
+std::optional<std::vector<std::int32_t>> PevneMandatyKraju(TZpravy& zpravy, const TIniFile& ini,
+                                                           const std::vector<AnsiString>& sekce, int kraju) {
+    const AnsiString klic = AnsiString::Ascii("Mandatu");
+    const AnsiString chybi = AnsiString::Ascii("\n");
+    auto odmitni = [&](const std::string& proc) {
+        zpravy.MessageBox("V souboru " + ini.FileName().Text() + " " + proc + "\nSoubor se proto nenačte.",
+                          "Chybné mandáty krajů", MB_ICONERROR);
+        return std::nullopt;
+    };
+    std::vector<std::int32_t> mandatu(kraju, 0);
+    int sKlicem = 0;
+    const AnsiString* bezKlice = nullptr;
+    std::int64_t soucet = 0;
+    for (int k = 0; k < kraju; ++k) {
+        // A line break cannot stand in a value, so the default tells a missing key from any value.
+        const AnsiString text = ini.ReadString(sekce[k], klic, chybi);
+        if (text == chybi) {
+            if (!bezKlice) bezKlice = &sekce[k];
+            continue;
+        }
+        ++sKlicem;
+        mandatu[k] = StrToIntDef(text, 0);
+        if (mandatu[k] < 1 || mandatu[k] > NejvicePoslancu)
+            return odmitni("má sekce [" + sekce[k].ToUtf8() + "] neplatný počet mandátů „" + text.ToUtf8() +
+                           "“: musí to být celé číslo od 1 do " + std::to_string(NejvicePoslancu) + ".");
+        soucet += mandatu[k];
+    }
+    if (sKlicem > 0 && bezKlice)
+        return odmitni("má pevný počet mandátů (klíč Mandatu) jen " + std::to_string(sKlicem) + " z " +
+                       std::to_string(kraju) + " krajů; chybí v sekci [" + bezKlice->ToUtf8() +
+                       "]. Uveďte ho u všech krajů, nebo u žádného.");
+    if (soucet > NejvicePoslancu)
+        return odmitni("dávají pevné mandáty krajů dohromady " + std::to_string(soucet) +
+                       " poslanců, ale parlament jich může mít nejvýše " + std::to_string(NejvicePoslancu) + ".");
+    return mandatu;
 }
 
 } // namespace
@@ -58,6 +101,7 @@ bool NactiStrany(TVolby& volby, TZpravy& zpravy, const TJmenoSouboru& soubor) {
         volby.Strany[i].Nazev = ini.ReadString(sekce[i], AnsiString::Ascii("Nazev"), AnsiString::Ascii("Strana") + IntToStr(i));
         volby.Strany[i].ClenuKoalice = ini.ReadInteger(sekce[i], AnsiString::Ascii("Koalice"), 0);
         volby.Strany[i].Koalice = volby.Strany[i].ClenuKoalice != 0;
+        volby.Strany[i].BezPrahu = ini.ReadInteger(sekce[i], AnsiString::Ascii("BezPrahu"), 0) != 0;
         const int barva = ini.ReadInteger(sekce[i], AnsiString::Ascii("Barva"), -1);
         volby.Strany[i].Barva = barva >= 0 && barva <= 0xFFFFFF ? barva : BarvaZPalety(i);
     }
@@ -111,6 +155,8 @@ bool NactiKraje(TVolby& volby, TZpravy& zpravy, const AnsiString& soubor) {
                                 "Příliš mnoho kraju", MB_ICONERROR);
         n = MaxKraju - 1;
     }
+    const std::optional<std::vector<std::int32_t>> pevnych = PevneMandatyKraju(zpravy, ini, sekce, n);
+    if (!pevnych) return false;
     volby.PocetKraju = n + 1;
     volby.Kraje[0].Vynuluj();
     std::int64_t volicu = 0;
@@ -121,6 +167,7 @@ bool NactiKraje(TVolby& volby, TZpravy& zpravy, const AnsiString& soubor) {
         kraj.Nazev = ini.ReadString(s, AnsiString::Ascii("Nazev"), AnsiString::Ascii("Kraj ") + IntToStr(k));
         kraj.Volicu = ini.ReadInteger(s, AnsiString::Ascii("Volicu"), 1000000);
         kraj.Barva = StrToIntDef(ini.ReadString(s, AnsiString::Ascii("Barva"), AnsiString::Ascii("0x123456")), 12);
+        kraj.PevnychMandatu = (*pevnych)[k - 1];
         volicu += kraj.Volicu;
     }
     volby.Kraje[0].Volicu = volicu;

@@ -11,6 +11,7 @@ namespace {
 
 constexpr const char* SekceRozdeleni = "Rozdeleni";
 constexpr const char* KlicUcast = "Ucast";
+constexpr const char* KlicPrahVKraji = "PrahVKraji";
 // Situation files always hold numbers with a decimal comma, whatever the user's separator is.
 constexpr char Carka = ',';
 
@@ -57,6 +58,11 @@ bool UlozSituaci(const TVolby& volby, TZpravy& zpravy, const TJmenoSouboru& soub
     ini.WriteInteger(sekceRozdeleni, AnsiString::Ascii("MinStrany"), nastaveni.MinStrany);
     ini.WriteInteger(sekceRozdeleni, AnsiString::Ascii("MinKoalice"), nastaveni.MinKoalice);
     ini.WriteString(sekceRozdeleni, AnsiString::Ascii("Strany"), *strany);
+    // Off is the meaning of a file without the key, so a file that never had it gets none and reads
+    // in older builds as before; one that had it is told the new value.
+    const AnsiString klicPrahu = AnsiString::Ascii(KlicPrahVKraji);
+    if (nastaveni.PrahVKraji || ini.ReadString(sekceRozdeleni, klicPrahu, AnsiString()) != AnsiString())
+        ini.WriteInteger(sekceRozdeleni, klicPrahu, nastaveni.PrahVKraji ? 1 : 0);
     // Every digit that the value needs, so that the file opens to the very numbers saved.
     for (int n = 0; n < volby.PocetKraju; ++n) {
         const TKraj& kraj = volby.Kraje[n];
@@ -114,6 +120,7 @@ bool OtevriSituaci(TVolby& volby, TZpravy& zpravy, const TJmenoSouboru& soubor,
         PoslancuJakoVPoli(ini.ReadString(sekceRozdeleni, AnsiString::Ascii("Poslancu"), AnsiString::Ascii("200")));
     nastaveni.MinStrany = ini.ReadInteger(sekceRozdeleni, AnsiString::Ascii("MinStrany"), 2);
     nastaveni.MinKoalice = ini.ReadInteger(sekceRozdeleni, AnsiString::Ascii("MinKoalice"), 3);
+    nastaveni.PrahVKraji = ini.ReadInteger(sekceRozdeleni, AnsiString::Ascii(KlicPrahVKraji), 0) != 0;
     for (int n = 0; n < volby.PocetKraju; ++n) {
         TKraj& kraj = volby.Kraje[n];
         const AnsiString sekce = IntToStr(n);

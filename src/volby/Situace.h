@@ -14,6 +14,8 @@ struct TNastaveniSituace {
     AnsiString Poslancu;       // the text of the seat field
     int MinStrany = 2;         // index of the selected item of the party threshold, -1 for none
     int MinKoalice = 3;        // the same for the coalition threshold
+    // The thresholds apply to each region's votes instead of the country's.
+    bool PrahVKraji = false;
 };
 
 struct TVolby;

@@ -19,8 +19,6 @@
 namespace {
 
 constexpr int MinimumMandatuKraje = 4;
-// The seat field of the window takes three digits.
-constexpr int NejvicePoslancu = 999;
 // Starting value of the search for the region that gives up a seat to a small one. Any remainder
 // beats it: a fixed bound (16,777,215) would refuse electorates whose quota is that large, and it
 // changes no result below it.

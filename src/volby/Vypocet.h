@@ -43,7 +43,8 @@ struct TPolozkaMinima {
     double Ctyr = Tri;
 };
 // The items of both threshold lists, in their order; the coalition list goes on with the
-// thresholds of the laws by coalition size (2 / 3 / 4 and more, or 2 / 3 and more).
+// thresholds of the laws by coalition size (2 / 3 / 4 and more, or 2 / 3 and more), the Slovak one
+// and the Polish one. Situation files store positions, so new items only ever go to the end.
 inline constexpr TPolozkaMinima PolozkyMinima[] = {{"0", 0},
                                                    {"3", 3},
                                                    {"5", 5},
@@ -53,10 +54,15 @@ inline constexpr TPolozkaMinima PolozkyMinima[] = {{"0", 0},
                                                    {"15", 15},
                                                    {"7/9/11", 7, 9, 11},
                                                    {"10/15/20", 10, 15, 20},
-                                                   {"8/11", 8, 11}};
+                                                   {"8/11", 8, 11},
+                                                   {"7/7/10", 7, 7, 10},
+                                                   {"8", 8}};
 // The party list holds the first items, the coalition list all of them.
 constexpr int PocetPolozekMinima = 7;
 constexpr int PocetPolozekMinimaKoalice = static_cast<int>(std::size(PolozkyMinima));
+
+// The seat field of the window takes three digits.
+constexpr int NejvicePoslancu = 999;
 
 // The coalition thresholds as the lists write them: "10" when one holds for every size, "8/11" or
 // "7/9/11" by size otherwise.

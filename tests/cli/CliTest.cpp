@@ -134,7 +134,7 @@ TEST_F(Cli, NavratoveKody) {
         {"--min-strany 4", 2, "tarnik-cli: Minimum 4 není v nabídce"},
         {"--min-strany 8/11", 2, "tarnik-cli: Minimum 8/11 není v nabídce 0, 3, 5, 7, 10, 12, 15."},
         {"--min-koalice 8/12", 2,
-         "tarnik-cli: Minimum 8/12 není v nabídce 0, 3, 5, 7, 10, 12, 15, 7/9/11, 10/15/20, 8/11."},
+         "tarnik-cli: Minimum 8/12 není v nabídce 0, 3, 5, 7, 10, 12, 15, 7/9/11, 10/15/20, 8/11, 7/7/10, 8."},
         {"--pravidla 2017", 2, "tarnik-cli: Neznámá pravidla 2017 (1995, 2000 nebo 2021)."},
         {"-m osm", 2, "tarnik-cli: Neznámá metoda osm."},
         {"-m 8", 2, "tarnik-cli: Neznámá metoda 8."},

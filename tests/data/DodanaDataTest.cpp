@@ -24,22 +24,34 @@ constexpr int VolicuRepubliky2017 = 8359511; // without the voters abroad, who b
 struct TOcekavaneRozdeleni {
     std::string nazev;
     int regionu;
+    int pevnychMandatu; // the sum of the regions' fixed seats; 0 for the Czech divisions, whose seats follow the votes
 };
 const std::vector<TOcekavaneRozdeleni> Rozdeleni = {
-    {"14 krajů", 14},      {"8 krajů (1996–1998)", 8}, {"8 regionů soudržnosti", 8},
-    {"Celá republika", 1}, {"77 okresů", 77},
+    {"14 krajů", 14, 0},
+    {"8 krajů (1996–1998)", 8, 0},
+    {"8 regionů soudržnosti", 8, 0},
+    {"Celá republika", 1, 0},
+    {"77 okresů", 77, 0},
+    {"Polsko (41 obvodů)", 41, 460},
+    {"Portugalsko (22 obvodů)", 22, 230},
 };
 
-TEST_F(DodanaData, KatalogNabiziPetRozdeleniAKazdeSeNacte) {
+// The Czech divisions have maps and the voters of 2017; the districts of other countries have fixed
+// seats and no map.
+TEST_F(DodanaData, KatalogNabiziSedmRozdeleniAKazdeSeNacte) {
     std::vector<AnsiString> nazvy;
     ASSERT_TRUE(NactiRozdeleni(volby, zpravy, nazvy)) << Zpravy();
     ASSERT_EQ(nazvy.size(), Rozdeleni.size());
     for (std::size_t i = 0; i < Rozdeleni.size(); ++i) {
         SCOPED_TRACE(Rozdeleni[i].nazev);
+        const bool ceske = Rozdeleni[i].pevnychMandatu == 0;
         EXPECT_EQ(nazvy[i], U(Rozdeleni[i].nazev));
         ASSERT_TRUE(NactiKraje(volby, zpravy, volby.SouboryRozdeleni[i])) << Zpravy();
         EXPECT_EQ(volby.PocetKraju - 1, Rozdeleni[i].regionu);
-        EXPECT_EQ(volby.Kraje[0].Volicu, VolicuRepubliky2017);
+        EXPECT_EQ(SoucetPevnychMandatu(volby), Rozdeleni[i].pevnychMandatu);
+        if (ceske) {
+            EXPECT_EQ(volby.Kraje[0].Volicu, VolicuRepubliky2017);
+        }
         TIniFile ini(volby.SouboryRozdeleni[i]);
         const std::vector<AnsiString> sekce = ini.ReadSections();
         for (int k = 1; k < volby.PocetKraju; ++k) {
@@ -50,11 +62,19 @@ TEST_F(DodanaData, KatalogNabiziPetRozdeleniAKazdeSeNacte) {
             EXPECT_NE(volby.Kraje[k].Volicu, 1000000);
             const std::string barva =
                 ini.ReadString(sekce[k - 1], AnsiString::Ascii("Barva"), AnsiString()).ToUtf8();
-            EXPECT_TRUE(barva.starts_with("0x") || barva.starts_with("$")) << barva;
-            EXPECT_NE(volby.Kraje[k].Barva, 0x123456);
-            EXPECT_NE(volby.Kraje[k].Barva, 12);
+            if (ceske) {
+                EXPECT_TRUE(barva.starts_with("0x") || barva.starts_with("$")) << barva;
+                EXPECT_NE(volby.Kraje[k].Barva, 0x123456);
+                EXPECT_NE(volby.Kraje[k].Barva, 12);
+            } else {
+                EXPECT_EQ(barva, "") << "no map to click";
+            }
         }
-        EXPECT_TRUE(std::filesystem::exists(CestaSouboru(volby.MapyRozdeleni[i]))) << volby.MapyRozdeleni[i].ToUtf8();
+        if (ceske) {
+            EXPECT_TRUE(std::filesystem::exists(CestaSouboru(volby.MapyRozdeleni[i]))) << volby.MapyRozdeleni[i].ToUtf8();
+        } else {
+            EXPECT_EQ(volby.MapyRozdeleni[i], AnsiString()) << "the window shows its placeholder";
+        }
     }
     EXPECT_TRUE(zpravy.zobrazene.empty()) << Zpravy();
 }
@@ -173,8 +193,9 @@ TEST_F(DodanaData, TextoveSouboryJsouWindows1250SCrLf) {
         EXPECT_EQ(AnsiString(bajty).ToUtf8().find("\xEF\xBF\xBD"), std::string::npos)
             << "bajt mimo Windows-1250";
     }
-    // Rozdel.ini, five region files, Strany.ini and the lists and situations of nine elections, readme.txt
-    EXPECT_GE(souboru, 26);
+    // Rozdel.ini, seven region files, Strany.ini, the lists and situations of nine Chamber elections and
+    // of two elections abroad, readme.txt
+    EXPECT_GE(souboru, 32);
 }
 
 } // namespace

@@ -30,6 +30,8 @@ TEST_F(DodanaData, KazdyRegionMapyJdeVybratKliknutim) {
     ASSERT_TRUE(NactiRozdeleni(volby, zpravy, nazvy)) << Zpravy();
     for (int i = 0; i < volby.PocetRozdeleni; ++i) {
         SCOPED_TRACE(nazvy[i].ToUtf8());
+        // The districts of other countries have no map; the window shows its placeholder there.
+        if (volby.MapyRozdeleni[i].IsEmpty()) continue;
         ASSERT_TRUE(NactiKraje(volby, zpravy, volby.SouboryRozdeleni[i])) << Zpravy();
         const std::string soubor = CestaSouboru(volby.MapyRozdeleni[i]);
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -53,12 +54,14 @@ TEST(Model, NovyZaznamAVynulovani) {
     kraj.Hlasu = 4242;
     kraj.Volicu = 10;
     kraj.Ucast = 50;
+    kraj.PevnychMandatu = 12;
     kraj.Vysledky[127] = {3, 12.5, true, 7, 13.0};
     kraj.Vynuluj();
     EXPECT_EQ(kraj.Nazev, A("Praha"));
     EXPECT_EQ(kraj.Hlasu, 4242);
     EXPECT_EQ(kraj.Volicu, 0);
     EXPECT_EQ(kraj.Ucast, 71.5);
+    EXPECT_EQ(kraj.PevnychMandatu, 0);
     EXPECT_EQ(kraj.Vysledky[127].Strana, 127);
     EXPECT_FALSE(kraj.Vysledky[127].JeZadana);
     EXPECT_EQ(kraj.Vysledky[127].Mandaty, 0);
@@ -217,6 +220,77 @@ TEST_F(Nacitani, KrajeVychoziHodnotyABarvy) {
     EXPECT_EQ(KrajPodleBarvy(volby, 255), 1) << "the first of regions with one colour";
     EXPECT_EQ(KrajPodleBarvy(volby, 12), 3);
     EXPECT_EQ(KrajPodleBarvy(volby, 0xABCDEF), 0);
+}
+
+TEST_F(Nacitani, ListinaBezPrahu) {
+    ZapisSoubor1250("Strany.ini", "[MN]\nBezPrahu=1\n[A]\n[B]\nBezPrahu=0\n[C]\nBezPrahu=ano\n[D]\nBezPrahu=2\n");
+    ASSERT_TRUE(NactiStrany(volby, zpravy, A(VychoziStrany)));
+    const bool bezPrahu[] = {true, false, false, false, true};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(volby.Strany[i].BezPrahu, bezPrahu[i]) << volby.Strany[i].Zkratka.ToUtf8();
+    ZapisSoubor1250("Jine.ini", "[A]\n[MN]\n");
+    ASSERT_TRUE(NactiStrany(volby, zpravy, A("Jine.ini")));
+    EXPECT_FALSE(volby.Strany[0].BezPrahu) << "a list loaded later does not inherit the flag";
+    EXPECT_TRUE(zpravy.zobrazene.empty());
+}
+
+// A region file fixes the seats of all its regions or of none; anything else is refused with the
+// division in force kept.
+TEST_F(Nacitani, PevneMandatyKraju) {
+    ZapisSoubor1250("Puvodni.ini", "[p]\nNazev=Původní\nMandatu=4\n[q]\nMandatu=6\n");
+    struct Pripad {
+        const char* obsah;
+        std::vector<int> mandatu; // empty: refused
+        const char* zprava;
+    } const pripady[] = {
+        {"[a]\n[b]\n", {0, 0}, nullptr},
+        {"[a]\nMandatu=7\n[b]\nMandatu= 13 \n", {7, 13}, nullptr},
+        {"[jediny]\nMandatu=999\n", {999}, nullptr},
+        {"[a]\nMandatu=7\n[b]\n[c]\nMandatu=3\n", {},
+         "má pevný počet mandátů (klíč Mandatu) jen 2 z 3 krajů; chybí v sekci [b]. Uveďte ho u všech "
+         "krajů, nebo u žádného."},
+        {"[a]\n[b]\nMandatu=7\n", {},
+         "má pevný počet mandátů (klíč Mandatu) jen 1 z 2 krajů; chybí v sekci [a]. Uveďte ho u všech "
+         "krajů, nebo u žádného."},
+        {"[a]\nMandatu=0\n[b]\nMandatu=1\n", {},
+         "má sekce [a] neplatný počet mandátů „0“: musí to být celé číslo od 1 do 999."},
+        {"[a]\nMandatu=5\n[b]\nMandatu=\n", {},
+         "má sekce [b] neplatný počet mandátů „“: musí to být celé číslo od 1 do 999."},
+        {"[a]\nMandatu=pět\n", {}, "má sekce [a] neplatný počet mandátů „pět“: musí to být celé číslo od 1 do 999."},
+        {"[a]\nMandatu=-2\n", {}, "má sekce [a] neplatný počet mandátů „-2“: musí to být celé číslo od 1 do 999."},
+        {"[a]\nMandatu=1000\n", {}, "má sekce [a] neplatný počet mandátů „1000“: musí to být celé číslo od 1 do 999."},
+        {"[a]\nMandatu=500\n[b]\nMandatu=500\n", {},
+         "dávají pevné mandáty krajů dohromady 1000 poslanců, ale parlament jich může mít nejvýše 999."},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.obsah);
+        ASSERT_TRUE(NactiKraje(volby, zpravy, A("Puvodni.ini")));
+        zpravy.zobrazene.clear();
+        ZapisSoubor1250("Kraje.ini", p.obsah);
+        const bool nacteno = NactiKraje(volby, zpravy, A(".\\Kraje.ini"));
+        if (p.mandatu.empty()) {
+            EXPECT_FALSE(nacteno);
+            ASSERT_EQ(zpravy.zobrazene.size(), 1u);
+            EXPECT_EQ(zpravy.zobrazene[0].text,
+                      std::string("V souboru .\\Kraje.ini ") + p.zprava + "\nSoubor se proto nenačte.");
+            EXPECT_EQ(zpravy.zobrazene[0].titulek, "Chybné mandáty krajů");
+            EXPECT_EQ(zpravy.zobrazene[0].priznaky, MB_ICONERROR);
+            EXPECT_EQ(volby.PocetKraju, 3) << "the division in force stays";
+            EXPECT_EQ(volby.Kraje[1].Nazev.ToUtf8(), "Původní");
+            EXPECT_EQ(SoucetPevnychMandatu(volby), 10);
+            continue;
+        }
+        ASSERT_TRUE(nacteno);
+        EXPECT_TRUE(zpravy.zobrazene.empty());
+        ASSERT_EQ(volby.PocetKraju, static_cast<int>(p.mandatu.size()) + 1);
+        int soucet = 0;
+        for (int k = 1; k < volby.PocetKraju; ++k) {
+            EXPECT_EQ(volby.Kraje[k].PevnychMandatu, p.mandatu[k - 1]) << k;
+            EXPECT_EQ(volby.Kraje[k].Mandatu, 0) << "no seats before a computation";
+            soucet += p.mandatu[k - 1];
+        }
+        EXPECT_EQ(volby.Kraje[0].PevnychMandatu, 0);
+        EXPECT_EQ(SoucetPevnychMandatu(volby), soucet);
+    }
 }
 
 TEST_F(Nacitani, KrajeLimit127) {

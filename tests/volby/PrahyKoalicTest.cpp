@@ -57,6 +57,7 @@ TEST(PolozkyMinima, PrahyZakonuPodleVelikosti) {
     } const pripady[] = {
         {"0", 0, 0, 0},       {"7", 7, 7, 7},           {"15", 15, 15, 15},
         {"7/9/11", 7, 9, 11}, {"10/15/20", 10, 15, 20}, {"8/11", 8, 11, 11},
+        {"7/7/10", 7, 7, 10}, {"8", 8, 8, 8},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.text);
@@ -73,6 +74,10 @@ TEST(PolozkyMinima, PrahyZakonuPodleVelikosti) {
     EXPECT_EQ(IndexPolozkyMinima("7/9/11", true), 7);
     EXPECT_EQ(IndexPolozkyMinima("8/11", true), 9);
     EXPECT_EQ(IndexPolozkyMinima("8/11", false), std::nullopt);
+    // Later items follow, since situation files keep positions.
+    EXPECT_EQ(IndexPolozkyMinima("7/7/10", true), 10);
+    EXPECT_EQ(IndexPolozkyMinima("8", true), 11);
+    EXPECT_EQ(IndexPolozkyMinima("8", false), std::nullopt);
     EXPECT_EQ(PrahyPolozek(Polozka("8/11"), 2), std::nullopt);
     EXPECT_EQ(PrahyPolozek(2, PocetPolozekMinimaKoalice), std::nullopt);
 }
@@ -109,9 +114,15 @@ TEST_F(PrahyKoalic, KoaliceTesneNadAPodPrahemSveVelikosti) {
         {"8/11", 3, 10.99, false},
         {"8/11", 5, 11, true},
         {"8/11", 5, 10.99, false},
+        {"7/7/10", 2, 6.99, false},
+        {"7/7/10", 3, 7, true},
+        {"7/7/10", 4, 9.99, false},
+        {"7/7/10", 4, 10, true},
         // One threshold for every coalition.
         {"10", 2, 9.99, false},
         {"10", 5, 10, true},
+        {"8", 4, 7.99, false},
+        {"8", 4, 8, true},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(std::string(p.polozka) + ", " + std::to_string(p.clenu) + " stran, " +

@@ -107,6 +107,50 @@ TEST_F(Situace, NovySouborMaPoradiKlicuACarky) {
                                            .Bajty());
 }
 
+// The threshold in each region is off in a file without the key, and the key is written only when it
+// is on or the file already has it, so that files saved with it off stay as older builds wrote them.
+TEST_F(Situace, PrahVKrajiJenKdyzJeZapnutNeboUzVSouboru) {
+    struct Pripad {
+        const char* predtim; // the [Rozdeleni] lines of the file saved over, nullptr for a new file
+        bool zapnuto;
+        const char* radek; // the key's line after the save, nullptr for none
+    } const pripady[] = {
+        {nullptr, false, nullptr},
+        {nullptr, true, "PrahVKraji=1"},
+        {"Poslancu=200", false, nullptr},
+        {"PrahVKraji=1", false, "PrahVKraji=0"},
+        {"PrahVKraji=0", true, "PrahVKraji=1"},
+        {"PrahVKraji=0", false, "PrahVKraji=0"},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.predtim ? p.predtim : "nový soubor");
+        fs::remove("p.trk");
+        if (p.predtim) ZapisSoubor1250("p.trk", std::string("[Rozdeleni]\n") + p.predtim + "\n");
+        TNastaveniSituace ulozene{U("Dva kraje"), A("200"), 2, 3};
+        ulozene.PrahVKraji = p.zapnuto;
+        ASSERT_TRUE(UlozSituaci(volby, zpravy, A("p.trk"), ulozene));
+        const std::string bajty = PrectiBajty("p.trk");
+        const std::size_t klic = bajty.find("PrahVKraji");
+        if (p.radek) {
+            EXPECT_NE(bajty.find(std::string(p.radek) + "\r\n"), std::string::npos) << bajty;
+            EXPECT_LT(klic, bajty.find("[0]")) << "in [Rozdeleni]";
+        } else {
+            EXPECT_EQ(klic, std::string::npos) << bajty;
+        }
+        nastaveni.PrahVKraji = !p.zapnuto;
+        ASSERT_TRUE(Otevri("p.trk"));
+        EXPECT_EQ(nastaveni.PrahVKraji, p.zapnuto);
+    }
+    for (const auto& [radek, zapnuto] : {std::pair{"", false}, std::pair{"PrahVKraji=2", true},
+                                         std::pair{"PrahVKraji=ano", false}}) {
+        ZapisSoubor1250("r.trk", std::string("[Rozdeleni]\nNazev=Dva kraje\n") + radek + "\n");
+        nastaveni.PrahVKraji = !zapnuto;
+        ASSERT_TRUE(Otevri("r.trk")) << radek;
+        EXPECT_EQ(nastaveni.PrahVKraji, zapnuto) << radek;
+    }
+    EXPECT_TRUE(zpravy.zobrazene.empty());
+}
+
 // The file has its own separator, whatever the user's is: no global setting is switched for it.
 TEST_F(Situace, SouborMaVzdyDesetinnouCarku) {
     Zadej(volby, 1, 1, 2.5);
