@@ -2,7 +2,7 @@
 // entered shares and turnouts of the whole country or of a region, the rules, „Spočti!“ and the
 // results with the map and the parliament. The state is the situation file; the core computes.
 
-import { dodaneVolby, seznamyStran, nactiRegiony, nactiRozdeleni, nactiStrany, najdiSoubor, jmenoSouboru, type Region, type Rozdeleni, type Soubory, type Strana } from './data';
+import { dalsiSituace, dodaneVolby, seznamyStran, nactiRegiony, nactiRozdeleni, nactiStrany, najdiSoubor, jmenoSouboru, type Region, type Rozdeleni, type Soubory, type Strana } from './data';
 import { ChybaJadra, Pracoviste, zpravyZChyb, type Pravidla } from './pracoviste';
 import type { Nabidka } from './pravidla';
 import { Situace, type PrehledSituace } from './situace';
@@ -314,6 +314,19 @@ export class Aplikace {
       seznamVoleb.append(el('li', {}, b));
     }
     volby.append(seznamVoleb);
+    const dalsi = dalsiSituace(this.soubory);
+    if (dalsi.length) {
+      const seznam = el('ul', {});
+      for (const nazev of dalsi) {
+        const b = el('button', { type: 'button', 'data-situace': nazev }, nazev.replace(/\.trk$/i, ''));
+        b.addEventListener('click', async () => {
+          const bajty = najdiSoubor(this.soubory, nazev);
+          if (bajty && (await this.otevriBajty(bajty, nazev, true))) this.spocti();
+        });
+        seznam.append(el('li', {}, b));
+      }
+      volby.append(el('h2', { id: 'nadpis-jinde' }, 'Volby jinde'), seznam);
+    }
 
     const zaznam = el('select', { id: 'zaznam' });
     const vlevo = el('button', { type: 'button', class: 'sipka', 'aria-label': 'Předchozí kraj' }, '◀');

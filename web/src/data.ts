@@ -92,3 +92,8 @@ export function dodaneVolby(soubory: Soubory): number[] {
     .map((m) => Number(m[1]))
     .sort((a, b) => a - b);
 }
+
+// The other situations shipped (elections abroad), by name without the extension.
+export function dalsiSituace(soubory: Soubory): string[] {
+  return [...soubory.keys()].filter((n) => /\.trk$/i.test(n) && !/^Volby\d{4}\.trk$/i.test(n)).sort();
+}

@@ -59,3 +59,13 @@ test('another party list takes the entered shares row by row, as the situation n
   writeFileSync(join(slozka, 'jina.trk'), trk, 'latin1');
   assert.deepEqual(await vysledkyStranky(stranka), vysledkyCli(cli(['-f', 'json', '-s', '1', '--pravidla', '2021', 'jina.trk'], slozka)));
 });
+
+test('the elections abroad open with their districts and compute as tarnik-cli', async () => {
+  for (const nazev of readdirSync(DATA).filter((n) => /\.trk$/.test(n) && !/^Volby\d{4}\.trk$/.test(n))) {
+    await stranka.click(`button[data-situace="${nazev}"]`);
+    await stranka.selectOption('#metoda', '1');
+    await spocti(stranka);
+    assert.equal(await stranka.textContent('.obal-mapy'), 'K tomuto rozdělení není mapa.');
+    assert.deepEqual(await vysledkyStranky(stranka), vysledkyCli(cli(['-f', 'json', '-s', '1', '-m', '1', nazev])), nazev);
+  }
+});
