@@ -5,6 +5,7 @@
 // with the number of runs. Variants with "sledovano" read the progress ten times a second from
 // another thread, as the window does.
 
+#include "ZpravyJadra.h"
 #include "platforma/Zpravy.h"
 #include "volby/Model.h"
 #include "volby/NacitaniDat.h"

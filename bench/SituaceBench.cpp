@@ -1,6 +1,7 @@
 // Saving and opening a situation of the largest model: 127 regions and 128 parties, over 16,000
 // keys in one file.
 
+#include "ZpravyJadra.h"
 #include "platforma/Cisla.h"
 #include "platforma/ZpravyZeScenare.h"
 #include "volby/Model.h"

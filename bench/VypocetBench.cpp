@@ -3,7 +3,6 @@
 // "alokaci" is the number of heap allocations per computation, which must be 0.
 
 #include "platforma/Cisla.h"
-#include "platforma/ZpravyZeScenare.h"
 #include "volby/Model.h"
 #include "volby/ScitaciMetoda.h"
 #include "volby/Vypocet.h"
@@ -86,17 +85,19 @@ void SpoctiVolbyBench(benchmark::State& stav) {
     auto volbyBenchmarku = std::make_unique<TVolby>();
     TVolby& volby = *volbyBenchmarku;
     PripravVolby(volby, tvar);
-    TZpravyZeScenare zpravy;
-    const AnsiString poslancu = IntToStr(tvar.poslancu);
-    const std::optional<TPrahy> prahy = TPrahy{5, 7};
+    TPravidla pravidla;
+    pravidla.Mandatu = tvar.poslancu;
+    pravidla.Prahy = TPrahy{5, 7};
+    pravidla.Metoda = metoda;
+    TLosovani losovani;
+    auto vysledek = std::make_unique<TVysledek>();
 
     const long predtim = alokaci;
     for (auto _ : stav) {
-        const bool spocteno = SpoctiVolby(volby, zpravy, poslancu, prahy, metoda);
-        benchmark::DoNotOptimize(spocteno);
-        if (!spocteno) {
-            stav.SkipWithError(zpravy.zobrazene.empty() ? "výpočet selhal"
-                                                        : zpravy.zobrazene[0].text.c_str());
+        const std::optional<TChyba> chyba = Spocti(volby, pravidla, losovani, *vysledek);
+        benchmark::DoNotOptimize(vysledek->Kraje[0].Mandaty[0]);
+        if (chyba) {
+            stav.SkipWithError(JednimRadkem(*chyba).c_str());
             break;
         }
     }

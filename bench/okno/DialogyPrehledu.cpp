@@ -76,7 +76,7 @@ public:
 
     bool Spocteno() const {
         const TVolby& volby = okno_->Volby();
-        return volby.VysledkyPlatne && zpravy_.zobrazene.empty() && volby.PocetKraju == MaxKraju;
+        return okno_->Pracoviste().Vysledek() && zpravy_.zobrazene.empty() && volby.PocetKraju == MaxKraju;
     }
     TForm1& Okno() { return *okno_; }
 

@@ -58,7 +58,7 @@ void SpoctiSPrekreslenim(benchmark::State& stav) {
         okno.GridCelkem->viewport()->repaint();
         okno.GridKraj->viewport()->repaint();
     }
-    if (!volby.VysledkyPlatne || !zpravy.zobrazene.empty()) stav.SkipWithError("výpočet selhal");
+    if (!okno.Pracoviste().Vysledek() || !zpravy.zobrazene.empty()) stav.SkipWithError("výpočet selhal");
     stav.counters["kresleni"] = benchmark::Counter(pocitadlo.kresleni, benchmark::Counter::kAvgIterations);
     stav.counters["kraju"] = volby.PocetKraju - 1;
     stav.counters["stran"] = volby.PocetStran;

@@ -28,6 +28,47 @@ std::string NabidkaMinima(bool koalice) {
     return nabidka;
 }
 
+// Words in lines of the usage text: the first after `zacatek`, the others indented as the options'
+// descriptions are.
+std::string Zalom(const std::string& zacatek, const std::vector<std::string>& slova) {
+    constexpr std::size_t Sirka = 94;
+    const std::string odsazeni(19, ' ');
+    std::string text, radek = zacatek;
+    for (std::size_t i = 0; i < slova.size(); ++i) {
+        const std::string slovo = slova[i] + (i + 1 < slova.size() ? "," : "");
+        if (radek.size() + 1 + slovo.size() > Sirka) {
+            text += radek + "\n";
+            radek = odsazeni + slovo;
+        } else {
+            radek += (radek.back() == ' ' ? "" : " ") + slovo;
+        }
+    }
+    return text + radek + "\n";
+}
+
+// The options of the method, the thresholds and the laws, from the tables they select from.
+std::string MoznostiMetod() {
+    std::vector<std::string> klice;
+    for (int m = 0; m < PocetMetod; ++m)
+        klice.push_back(std::string(Metody[m].Klic) + (m == 0 ? " (výchozí)" : ""));
+    return Zalom("  -m METODA        číslo 0–" + std::to_string(PocetMetod - 1) + " nebo klíč:", klice);
+}
+
+std::string MoznostiMinim() {
+    return "  --min-strany P   minimum pro stranu v %: " + NabidkaMinima(false) + "\n" +
+           "  --min-koalice P  minimum pro koalici v %: " + NabidkaMinima(true) +
+           "\n                   (lomené: 2 / 3 / 4 a víc stran koalice)\n";
+}
+
+std::string MoznostiZakonu() {
+    std::vector<std::string> zakony;
+    for (const TZakon& z : Zakony)
+        zakony.push_back(std::string(z.Nazev) + " (" + Metody[z.Pravidla.Metoda].Klic + ", " +
+                         PolozkyMinima[z.MinStrany].Text + ", " + PolozkyMinima[z.MinKoalice].Text + ")");
+    return Zalom("  --pravidla ROK   metoda a minima volebního zákona:", zakony) +
+           "                   -m, --min-strany a --min-koalice mají přednost\n";
+}
+
 } // namespace
 
 std::optional<TArgumentyCli> RozeberArgumenty(const std::vector<std::string>& argumenty, std::string& chyba) {
@@ -113,6 +154,8 @@ std::optional<TArgumentyCli> RozeberArgumenty(const std::vector<std::string>& ar
             a.pravidla = static_cast<int>(zakon - Zakony);
         } else if (arg == "--porovnat") {
             a.porovnat = true;
+        } else if (arg == "--postup") {
+            a.postup = true;
         } else if (arg == "--pruzkum") {
             a.pruzkum = hodnota();
             if (!a.pruzkum) return std::nullopt;
@@ -161,6 +204,7 @@ std::optional<TArgumentyCli> RozeberArgumenty(const std::vector<std::string>& ar
 std::string Pouziti() {
     return "Použití: tarnik-cli [-C SLOŽKA] [-m METODA] [-s SEMÍNKO] [-f text|json|csv] [--mandaty N]\n"
            "                   [--min-strany P] [--min-koalice P] [--pravidla ROK] [--porovnat]\n"
+           "                   [--postup]\n"
            "                   [--pruzkum SOUBOR.csv] [--simulace N [--respondentu n] [--rozptyl-kraju P]\n"
            "                   [--vlaken V]] [SITUACE.trk]\n"
            "\n"
@@ -172,20 +216,15 @@ std::string Pouziti() {
            "                   Strany.ini a Rozdel.ini, a jinak ve složce dat uživatele\n"
            "                   (~/.local/share/tarnik, doplněné z dodaných dat programu);\n"
            "                   situaci pak hledá nejprve v aktuálním adresáři\n"
-           "  -m METODA        číslo 0–7 nebo klíč: droop (výchozí), dhondt, dhondt-upr,\n"
-           "                   sainte-lague, sainte-lague-upr, hare, imperiali, imperiali-2021\n"
+           + MoznostiMetod() +
            "  -s, --seminko SEMÍNKO\n"
            "                   semínko losování při rovnosti a simulace (jinak podle hodin)\n"
            "  -f FORMÁT        text (výchozí), json nebo csv\n"
            "  --mandaty N      počet poslanců 1–999 místo toho ze situace (výchozí 200)\n"
-           "  --min-strany P   minimum pro stranu v %: 0, 3, 5, 7, 10, 12 nebo 15\n"
-           "  --min-koalice P  minimum pro koalici v %: 0, 3, 5, 7, 10, 12, 15, 8, nebo podle počtu\n"
-           "                   stran koalice 7/9/11, 10/15/20, 7/7/10 (2 / 3 / 4 a víc), 8/11 (2 / 3\n"
-           "                   a víc)\n"
-           "  --pravidla ROK   metoda a minima volebního zákona: 1995 (droop, 5, 7/9/11),\n"
-           "                   2000 (dhondt, 5, 10/15/20) nebo 2021 (imperiali-2021, 5, 8/11);\n"
-           "                   -m, --min-strany a --min-koalice mají přednost\n"
+           + MoznostiMinim() + MoznostiZakonu() +
            "  --porovnat       spočte všemi metodami a vypíše mandáty stran podle metod\n"
+           "  --postup         vypíše i postup výpočtu a hranice mandátů (kolik hlasů straně\n"
+           "                   chybělo na další mandát a kolik jich měla navíc); v JSON pod klíčem postup\n"
            "  --pruzkum SOUBOR promítne celostátní průzkum do krajů; řádky „zkratka;procenta“,\n"
            "                   desetinná čárka i tečka; strany, které v souboru nejsou, mají 0\n"
            "  --simulace N     N simulovaných voleb (1 až 1000000) kolem celostátních podílů\n"

@@ -18,6 +18,7 @@ struct TArgumentyCli {
     std::optional<int> minKoalice;      // --min-koalice
     std::optional<int> pravidla;        // --pravidla: index into Zakony, the defaults of the three above
     bool porovnat = false;
+    bool postup = false;                  // --postup: the steps of the computation and the margins
     std::optional<std::string> pruzkum;   // --pruzkum: a poll to project onto the regions
     std::optional<std::int64_t> simulace; // --simulace: the number of runs
     std::optional<double> respondentu;    // --respondentu

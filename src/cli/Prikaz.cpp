@@ -7,14 +7,7 @@
 #include "platforma/DatovaSlozka.h"
 #include "platforma/Zpravy.h"
 #include "volby/CteniPruzkumu.h"
-#include "volby/Model.h"
-#include "volby/NacitaniDat.h"
-#include "volby/PorovnaniMetod.h"
-#include "volby/Pruzkum.h"
-#include "volby/Simulace.h"
-#include "volby/Situace.h"
-#include "volby/Vypocet.h"
-#include "volby/Zakony.h"
+#include "volby/Pracoviste.h"
 
 #include <ctime>
 #include <filesystem>
@@ -39,35 +32,40 @@ int SpustCli(const TArgumentyCli& a, std::ostream& out) {
             situace = CestaUtf8(std::filesystem::absolute(CestaZUtf8(situace)));
         PrejdiDoDatoveSlozky();
     }
-    // tarnik-cli's one election, from start-up to exit, as the window's.
-    auto volbyProgramu = std::make_unique<TVolby>();
-    TVolby& volby = *volbyProgramu;
+    // tarnik-cli's one workbench, from start-up to exit, as the window's.
+    TPracoviste pracoviste;
     TZpravyNaStderr zpravy;
-    std::vector<AnsiString> rozdeleni;
-    if (!NactiStrany(volby, zpravy, AnsiString::Ascii(VychoziStrany)) || !NactiRozdeleni(volby, zpravy, rozdeleni) ||
-        !NactiKraje(volby, zpravy, volby.SouboryRozdeleni[0]))
-        return KodChybaPouziti;
+    THlaseni hlaseni;
+    // The messages of every step are shown as the step ends, in the order they arose.
+    auto ukaz = [&] {
+        Ukaz(zpravy, Oznameni(hlaseni));
+        hlaseni.Seznam.clear();
+    };
+    const bool nacteno = pracoviste.Nacti(hlaseni);
+    ukaz();
+    if (!nacteno) return KodChybaPouziti;
 
-    TNastaveniSituace nastaveni{rozdeleni[0], AnsiString::Ascii("200"), 2, 3};
+    TNastaveniSituace nastaveni{pracoviste.NazvyRozdeleni()[0], AnsiString::Ascii("200"), 2, 3};
     if (!situace.empty()) {
         // The name as the shell gave it; a file that is not there is a wrong command line.
         const TJmenoSouboru jmeno = TJmenoSouboru::ZeSystemu(situace);
         if (const TStavSouboru stav = StavSouboru(jmeno.Cesta()); stav != TStavSouboru::Precten) {
-            zpravy.MessageBox(ProcNelzePrecist(stav, jmeno.Text()), "Chyba při otevírání", MB_ICONERROR);
+            Ukaz(zpravy, Oznameni(TChyba{.Kod = TKodChyby::SituaceNecitelna,
+                                         .Soubor = jmeno.Text(),
+                                         .A = static_cast<int>(stav)}));
             return KodChybaPouziti;
         }
         bool krajeNacteny = true;
-        auto zmenRozdeleni = [&](int i) {
-            return krajeNacteny = NactiKraje(volby, zpravy, volby.SouboryRozdeleni[i]);
-        };
-        if (!OtevriSituaci(volby, zpravy, jmeno, rozdeleni, zmenRozdeleni, nastaveni))
-            return krajeNacteny ? KodOdmitnuto : KodChybaPouziti;
+        auto zmenRozdeleni = [&](int i) { return krajeNacteny = pracoviste.ZmenRozdeleni(i, hlaseni); };
+        const bool otevreno = pracoviste.OtevriSituaci(jmeno, hlaseni, nastaveni, zmenRozdeleni);
+        ukaz();
+        if (!otevreno) return krajeNacteny ? KodOdmitnuto : KodChybaPouziti;
     }
     if (a.mandaty) nastaveni.Poslancu = AnsiString::FromUtf8(*a.mandaty);
     int metoda = 0;
     if (a.pravidla) {
         const TZakon& zakon = Zakony[*a.pravidla];
-        metoda = zakon.Metoda;
+        metoda = zakon.Pravidla.Metoda;
         nastaveni.MinStrany = zakon.MinStrany;
         nastaveni.MinKoalice = zakon.MinKoalice;
     }
@@ -84,36 +82,58 @@ int SpustCli(const TArgumentyCli& a, std::ostream& out) {
             return KodChybaPouziti;
         }
         std::string chyba;
-        const auto pruzkum = PrectiPruzkum(volby, text.str(), chyba);
+        const auto pruzkum = PrectiPruzkum(pracoviste.Volby(), text.str(), chyba);
         if (!pruzkum) {
             std::cerr << "tarnik-cli: " << *a.pruzkum << ": " << chyba << '\n';
             return KodChybaPouziti;
         }
-        if (!PromitniPruzkum(volby, zpravy, *pruzkum)) return KodOdmitnuto;
+        // Nobody is there to ask: the poll replaces what the situation entered in the regions.
+        if (const std::optional<TChyba> chyba = pracoviste.PromitniPruzkum(*pruzkum)) {
+            Ukaz(zpravy, Oznameni(*chyba));
+            return KodOdmitnuto;
+        }
     }
 
     const std::uint32_t seed = a.seed.value_or(static_cast<std::uint32_t>(std::time(nullptr)));
-    const std::optional<TPrahy> prahy = PrahyPolozek(nastaveni.MinStrany, nastaveni.MinKoalice);
+    const std::variant<TPravidla, TChyba> cteni =
+        PrectiPravidla(nastaveni.Poslancu, PrahyPolozek(nastaveni.MinStrany, nastaveni.MinKoalice), metoda);
+    if (const TChyba* chyba = std::get_if<TChyba>(&cteni)) {
+        Ukaz(zpravy, Oznameni(*chyba));
+        return KodOdmitnuto;
+    }
+    const TPravidla& pravidla = std::get<TPravidla>(cteni);
     const char oddelovac = OddelovacZLocale("");
     if (a.simulace) {
-        std::optional<TZadaniSimulace> zadani =
-            ZadaniSimulace(volby, zpravy, nastaveni.Poslancu, prahy, metoda);
-        if (!zadani) return KodOdmitnuto;
-        zadani->Behu = *a.simulace;
-        zadani->Respondentu = a.respondentu.value_or(zadani->Respondentu);
-        zadani->Seminko = seed;
-        zadani->RozptylKraju = a.rozptylKraju.value_or(0) / 100;
-        const TVysledekSimulace simulace = Simuluj(volby, *zadani, a.vlaken);
+        std::variant<TZadaniSimulace, TChyba> zadani = pracoviste.ZadaniSimulace(pravidla);
+        if (const TChyba* chyba = std::get_if<TChyba>(&zadani)) {
+            Ukaz(zpravy, Oznameni(*chyba));
+            return KodOdmitnuto;
+        }
+        TZadaniSimulace& z = std::get<TZadaniSimulace>(zadani);
+        z.Behu = *a.simulace;
+        z.Respondentu = a.respondentu.value_or(z.Respondentu);
+        z.Seminko = seed;
+        z.RozptylKraju = a.rozptylKraju.value_or(0) / 100;
+        const TVysledekSimulace simulace = Simuluj(pracoviste.Volby(), z, a.vlaken);
         if (simulace.Nespocteno > 0)
             std::cerr << "Výpočet odmítl " << simulace.Nespocteno << " z " << simulace.Behu
                       << " běhů, první zpráva: " << simulace.Zprava << '\n';
         VypisSimulace(out, a.format, simulace, oddelovac);
         return KodSpocteno;
     }
-    TVysledekCli vysledek{metoda, oddelovac, nastaveni.NazevRozdeleni, {}};
-    volby.Losovani.Randomize(seed);
-    if (a.porovnat) vysledek.porovnani = PorovnejMetody(volby, nastaveni.Poslancu, prahy);
-    if (!SpoctiVolby(volby, zpravy, nastaveni.Poslancu, prahy, metoda)) return KodOdmitnuto;
-    Vypis(out, a.format, volby, vysledek);
+    TVysledekCli vysledek{metoda, oddelovac, nastaveni.NazevRozdeleni, {}, nullptr, {}, pravidla};
+    pracoviste.Zamichej(seed);
+    if (a.porovnat) vysledek.porovnani = pracoviste.Porovnej(pravidla);
+    if (const std::optional<TChyba> chyba = pracoviste.Spocti(pravidla)) {
+        Ukaz(zpravy, Oznameni(*chyba));
+        return KodOdmitnuto;
+    }
+    TPostup postup;
+    if (a.postup && pracoviste.PostupVysledku(postup)) {
+        vysledek.postup = &postup;
+        vysledek.hranice = pracoviste.HraniceVysledku();
+        vysledek.pravidla = pravidla;
+    }
+    Vypis(out, a.format, pracoviste.Volby(), *pracoviste.Vysledek(), vysledek);
     return KodSpocteno;
 }

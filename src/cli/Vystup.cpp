@@ -4,10 +4,11 @@
 #include "volby/ExportSimulace.h"
 #include "volby/ExportVysledku.h"
 #include "volby/Indexy.h"
-#include "volby/Losy.h"
 #include "volby/Model.h"
+#include "volby/PopisPostupu.h"
 #include "volby/ScitaciMetoda.h"
 #include "volby/Simulace.h"
+#include "volby/Vysledek.h"
 
 #include <nlohmann/json.hpp>
 
@@ -31,6 +32,7 @@ std::string Sloupec(const std::string& text, int sirka, bool vpravo) {
 struct TVypis {
     std::ostream& out;
     const TVolby& volby;
+    const TVysledek& vysledek;
     char oddelovac;
 
     std::string Procenta(double hodnota) const { return FloatToStrF(hodnota, ffFixed, 5, 2, oddelovac).ToUtf8(); }
@@ -76,9 +78,9 @@ void TVypis::Text(const TVysledekCli& v) const {
         << "Mandátů: " << republika.Mandatu << ", účast: " << Procenta(republika.Ucast) << " %\n\n"
         << NazevZaznamu(volby, 0) << "\n";
     TabulkaZaznamu(republika, true);
-    out << "\n" << TextIndexu(SpoctiIndexy(volby)) << '\n';
-    for (int i = 0; i < volby.PocetLosu; ++i) {
-        const TLosovanyMandat& los = volby.Losy[i];
+    out << "\n" << TextIndexu(SpoctiIndexy(vysledek)) << '\n';
+    for (int i = 0; i < vysledek.PocetLosu; ++i) {
+        const TLosovanyMandat& los = vysledek.Losy[i];
         out << (los.Vracen ? "Losem vrácen mandát: " : "Losem přidělen mandát: ")
             << (los.Zaznam == 0 ? std::string("2. skrutinium") : volby.Kraje[los.Zaznam].Nazev.ToUtf8()) << ", "
             << volby.Strany[los.Strana].Zkratka.ToUtf8() << " (mezi " << los.Kandidatu << " stranami)\n";
@@ -109,6 +111,9 @@ void TVypis::Text(const TVysledekCli& v) const {
     }
 }
 
+// The steps and margins under the key "postup".
+::Json JsonPostupu(const TPostup& p, const std::vector<THranice>& hranice);
+
 void TVypis::Json(const TVysledekCli& v) const {
     const TKraj& republika = volby.Kraje[0];
     ::Json j;
@@ -127,13 +132,13 @@ void TVypis::Json(const TVysledekCli& v) const {
                           {"mandaty", republika.Vysledky[p].Mandaty}});
     }
     j["strany"] = std::move(strany);
-    j["indexy"] = JsonIndexu(SpoctiIndexy(volby));
+    j["indexy"] = JsonIndexu(SpoctiIndexy(vysledek));
     ::Json los = ::Json::array();
-    for (int i = 0; i < volby.PocetLosu; ++i)
-        los.push_back({{"kraj", volby.Losy[i].Zaznam},
-                       {"strana", volby.Losy[i].Strana},
-                       {"kandidatu", volby.Losy[i].Kandidatu},
-                       {"vracen", volby.Losy[i].Vracen}});
+    for (int i = 0; i < vysledek.PocetLosu; ++i)
+        los.push_back({{"kraj", vysledek.Losy[i].Zaznam},
+                       {"strana", vysledek.Losy[i].Strana},
+                       {"kandidatu", vysledek.Losy[i].Kandidatu},
+                       {"vracen", vysledek.Losy[i].Vracen}});
     j["los"] = std::move(los);
     if (!v.porovnani.empty()) {
         ::Json metody = ::Json::array();
@@ -169,7 +174,134 @@ void TVypis::Json(const TVysledekCli& v) const {
         }
         j["kraje"] = std::move(kraje);
     }
+    if (v.postup) j["postup"] = JsonPostupu(*v.postup, v.hranice);
     out << j.dump(2) << '\n';
+}
+
+::Json JsonKvot(const std::vector<TRadekKvoty>& radky) {
+    ::Json j = ::Json::array();
+    for (const TRadekKvoty& r : radky)
+        j.push_back({{"strana", r.Strana}, {"hlasu", r.Hlasu}, {"celych", r.Celych}, {"zbytek", r.Zbytek}});
+    return j;
+}
+
+::Json JsonVraceni(const std::vector<TVraceni>& vraceno) {
+    ::Json j = ::Json::array();
+    for (const TVraceni& v : vraceno)
+        j.push_back({{"strana", v.Strana}, {"zbytek", v.Zbytek}, {"prebyva", v.Prebyva}, {"losem", v.Losem}});
+    return j;
+}
+
+::Json JsonZmeny(const TZmenaMandatu& z) {
+    return {{"kraj", z.Kraj}, {"strana", z.Strana}, {"kraj_strany", z.KrajStrany}, {"mandatu", z.Mandatu}};
+}
+
+const char* NazevKroku(TKrokLosu krok) {
+    switch (krok) {
+    case TKrokLosu::MandatKraje:
+        return "mandat_kraje";
+    case TKrokLosu::VraceniVKraji:
+        return "vraceni_v_kraji";
+    case TKrokLosu::MandatDruhehoSkrutinia:
+        return "mandat_druheho_skrutinia";
+    case TKrokLosu::VraceniDruhehoSkrutinia:
+        return "vraceni_druheho_skrutinia";
+    case TKrokLosu::MandatKraji:
+        return "mandat_kraji";
+    case TKrokLosu::MandatDoKraje:
+        return "mandat_do_kraje";
+    }
+    return "";
+}
+
+::Json JsonPostupu(const TPostup& p, const std::vector<THranice>& hranice) {
+    const TPostupKrajum& s = p.Krajum;
+    ::Json krajum = {
+        {"od_2021", s.Od2021}, {"hlasu", s.Hlasu},   {"mandatu", s.Mandatu},           {"kvota", s.Kvota},
+        {"celych", s.Celych},  {"zbytek", s.Zbytek}, {"zbyle_mandaty", s.ZbyleMandaty}};
+    ::Json minimum = ::Json::array();
+    for (const TPostupKrajum::TPresun& m : s.Minimum)
+        minimum.push_back({{"darce", m.Darce}, {"kraj", m.Kraj}});
+    krajum["minimum"] = std::move(minimum);
+    krajum["prideleno"] = s.Prideleno;
+
+    ::Json kola = ::Json::array();
+    for (const TPrahy& prahy : p.Prahy.Kola)
+        kola.push_back({{"strany", prahy.Strany}, {"koalice", prahy.Koalice}});
+    ::Json prahy = {{"kola", std::move(kola)}, {"podil", p.Prahy.Podil}, {"prah", p.Prahy.Prah}};
+    prahy["prosla"] = p.Prahy.Prosla;
+
+    ::Json kraje = ::Json::array();
+    for (const TPostupKraje& k : p.Kraje) {
+        ::Json kraj = {{"kraj", k.Kraj}, {"mandatu", k.Mandatu}, {"hlasu", k.Hlasu}};
+        if (k.Delitelsky()) {
+            kraj["delitele"] = k.Delitele;
+            ::Json podily = ::Json::array();
+            for (std::size_t r = 0; r < k.Strany.size(); ++r)
+                podily.push_back({{"strana", k.Strany[r]}, {"podily", k.Podily[r]}});
+            kraj["podily"] = std::move(podily);
+            ::Json poradi = ::Json::array();
+            for (const TMandatPodilem& m : k.Poradi)
+                poradi.push_back({{"strana", m.Strana}, {"podil", m.Podil}});
+            kraj["poradi"] = std::move(poradi);
+            kraj["prvni_nevitezny"] = {{"strana", k.PrvniNevitezny.Strana},
+                                       {"podil", k.PrvniNevitezny.Podil}};
+        } else {
+            kraj["setiny"] = k.Setiny;
+            kraj["delitel"] = k.Delitel;
+            kraj["hlasu_postupujicich"] = k.HlasuPostupujicich;
+            kraj["presna_kvota"] = k.PresnaKvota;
+            kraj["kvota"] = k.Kvota;
+            kraj["strany"] = JsonKvot(k.Radky);
+            kraj["vraceno"] = JsonVraceni(k.Vraceno);
+        }
+        kraje.push_back(std::move(kraj));
+    }
+
+    const TPostupDruhehoSkrutinia& d = p.Druhe;
+    ::Json druhe = nullptr;
+    if (d.Probehlo) {
+        druhe = {{"setiny", d.Setiny},
+                 {"volnych", d.Volnych},
+                 {"delitel", d.Delitel},
+                 {"soucet_zbytku", d.SoucetZbytku},
+                 {"kvota", d.Kvota},
+                 {"strany", JsonKvot(d.Radky)},
+                 {"zbyle_mandaty", d.ZbyleMandaty},
+                 {"vraceno", JsonVraceni(d.Vraceno)}};
+        ::Json prikazani = ::Json::array();
+        for (const TPrikazani& pr : d.Prikazani) {
+            ::Json poradi = ::Json::array();
+            for (const TPrikazani::TZbytekKraje& z : pr.Poradi)
+                poradi.push_back({{"kraj", z.Kraj}, {"zbytek", z.Zbytek}});
+            prikazani.push_back({{"strana", pr.Strana}, {"poradi", std::move(poradi)}, {"kraje", pr.Kraje}});
+        }
+        druhe["prikazani"] = std::move(prikazani);
+    }
+
+    ::Json losy = ::Json::array();
+    for (const TLosPostupu& l : p.Losy)
+        losy.push_back({{"krok", NazevKroku(l.Krok)},
+                        {"zaznam", l.Zaznam},
+                        {"strana", l.Strana},
+                        {"shodni", l.Shodni},
+                        {"vitez", l.Vitez},
+                        {"rozhodl", l.Rozhodl}});
+
+    ::Json jHranice = ::Json::array();
+    for (const THranice& h : hranice)
+        jHranice.push_back({{"kraj", h.Kraj},
+                            {"strana", h.Strana},
+                            {"hlasu", h.Hlasu},
+                            {"mandatu", h.Mandatu},
+                            {"chybi", h.Chybi},
+                            {"zisk", JsonZmeny(h.Zisk)},
+                            {"prebyva", h.Prebyva},
+                            {"ztrata", JsonZmeny(h.Ztrata)}});
+    return {
+        {"hlasu_kraju", p.HlasuKraju},   {"krajum", std::move(krajum)},          {"prahy", std::move(prahy)},
+        {"kraje", std::move(kraje)},     {"druhe_skrutinium", std::move(druhe)}, {"losy", std::move(losy)},
+        {"hranice", std::move(jHranice)}};
 }
 
 // The program never sets the C library's locale, so printf writes a dot.
@@ -192,10 +324,16 @@ void TVypis::Csv() const {
 
 } // namespace
 
-void Vypis(std::ostream& out, TFormatVystupu format, const TVolby& volby, const TVysledekCli& vysledek) {
-    const TVypis vypis{out, volby, vysledek.oddelovac};
+void Vypis(std::ostream& out, TFormatVystupu format, const TVolby& volby, const TVysledek& vysledekVolby,
+           const TVysledekCli& vysledek) {
+    const TVypis vypis{out, volby, vysledekVolby, vysledek.oddelovac};
     switch (format) {
-    case TFormatVystupu::Text: vypis.Text(vysledek); break;
+    case TFormatVystupu::Text:
+        vypis.Text(vysledek);
+        if (vysledek.postup)
+            out << '\n'
+                << PopisTextem(PopisPostupu(volby, vysledek.pravidla, *vysledek.postup, vysledek.hranice));
+        break;
     case TFormatVystupu::Json: vypis.Json(vysledek); break;
     case TFormatVystupu::Csv: vypis.Csv(); break;
     }

@@ -56,8 +56,7 @@ TDialogPruzkumu::TDialogPruzkumu(const TVolby& volby, char oddelovac, TZpravy& z
 
     // The shares now, as the computation would form them; none when the regions have no votes.
     TZakladProjekce zaklad;
-    TZpravyDoPameti tiche;
-    const bool maZaklad = ZakladProjekce(volby, tiche, zaklad);
+    const bool maZaklad = !ZakladProjekce(volby, zaklad);
     tabulka_->setHorizontalHeaderLabels(
         {QString::fromUtf8("Strana"), QString::fromUtf8("Nyní %"), QString::fromUtf8("Průzkum %")});
     for (int j = 0; j < volby.PocetStran; ++j) {

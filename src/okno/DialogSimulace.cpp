@@ -77,8 +77,7 @@ TDialogSimulace::TDialogSimulace(const TVolby& volby, const TZadaniSimulace& zad
       volbaSouboru_(volbaSouboru), zpravy_(zpravy) {
     setWindowTitle(QString::fromUtf8("Simulace"));
     TZakladProjekce projekce;
-    TZpravyDoPameti tiche;
-    if (ZakladProjekce(volby, tiche, projekce))
+    if (!ZakladProjekce(volby, projekce))
         pruzkum_.assign(projekce.Celostatni.begin(), projekce.Celostatni.end() - 1);
 
     auto* popis =

@@ -109,7 +109,7 @@ template <class Handler> auto TForm1::Bezpecne(Handler handler) {
 }
 
 TForm1::TForm1(TZpravy& zpravy, char oddelovac, std::unique_ptr<TVolbaSouboru> volbaSouboru)
-    : DecimalSeparator(oddelovac), volbyOkna_(std::make_unique<TVolby>()), volby_(*volbyOkna_), zpravy_(zpravy),
+    : DecimalSeparator(oddelovac), volby_(pracoviste_.Volby()), zpravy_(zpravy),
       volbaSouboru_(std::move(volbaSouboru)) {
     // The placeholder map lives in the window's library, which the linker would otherwise leave out.
     Q_INIT_RESOURCE(okno);
@@ -133,14 +133,13 @@ TForm1::TForm1(TZpravy& zpravy, char oddelovac, std::unique_ptr<TVolbaSouboru> v
     CBMinStrany->setCurrentIndex(2);
     CBMinKoalice->setCurrentIndex(3);
     for (TMrizkaVysledku* mrizka : {GridKraj, GridCelkem})
-        mrizka->Model()->Zobrazuj(volby_, DecimalSeparator);
-    if (!NactiStrany(AnsiString::Ascii(VychoziStrany))) Terminate();
-    if (!NactiRozdeleni()) Terminate();
-    if (const int i = CBRozdeleni->currentIndex(); i >= 0) {
-        if (!NactiKraje(volby_.SouboryRozdeleni[i])) Terminate();
-        rozdeleniVPlatnosti_ = i;
-    }
-    volby_.Losovani.Randomize(static_cast<std::uint32_t>(std::time(nullptr)));
+        mrizka->Model()->Zobrazuj(pracoviste_, DecimalSeparator);
+    THlaseni hlaseni;
+    const bool nacteno = pracoviste_.Nacti(hlaseni);
+    Ukaz(hlaseni);
+    if (!nacteno) Terminate();
+    ZobrazNacteneUdaje();
+    pracoviste_.Zamichej(static_cast<std::uint32_t>(std::time(nullptr)));
     PovolVysledky1();
 }
 
@@ -189,6 +188,10 @@ void TForm1::VytvorMenu() {
         polozka(Vysledky1, "&Exportovat výsledky...",
                 "Uloží výsledky republiky a všech krajů do souboru CSV pro tabulkový procesor.",
                 &TForm1::Exportovatvysledky1Click);
+    Postupvypoctu1 = polozka(Vysledky1, "Postup &výpočtu...",
+                             "Ukáže krok za krokem, jak z hlasů vznikly mandáty, a o kolik hlasů se mandáty "
+                             "získaly a ztratily.",
+                             &TForm1::Postupvypoctu1Click);
     connect(Vysledky1, &QMenu::aboutToShow, this, &TForm1::PovolVysledky1);
     Npovda1 = menuBar()->addMenu(QString::fromUtf8("&Nápověda"));
     Napovednytext1 = polozka(Npovda1, "&Nápovědný text...", nullptr, &TForm1::Napovednytext1Click);
@@ -295,9 +298,12 @@ void TForm1::VytvorGroupBox2() {
         QString::fromUtf8("Spočítá výsledek voleb v republice (tedy ve všech krajích)."));
     connect(BtnSpoctiRep, &QPushButton::clicked, this, Bezpecne([this] { BtnSpoctiRepClick(); }));
 
-    for (TMrizkaVysledku* mrizka : {GridKraj, GridCelkem})
+    for (TMrizkaVysledku* mrizka : {GridKraj, GridCelkem}) {
         connect(mrizka, &TMrizkaVysledku::MouseMove, this,
                 [this, mrizka](int x, int y) { GridKrajMouseMove(mrizka, x, y); });
+        connect(mrizka, &QAbstractItemView::doubleClicked, this,
+                [this, mrizka](const QModelIndex& index) { MrizkaDoubleClick(mrizka, index.row()); });
+    }
 }
 
 void TForm1::Rozvrhni() {
@@ -435,13 +441,18 @@ void TForm1::ShowException(const std::exception& chyba) {
 
 void TForm1::PovolVysledky1() {
     for (QAction* akce : Vysledky1->actions())
-        akce->setEnabled(volby_.VysledkyPlatne);
+        akce->setEnabled(pracoviste_.Vysledek() != nullptr);
+}
+
+void TForm1::Ukaz(THlaseni& hlaseni) {
+    ::Ukaz(zpravy_, Oznameni(hlaseni));
+    hlaseni.Seznam.clear();
 }
 
 void TForm1::PopisKraje() {
     const int k = GridKraj->Tag();
-    const bool presouvaMandaty = volby_.VysledkyPlatne && k > 0 && k < volby_.PocetKraju &&
-                                 Metody[zobrazenyVypocet_.Metoda].Krajum == TMandatyKrajum::KvotouRepubliky;
+    const bool presouvaMandaty = pracoviste_.Vysledek() != nullptr && k > 0 && k < volby_.PocetKraju &&
+                                 Metody[pracoviste_.PravidlaVysledku().Metoda].Zbyle == TZbyleMandaty::DoKraju;
     GroupBox1->setTitle(presouvaMandaty ? QString::fromUtf8("&Kraj: přiděleno %1, zvoleno %2")
                                               .arg(volby_.Kraje[k].Prideleno)
                                               .arg(volby_.Kraje[k].Mandatu)

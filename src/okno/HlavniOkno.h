@@ -5,14 +5,16 @@
 
 #include "okno/VolbaSouboru.h"
 #include "platforma/AnsiString.h"
-#include "volby/Vypocet.h"
+#include "volby/Pracoviste.h"
 
 #include <QFont>
 #include <QMainWindow>
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <variant>
 
 class TJmenoSouboru;
 class QAction;
@@ -45,8 +47,9 @@ public:
     // The program must end: a data file it cannot do without failed to load.
     bool PozadovanoUkonceni() const { return pozadovanoUkonceni_; }
 
-    // The election the window shows and edits.
+    // The election the window shows and edits, and the workbench that holds it.
     TVolby& Volby() { return volby_; }
+    TPracoviste& Pracoviste() { return pracoviste_; }
     // The decimal separator of every number shown or typed: the user's.
     const char DecimalSeparator;
     // The map is a division's own picture, so a click on it chooses a region.
@@ -90,6 +93,7 @@ public:
     QAction* Konec1;
     QMenu* Vysledky1;
     QAction* Porovnatmetody1;
+    QAction* Postupvypoctu1;
     QAction* Grafparlamentu1;
     QAction* Exportovatvysledky1;
     QMenu* Pruzkum1;
@@ -114,6 +118,11 @@ public:
     void Napovednytext1Click();
     void Oprogramu1Click();
     void Porovnatmetody1Click();
+    void Postupvypoctu1Click();
+    // The steps and margins of the result shown, opened at `kotva` (a region's, or a party's there).
+    void OtevriPostup(const QString& kotva);
+    // A double-click on a party's row of a result grid.
+    void MrizkaDoubleClick(TMrizkaVysledku* mrizka, int radek);
     void Grafparlamentu1Click();
     void Exportovatvysledky1Click();
     void Promitnoutpruzkum1Click();
@@ -132,11 +141,11 @@ public:
 
     // The thresholds of the items selected in the two lists.
     std::optional<TPrahy> VybranePrahy() const;
+    // The rules of the seat field and the lists; the error of a seat count or a selection that gives none.
+    std::variant<TPravidla, TChyba> VybranaPravidla() const;
 
-    // Loaders: the core loads the files, these fill the lists and grids.
+    // Loads a party list through the workbench and fills the grids.
     bool NactiStrany(const TJmenoSouboru& soubor);
-    bool NactiRozdeleni();
-    bool NactiKraje(const AnsiString& soubor);
     void NactiMapu(int index);
 
 protected:
@@ -156,6 +165,10 @@ private:
     bool ZmenRozdeleni(int j);
     // Opens the situation `soubor` into the window, as "Otevřít..." does after its dialog.
     bool OtevriSituaci(const TJmenoSouboru& soubor);
+    // Opens a file through the workbench with `otevri`, which changes the division through the
+    // function it is given, and shows what was opened with the settings of `nastaveni`.
+    using TOtevreni = std::function<bool(THlaseni&, const std::function<bool(int)>&)>;
+    bool ZobrazOtevrene(TNastaveniSituace& nastaveni, const TOtevreni& otevri);
     // The caption of the region's box: after a method whose second scrutiny moves seats between
     // the regions, the seats allotted to the region shown and the seats elected there.
     void PopisKraje();
@@ -164,30 +177,21 @@ private:
     void ObnovMrizky();
     // The menu "Výsledky" works on the result shown, so it is offered only while there is one.
     void PovolVysledky1();
+    // Shows the reports of an operation, in order.
+    void Ukaz(THlaseni& hlaseni);
+    // Fills the division list and shows the regions and parties of the election loaded.
+    void ZobrazNacteneUdaje();
+    // The division list, the region list and the map follow the division in force.
+    void ZobrazRozdeleni();
     // Runs a handler so that an error escaping it is shown and the program goes on.
     template <class Handler> auto Bezpecne(Handler handler);
     void ShowException(const std::exception& chyba);
 
-    // How the result shown was computed: the seats typed, the thresholds and the method then.
-    struct TVypocet {
-        AnsiString Mandatu;
-        std::optional<TPrahy> Prahy;
-        int Metoda = 0;
-    };
-
-    std::unique_ptr<TVolby> volbyOkna_;
+    TPracoviste pracoviste_;
     TVolby& volby_;
     TZpravy& zpravy_;
     std::unique_ptr<TVolbaSouboru> volbaSouboru_;
-    // The election as it was before the computation of the result shown (its inputs and the state
-    // of its tie-break generator), and how it was computed.
-    std::unique_ptr<TVolby> vstupZobrazenehoVysledku_;
-    TVypocet zobrazenyVypocet_;
     int tagBtnCislo_ = 0;
-    int rozdeleniVPlatnosti_ = -1;
-    // The data came from an opened situation: a change of division asks before it drops them, as
-    // it does for entered data.
-    bool udajeOtevrene_ = false;
     int vyskaGroupBox1_ = 0; // the height for which its fields stand where they stand
     bool pozadovanoUkonceni_ = false;
     bool uzZobrazeno_ = false;

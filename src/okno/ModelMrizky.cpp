@@ -2,7 +2,7 @@
 
 #include "okno/PrevodTextu.h"
 #include "platforma/Cisla.h"
-#include "volby/Losy.h"
+#include "volby/Pracoviste.h"
 #include "volby/Model.h"
 
 #include <QColor>
@@ -39,9 +39,9 @@ void TModelMrizky::NastavPocetRadku(int radku) {
 
 void TModelMrizky::Obnov() {
     znackaVeSloupci_ = false;
-    if (volby_ != nullptr && volby_->VysledkyPlatne)
-        for (int j = 0; j < volby_->PocetStran && !znackaVeSloupci_; ++j)
-            znackaVeSloupci_ = LosMandatu(*volby_, tag_, j) != nullptr;
+    if (const TVysledek* vysledek = pracoviste_ ? pracoviste_->Vysledek() : nullptr)
+        for (int j = 0; j < vysledek->PocetStran && !znackaVeSloupci_; ++j)
+            znackaVeSloupci_ = LosMandatu(*vysledek, tag_, j) != nullptr;
     if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, sloupcu_ - 1));
 }
 
@@ -56,11 +56,12 @@ int TModelMrizky::columnCount(const QModelIndex& rodic) const {
 QVariant TModelMrizky::data(const QModelIndex& index, int role) const {
     const int radek = index.row() + 1;
     const int sloupec = index.column();
-    if (volby_ == nullptr || radek > volby_->PocetStran || tag_ < 0 || tag_ >= MaxKraju) return {};
-    const TVolby& volby = *volby_;
+    if (pracoviste_ == nullptr || radek > pracoviste_->Volby().PocetStran || tag_ < 0 || tag_ >= MaxKraju) return {};
+    const TVolby& volby = pracoviste_->Volby();
     const TStranaVKraji& e = volby.Kraje[tag_].Vysledky[radek - 1];
-    const bool platne = volby.VysledkyPlatne;
-    const TLosovanyMandat* los = platne && sloupec == 2 ? LosMandatu(volby, tag_, radek - 1) : nullptr;
+    const TVysledek* vysledek = pracoviste_->Vysledek();
+    const bool platne = vysledek != nullptr;
+    const TLosovanyMandat* los = platne && sloupec == 2 ? LosMandatu(*vysledek, tag_, radek - 1) : nullptr;
 
     switch (role) {
     case Qt::DisplayRole:

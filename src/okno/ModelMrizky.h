@@ -5,7 +5,7 @@
 
 #include <QAbstractTableModel>
 
-struct TVolby;
+class TPracoviste;
 
 class TModelMrizky : public QAbstractTableModel {
     Q_OBJECT
@@ -22,9 +22,10 @@ public:
     // `sloupcu`: 3 for a region's grid, 4 for the whole country's (with "% mand.").
     TModelMrizky(int sloupcu, QObject* rodic);
 
-    // Shows records of `volby`, its numbers with the decimal separator `oddelovac`.
-    void Zobrazuj(const TVolby& volby, char oddelovac) {
-        volby_ = &volby;
+    // Shows records of the workbench's election and its result, the numbers with the decimal
+    // separator `oddelovac`.
+    void Zobrazuj(const TPracoviste& pracoviste, char oddelovac) {
+        pracoviste_ = &pracoviste;
         oddelovac_ = oddelovac;
     }
 
@@ -48,7 +49,7 @@ public:
 private:
     QString Procenta(double hodnota) const;
 
-    const TVolby* volby_ = nullptr;
+    const TPracoviste* pracoviste_ = nullptr;
     char oddelovac_ = '.';
     int sloupcu_;
     int tag_ = 0;

@@ -4,6 +4,7 @@
 
 #include "okno/DialogGrafu.h"
 #include "okno/DialogPorovnani.h"
+#include "okno/DialogPostupu.h"
 #include "okno/DialogPruzkumu.h"
 #include "okno/DialogSimulace.h"
 #include "okno/MrizkaVysledku.h"
@@ -16,6 +17,7 @@
 #include "platforma/Zpravy.h"
 #include "volby/ExportVysledku.h"
 #include "volby/Model.h"
+#include "volby/PopisPostupu.h"
 #include "volby/PorovnaniMetod.h"
 #include "volby/Pruzkum.h"
 #include "volby/ScitaciMetoda.h"
@@ -36,6 +38,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -85,8 +88,7 @@ void UkazNapovedu(const QString& text, QWidget* rodic) {
 } // namespace
 
 void TForm1::Novevolby1Click() {
-    NoveVolby(volby_);
-    udajeOtevrene_ = false;
+    pracoviste_.NoveVolby();
     CBNazevKrajeChange();
     GridCelkem->Model()->Obnov();
 }
@@ -97,27 +99,23 @@ void TForm1::Otevrit1Click() {
 }
 
 bool TForm1::OtevriSituaci(const TJmenoSouboru& soubor) {
-    std::vector<AnsiString> rozdeleni;
-    for (int i = 0; i < CBRozdeleni->count(); ++i)
-        rozdeleni.push_back(DoAnsi(CBRozdeleni->itemText(i)));
     TNastaveniSituace nastaveni;
-    // A division that fails to load leaves the data as they were, and so their flags.
-    const bool kraje = volby_.KrajeUpraveny, republika = volby_.RepublikaUpravena, platne = volby_.VysledkyPlatne;
-    const bool otevreno = ::OtevriSituaci(
-        volby_, zpravy_, soubor, rozdeleni,
-        [&](int j) {
-            CBRozdeleni->setCurrentIndex(j);
-            if (ZmenRozdeleni(j)) return true;
-            volby_.KrajeUpraveny = kraje;
-            volby_.RepublikaUpravena = republika;
-            volby_.VysledkyPlatne = platne;
-            return false;
-        },
-        nastaveni);
+    return ZobrazOtevrene(nastaveni, [&](THlaseni& hlaseni, const std::function<bool(int)>& zmen) {
+        return pracoviste_.OtevriSituaci(soubor, hlaseni, nastaveni, zmen);
+    });
+}
+
+bool TForm1::ZobrazOtevrene(TNastaveniSituace& nastaveni, const TOtevreni& otevri) {
+    THlaseni hlaseni;
+    // The division list and the map follow the division of the file as it is loaded.
+    const bool otevreno = otevri(hlaseni, [&](int j) {
+        CBRozdeleni->setCurrentIndex(j);
+        return ZmenRozdeleni(j);
+    });
+    Ukaz(hlaseni);
     // The file may have named another party list.
     SrovnejRadkyMrizek();
     if (!otevreno) return false;
-    udajeOtevrene_ = true;
     EditMandaty->setText(ZAnsi(nastaveni.Poslancu));
     CBMinStrany->setCurrentIndex(nastaveni.MinStrany);
     CBMinKoalice->setCurrentIndex(nastaveni.MinKoalice);
@@ -127,19 +125,22 @@ bool TForm1::OtevriSituaci(const TJmenoSouboru& soubor) {
 }
 
 void TForm1::Volbydosnemovny1Click(int rok) {
-    const TZakon* zakon = ZakonVoleb(rok);
-    if (zakon == nullptr || !OtevriSituaci(AnsiString::Ascii(SouborVoleb(rok)))) return;
-    CBMetoda->setCurrentIndex(zakon->Metoda);
-    CBMinStrany->setCurrentIndex(zakon->MinStrany);
-    CBMinKoalice->setCurrentIndex(zakon->MinKoalice);
+    TNastaveniSituace nastaveni;
+    const TZakon* zakon = nullptr;
+    ZobrazOtevrene(nastaveni, [&](THlaseni& hlaseni, const std::function<bool(int)>& zmen) {
+                       zakon = pracoviste_.OtevriVolby(rok, hlaseni, nastaveni, zmen);
+                       return zakon != nullptr;
+                   });
+    if (zakon) CBMetoda->setCurrentIndex(zakon->Pravidla.Metoda);
 }
 
 void TForm1::Ulozit1Click() {
     const QString soubor = volbaSouboru_->Vyber(DialogUlozitSituaci);
     if (soubor.isEmpty()) return;
-    UlozSituaci(volby_, zpravy_, JmenoSouboru(soubor),
-                {DoAnsi(CBRozdeleni->currentText()), DoAnsi(EditMandaty->text()), CBMinStrany->currentIndex(),
-                 CBMinKoalice->currentIndex()});
+    const std::optional<TChyba> chyba = pracoviste_.UlozSituaci(
+        JmenoSouboru(soubor), {DoAnsi(CBRozdeleni->currentText()), DoAnsi(EditMandaty->text()),
+                               CBMinStrany->currentIndex(), CBMinKoalice->currentIndex()});
+    if (chyba) ::Ukaz(zpravy_, Oznameni(*chyba));
 }
 
 void TForm1::Otevritseznamstran1Click() {
@@ -186,36 +187,57 @@ std::optional<TPrahy> TForm1::VybranePrahy() const {
     return PrahyPolozek(CBMinStrany->currentIndex(), CBMinKoalice->currentIndex());
 }
 
+std::variant<TPravidla, TChyba> TForm1::VybranaPravidla() const {
+    return PrectiPravidla(DoAnsi(EditMandaty->text()), VybranePrahy(), CBMetoda->currentIndex());
+}
+
 void TForm1::BtnSpoctiRepClick() {
-    // What the result is computed from, for the commands that work on the result shown.
-    auto vstup = std::make_unique<TVolby>(volby_);
-    TVypocet vypocet{DoAnsi(EditMandaty->text()), VybranePrahy(), CBMetoda->currentIndex()};
-    if (!SpoctiVolby(volby_, zpravy_, vypocet.Mandatu, vypocet.Prahy, vypocet.Metoda)) return;
-    vstupZobrazenehoVysledku_ = std::move(vstup);
-    zobrazenyVypocet_ = std::move(vypocet);
+    const std::variant<TPravidla, TChyba> pravidla = VybranaPravidla();
+    if (const TChyba* chyba = std::get_if<TChyba>(&pravidla)) return ::Ukaz(zpravy_, Oznameni(*chyba));
+    if (const std::optional<TChyba> chyba = pracoviste_.Spocti(std::get<TPravidla>(pravidla)))
+        return ::Ukaz(zpravy_, Oznameni(*chyba));
     if (CBNazevKraje->currentIndex() == 0)
         EditUcast->setText(ZAnsi(FloatToStrF(volby_.Kraje[0].Ucast, ffFixed, 5, 2, DecimalSeparator)));
     ObnovMrizky();
 }
 
 void TForm1::Porovnatmetody1Click() {
-    if (!volby_.VysledkyPlatne || !vstupZobrazenehoVysledku_) return;
+    if (!pracoviste_.Vysledek()) return;
     // The seats typed since, and the draws of the last computation, must not change what is compared.
-    const TVypocet& v = zobrazenyVypocet_;
-    Otevri(new TDialogPorovnani(volby_, PorovnejMetody(*vstupZobrazenehoVysledku_, v.Mandatu, v.Prahy), v.Metoda,
+    Otevri(new TDialogPorovnani(volby_, pracoviste_.Porovnej(), pracoviste_.PravidlaVysledku().Metoda,
                                 DecimalSeparator, this));
 }
 
+void TForm1::Postupvypoctu1Click() {
+    OtevriPostup({});
+}
+
+void TForm1::OtevriPostup(const QString& kotva) {
+    TPostup postup;
+    if (!pracoviste_.PostupVysledku(postup)) return;
+    const std::string html = PopisHtml(
+        PopisPostupu(volby_, pracoviste_.PravidlaVysledku(), postup, pracoviste_.HraniceVysledku()));
+    Otevri(new TDialogPostupu(html, kotva, *volbaSouboru_, zpravy_, this));
+}
+
+void TForm1::MrizkaDoubleClick(TMrizkaVysledku* mrizka, int radek) {
+    const int k = mrizka->Tag();
+    if (!pracoviste_.Vysledek() || radek < 0 || radek >= volby_.PocetStran) return;
+    // The grid's rows are in the order of its record, which need not be the parties' order.
+    const int j = volby_.Kraje[k].Vysledky[radek].Strana;
+    OtevriPostup(k > 0 ? QStringLiteral("hranice-%1-%2").arg(k).arg(j) : QStringLiteral("prahy"));
+}
+
 void TForm1::Grafparlamentu1Click() {
-    if (!volby_.VysledkyPlatne) return;
+    if (!pracoviste_.Vysledek()) return;
     const QString titulek = QString::fromUtf8("Rozdělení %1 mandátů – %2")
                                 .arg(volby_.Kraje[0].Mandatu)
-                                .arg(QString::fromUtf8(Metody[zobrazenyVypocet_.Metoda].Nazev));
+                                .arg(QString::fromUtf8(Metody[pracoviste_.PravidlaVysledku().Metoda].Nazev));
     Otevri(new TDialogGrafu(volby_, titulek, *volbaSouboru_, zpravy_, this));
 }
 
 void TForm1::Exportovatvysledky1Click() {
-    if (!volby_.VysledkyPlatne) return;
+    if (!pracoviste_.Vysledek()) return;
     const QString soubor = volbaSouboru_->Vyber(DialogExportu);
     if (!soubor.isEmpty()) UlozSoubor(zpravy_, soubor, QByteArray::fromStdString(CsvVysledku(volby_)));
 }
@@ -223,8 +245,12 @@ void TForm1::Exportovatvysledky1Click() {
 void TForm1::Promitnoutpruzkum1Click() {
     auto* dialog = new TDialogPruzkumu(volby_, DecimalSeparator, zpravy_, this);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
-        if (!SmiPromitnoutPruzkum(volby_, zpravy_) || !PromitniPruzkum(volby_, zpravy_, dialog->Pruzkum()))
+        if (pracoviste_.PromitnutiPrepiseKraje() && !Zeptej(zpravy_, Oznameni(TOtazka::PromitnoutPruzkum)))
             return;
+        if (const std::optional<TChyba> chyba = pracoviste_.PromitniPruzkum(dialog->Pruzkum())) {
+            ::Ukaz(zpravy_, Oznameni(*chyba));
+            return;
+        }
         CBNazevKrajeChange();
         GridCelkem->Model()->Obnov();
         PovolVysledky1();
@@ -233,7 +259,10 @@ void TForm1::Promitnoutpruzkum1Click() {
 }
 
 void TForm1::Simulace1Click() {
-    const std::optional<TZadaniSimulace> zadani = ZadaniSimulace(volby_, zpravy_, DoAnsi(EditMandaty->text()),
-                                                                 VybranePrahy(), CBMetoda->currentIndex());
-    if (zadani) Otevri(new TDialogSimulace(volby_, *zadani, DecimalSeparator, *volbaSouboru_, zpravy_, this));
+    const std::variant<TPravidla, TChyba> pravidla = VybranaPravidla();
+    if (const TChyba* chyba = std::get_if<TChyba>(&pravidla)) return ::Ukaz(zpravy_, Oznameni(*chyba));
+    const std::variant<TZadaniSimulace, TChyba> zadani = pracoviste_.ZadaniSimulace(std::get<TPravidla>(pravidla));
+    if (const TChyba* chyba = std::get_if<TChyba>(&zadani)) return ::Ukaz(zpravy_, Oznameni(*chyba));
+    Otevri(new TDialogSimulace(volby_, std::get<TZadaniSimulace>(zadani), DecimalSeparator, *volbaSouboru_, zpravy_,
+                               this));
 }

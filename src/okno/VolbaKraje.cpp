@@ -11,7 +11,6 @@
 #include "platforma/Zpravy.h"
 #include "volby/MapaKraju.h"
 #include "volby/Model.h"
-#include "volby/NacitaniDat.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -32,9 +31,11 @@ bool ZachovavaBarvy(const QByteArray& format) {
 } // namespace
 
 bool TForm1::NactiStrany(const TJmenoSouboru& soubor) {
-    if (!::NactiStrany(volby_, zpravy_, soubor)) return false;
-    SrovnejRadkyMrizek();
-    return true;
+    THlaseni hlaseni;
+    const bool nacteno = pracoviste_.NactiStrany(soubor, hlaseni);
+    Ukaz(hlaseni);
+    if (nacteno) SrovnejRadkyMrizek();
+    return nacteno;
 }
 
 void TForm1::SrovnejRadkyMrizek() {
@@ -44,20 +45,19 @@ void TForm1::SrovnejRadkyMrizek() {
     GridCelkem->NastavRowCount(volby_.PocetStran + 1);
 }
 
-bool TForm1::NactiRozdeleni() {
-    std::vector<AnsiString> nazvy;
+void TForm1::ZobrazNacteneUdaje() {
+    SrovnejRadkyMrizek();
     CBRozdeleni->clear();
-    const bool nacteno = ::NactiRozdeleni(volby_, zpravy_, nazvy);
-    for (const AnsiString& nazev : nazvy)
+    for (const AnsiString& nazev : pracoviste_.NazvyRozdeleni())
         CBRozdeleni->addItem(ZAnsi(nazev));
-    if (!nacteno) return false;
-    CBRozdeleni->setCurrentIndex(0);
-    NactiMapu(0);
-    return true;
+    ZobrazRozdeleni();
 }
 
-bool TForm1::NactiKraje(const AnsiString& soubor) {
-    if (!::NactiKraje(volby_, zpravy_, soubor)) return false;
+void TForm1::ZobrazRozdeleni() {
+    const int i = pracoviste_.RozdeleniVPlatnosti();
+    CBRozdeleni->setCurrentIndex(i);
+    if (i < 0) return;
+    NactiMapu(i);
     CBNazevKraje->clear();
     CBNazevKraje->addItem(QStringLiteral("... Editace republiky ..."));
     for (int k = 1; k < volby_.PocetKraju; ++k)
@@ -65,7 +65,6 @@ bool TForm1::NactiKraje(const AnsiString& soubor) {
     CBNazevKraje->setCurrentIndex(0);
     CBNazevKrajeChange();
     GridCelkem->Model()->Obnov();
-    return true;
 }
 
 void TForm1::NactiMapu(int index) {
@@ -102,26 +101,27 @@ void TForm1::BtnVpravoClick() {
 }
 
 void TForm1::CBRozdeleniChange() {
-    if ((volby_.KrajeUpraveny || volby_.RepublikaUpravena || udajeOtevrene_) &&
+    if (pracoviste_.ZmenaRozdeleniZtratiUdaje() &&
         zpravy_.MessageBox(
             "Změnou rozdělení krajů se ztratí všechna tebou vložená data.\n\nPřesto chceš "
             "pokračovat?",
             "Jseš si fakt jistý?", MB_ICONQUESTION | MB_YESNO) == IDNO) {
-        CBRozdeleni->setCurrentIndex(rozdeleniVPlatnosti_);
+        CBRozdeleni->setCurrentIndex(pracoviste_.RozdeleniVPlatnosti());
         return;
     }
     ZmenRozdeleni(CBRozdeleni->currentIndex());
 }
 
 bool TForm1::ZmenRozdeleni(int j) {
-    // The loader has said why; the user can still save what is there.
-    if (!NactiKraje(volby_.SouboryRozdeleni[j])) {
-        CBRozdeleni->setCurrentIndex(rozdeleniVPlatnosti_);
+    THlaseni hlaseni;
+    const bool zmeneno = pracoviste_.ZmenRozdeleni(j, hlaseni);
+    // The loader says why it failed; the user can still save what is there.
+    Ukaz(hlaseni);
+    if (!zmeneno) {
+        CBRozdeleni->setCurrentIndex(pracoviste_.RozdeleniVPlatnosti());
         return false;
     }
-    rozdeleniVPlatnosti_ = j;
-    udajeOtevrene_ = false;
-    NactiMapu(j);
+    ZobrazRozdeleni();
     return true;
 }
 

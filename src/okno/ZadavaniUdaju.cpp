@@ -25,23 +25,28 @@ void TForm1::BtnCisloClick() {
     if (pole->text().isEmpty()) return;
     const int kraj = CBNazevKraje->currentIndex();
     const int radek = GridKraj->Row();
-    const TVysledekZadani zadani =
-        ZadejUdaj(volby_, zpravy_, procenta ? TUdaj::Procenta : TUdaj::Ucast, DoAnsi(pole->text()), kraj,
-                  radek - 1, DecimalSeparator);
-    if (!zadani.ulozeno) return;
+    const TUdaj udaj = procenta ? TUdaj::Procenta : TUdaj::Ucast;
+    const std::variant<double, TChyba> hodnota =
+        pracoviste_.PrectiUdaj(udaj, DoAnsi(pole->text()), kraj, radek - 1, DecimalSeparator);
+    if (const TChyba* chyba = std::get_if<TChyba>(&hodnota)) {
+        ::Ukaz(zpravy_, Oznameni(*chyba));
+        return;
+    }
+    if (pracoviste_.PrepiseKraje(kraj) && !Zeptej(zpravy_, Oznameni(TOtazka::PrepsatKraje))) return;
+    const bool vysledekBylPlatny = pracoviste_.ZadejUdaj(udaj, std::get<double>(hodnota), kraj, radek - 1);
 
     if (procenta && radek < GridKraj->RowCount() - 1) GridKraj->NastavRow(radek + 1);
     // The field is entered anew with its text selected, so that the next number types over it.
     BtnCislo->setFocus();
     pole->setFocus();
     pole->selectAll();
-    if (zadani.vysledkyBylyPlatne || kraj == 0) GridCelkem->Model()->Obnov();
+    if (vysledekBylPlatny || kraj == 0) GridCelkem->Model()->Obnov();
     GridKraj->Model()->Obnov();
 }
 
 void TForm1::CBMetodaChange() {
-    if (!volby_.VysledkyPlatne) return;
-    volby_.VysledkyPlatne = false;
+    if (!pracoviste_.Vysledek()) return;
+    pracoviste_.ZneplatniVysledek();
     ObnovMrizky();
 }
 

@@ -24,3 +24,16 @@ int TZpravyNaStderr::MessageBox(const std::string& text, const std::string& titu
     std::fprintf(stderr, "%s\n", JednimRadkem(text, titulek).c_str());
     return (priznaky & MB_YESNO) == MB_YESNO ? IDYES : IDOK;
 }
+
+void Ukaz(TZpravy& zpravy, const TOznameni& oznameni) {
+    zpravy.MessageBox(oznameni.Text, oznameni.Titulek, oznameni.Priznaky);
+}
+
+void Ukaz(TZpravy& zpravy, const std::vector<TOznameni>& oznameni) {
+    for (const TOznameni& o : oznameni)
+        Ukaz(zpravy, o);
+}
+
+bool Zeptej(TZpravy& zpravy, const TOznameni& otazka) {
+    return zpravy.MessageBox(otazka.Text, otazka.Titulek, otazka.Priznaky) != IDNO;
+}

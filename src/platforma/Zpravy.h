@@ -4,6 +4,7 @@
 // them from a script and record them.
 
 #include <string>
+#include <vector>
 
 // Flags and results as the Windows message box takes and gives them.
 enum : int {
@@ -22,6 +23,19 @@ public:
     // Text and title in UTF-8; line breaks are "\n". Returns IDOK, IDYES or IDNO.
     virtual int MessageBox(const std::string& text, const std::string& titulek, int priznaky) = 0;
 };
+
+// A box to show: the texts in UTF-8, and the icon and buttons.
+struct TOznameni {
+    std::string Text;
+    std::string Titulek;
+    int Priznaky = MB_OK;
+};
+
+// Shows the boxes in order.
+void Ukaz(TZpravy& zpravy, const std::vector<TOznameni>& oznameni);
+void Ukaz(TZpravy& zpravy, const TOznameni& oznameni);
+// Asks the question `otazka` (MB_YESNO); true unless the answer was No.
+bool Zeptej(TZpravy& zpravy, const TOznameni& otazka);
 
 // Keeps the last box as one line "<title>: <text>" instead of showing it; questions are answered No.
 // A computation on a copy of the election tells this sink, and its message comes back as data.

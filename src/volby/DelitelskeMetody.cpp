@@ -1,37 +1,88 @@
 #include "volby/DelitelskeMetody.h"
 
-#include "volby/ChybyVypoctu.h"
 #include "volby/VyberStrany.h"
 
-bool TDelitelskyMotor::Spocti(TVolby& volby, TZpravy& zpravy) const {
-    for (int i = 1; i < volby.PocetKraju; ++i) {
-        TKraj& kraj = volby.Kraje[i];
-        if (!SpoctiKraj(volby, kraj, zpravy)) return false;
-        for (int j = 0; j < volby.PocetStran; ++j)
-            volby.Kraje[0].Vysledky[j].Mandaty += kraj.Vysledky[j].Mandaty;
+#include <algorithm>
+
+namespace {
+// The quotient of a share and a divisor as the engine keeps it.
+double Podil(double procenta, double delitel) {
+    return static_cast<double>(static_cast<long double>(procenta) / delitel);
+}
+} // namespace
+
+std::optional<TChyba> TDelitelskyMotor::Spocti(TVypocet& c) const {
+    TVysledekKraje* kraje = c.Vysledek.Kraje;
+    for (int k = 1; k < c.Volby.PocetKraju; ++k) {
+        if (auto chyba = SpoctiKraj(c, k)) return chyba;
+        for (int j = 0; j < c.Volby.PocetStran; ++j)
+            kraje[0].Mandaty[j] += kraje[k].Mandaty[j];
     }
-    return true;
+    return std::nullopt;
 }
 
-bool TDelitelskyMotor::SpoctiKraj(TVolby& volby, TKraj& kraj, TZpravy& zpravy) const {
-    TStranaVKraji* vysledky = kraj.Vysledky;
+// From 2002 to 2017 the regions' seats went by d'Hondt (§ 50 of Act No. 247/1995 Coll. as amended in
+// 2000); the other divisor series are the program's own comparisons.
+std::optional<TChyba> TDelitelskyMotor::SpoctiKraj(TVypocet& c, int k) const {
+    TVysledekKraje& kraj = c.Vysledek.Kraje[k];
+    const int stran = c.Volby.PocetStran;
+    const bool* prosla = c.Vysledek.Prosla;
     // The quotients are divided in extended precision and kept as doubles; the winner is chosen by
     // exact comparison of the kept values.
     double podil[MaxStran];
-    for (int j = 0; j < volby.PocetStran; ++j) {
-        podil[j] = static_cast<double>(static_cast<long double>(vysledky[j].Procenta) / Delitel(0));
-        vysledky[j].Mandaty = 0;
-    }
+    for (int j = 0; j < stran; ++j)
+        podil[j] = Podil(kraj.Procenta[j], Delitel(0));
+    if (c.Postup) [[unlikely]]
+        c.Postup->NovyKraj(k, kraj.Mandatu, kraj.Hlasu);
     for (int kolo = 0; kolo < kraj.Mandatu; ++kolo) {
         // On equal quotients the party that already holds more seats here wins.
         TVyberStrany<double, int> vyber(TVyberStrany<double, int>::VyhravaVetsi, 0.0, 0);
-        for (int j = 0; j < volby.PocetStran; ++j)
-            if (volby.Strany[j].Prosla) vyber.Zvaz(j, podil[j], vysledky[j].Mandaty);
-        if (!vyber.Nalezena()) return ChybaProgramu(zpravy, "Chyba při počítání maxima.");
-        const int b = vyber.Vitez(volby, kraj.Cislo, false, kraj.Mandatu - kolo);
-        ++vysledky[b].Mandaty;
-        podil[b] = static_cast<double>(static_cast<long double>(vysledky[b].Procenta) /
-                                       Delitel(vysledky[b].Mandaty));
+        for (int j = 0; j < stran; ++j)
+            if (prosla[j]) vyber.Zvaz(j, podil[j], kraj.Mandaty[j]);
+        // Only when no passing list has a vote here: no division of the region's seats exists.
+        if (!vyber.Nalezena())
+            return TChyba{.Kod = TKodChyby::KrajBezHlasuPostupujicich, .Kraj = OznaceniKraje(c.Volby.Kraje[k])};
+        const int b = vyber.Vitez(c, k, false, kraj.Mandatu - kolo);
+        ++kraj.Mandaty[b];
+        podil[b] = Podil(kraj.Procenta[b], Delitel(kraj.Mandaty[b]));
     }
-    return true;
+    if (c.Postup) [[unlikely]]
+        ZapisPodily(c, kraj, podil, c.Postup->Kraje.back());
+    return std::nullopt;
+}
+
+void TDelitelskyMotor::ZapisPodily(const TVypocet& c, const TVysledekKraje& kraj, const double* podil,
+                                   TPostupKraje& postup) const {
+    // Every divisor up to the one after the most seats a list won, so that the first quotient that
+    // won nothing is in the table too.
+    int nejvic = 0;
+    for (int j = 0; j < c.Volby.PocetStran; ++j)
+        if (c.Vysledek.Prosla[j]) nejvic = std::max(nejvic, kraj.Mandaty[j]);
+    for (int i = 0; i <= nejvic; ++i)
+        postup.Delitele.push_back(Delitel(i));
+    // Each seat went to the highest pair of quotient and seats held, so the seats won, ordered by that
+    // pair, are the order they went in (equal pairs, which lot ordered, by the lists' order): recording
+    // the order here keeps the seats' loop as it is without steps.
+    struct TMandat {
+        double podil;
+        int drzenych;
+        int strana;
+    };
+    std::vector<TMandat> mandaty;
+    for (int j = 0; j < c.Volby.PocetStran; ++j) {
+        if (!c.Vysledek.Prosla[j]) continue;
+        postup.Strany.push_back(j);
+        std::vector<double>& radek = postup.Podily.emplace_back();
+        for (const double delitel : postup.Delitele)
+            radek.push_back(Podil(kraj.Procenta[j], delitel));
+        for (int i = 0; i < kraj.Mandaty[j]; ++i)
+            mandaty.push_back({radek[static_cast<std::size_t>(i)], i, j});
+        if (postup.PrvniNevitezny.Strana < 0 || podil[j] > postup.PrvniNevitezny.Podil)
+            postup.PrvniNevitezny = {j, podil[j]};
+    }
+    std::stable_sort(mandaty.begin(), mandaty.end(), [](const TMandat& a, const TMandat& b) {
+        return a.podil != b.podil ? a.podil > b.podil : a.drzenych > b.drzenych;
+    });
+    for (const TMandat& m : mandaty)
+        postup.Poradi.push_back({m.strana, m.podil});
 }

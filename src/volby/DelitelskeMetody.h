@@ -2,25 +2,36 @@
 // The divisor engine: in every region the seats go one by one to the highest quotient of a party's
 // share and its next divisor. The divisor methods differ only in their series of divisors.
 
-#include "platforma/Zpravy.h"
+#include "volby/Postup.h"
+#include "volby/Vypocet.h"
 
-class TKraj;
-struct TVolby;
+#include <optional>
+
+// A series of divisors: the divisor of a party's share while it holds `mandatu` seats in the region.
+// A series has no end, since a region can have up to 999 seats.
+using TRadaDelitelu = double (*)(int mandatu);
+
+// The first divisor of the modified divisor methods.
+constexpr double UpravenyPrvniDelitel = 1.42;
+
+constexpr double DelitelDHondt(int mandatu) { return mandatu + 1; }
+constexpr double DelitelDHondtUpraveny(int mandatu) { return mandatu == 0 ? UpravenyPrvniDelitel : mandatu + 1; }
+constexpr double DelitelSainteLague(int mandatu) { return 2 * mandatu + 1; }
+constexpr double DelitelSainteLagueUpraveny(int mandatu) {
+    return mandatu == 0 ? UpravenyPrvniDelitel : 2 * mandatu + 1;
+}
 
 struct TDelitelskyMotor {
-    // The divisor while a party holds no seat in the region; then Krok × n + 1 while it holds n.
-    double PrvniDelitel;
-    int Krok;
+    TRadaDelitelu Delitel;
 
-    // The divisor of a party's share while it holds `mandatu` seats in the region. The series has no
-    // end, since a region can have up to 999 seats.
-    double Delitel(int mandatu) const {
-        return mandatu == 0 ? PrvniDelitel : static_cast<double>(Krok * mandatu + 1);
-    }
+    // Gives every passing party its seats in every region and in the whole country.
+    std::optional<TChyba> Spocti(TVypocet& c) const;
+    // Gives the seats of region `k`.
+    std::optional<TChyba> SpoctiKraj(TVypocet& c, int k) const;
 
-    // Gives every passing party its seats in every region and in the whole country; the caller has
-    // set every Mandaty to 0 before. False after a message box.
-    bool Spocti(TVolby& volby, TZpravy& zpravy) const;
-    // Gives the seats of one region.
-    bool SpoctiKraj(TVolby& volby, TKraj& kraj, TZpravy& zpravy) const;
+private:
+    // The table of quotients of region `kraj` once its seats are given; `podil` holds each list's next
+    // quotient.
+    [[gnu::cold]] void ZapisPodily(const TVypocet& c, const TVysledekKraje& kraj, const double* podil,
+                     TPostupKraje& postup) const;
 };

@@ -10,6 +10,6 @@ struct TIndexyProporcionality {
 };
 
 // From the national shares (Procenta of record 0) of all parties and their national seats over the
-// seats of parliament. Needs a computed result (VysledkyPlatne).
-struct TVolby;
-TIndexyProporcionality SpoctiIndexy(const TVolby& volby);
+// seats of parliament.
+struct TVysledek;
+TIndexyProporcionality SpoctiIndexy(const TVysledek& vysledek);

@@ -1,6 +1,6 @@
 #include "volby/KvotoveMetody.h"
 
-#include "volby/ChybyVypoctu.h"
+#include "volby/Postup.h"
 #include "volby/VyberStrany.h"
 
 #include <cmath>
@@ -13,6 +13,44 @@ namespace {
 constexpr std::int64_t NejmensiZbytek = std::numeric_limits<std::int64_t>::max();
 
 using TVyberZbytku = TVyberStrany<std::int64_t, std::int64_t>;
+
+// The quota of a region and each passing list's whole quotas and remainder, as the steps show them.
+// The quota's numbers are formed again as the region's division formed them, so that they need not
+// be kept through it.
+[[gnu::cold]] void ZapisKvotuKraje(TVypocet& c, int k, int plusMandatu, std::int64_t kvota, const std::int64_t* zbytek) {
+    const TVysledekKraje& kraj = c.Vysledek.Kraje[k];
+    double procentPostupujicich = 0.0;
+    for (int j = 0; j < c.Volby.PocetStran; ++j)
+        if (c.Vysledek.Prosla[j])
+            procentPostupujicich = static_cast<double>(static_cast<long double>(kraj.Procenta[j]) + procentPostupujicich);
+    const int delitel = kraj.Mandatu + plusMandatu;
+    const double presnaKvota =
+        static_cast<double>(static_cast<long double>(kraj.Hlasu) * procentPostupujicich / delitel);
+    TPostupKraje& p = c.Postup->NovyKraj(k, kraj.Mandatu, kraj.Hlasu);
+    p.Setiny = true;
+    p.Delitel = delitel;
+    p.HlasuPostupujicich = SetinyHlasu(kraj.Hlasu, procentPostupujicich);
+    p.PresnaKvota = presnaKvota;
+    p.Kvota = kvota;
+    for (int j = 0; j < c.Volby.PocetStran; ++j)
+        if (c.Vysledek.Prosla[j])
+            p.Radky.push_back({j, SetinyHlasu(kraj.Hlasu, kraj.Procenta[j]), kraj.Mandaty[j], zbytek[j]});
+}
+
+// The second scrutiny's quota and each passing list's whole quotas and remainder.
+[[gnu::cold]] void ZapisDruheSkrutinium(TVypocet& c, int volnych, int delitel, std::int64_t soucetZbytku,
+                                        std::int64_t kvota, const std::int64_t* zbytky, const std::int64_t* zbytek) {
+    TPostupDruhehoSkrutinia& p = c.Postup->Druhe;
+    p.Probehlo = true;
+    p.Setiny = true;
+    p.Volnych = volnych;
+    p.Delitel = delitel;
+    p.SoucetZbytku = soucetZbytku;
+    p.Kvota = kvota;
+    for (int j = 0; j < c.Volby.PocetStran; ++j)
+        if (c.Vysledek.Prosla[j])
+            p.Radky.push_back({j, zbytky[j], static_cast<std::int32_t>(zbytky[j] / kvota), zbytek[j]});
+}
 } // namespace
 
 std::int64_t ZaokrouhliKvotu(double x) {
@@ -22,122 +60,138 @@ std::int64_t ZaokrouhliKvotu(double x) {
     return static_cast<std::int64_t>(x - dolu > kHorni ? nahoru : dolu);
 }
 
-bool TKvotovyMotor::Spocti(TVolby& volby, TZpravy& zpravy) const {
+std::optional<TChyba> TKvotovyMotor::Spocti(TVypocet& c) const {
     TZbytkyStran zbytky;
-    return Spocti(volby, zpravy, zbytky);
+    return Spocti(c, zbytky);
 }
 
-bool TKvotovyMotor::Spocti(TVolby& volby, TZpravy& zpravy, TZbytkyStran& zbytky) const {
-    TStranaVKraji* celkem = volby.Kraje[0].Vysledky;
-    for (int j = 0; j < volby.PocetStran; ++j)
+std::optional<TChyba> TKvotovyMotor::Spocti(TVypocet& c, TZbytkyStran& zbytky) const {
+    TVysledekKraje* kraje = c.Vysledek.Kraje;
+    const int stran = c.Volby.PocetStran;
+    for (int j = 0; j < stran; ++j)
         zbytky[j] = 0;
     int rozdano = 0;
-    for (int i = 1; i < volby.PocetKraju; ++i) {
-        TKraj& kraj = volby.Kraje[i];
-        if (!SpoctiKraj(volby, kraj, zpravy, zbytky)) return false;
-        for (int j = 0; j < volby.PocetStran; ++j) {
-            celkem[j].Mandaty += kraj.Vysledky[j].Mandaty;
-            rozdano += kraj.Vysledky[j].Mandaty;
+    for (int k = 1; k < c.Volby.PocetKraju; ++k) {
+        if (auto chyba = SpoctiKraj(c, k, zbytky)) return chyba;
+        for (int j = 0; j < stran; ++j) {
+            kraje[0].Mandaty[j] += kraje[k].Mandaty[j];
+            rozdano += kraje[k].Mandaty[j];
         }
     }
-    const int volnych = volby.Kraje[0].Mandatu - rozdano;
-    return volnych <= 0 || DruheSkrutinium(volby, zpravy, zbytky, volnych);
+    const int volnych = kraje[0].Mandatu - rozdano;
+    if (volnych <= 0) return std::nullopt;
+    return DruheSkrutinium(c, zbytky, volnych);
 }
 
-bool TKvotovyMotor::SpoctiKraj(TVolby& volby, TKraj& kraj, TZpravy& zpravy, TZbytkyStran& zbytky) const {
-    TStranaVKraji* vysledky = kraj.Vysledky;
+// Under the law of 1995 (§ 50 of Act No. 247/1995 Coll. in its first version) the quota of a region
+// was the passing lists' votes ÷ (seats + 1), the Droop row of the method table.
+std::optional<TChyba> TKvotovyMotor::SpoctiKraj(TVypocet& c, int k, TZbytkyStran& zbytky) const {
+    TVysledekKraje& kraj = c.Vysledek.Kraje[k];
+    const int stran = c.Volby.PocetStran;
+    const bool* prosla = c.Vysledek.Prosla;
     // Only the votes of the passing parties make up the quota.
     double procentPostupujicich = 0.0;
-    for (int j = 0; j < volby.PocetStran; ++j)
-        if (volby.Strany[j].Prosla)
-            procentPostupujicich =
-                static_cast<double>(static_cast<long double>(vysledky[j].Procenta) + procentPostupujicich);
-    const double presnaKvota = static_cast<double>(static_cast<long double>(kraj.Hlasu) *
-                                                   procentPostupujicich / (kraj.Mandatu + PlusMandatu));
+    for (int j = 0; j < stran; ++j)
+        if (prosla[j])
+            procentPostupujicich = static_cast<double>(static_cast<long double>(kraj.Procenta[j]) + procentPostupujicich);
+    const double presnaKvota = static_cast<double>(static_cast<long double>(kraj.Hlasu) * procentPostupujicich /
+                                                   (kraj.Mandatu + PlusMandatu));
     const std::int64_t kvota = ZaokrouhliKvotu(presnaKvota);
     if (kvota <= 0)
-        return ChybaProgramu(zpravy, "Kvóta kraje " + OznaceniKraje(kraj) + " vyšla nulová: " +
-                                         (presnaKvota * (kraj.Mandatu + PlusMandatu) >= 100.0
-                                              ? "postupující strany v něm mají méně hlasů než kraj mandátů."
-                                              : "postupující strany v něm nemají žádné hlasy."));
+        return TChyba{.Kod = TKodChyby::NulovaKvotaKraje,
+                      .Kraj = OznaceniKraje(c.Volby.Kraje[k]),
+                      .A = presnaKvota * (kraj.Mandatu + PlusMandatu) >= 100.0};
 
     // Votes are counted in hundredths.
     std::int64_t zbytek[MaxStran];
     int rozdano = 0;
-    for (int j = 0; j < volby.PocetStran; ++j) {
+    for (int j = 0; j < stran; ++j) {
         zbytek[j] = 0;
-        if (!volby.Strany[j].Prosla) continue;
-        const std::int64_t hlasu = SetinyHlasu(kraj, j);
-        vysledky[j].Mandaty = static_cast<std::int32_t>(hlasu / kvota);
-        rozdano += vysledky[j].Mandaty;
+        if (!prosla[j]) continue;
+        const std::int64_t hlasu = SetinyHlasu(kraj.Hlasu, kraj.Procenta[j]);
+        kraj.Mandaty[j] = static_cast<std::int32_t>(hlasu / kvota);
+        rozdano += kraj.Mandaty[j];
         zbytek[j] = hlasu % kvota;
     }
+    if (c.Postup) [[unlikely]]
+        ZapisKvotuKraje(c, k, PlusMandatu, kvota, zbytek);
 
-    // A quota below votes / seats can give up to PlusMandatu seats too many; the smallest
-    // remainders give them back, on equal remainders the smaller share.
+    // A quota below votes / seats gives seats too many: up to PlusMandatu, and more where the
+    // quota was rounded down. The smallest remainders give them back, on equal remainders the
+    // smaller share.
     while (rozdano > kraj.Mandatu) {
-        if (rozdano - kraj.Mandatu > PlusMandatu)
-            return ChybaProgramu(zpravy, "Příliš mnoho rozdaných mandátu v kraji.");
-        TVyberStrany<std::int64_t, double> vyber(TVyberStrany<std::int64_t, double>::VyhravaMensi,
-                                                 NejmensiZbytek, 0.0);
-        for (int j = 0; j < volby.PocetStran; ++j)
-            if (volby.Strany[j].Prosla && vysledky[j].Mandaty > 0) vyber.Zvaz(j, zbytek[j], vysledky[j].Procenta);
-        if (!vyber.Nalezena()) return ChybaProgramu(zpravy, "Chyba při počítání minima.");
-        const int b = vyber.Vitez(volby, kraj.Cislo, true, rozdano - kraj.Mandatu);
-        --vysledky[b].Mandaty;
+        TVyberStrany<std::int64_t, double> vyber(TVyberStrany<std::int64_t, double>::VyhravaMensi, NejmensiZbytek,
+                                                 0.0);
+        for (int j = 0; j < stran; ++j)
+            if (prosla[j] && kraj.Mandaty[j] > 0) vyber.Zvaz(j, zbytek[j], kraj.Procenta[j]);
+        const int b = vyber.Vitez(c, k, true, rozdano - kraj.Mandatu);
+        if (c.Postup) [[unlikely]]
+            Zapis(c.Postup->Kraje.back().Vraceno, TVraceni{b, zbytek[b], rozdano - kraj.Mandatu, vyber.Shodnych() > 1});
+        --kraj.Mandaty[b];
         zbytek[b] += kvota;
         --rozdano;
     }
 
-    for (int j = 0; j < volby.PocetStran; ++j)
+    for (int j = 0; j < stran; ++j)
         zbytky[j] += zbytek[j];
-    return true;
+    return std::nullopt;
 }
 
-bool TKvotovyMotor::DruheSkrutinium(TVolby& volby, TZpravy& zpravy, const TZbytkyStran& zbytky, int volnych) const {
-    TStranaVKraji* celkem = volby.Kraje[0].Vysledky;
+// § 51 of Act No. 247/1995 Coll. in its first version: the remainders summed nationally, their
+// quota ÷ (open seats + 1) and the largest remainders. Which region's candidates took these seats was
+// not decided by votes, so they count only nationally.
+std::optional<TChyba> TKvotovyMotor::DruheSkrutinium(TVypocet& c, const TZbytkyStran& zbytky, int volnych) const {
+    int* celkem = c.Vysledek.Kraje[0].Mandaty;
+    const int stran = c.Volby.PocetStran;
+    const bool* prosla = c.Vysledek.Prosla;
     std::int64_t soucetZbytku = 0;
     std::int64_t zbytek[MaxStran];
-    // Parties that won a seat by the second quota; only they give seats back.
+    // Parties that won a seat by the second quota; only they give seats back, also after they gave one.
     bool ziskala[MaxStran];
-    for (int j = 0; j < volby.PocetStran; ++j) {
-        if (volby.Strany[j].Prosla) soucetZbytku += zbytky[j];
+    for (int j = 0; j < stran; ++j) {
+        if (prosla[j]) soucetZbytku += zbytky[j];
         zbytek[j] = 0;
         ziskala[j] = false;
     }
+    const int otevreno = volnych;
     const std::int64_t kvota = soucetZbytku / (PlusMandatu + volnych);
-    if (kvota <= 0) return NulovaKvotaDruhehoSkrutinia(zpravy, volnych);
+    if (kvota <= 0) return TChyba{.Kod = TKodChyby::NulovaKvotaDruhehoSkrutinia, .A = volnych};
 
-    for (int j = 0; j < volby.PocetStran; ++j) {
-        if (!volby.Strany[j].Prosla) continue;
+    for (int j = 0; j < stran; ++j) {
+        if (!prosla[j]) continue;
         const auto mandatu = static_cast<int>(zbytky[j] / kvota);
         if (mandatu > 0) ziskala[j] = true;
         volnych -= mandatu;
-        celkem[j].Mandaty += mandatu;
+        celkem[j] += mandatu;
         zbytek[j] = zbytky[j] % kvota;
     }
-    if (volnych < -PlusMandatu) return ChybaProgramu(zpravy, "Ve 2. skrutiniu se rozdano víc mandátů než je možné!");
+    if (c.Postup) [[unlikely]]
+        ZapisDruheSkrutinium(c, otevreno, PlusMandatu + otevreno, soucetZbytku, kvota, zbytky, zbytek);
 
     while (volnych > 0) {
         // Parties that did not pass have nothing left over and so cannot win here.
         TVyberZbytku vyber(TVyberZbytku::VyhravaVetsi, -1, 0);
-        for (int j = 0; j < volby.PocetStran; ++j)
+        for (int j = 0; j < stran; ++j)
             vyber.Zvaz(j, zbytek[j], zbytky[j]);
-        if (!vyber.Nalezena()) return ChybaProgramu(zpravy, "Nejde nalezt maximum při 2.skrutiniu");
-        const int b = vyber.Vitez(volby, 0, false, volnych);
-        ++celkem[b].Mandaty;
+        const int b = vyber.Vitez(c, 0, false, volnych);
+        if (c.Postup) [[unlikely]]
+            Zapis(c.Postup->Druhe.ZbyleMandaty, b);
+        ++celkem[b];
         zbytek[b] = 0;
         --volnych;
     }
+    // The whole second quotas can exceed the open seats by up to PlusMandatu, and by more where the
+    // regions' quotas left large remainders; the smallest remainders give them back.
     while (volnych < 0) {
         TVyberZbytku vyber(TVyberZbytku::VyhravaMensi, NejmensiZbytek, 0);
-        for (int j = 0; j < volby.PocetStran; ++j)
-            if (ziskala[j]) vyber.Zvaz(j, zbytek[j], zbytky[j]);
-        if (!vyber.Nalezena()) return ChybaProgramu(zpravy, "Nejde nalezt minimum při 2.skrutiniu");
-        const int b = vyber.Vitez(volby, 0, true, -volnych);
-        --celkem[b].Mandaty;
+        for (int j = 0; j < stran; ++j)
+            if (ziskala[j] && celkem[j] > 0) vyber.Zvaz(j, zbytek[j], zbytky[j]);
+        const int b = vyber.Vitez(c, 0, true, -volnych);
+        if (c.Postup) [[unlikely]]
+            Zapis(c.Postup->Druhe.Vraceno, TVraceni{b, zbytek[b], -volnych, vyber.Shodnych() > 1});
+        --celkem[b];
         zbytek[b] += kvota;
         ++volnych;
     }
-    return true;
+    return std::nullopt;
 }

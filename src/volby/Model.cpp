@@ -20,7 +20,7 @@ void TKraj::VynulujVysledky() {
     for (int j = 0; j < MaxStran; ++j) Vysledky[j] = TStranaVKraji{j, 0.0, false, 0, 0.0};
 }
 
-void TKraj::SpoctiProcenta(int pocetStran) {
+void TKraj::EfektivniProcenta(int pocetStran, double* procenta) const {
     double soucet = 0.0;
     int zadanych = 0;
     for (int j = 0; j < pocetStran; ++j) {
@@ -31,7 +31,14 @@ void TKraj::SpoctiProcenta(int pocetStran) {
     const int zbyva = pocetStran - zadanych;
     const double zbytek = zbyva > 0 ? static_cast<double>((100.0L - soucet) / zbyva) : 0.0;
     for (int j = 0; j < pocetStran; ++j)
-        Vysledky[j].Procenta = Vysledky[j].JeZadana ? Vysledky[j].ZadanaProcenta : zbytek;
+        procenta[j] = Vysledky[j].JeZadana ? Vysledky[j].ZadanaProcenta : zbytek;
+}
+
+void TKraj::SpoctiProcenta(int pocetStran) {
+    double procenta[MaxStran];
+    EfektivniProcenta(pocetStran, procenta);
+    for (int j = 0; j < pocetStran; ++j)
+        Vysledky[j].Procenta = procenta[j];
 }
 
 int SoucetPevnychMandatu(const TVolby& volby) {

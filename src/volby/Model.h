@@ -1,11 +1,9 @@
 #pragma once
 // The election model: the parties, the records of the whole country (record 0) and its regions,
-// and the election that holds them with the divisions, the drawn seats and the state flags.
+// and the election that holds them with the divisions.
 
 #include "platforma/AnsiString.h"
 #include "platforma/CestaSouboru.h"
-#include "platforma/Losovani.h"
-#include "volby/Losy.h"
 
 #include <cstdint>
 #include <limits>
@@ -50,8 +48,10 @@ public:
     void Vynuluj();
     // Resets all 128 party entries.
     void VynulujVysledky();
-    // Fills Procenta of the first `pocetStran` entries from the entered shares, spreading the rest
-    // evenly over the others.
+    // The effective shares of the first `pocetStran` parties: the entered shares, the rest spread
+    // evenly over the parties without one.
+    void EfektivniProcenta(int pocetStran, double* procenta) const;
+    // Fills Procenta of the first `pocetStran` entries with the effective shares.
     void SpoctiProcenta(int pocetStran);
 
     std::int32_t Cislo = 0;
@@ -81,10 +81,9 @@ inline double PrictiProcenta(double soucet, double procenta) {
     return static_cast<double>(static_cast<long double>(soucet) + procenta);
 }
 
-// The whole election: the party list, the records of the whole country and its regions, the
-// divisions, the seats drawn by lot, the tie-break generator and the state flags. The window and
-// tarnik-cli each own one; a copy is a complete, independent election, so a computation can run on
-// a copy and many can run at once. Storage is fixed, so a computation allocates nothing.
+// The whole election: the party list, the records of the whole country and its regions and the
+// divisions; the records also show the last result written into them (ZapisVysledek). A copy is a
+// complete, independent election. Storage is fixed.
 struct TVolby {
     TVolby();
 
@@ -97,16 +96,6 @@ struct TVolby {
     int PocetRozdeleni = 0;
     // The party list loaded last with success, as its name was given.
     TJmenoSouboru SouborStran;
-
-    // The seats the last computation gave by lot.
-    TLosovanyMandat Losy[MaxLosu];
-    int PocetLosu = 0;
-    // Seeded by the front end; its state carries over from one computation to the next.
-    TLosovani Losovani;
-
-    bool RepublikaUpravena = false;
-    bool KrajeUpraveny = false;
-    bool VysledkyPlatne = false;
 };
 
 // The seats of parliament when the division in force fixes the seats of its regions: their sum; 0

@@ -1,9 +1,8 @@
 #include "volby/Motor2021.h"
 
-#include "volby/ChybyVypoctu.h"
 #include "volby/KvotoveMetody.h"
-#include "volby/Losy.h"
 #include "volby/Model.h"
+#include "volby/Postup.h"
 #include "volby/VyberStrany.h"
 
 #include <algorithm>
@@ -19,10 +18,13 @@ constexpr std::int64_t Nejmene = std::numeric_limits<std::int64_t>::min();
 // that share the largest value are drawn among by lot.
 class TPoradiKraju {
 public:
-    TPoradiKraju(int pocetKraju, const std::int64_t* hodnoty) : pocetKraju_(pocetKraju), puvodni_(hodnoty) {}
+    // With the steps asked for, each draw is recorded as a step of kind `krok` (of list `strana`).
+    TPoradiKraju(int pocetKraju, const std::int64_t* hodnoty, TPostup* postup, TKrokLosu krok, int strana)
+        : pocetKraju_(pocetKraju), puvodni_(hodnoty), postup_(postup), krok_(krok), strana_(strana) {}
 
-    // The next region; `shodnych` gets how many regions shared its value.
-    int Dalsi(TLosovani& losovani, int& shodnych) {
+    // The next region; `shodnych` gets how many regions shared its value. `mist`: how many regions
+    // are still to be taken, this one included, so that a draw that only orders them is told apart.
+    int Dalsi(TLosovani& losovani, int& shodnych, int mist) {
         if (zbyva_ == 0) {
             std::copy(puvodni_ + 1, puvodni_ + pocetKraju_, hodnoty_ + 1);
             zbyva_ = pocetKraju_ - 1;
@@ -41,6 +43,9 @@ public:
         const int kraj = shodnych > 1 ? shodne[losovani.Vyber(shodnych)] : shodne[0];
         hodnoty_[kraj] = Probrany;
         --zbyva_;
+        if (shodnych > 1 && postup_) [[unlikely]]
+            postup_->ZapisLos(krok_, krok_ == TKrokLosu::MandatDoKraje ? kraj : 0, strana_, shodne, shodnych, kraj,
+                              mist < shodnych);
         return kraj;
     }
 
@@ -52,11 +57,14 @@ private:
     const std::int64_t* puvodni_;
     std::int64_t hodnoty_[MaxKraju];
     int zbyva_ = 0;
+    TPostup* postup_;
+    TKrokLosu krok_;
+    int strana_;
 };
 
 // A list's votes in a region: the whole votes of its hundredths, which the other quota methods count.
-std::int64_t HlasuListiny(const TKraj& kraj, int j) {
-    return SetinyHlasu(kraj, j) / 100;
+std::int64_t HlasuListiny(const TVysledekKraje& kraj, int j) {
+    return SetinyHlasu(kraj.Hlasu, kraj.Procenta[j]) / 100;
 }
 
 // What the scrutinies pass on, for every region and list.
@@ -71,13 +79,45 @@ struct TSkrutinia {
     int druhych[MaxStran];             // a list's seats of the second scrutiny
 };
 
+// A region's quota and each passing list's votes, whole quotas and remainder, as the steps show them.
+[[gnu::cold]] void ZapisPrvniSkrutinium(TVypocet& c, int k, const TSkrutinia& s, std::int32_t kvota) {
+    const TVysledekKraje& kraj = c.Vysledek.Kraje[k];
+    TPostupKraje& p = c.Postup->NovyKraj(k, kraj.Prideleno, kraj.Hlasu);
+    p.Delitel = kraj.Prideleno + 2;
+    for (int i = 0; i < s.pocetPostupujicich; ++i)
+        p.HlasuPostupujicich += s.hlasuVKraji[k][s.postupujici[i]];
+    p.Kvota = kvota;
+    for (int i = 0; i < s.pocetPostupujicich; ++i) {
+        const int j = s.postupujici[i];
+        const std::int32_t hlasu = s.hlasuVKraji[k][j];
+        p.Radky.push_back({j, hlasu, kraj.Mandaty[j], hlasu - std::int64_t{kraj.Mandaty[j]} * kvota});
+    }
+}
+
+// The second scrutiny's quota and each passing list's whole quotas and remainder.
+[[gnu::cold]] void ZapisDruheSkrutinium(TVypocet& c, const TSkrutinia& s, int volnych, std::int64_t soucetZbytku,
+                                        std::int64_t kvota, const std::int64_t* zbytek) {
+    TPostupDruhehoSkrutinia& p = c.Postup->Druhe;
+    p.Probehlo = true;
+    p.Volnych = volnych;
+    p.Delitel = volnych + 1;
+    p.SoucetZbytku = soucetZbytku;
+    p.Kvota = kvota;
+    for (int i = 0; i < s.pocetPostupujicich; ++i) {
+        const int j = s.postupujici[i];
+        p.Radky.push_back({j, s.zbytky[j], s.druhych[j], zbytek[j]});
+    }
+}
+
+// § 50 of Act No. 247/1995 Coll. as amended in 2021 (the first scrutiny).
 // The first scrutiny in a region: quota = the passing lists' votes ÷ (allotted seats + 2), rounded,
 // and whole quotas. Seats beyond the allotted ones are taken back from the smallest remainder; on
 // equal remainders from the list with fewer votes in the region, then by lot. Returns the seats
 // elected.
-int PrvniSkrutinium(TVolby& volby, TKraj& kraj, TSkrutinia& s) {
-    TStranaVKraji* vysledky = kraj.Vysledky;
-    std::int32_t* hlasu = s.hlasuVKraji[kraj.Cislo];
+int PrvniSkrutinium(TVypocet& c, int k, TSkrutinia& s) {
+    TVysledekKraje& kraj = c.Vysledek.Kraje[k];
+    std::int32_t* mandaty = kraj.Mandaty;
+    std::int32_t* hlasu = s.hlasuVKraji[k];
     std::int64_t hlasuPostupujicich = 0;
     for (int i = 0; i < s.pocetPostupujicich; ++i) {
         const int j = s.postupujici[i];
@@ -86,44 +126,52 @@ int PrvniSkrutinium(TVolby& volby, TKraj& kraj, TSkrutinia& s) {
         s.hlasu[j] += hlasu[j];
     }
     const auto kvota = static_cast<std::int32_t>(ZaokrouhlenyPodil(hlasuPostupujicich, kraj.Prideleno + 2));
-    s.kvotaKraje[kraj.Cislo] = kvota;
+    s.kvotaKraje[k] = kvota;
     // Without a quota the region elects nobody here, and all its votes are remainders.
     int zvoleno = 0;
     for (int i = 0; i < s.pocetPostupujicich && kvota > 0; ++i) {
         const int j = s.postupujici[i];
-        vysledky[j].Mandaty = static_cast<std::int32_t>(hlasu[j] / kvota);
-        zvoleno += vysledky[j].Mandaty;
+        mandaty[j] = static_cast<std::int32_t>(hlasu[j] / kvota);
+        zvoleno += mandaty[j];
     }
+    if (c.Postup) [[unlikely]]
+        ZapisPrvniSkrutinium(c, k, s, kvota);
     while (zvoleno > kraj.Prideleno) {
         TVyberStrany<std::int64_t, std::int64_t> vyber(TVyberStrany<std::int64_t, std::int64_t>::VyhravaMensi,
                                                        Nejvic, Nejvic);
         for (int i = 0; i < s.pocetPostupujicich; ++i)
-            if (const int j = s.postupujici[i]; vysledky[j].Mandaty > 0)
-                vyber.Zvaz(j, hlasu[j] - vysledky[j].Mandaty * kvota, hlasu[j]);
-        --vysledky[vyber.Vitez(volby, kraj.Cislo, true, zvoleno - kraj.Prideleno)].Mandaty;
+            if (const int j = s.postupujici[i]; mandaty[j] > 0)
+                vyber.Zvaz(j, hlasu[j] - mandaty[j] * kvota, hlasu[j]);
+        const int b = vyber.Vitez(c, k, true, zvoleno - kraj.Prideleno);
+        if (c.Postup) [[unlikely]]
+            Zapis(c.Postup->Kraje.back().Vraceno, TVraceni{b, hlasu[b] - std::int64_t{mandaty[b]} * kvota,
+                                       zvoleno - kraj.Prideleno, vyber.Shodnych() > 1});
+        --mandaty[b];
         --zvoleno;
     }
-    TStranaVKraji* celkem = volby.Kraje[0].Vysledky;
+    std::int32_t* celkem = c.Vysledek.Kraje[0].Mandaty;
     for (int i = 0; i < s.pocetPostupujicich; ++i) {
         const int j = s.postupujici[i];
-        s.zbytky[j] += hlasu[j] - vysledky[j].Mandaty * kvota;
-        celkem[j].Mandaty += vysledky[j].Mandaty;
+        s.zbytky[j] += hlasu[j] - mandaty[j] * kvota;
+        celkem[j] += mandaty[j];
     }
     kraj.Mandatu = zvoleno;
     return zvoleno;
 }
 
+// § 51 of Act No. 247/1995 Coll. as amended in 2021 (the second scrutiny). The order of the ties
+// follows the published results.
 // The `volnych` seats that the regions left open, nationally: quota = the passing lists' summed
 // remainders ÷ (open seats + 1), rounded, and whole quotas. Seats still open go to the largest
 // remainders (equal ones: the larger sum of remainders, then more votes in the whole country, then
 // lot); whole quotas beyond the open seats are taken back from the smallest remainder (equal ones:
 // fewer votes, then lot).
-bool DruheSkrutinium(TVolby& volby, TZpravy& zpravy, TSkrutinia& s, int volnych) {
+std::optional<TChyba> DruheSkrutinium(TVypocet& c, TSkrutinia& s, int volnych) {
     std::int64_t soucetZbytku = 0;
     for (int i = 0; i < s.pocetPostupujicich; ++i)
         soucetZbytku += s.zbytky[s.postupujici[i]];
     const std::int64_t kvota = ZaokrouhlenyPodil(soucetZbytku, volnych + 1);
-    if (kvota <= 0) return NulovaKvotaDruhehoSkrutinia(zpravy, volnych);
+    if (kvota <= 0) return TChyba{.Kod = TKodChyby::NulovaKvotaDruhehoSkrutinia, .A = volnych};
 
     std::int64_t zbytek[MaxStran];
     int zbyva = volnych;
@@ -133,6 +181,8 @@ bool DruheSkrutinium(TVolby& volby, TZpravy& zpravy, TSkrutinia& s, int volnych)
         zbyva -= s.druhych[j];
         zbytek[j] = s.zbytky[j] % kvota;
     }
+    if (c.Postup) [[unlikely]]
+        ZapisDruheSkrutinium(c, s, volnych, soucetZbytku, kvota, zbytek);
     using TVyberZbytku = TVyberStrany<std::pair<std::int64_t, std::int64_t>, std::int64_t>;
     for (; zbyva > 0; --zbyva) {
         TVyberZbytku vyber(TVyberZbytku::VyhravaVetsi, {Nejmene, Nejmene}, Nejmene);
@@ -140,7 +190,9 @@ bool DruheSkrutinium(TVolby& volby, TZpravy& zpravy, TSkrutinia& s, int volnych)
             const int j = s.postupujici[i];
             vyber.Zvaz(j, {zbytek[j], s.zbytky[j]}, s.hlasu[j]);
         }
-        const int b = vyber.Vitez(volby, 0, false, zbyva);
+        const int b = vyber.Vitez(c, 0, false, zbyva);
+        if (c.Postup) [[unlikely]]
+            Zapis(c.Postup->Druhe.ZbyleMandaty, b);
         ++s.druhych[b];
         // Its remainder is spent: it wins again only after every list has won one.
         zbytek[b] -= kvota;
@@ -150,28 +202,48 @@ bool DruheSkrutinium(TVolby& volby, TZpravy& zpravy, TSkrutinia& s, int volnych)
                                                        Nejvic, Nejvic);
         for (int i = 0; i < s.pocetPostupujicich; ++i)
             if (const int j = s.postupujici[i]; s.druhych[j] > 0) vyber.Zvaz(j, zbytek[j], s.hlasu[j]);
-        const int b = vyber.Vitez(volby, 0, true, -zbyva);
+        const int b = vyber.Vitez(c, 0, true, -zbyva);
+        if (c.Postup) [[unlikely]]
+            Zapis(c.Postup->Druhe.Vraceno, TVraceni{b, zbytek[b], -zbyva, vyber.Shodnych() > 1});
         --s.druhych[b];
         zbytek[b] += kvota;
     }
-    return true;
+    return std::nullopt;
 }
 
+// List j's remainders in the regions from the largest, before its second-scrutiny seats go to them.
+[[gnu::cold]] void ZapisPoradiZbytku(TPostup& postup, int j, int pocetKraju, const std::int64_t* zbytky) {
+    TPrikazani& p = postup.Druhe.Prikazani.emplace_back();
+    p.Strana = j;
+    for (int k = 1; k < pocetKraju; ++k)
+        p.Poradi.push_back({k, zbytky[k]});
+    std::stable_sort(p.Poradi.begin(), p.Poradi.end(), [](const auto& a, const auto& b) { return a.Zbytek > b.Zbytek; });
+}
+
+// § 51 of Act No. 247/1995 Coll. as amended in 2021: the seats of the second scrutiny go to the
+// lists' candidates in the regions of their largest remainders. That a region takes at most one a
+// round follows the published results of 2021 and 2025.
 // List j's seats of the second scrutiny go one by one to the regions where its remainder was
 // largest, each region once a round; equal remainders are drawn among by lot.
-void PrikazKrajum(TVolby& volby, const TSkrutinia& s, int j) {
+void PrikazKrajum(TVypocet& c, const TSkrutinia& s, int j) {
+    TVysledekKraje* kraje = c.Vysledek.Kraje;
+    const int pocetKraju = c.Volby.PocetKraju;
     // The votes the list did not use for its seats in each region: all of them where it has none.
     std::int64_t zbytky[MaxKraju];
-    for (int k = 1; k < volby.PocetKraju; ++k)
-        zbytky[k] = s.hlasuVKraji[k][j] - std::int64_t{volby.Kraje[k].Vysledky[j].Mandaty} * s.kvotaKraje[k];
-    TPoradiKraju poradi(volby.PocetKraju, zbytky);
+    for (int k = 1; k < pocetKraju; ++k)
+        zbytky[k] = s.hlasuVKraji[k][j] - std::int64_t{kraje[k].Mandaty[j]} * s.kvotaKraje[k];
+    TPoradiKraju poradi(pocetKraju, zbytky, c.Postup, TKrokLosu::MandatDoKraje, j);
+    if (c.Postup) [[unlikely]]
+        ZapisPoradiZbytku(*c.Postup, j, pocetKraju, zbytky);
     for (int zbyva = s.druhych[j]; zbyva > 0; --zbyva) {
         int shodnych = 0;
-        const int k = poradi.Dalsi(volby.Losovani, shodnych);
-        ++volby.Kraje[k].Vysledky[j].Mandaty;
-        ++volby.Kraje[k].Mandatu;
-        ++volby.Kraje[0].Vysledky[j].Mandaty;
-        if (zbyva < shodnych) ZapisLos(volby, k, j, shodnych, false);
+        const int k = poradi.Dalsi(c.Losovani, shodnych, zbyva);
+        ++kraje[k].Mandaty[j];
+        ++kraje[k].Mandatu;
+        ++kraje[0].Mandaty[j];
+        if (zbyva < shodnych) c.Vysledek.ZapisLos(k, j, shodnych, false);
+        if (c.Postup) [[unlikely]]
+            Zapis(c.Postup->Druhe.Prikazani.back().Kraje, k);
     }
 }
 
@@ -181,38 +253,46 @@ std::int64_t ZaokrouhlenyPodil(std::int64_t a, std::int64_t b) {
     return (2 * a + b) / (2 * b);
 }
 
-bool RozdelMandatyKrajumOd2021(TVolby& volby, TZpravy& zpravy, int mandatu, std::int64_t hlasu) {
+// § 48 of Act No. 247/1995 Coll. as amended in 2021: the national quota of valid votes ÷ seats,
+// whole quotas to the regions, the rest by the largest remainders, a tie by lot.
+std::optional<TChyba> RozdelMandatyKrajumOd2021(TVypocet& c, std::int64_t hlasu) {
+    const int mandatu = c.Pravidla.Mandatu;
+    TVysledekKraje* kraje = c.Vysledek.Kraje;
     const std::int64_t kvota = ZaokrouhlenyPodil(hlasu, mandatu);
     std::int64_t zbytky[MaxKraju];
     int rozdano = 0;
-    for (int k = 1; k < volby.PocetKraju; ++k) {
-        TKraj& kraj = volby.Kraje[k];
-        kraj.Mandatu = static_cast<std::int32_t>(kraj.Hlasu / kvota);
-        zbytky[k] = kraj.Hlasu % kvota;
-        rozdano += kraj.Mandatu;
+    for (int k = 1; k < c.Volby.PocetKraju; ++k) {
+        kraje[k].Mandatu = static_cast<std::int32_t>(kraje[k].Hlasu / kvota);
+        zbytky[k] = kraje[k].Hlasu % kvota;
+        rozdano += kraje[k].Mandatu;
     }
     // A quota rounded down can give more whole quotas than there are seats, and the law has no rule
     // to take any back.
-    if (rozdano > mandatu) return MaloHlasuNaMandat(zpravy, rozdano, mandatu);
-    TPoradiKraju poradi(volby.PocetKraju, zbytky);
+    if (rozdano > mandatu) return TChyba{.Kod = TKodChyby::MaloHlasuNaMandat, .A = rozdano, .B = mandatu};
+    TPoradiKraju poradi(c.Volby.PocetKraju, zbytky, c.Postup, TKrokLosu::MandatKraji, -1);
     int shodnych = 0;
-    for (; rozdano < mandatu; ++rozdano)
-        ++volby.Kraje[poradi.Dalsi(volby.Losovani, shodnych)].Mandatu;
-    return true;
+    for (; rozdano < mandatu; ++rozdano) {
+        const int k = poradi.Dalsi(c.Losovani, shodnych, mandatu - rozdano);
+        ++kraje[k].Mandatu;
+        if (c.Postup) [[unlikely]]
+            Zapis(c.Postup->Krajum.ZbyleMandaty, k);
+    }
+    return std::nullopt;
 }
 
-bool TMotor2021::Spocti(TVolby& volby, TZpravy& zpravy) const {
+std::optional<TChyba> TMotor2021::Spocti(TVypocet& c) const {
     TSkrutinia s;
-    for (int j = 0; j < volby.PocetStran; ++j) {
+    for (int j = 0; j < c.Volby.PocetStran; ++j) {
         s.zbytky[j] = s.hlasu[j] = s.druhych[j] = 0;
-        if (volby.Strany[j].Prosla) s.postupujici[s.pocetPostupujicich++] = j;
+        if (c.Vysledek.Prosla[j]) s.postupujici[s.pocetPostupujicich++] = j;
     }
     // Each region's seats are counted anew: those elected there.
-    int volnych = volby.Kraje[0].Mandatu;
-    for (int k = 1; k < volby.PocetKraju; ++k)
-        volnych -= PrvniSkrutinium(volby, volby.Kraje[k], s);
-    if (volnych > 0 && !DruheSkrutinium(volby, zpravy, s, volnych)) return false;
+    int volnych = c.Vysledek.Kraje[0].Mandatu;
+    for (int k = 1; k < c.Volby.PocetKraju; ++k)
+        volnych -= PrvniSkrutinium(c, k, s);
+    if (volnych > 0)
+        if (auto chyba = DruheSkrutinium(c, s, volnych)) return chyba;
     for (int i = 0; i < s.pocetPostupujicich; ++i)
-        if (const int j = s.postupujici[i]; s.druhych[j] > 0) PrikazKrajum(volby, s, j);
-    return true;
+        if (const int j = s.postupujici[i]; s.druhych[j] > 0) PrikazKrajum(c, s, j);
+    return std::nullopt;
 }

@@ -5,25 +5,22 @@
 // whole votes: a list's votes are the whole votes of its hundredths, and every quota is rounded to
 // the nearest whole vote, a half going up.
 
-#include "platforma/Zpravy.h"
+#include "volby/Vypocet.h"
 
 #include <cstdint>
-
-struct TVolby;
+#include <optional>
 
 struct TMotor2021 {
     // Gives every passing list its seats in every region and in the whole country from the seats
     // allotted to the regions (Prideleno); afterwards Mandatu of each region is the seats elected
-    // there. The caller has set every Mandaty to 0 before and let at least two lists pass. False
-    // after a message box.
-    bool Spocti(TVolby& volby, TZpravy& zpravy) const;
+    // there. At least two lists have passed.
+    std::optional<TChyba> Spocti(TVypocet& c) const;
 };
 
-// Allots the `mandatu` seats of parliament to the regions by their votes (`hlasu` in all): the
-// national quota is hlasu ÷ mandatu rounded, every region gets its whole quotas and the seats left
-// go to the largest remainders, equal ones drawn by lot. False after a message box when the whole
-// quotas alone exceed the seats.
-bool RozdelMandatyKrajumOd2021(TVolby& volby, TZpravy& zpravy, int mandatu, std::int64_t hlasu);
+// Allots the seats of parliament to the regions by their votes (`hlasu` in all): the national quota
+// is hlasu ÷ seats rounded, every region gets its whole quotas and the seats left go to the largest
+// remainders, equal ones drawn by lot. The error when the whole quotas alone exceed the seats.
+std::optional<TChyba> RozdelMandatyKrajumOd2021(TVypocet& c, std::int64_t hlasu);
 
 // a ÷ b rounded to the nearest integer, a half going up; a ≥ 0, b > 0.
 std::int64_t ZaokrouhlenyPodil(std::int64_t a, std::int64_t b);

@@ -3,7 +3,7 @@
 #include "platforma/Cisla.h"
 #include "platforma/CteniSouboru.h"
 #include "platforma/TIniFile.h"
-#include "platforma/Zpravy.h"
+#include "volby/Chyby.h"
 #include "volby/Model.h"
 #include "volby/PaletaStran.h"
 #include "volby/Vypocet.h"
@@ -17,34 +17,33 @@ namespace {
 
 // A file that is there but is no regular file or is too large is refused with its own message; a
 // missing one is told by the caller's message.
-bool Odmitnuty(TZpravy& zpravy, const TIniFile& ini) {
+bool Odmitnuty(THlaseni& hlaseni, const TIniFile& ini) {
     const TStavSouboru stav = ini.Stav();
     if (stav != TStavSouboru::NeniSoubor && stav != TStavSouboru::PrilisVelky) return false;
-    zpravy.MessageBox(ProcNelzePrecist(stav, ini.FileName().Text()), "Soubor nelze načíst", MB_ICONERROR);
+    hlaseni.Pridej({.Kod = TKodChyby::SouborOdmitnut, .Soubor = ini.FileName().Text(), .A = static_cast<int>(stav)});
     return true;
 }
 
 // Parties and regions are told apart by their sections: two sections of one name would read as one,
 // and every later party would take the keys of the next one in situation files.
-bool OpakujeSeSekce(TZpravy& zpravy, const TIniFile& ini) {
+bool OpakujeSeSekce(THlaseni& hlaseni, const TIniFile& ini) {
     const std::vector<AnsiString> opakovane = ini.OpakovaneSekce();
     if (opakovane.empty()) return false;
-    zpravy.MessageBox("V souboru " + ini.FileName().Text() + " se opakuje sekce [" + opakovane[0].ToUtf8() +
-                          "] (velikost písmen se nerozlišuje).\nSoubor se proto nenačte.",
-                      "Opakovaná sekce", MB_ICONERROR);
+    hlaseni.Pridej(
+        {.Kod = TKodChyby::OpakovanaSekce, .Soubor = ini.FileName().Text(), .Text = opakovane[0].ToUtf8()});
     return true;
 }
 
 // The fixed seats of the first `kraju` regions of `sekce` (key "Mandatu"), all zero when no region
 // has the key. Nullopt after a message when only some regions have it, when a value is no whole
 // number from 1 to 999, or when the seats add up to more than parliament can have.
-std::optional<std::vector<std::int32_t>> PevneMandatyKraju(TZpravy& zpravy, const TIniFile& ini,
+std::optional<std::vector<std::int32_t>> PevneMandatyKraju(THlaseni& hlaseni, const TIniFile& ini,
                                                            const std::vector<AnsiString>& sekce, int kraju) {
     const AnsiString klic = AnsiString::Ascii("Mandatu");
     const AnsiString chybi = AnsiString::Ascii("\n");
-    auto odmitni = [&](const std::string& proc) {
-        zpravy.MessageBox("V souboru " + ini.FileName().Text() + " " + proc + "\nSoubor se proto nenačte.",
-                          "Chybné mandáty krajů", MB_ICONERROR);
+    auto odmitni = [&](TChyba chyba) {
+        chyba.Soubor = ini.FileName().Text();
+        hlaseni.Pridej(std::move(chyba));
         return std::nullopt;
     };
     std::vector<std::int32_t> mandatu(kraju, 0);
@@ -61,39 +60,30 @@ std::optional<std::vector<std::int32_t>> PevneMandatyKraju(TZpravy& zpravy, cons
         ++sKlicem;
         mandatu[k] = StrToIntDef(text, 0);
         if (mandatu[k] < 1 || mandatu[k] > NejvicePoslancu)
-            return odmitni("má sekce [" + sekce[k].ToUtf8() + "] neplatný počet mandátů „" + text.ToUtf8() +
-                           "“: musí to být celé číslo od 1 do " + std::to_string(NejvicePoslancu) + ".");
+            return odmitni({.Kod = TKodChyby::NeplatneMandatyKraje,
+                            .Kraj = text.ToUtf8(),
+                            .Text = sekce[k].ToUtf8(),
+                            .A = NejvicePoslancu});
         soucet += mandatu[k];
     }
     if (sKlicem > 0 && bezKlice)
-        return odmitni("má pevný počet mandátů (klíč Mandatu) jen " + std::to_string(sKlicem) + " z " +
-                       std::to_string(kraju) + " krajů; chybí v sekci [" + bezKlice->ToUtf8() +
-                       "]. Uveďte ho u všech krajů, nebo u žádného.");
+        return odmitni(
+            {.Kod = TKodChyby::CastecnePevneMandaty, .Text = bezKlice->ToUtf8(), .A = sKlicem, .B = kraju});
     if (soucet > NejvicePoslancu)
-        return odmitni("dávají pevné mandáty krajů dohromady " + std::to_string(soucet) +
-                       " poslanců, ale parlament jich může mít nejvýše " + std::to_string(NejvicePoslancu) + ".");
+        return odmitni({.Kod = TKodChyby::PrilisMnohoPevnychMandatu, .A = soucet, .B = NejvicePoslancu});
     return mandatu;
 }
 
 } // namespace
 
-bool NactiStrany(TVolby& volby, TZpravy& zpravy, const TJmenoSouboru& soubor) {
+bool NactiStrany(TVolby& volby, THlaseni& hlaseni, const TJmenoSouboru& soubor) {
     TIniFile ini(soubor);
-    if (Odmitnuty(zpravy, ini) || OpakujeSeSekce(zpravy, ini)) return false;
+    if (Odmitnuty(hlaseni, ini) || OpakujeSeSekce(hlaseni, ini)) return false;
     const std::vector<AnsiString> sekce = ini.ReadSections();
     volby.PocetStran = static_cast<int>(sekce.size());
-    if (volby.PocetStran == 0) {
-        zpravy.MessageBox("Nejde najít soubor se stranami " + soubor.Text() +
-                              " nebo je prázdný.\nMusí být v aktuálním adresáři, odkud je program "
-                              "volán.\n\nProsím, ukončete program a napravte to.",
-                          "Soubor nenalezen", MB_ICONERROR);
-        return false;
-    }
+    if (volby.PocetStran == 0) return hlaseni.Pridej({.Kod = TKodChyby::ChybiStrany, .Soubor = soubor.Text()});
     if (volby.PocetStran > MaxStran) {
-        zpravy.MessageBox("V souboru " + soubor.Text() +
-                              " je příliš mnoho stran.\n\nPokud vám vadí, že strany navíc odříznu, "
-                              "kontaktujte autora.",
-                          "Příliš mnoho stran", MB_ICONERROR);
+        hlaseni.Pridej({.Kod = TKodChyby::PrilisMnohoStran, .Soubor = soubor.Text()});
         volby.PocetStran = MaxStran;
     }
     for (int i = 0; i < volby.PocetStran; ++i) {
@@ -109,23 +99,15 @@ bool NactiStrany(TVolby& volby, TZpravy& zpravy, const TJmenoSouboru& soubor) {
     return true;
 }
 
-bool NactiRozdeleni(TVolby& volby, TZpravy& zpravy, std::vector<AnsiString>& nazvy) {
+bool NactiRozdeleni(TVolby& volby, THlaseni& hlaseni, std::vector<AnsiString>& nazvy) {
     TIniFile ini(AnsiString::Ascii(SouborKatalogu));
     nazvy.clear();
-    if (Odmitnuty(zpravy, ini)) return false;
+    if (Odmitnuty(hlaseni, ini)) return false;
     nazvy = ini.ReadSections();
     volby.PocetRozdeleni = static_cast<int>(nazvy.size());
-    if (volby.PocetRozdeleni == 0) {
-        zpravy.MessageBox("Nejde najít soubor se rozděleními 'Rozdel.ini' nebo je prázdný.\nMusí být v "
-                                "aktuálním adresáři, odkud je program volán.\n\nProsím, ukončete program a "
-                                "napravte to.",
-                                "Soubor nenalezen", MB_ICONERROR);
-        return false;
-    }
+    if (volby.PocetRozdeleni == 0) return hlaseni.Pridej({TKodChyby::ChybiRozdeleni});
     if (volby.PocetRozdeleni > MaxRozdeleni) {
-        zpravy.MessageBox("V souboru 'Rozdel.ini' je příliš mnoho možností.\n\nPokud vám vadí, že "
-                                "možnosti navíc odříznu, kontaktujte autora.",
-                                "Příliš mnoho rozdělení", MB_ICONERROR);
+        hlaseni.Pridej({TKodChyby::PrilisMnohoRozdeleni});
         nazvy.resize(MaxRozdeleni);
         volby.PocetRozdeleni = MaxRozdeleni;
     }
@@ -136,26 +118,19 @@ bool NactiRozdeleni(TVolby& volby, TZpravy& zpravy, std::vector<AnsiString>& naz
     return true;
 }
 
-bool NactiKraje(TVolby& volby, TZpravy& zpravy, const AnsiString& soubor) {
+bool NactiKraje(TVolby& volby, THlaseni& hlaseni, const AnsiString& soubor) {
     TIniFile ini(soubor);
-    if (Odmitnuty(zpravy, ini) || OpakujeSeSekce(zpravy, ini)) return false;
+    if (Odmitnuty(hlaseni, ini) || OpakujeSeSekce(hlaseni, ini)) return false;
     const std::vector<AnsiString> sekce = ini.ReadSections();
     int n = static_cast<int>(sekce.size());
-    if (n == 0) {
-        // The division in force stays, with its regions and data.
-        zpravy.MessageBox("Nejde najít soubor s kraji nebo je prázdný.\nMusí být v umístěn tak, jak je "
-                                "uvedeno v 'Rozdel.ini'.\n\nProsím, ukončete program a napravte to.",
-                                "Soubor nenalezen", MB_ICONERROR);
-        return false;
-    }
+    // The division in force stays, with its regions and data.
+    if (n == 0) return hlaseni.Pridej({TKodChyby::ChybiKraje});
     if (n > MaxKraju - 1) {
         // The program stays usable with the first 127 regions.
-        zpravy.MessageBox("V souboru je příliš mnoho kraju.\n\nPokud vám vadí, že kraje navíc odříznu, "
-                                "kontaktujte autora.",
-                                "Příliš mnoho kraju", MB_ICONERROR);
+        hlaseni.Pridej({TKodChyby::PrilisMnohoKraju});
         n = MaxKraju - 1;
     }
-    const std::optional<std::vector<std::int32_t>> pevnych = PevneMandatyKraju(zpravy, ini, sekce, n);
+    const std::optional<std::vector<std::int32_t>> pevnych = PevneMandatyKraju(hlaseni, ini, sekce, n);
     if (!pevnych) return false;
     volby.PocetKraju = n + 1;
     volby.Kraje[0].Vynuluj();
@@ -171,8 +146,5 @@ bool NactiKraje(TVolby& volby, TZpravy& zpravy, const AnsiString& soubor) {
         volicu += kraj.Volicu;
     }
     volby.Kraje[0].Volicu = volicu;
-    volby.RepublikaUpravena = false;
-    volby.KrajeUpraveny = false;
-    volby.VysledkyPlatne = false;
     return true;
 }

@@ -1,28 +1,29 @@
 #include "volby/PorovnaniMetod.h"
 
 #include "volby/ScitaciMetoda.h"
+#include "volby/Vypocet.h"
 
 #include <memory>
 
-std::vector<TVysledekMetody> PorovnejMetody(const TVolby& volby, const AnsiString& textMandatu,
-                                            const std::optional<TPrahy>& prahy) {
+std::vector<TVysledekMetody> PorovnejMetody(const TVolby& volby, const TPravidla& pravidla, TLosovani losovani) {
     std::vector<TVysledekMetody> vysledky(PocetMetod);
-    // An election is large; one copy on the heap serves every method in turn.
-    auto kopie = std::make_unique<TVolby>();
+    // A result is large; one on the heap serves every method in turn.
+    auto vysledek = std::make_unique<TVysledek>();
     for (int m = 0; m < PocetMetod; ++m) {
         TVysledekMetody& v = vysledky[m];
-        *kopie = volby;
-        TZpravyDoPameti zpravy;
-        v.Spocteno = SpoctiVolby(*kopie, zpravy, textMandatu, prahy, m);
-        if (!v.Spocteno) {
-            v.Zprava = zpravy.Posledni;
+        TPravidla pravidlaMetody = pravidla;
+        pravidlaMetody.Metoda = m;
+        TLosovani losovaniMetody = losovani;
+        if (const std::optional<TChyba> chyba = Spocti(volby, pravidlaMetody, losovaniMetody, *vysledek)) {
+            v.Zprava = JednimRadkem(*chyba);
             continue;
         }
-        for (int j = 0; j < kopie->PocetStran; ++j) {
-            v.Mandaty[j] = kopie->Kraje[0].Vysledky[j].Mandaty;
-            v.Prosla[j] = kopie->Strany[j].Prosla;
+        v.Spocteno = true;
+        for (int j = 0; j < volby.PocetStran; ++j) {
+            v.Mandaty[j] = vysledek->Kraje[0].Mandaty[j];
+            v.Prosla[j] = vysledek->Prosla[j];
         }
-        v.Indexy = SpoctiIndexy(*kopie);
+        v.Indexy = SpoctiIndexy(*vysledek);
     }
     return vysledky;
 }

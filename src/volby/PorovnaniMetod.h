@@ -1,12 +1,11 @@
 #pragma once
 // The same election under every counting method, side by side.
 
-#include "platforma/AnsiString.h"
+#include "platforma/Losovani.h"
 #include "volby/Indexy.h"
 #include "volby/Model.h"
-#include "volby/Vypocet.h"
+#include "volby/Pravidla.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,8 +17,6 @@ struct TVysledekMetody {
     TIndexyProporcionality Indexy{};
 };
 
-// Computes the inputs of `volby` with each method in the order of Metody, each on its own copy of
-// the election, so each starts from the tie-break generator's state in `volby`. Shows no message
-// box; `volby` stays as it is.
-std::vector<TVysledekMetody> PorovnejMetody(const TVolby& volby, const AnsiString& textMandatu,
-                                            const std::optional<TPrahy>& prahy);
+// Computes `volby` with the rules `pravidla` under each method in the order of Metody (the rules'
+// own method aside), each from the tie-break generator's state `losovani`.
+std::vector<TVysledekMetody> PorovnejMetody(const TVolby& volby, const TPravidla& pravidla, TLosovani losovani);

@@ -1,6 +1,5 @@
 #include "volby/Pruzkum.h"
 
-#include "volby/ChybyVypoctu.h"
 #include "volby/Model.h"
 #include "volby/Vypocet.h"
 
@@ -19,47 +18,34 @@ constexpr double ZaokrouhleniSouctu = 1e-9;
 
 } // namespace
 
-bool ZakladProjekce(const TVolby& volby, TZpravy& zpravy, TZakladProjekce& zaklad) {
+std::optional<TChyba> ZakladProjekce(const TVolby& volby, TZakladProjekce& zaklad) {
     zaklad.Kraju = volby.PocetKraju - 1;
     zaklad.Sloupcu = volby.PocetStran + 1;
-    if (zaklad.Kraju < 1) return SpatnyVstup(zpravy, "Rozdělení nemá žádné kraje.");
+    if (zaklad.Kraju < 1) return TChyba{TKodChyby::ZadneKraje};
     const int sloupcu = zaklad.Sloupcu;
     zaklad.Vahy.assign(zaklad.Kraju, 0.0);
     zaklad.Podily.assign(static_cast<std::size_t>(zaklad.Kraju) * sloupcu, 0.0);
     long double hlasu = 0;
     for (int k = 1; k < volby.PocetKraju; ++k) {
-        TKraj kraj = volby.Kraje[k];
-        kraj.SpoctiProcenta(volby.PocetStran);
-        const std::optional<std::int32_t> hlasuKraje = HlasuKraje(kraj);
-        if (!hlasuKraje)
-            return SpatnyVstup(zpravy, "Z účasti a počtu voličů kraje " + OznaceniKraje(kraj) +
-                                           " nevychází platný počet hlasů.");
         double* radek = &zaklad.Podily[static_cast<std::size_t>(k - 1) * sloupcu];
+        std::int32_t hlasuKraje = 0;
+        if (auto chyba = ProcentaAHlasyKraje(volby, k, radek, hlasuKraje)) return chyba;
         long double soucet = 0;
-        for (int j = 0; j < volby.PocetStran; ++j) {
-            radek[j] = kraj.Vysledky[j].Procenta;
-            if (!(radek[j] >= 0.0 && radek[j] <= 100.0))
-                return SpatnyVstup(zpravy, "V kraji " + OznaceniKraje(kraj) + " vychází podíl strany " +
-                                               volby.Strany[j].Zkratka.ToUtf8() +
-                                               " mimo rozsah 0 až 100 %. Opravte zadaná procenta.");
+        for (int j = 0; j < volby.PocetStran; ++j)
             soucet += radek[j];
-        }
         radek[sloupcu - 1] = static_cast<double>(std::max(0.0L, 100.0L - soucet));
-        zaklad.Vahy[k - 1] = *hlasuKraje;
-        hlasu += *hlasuKraje;
+        zaklad.Vahy[k - 1] = hlasuKraje;
+        hlasu += hlasuKraje;
     }
-    if (hlasu <= 0) return SpatnyVstup(zpravy, "V krajích nikdo nevolí, průzkum nelze promítnout.");
-    // As the computation forms the country's shares: products in extended precision, sums stored as doubles.
+    if (hlasu <= 0) return TChyba{TKodChyby::ZadniVoliciPruzkumu};
     zaklad.Celostatni.assign(sloupcu, 0.0);
     for (int j = 0; j < sloupcu; ++j) {
-        double soucet = 0.0;
+        TCelostatniPodil podil;
         for (int k = 0; k < zaklad.Kraju; ++k)
-            soucet =
-                static_cast<double>(soucet + static_cast<long double>(zaklad.Vahy[k]) *
-                                                 zaklad.Podily[static_cast<std::size_t>(k) * sloupcu + j]);
-        zaklad.Celostatni[j] = static_cast<double>(soucet / hlasu);
+            podil.Pricti(zaklad.Vahy[k], zaklad.Podily[static_cast<std::size_t>(k) * sloupcu + j]);
+        zaklad.Celostatni[j] = podil.Podil(hlasu);
     }
-    return true;
+    return std::nullopt;
 }
 
 TProjekce::TProjekce(const TZakladProjekce& zaklad)
@@ -202,22 +188,19 @@ void UdrzSouctyDoSta(TVolby& volby) {
 
 } // namespace
 
-bool PromitniPruzkum(TVolby& volby, TZpravy& zpravy, const std::vector<double>& pruzkum) {
-    if (static_cast<int>(pruzkum.size()) != volby.PocetStran)
-        return ChybaProgramu(zpravy, "Průzkum nemá podíl pro každou stranu seznamu.");
+std::optional<TChyba> PromitniPruzkum(TVolby& volby, const std::vector<double>& pruzkum) {
+    if (static_cast<int>(pruzkum.size()) != volby.PocetStran) return TChyba{TKodChyby::PruzkumBezPodiluStran};
     double soucet = 0.0;
     for (int j = 0; j < volby.PocetStran; ++j) {
         if (!(pruzkum[j] >= 0.0 && pruzkum[j] <= 100.0))
-            return SpatnyVstup(zpravy, "Podíl strany " + volby.Strany[j].Zkratka.ToUtf8() +
-                                           " v průzkumu musí být číslo od 0 do 100.");
+            return TChyba{.Kod = TKodChyby::PodilPruzkumuMimoRozsah, .Strana = volby.Strany[j].Zkratka.ToUtf8()};
         soucet = PrictiProcenta(soucet, pruzkum[j]);
     }
     // Shares computed from votes, such as the base's own, may add up to 100 and a few units of the last
     // place.
-    if (soucet > 100.0 + ZaokrouhleniSouctu)
-        return SpatnyVstup(zpravy, "Podíly stran v průzkumu dávají dohromady víc než 100 %.");
+    if (soucet > 100.0 + ZaokrouhleniSouctu) return TChyba{TKodChyby::PruzkumNad100};
     TZakladProjekce zaklad;
-    if (!ZakladProjekce(volby, zpravy, zaklad)) return false;
+    if (auto chyba = ZakladProjekce(volby, zaklad)) return chyba;
 
     std::vector<double> cil(pruzkum);
     cil.push_back(std::max(0.0, 100.0 - soucet));
@@ -229,15 +212,5 @@ bool PromitniPruzkum(TVolby& volby, TZpravy& zpravy, const std::vector<double>& 
         volby.Kraje[0].Vysledky[j].ZadanaProcenta = pruzkum[j];
         volby.Kraje[0].Vysledky[j].JeZadana = true;
     }
-    volby.KrajeUpraveny = true;
-    volby.VysledkyPlatne = false;
-    return true;
-}
-
-bool SmiPromitnoutPruzkum(const TVolby& volby, TZpravy& zpravy) {
-    if (!volby.KrajeUpraveny) return true;
-    return zpravy.MessageBox("Promítnutí průzkumu přepíše všechny údaje vložené do krajů.\nKaždý kraj "
-                             "dostane procenta podle průzkumu a svého dosavadního profilu.\n\nPřeješ si, "
-                             "aby se tak stalo?",
-                             "Nebezpečí!", MB_ICONWARNING | MB_YESNO) != IDNO;
+    return std::nullopt;
 }

@@ -6,8 +6,9 @@
 // of a region's entered shares to 100) is one more column, so that a poll summing to less than 100
 // leaves that rest to parties outside the list, as the computation counts it.
 
-#include "platforma/Zpravy.h"
+#include "volby/Chyby.h"
 
+#include <optional>
 #include <vector>
 
 struct TVolby;
@@ -21,8 +22,8 @@ struct TZakladProjekce {
     std::vector<double> Celostatni; // Sloupcu: the country's shares as the computation forms them
 };
 
-// The base of `volby`; false after a message when its regions have no valid votes or shares.
-bool ZakladProjekce(const TVolby& volby, TZpravy& zpravy, TZakladProjekce& zaklad);
+// The base of `volby`; the error when its regions have no valid votes or shares.
+std::optional<TChyba> ZakladProjekce(const TVolby& volby, TZakladProjekce& zaklad);
 
 // Finds the regional shares for national shares `cil` (Sloupcu values summing to 100, the rest
 // last). Allocates only when built; one object serves one thread.
@@ -54,10 +55,7 @@ void ZapisPodilyKraju(TVolby& volby, const double* podily, int sloupcu);
 
 // Projects the national poll `pruzkum` (one share per party of the list, 0 for a party not polled,
 // summing to at most 100) onto the regions of `volby`: the projection becomes the entered shares
-// of every region and the poll those of the whole country; turnouts stay. False after a message
-// when the poll or the regions cannot be projected; then nothing changed.
-bool PromitniPruzkum(TVolby& volby, TZpravy& zpravy, const std::vector<double>& pruzkum);
-
-// Asks before a projection overwrites shares entered in the regions; true when there are none or
-// the user agreed.
-bool SmiPromitnoutPruzkum(const TVolby& volby, TZpravy& zpravy);
+// of every region and the poll those of the whole country; turnouts stay. It overwrites what was
+// entered in the regions without asking (TOtazka::PromitnoutPruzkum). The error when the poll or the
+// regions cannot be projected; then nothing changed.
+std::optional<TChyba> PromitniPruzkum(TVolby& volby, const std::vector<double>& pruzkum);

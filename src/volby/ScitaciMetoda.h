@@ -1,26 +1,36 @@
 #pragma once
 // The counting methods: one row per method, in the order of the method list, over three engines.
-// A new method is a new row.
+// Each row says what the method is; a new method is a new row.
 
-#include "platforma/Zpravy.h"
 #include "volby/DelitelskeMetody.h"
 #include "volby/KvotoveMetody.h"
 #include "volby/Motor2021.h"
+#include "volby/Vypocet.h"
 
 #include <iterator>
 #include <optional>
 #include <string_view>
 #include <variant>
 
-struct TVolby;
-
 // How the seats of parliament go to the regions before the method divides them among the parties.
 enum class TMandatyKrajum {
-    // By the truncated quota and the largest remainders, then at least four seats to every region.
+    // By the truncated quota and the largest remainders, then a minimum of seats to every region.
     ZbytkySMinimem,
     // By the law of 2021: the national quota rounded, the largest remainders with ties by lot, and
     // no minimum.
     KvotouRepubliky,
+};
+
+// Where the seats that the regions' own division leaves open are counted.
+enum class TZbyleMandaty {
+    // None are left: every seat of a region is given in the region.
+    Zadne,
+    // A national second scrutiny gives them, counted only nationally: the regions' seats add up to
+    // fewer than parliament's.
+    JenCelostatne,
+    // A national second scrutiny gives them and sends each to a region, so that a region can elect
+    // more or fewer deputies than it was allotted.
+    DoKraju,
 };
 
 struct TScitaciMetoda {
@@ -28,26 +38,36 @@ struct TScitaciMetoda {
     const char* Nazev; // the item of the method list, UTF-8
     std::variant<TDelitelskyMotor, TKvotovyMotor, TMotor2021> Motor;
     TMandatyKrajum Krajum = TMandatyKrajum::ZbytkySMinimem;
+    TZbyleMandaty Zbyle = TZbyleMandaty::Zadne;
 
-    // Gives every passing party its seats in every region and in the whole country; the caller has
-    // set every Mandaty to 0 before. False after a message box.
-    bool Spocti(TVolby& volby, TZpravy& zpravy) const {
-        return std::visit([&](const auto& motor) { return motor.Spocti(volby, zpravy); }, Motor);
+    // Gives every passing party its seats in every region and in the whole country; the result's
+    // Mandaty are 0 before.
+    std::optional<TChyba> Spocti(TVypocet& c) const {
+        return std::visit([&](const auto& motor) { return motor.Spocti(c); }, Motor);
     }
 };
 
-// The first divisor of the modified divisor methods.
-constexpr double UpravenyPrvniDelitel = 1.42;
-
 inline constexpr TScitaciMetoda Metody[] = {
-    {"droop", "Droop (před r.2002)", TKvotovyMotor{1}},
-    {"dhondt", "d´Hondt (od r.2002)", TDelitelskyMotor{1.0, 1}},
-    {"dhondt-upr", "d´Hondt (upr.)", TDelitelskyMotor{UpravenyPrvniDelitel, 1}},
-    {"sainte-lague", "Sainte-Laguë", TDelitelskyMotor{1.0, 2}},
-    {"sainte-lague-upr", "Sainte-Laguë (upr.)", TDelitelskyMotor{UpravenyPrvniDelitel, 2}},
-    {"hare", "Hare", TKvotovyMotor{0}},
-    {"imperiali", "Imperiali", TKvotovyMotor{2}},
-    {"imperiali-2021", "Imperiali (od r.2021)", TMotor2021{}, TMandatyKrajum::KvotouRepubliky},
+    {.Klic = "droop",
+     .Nazev = "Droop (před r.2002)",
+     .Motor = TKvotovyMotor{.PlusMandatu = 1},
+     .Zbyle = TZbyleMandaty::JenCelostatne},
+    {.Klic = "dhondt", .Nazev = "d´Hondt (od r.2002)", .Motor = TDelitelskyMotor{.Delitel = DelitelDHondt}},
+    {.Klic = "dhondt-upr", .Nazev = "d´Hondt (upr.)", .Motor = TDelitelskyMotor{.Delitel = DelitelDHondtUpraveny}},
+    {.Klic = "sainte-lague", .Nazev = "Sainte-Laguë", .Motor = TDelitelskyMotor{.Delitel = DelitelSainteLague}},
+    {.Klic = "sainte-lague-upr",
+     .Nazev = "Sainte-Laguë (upr.)",
+     .Motor = TDelitelskyMotor{.Delitel = DelitelSainteLagueUpraveny}},
+    {.Klic = "hare", .Nazev = "Hare", .Motor = TKvotovyMotor{.PlusMandatu = 0}, .Zbyle = TZbyleMandaty::JenCelostatne},
+    {.Klic = "imperiali",
+     .Nazev = "Imperiali",
+     .Motor = TKvotovyMotor{.PlusMandatu = 2},
+     .Zbyle = TZbyleMandaty::JenCelostatne},
+    {.Klic = "imperiali-2021",
+     .Nazev = "Imperiali (od r.2021)",
+     .Motor = TMotor2021{},
+     .Krajum = TMandatyKrajum::KvotouRepubliky,
+     .Zbyle = TZbyleMandaty::DoKraju},
 };
 constexpr int PocetMetod = static_cast<int>(std::size(Metody));
 

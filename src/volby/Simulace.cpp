@@ -4,6 +4,7 @@
 #include "volby/Model.h"
 #include "volby/Nahoda.h"
 #include "volby/Pruzkum.h"
+#include "volby/Vypocet.h"
 
 #include <algorithm>
 #include <bit>
@@ -51,8 +52,8 @@ public:
     TBehy(const TVolby& zaklad, const TZakladProjekce& projekce, const TZadaniSimulace& zadani)
         : volby_(std::make_unique<TVolby>(zaklad)), zaklad_(projekce), zadani_(zadani), projekce_(projekce),
           pruzkum_(projekce.Celostatni), cil_(projekce.Sloupcu), profil_(projekce.Podily),
-          podily_(projekce.Podily.size()), textMandatu_(IntToStr(zadani.Mandatu)),
-          vysledek_(PrazdnyVysledek(zaklad, zadani, {})) {}
+          podily_(projekce.Podily.size()), pravidla_{.Mandatu = zadani.Mandatu, .Prahy = zadani.Prahy, .Metoda = zadani.Metoda},
+          vysledekVolby_(std::make_unique<TVysledek>()), vysledek_(PrazdnyVysledek(zaklad, zadani, {})) {}
 
     void Spocti(std::int64_t beh);
     TVysledekSimulace& Vysledek() { return vysledek_; }
@@ -69,8 +70,9 @@ private:
     std::vector<double> cil_;
     std::vector<double> profil_;
     std::vector<double> podily_;
-    AnsiString textMandatu_;
-    TZpravyDoPameti zpravy_;
+    TPravidla pravidla_;
+    TLosovani losovani_;
+    std::unique_ptr<TVysledek> vysledekVolby_;
     TVysledekSimulace vysledek_;
     std::vector<int> souctyPodmnozin_;
     // The counts of the set of parties met last, which the next run most likely meets again.
@@ -88,17 +90,17 @@ void TBehy::Spocti(std::int64_t beh) {
     }
     projekce_.Promitni(cil_.data(), profil_.data(), podily_.data());
     ZapisPodilyKraju(*volby_, podily_.data(), zaklad_.Sloupcu);
-    volby_->Losovani.Randomize(static_cast<std::uint32_t>(proud.Dalsi() >> 32));
+    losovani_.Randomize(static_cast<std::uint32_t>(proud.Dalsi() >> 32));
     ++vysledek_.Behu;
-    if (!SpoctiVolby(*volby_, zpravy_, textMandatu_, zadani_.Prahy, zadani_.Metoda)) {
-        if (vysledek_.Nespocteno++ == 0) vysledek_.Zprava = zpravy_.Posledni;
+    if (const std::optional<TChyba> chyba = ::Spocti(*volby_, pravidla_, losovani_, *vysledekVolby_)) {
+        if (vysledek_.Nespocteno++ == 0) vysledek_.Zprava = JednimRadkem(*chyba);
         return;
     }
     Zapocti();
 }
 
 void TBehy::Zapocti() {
-    const TVolby& volby = *volby_;
+    const TVysledek& volby = *vysledekVolby_;
     const int stran = volby.PocetStran;
     const std::size_t moznosti = static_cast<std::size_t>(zadani_.Mandatu) + 1;
     int mandaty[MaxStran];
@@ -106,10 +108,10 @@ void TBehy::Zapocti() {
     TMnozinaStran sMandaty{};
     for (int j = 0; j < stran; ++j) {
         // The regions' seats may exceed parliament's when too few votes fall on a seat.
-        mandaty[j] = std::min(volby.Kraje[0].Vysledky[j].Mandaty, zadani_.Mandatu);
+        mandaty[j] = std::min(volby.Kraje[0].Mandaty[j], zadani_.Mandatu);
         nejvic = std::max(nejvic, mandaty[j]);
         ++vysledek_.Mandaty[j * moznosti + mandaty[j]];
-        if (volby.Strany[j].Prosla) ++vysledek_.Prosla[j];
+        if (volby.Prosla[j]) ++vysledek_.Prosla[j];
         if (mandaty[j] > 0) PridejDoMnoziny(sMandaty, j);
     }
     for (int j = 0; j < stran; ++j)
@@ -189,27 +191,25 @@ void TahniPodily(TNahodnyProud& proud, const std::vector<double>& pruzkum, doubl
         cil[j] = 100.0 * cil[j] / soucet;
 }
 
-std::optional<TZadaniSimulace> ZadaniSimulace(const TVolby& zaklad, TZpravy& zpravy,
-                                              const AnsiString& textMandatu,
-                                              const std::optional<TPrahy>& prahy, int metoda) {
-    auto kopie = std::make_unique<TVolby>(zaklad);
-    if (!SpoctiVolby(*kopie, zpravy, textMandatu, prahy, metoda)) return std::nullopt;
+std::variant<TZadaniSimulace, TChyba> ZadaniSimulace(const TVolby& zaklad, const TPravidla& pravidla) {
+    auto vysledek = std::make_unique<TVysledek>();
+    TLosovani losovani;
+    if (auto chyba = Spocti(zaklad, pravidla, losovani, *vysledek)) return *chyba;
     TZakladProjekce projekce;
-    if (!ZakladProjekce(zaklad, zpravy, projekce)) return std::nullopt;
+    if (auto chyba = ZakladProjekce(zaklad, projekce)) return *chyba;
     TZadaniSimulace zadani;
-    zadani.Mandatu = kopie->Kraje[0].Mandatu;
-    zadani.Prahy = *prahy;
-    zadani.Metoda = metoda;
+    zadani.Mandatu = pravidla.Mandatu;
+    zadani.Prahy = pravidla.Prahy;
+    zadani.Metoda = pravidla.Metoda;
     return zadani;
 }
 
 TVysledekSimulace Simuluj(const TVolby& zaklad, const TZadaniSimulace& zadani, int vlaken,
                           std::stop_token stop, std::atomic<std::int64_t>* hotovo) {
-    TZpravyDoPameti zpravy;
     TZakladProjekce projekce;
-    if (!ZakladProjekce(zaklad, zpravy, projekce)) {
+    if (const std::optional<TChyba> chyba = ZakladProjekce(zaklad, projekce)) {
         TVysledekSimulace v = PrazdnyVysledek(zaklad, zadani, {});
-        v.Zprava = zpravy.Posledni;
+        v.Zprava = JednimRadkem(*chyba);
         return v;
     }
     if (vlaken <= 0) vlaken = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));

@@ -4,9 +4,9 @@
 // computed with the chosen method and thresholds. Only counts are kept, nothing per run, and every
 // run draws from its own stream, so a seed gives the same result on any number of threads.
 
-#include "platforma/Zpravy.h"
+#include "volby/Chyby.h"
 #include "volby/Model.h"
-#include "volby/Vypocet.h"
+#include "volby/Pravidla.h"
 
 #include <array>
 #include <atomic>
@@ -15,6 +15,7 @@
 #include <optional>
 #include <stop_token>
 #include <string>
+#include <variant>
 #include <vector>
 
 constexpr std::int64_t MaxBehu = 1'000'000;
@@ -71,12 +72,10 @@ struct TVysledekSimulace {
     bool operator==(const TVysledekSimulace&) const = default;
 };
 
-// The simulation of `zaklad` with the seats typed, the thresholds and the method that "Spočti!"
-// would use, the rest as TZadaniSimulace starts. nullopt after a message when the regions cannot
-// be projected or the election does not compute with them once.
-std::optional<TZadaniSimulace> ZadaniSimulace(const TVolby& zaklad, TZpravy& zpravy,
-                                              const AnsiString& textMandatu,
-                                              const std::optional<TPrahy>& prahy, int metoda);
+// The simulation of `zaklad` under the rules that "Spočti!" would use, the rest as TZadaniSimulace
+// starts; the error when the election does not compute with them once or its regions cannot be
+// projected.
+std::variant<TZadaniSimulace, TChyba> ZadaniSimulace(const TVolby& zaklad, const TPravidla& pravidla);
 
 // Runs the simulation on `vlaken` threads (0: one per core), each computing on its own copy of
 // `zaklad`. Runs go in blocks of consecutive numbers; a stop request lets every thread finish the

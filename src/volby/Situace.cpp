@@ -3,7 +3,6 @@
 #include "platforma/Cisla.h"
 #include "platforma/CteniSouboru.h"
 #include "platforma/TIniFile.h"
-#include "platforma/Zpravy.h"
 #include "volby/Model.h"
 #include "volby/NacitaniDat.h"
 
@@ -15,14 +14,6 @@ constexpr const char* KlicPrahVKraji = "PrahVKraji";
 // Situation files always hold numbers with a decimal comma, whatever the user's separator is.
 constexpr char Carka = ',';
 
-void ChybaOtevirani(TZpravy& zpravy, const std::string& text) {
-    zpravy.MessageBox(text, "Chyba při otevírání", MB_ICONERROR);
-}
-
-void ChybaUkladani(TZpravy& zpravy, const std::string& text) {
-    zpravy.MessageBox(text, "Chyba při ukládání", MB_ICONERROR);
-}
-
 } // namespace
 
 AnsiString PoslancuJakoVPoli(const AnsiString& text) {
@@ -33,23 +24,14 @@ AnsiString PoslancuJakoVPoli(const AnsiString& text) {
     return AnsiString(cislice);
 }
 
-bool UlozSituaci(const TVolby& volby, TZpravy& zpravy, const TJmenoSouboru& soubor,
-                 const TNastaveniSituace& nastaveni) {
+std::optional<TChyba> UlozSituaci(const TVolby& volby, const TJmenoSouboru& soubor,
+                                  const TNastaveniSituace& nastaveni) {
     // The file holds Windows-1250 text, and what it holds must open again as it was saved.
     const std::optional<AnsiString> strany = volby.SouborStran.Ansi();
-    if (!strany || !TIniFile::CteSeZpet(*strany)) {
-        ChybaUkladani(zpravy,
-                      "Situaci nelze uložit: název souboru se stranami " + volby.SouborStran.Text() +
-                          " obsahuje znaky, které soubor situace (v kódování Windows-1250) neumí "
-                          "zapsat.\nPřejmenujte ten soubor nebo jeho složku, načtěte ho znovu příkazem "
-                          "„Otevřít seznam stran...“ a situaci uložte.");
-        return false;
-    }
-    if (!TIniFile::CteSeZpet(nastaveni.NazevRozdeleni) || !TIniFile::CteSeZpet(nastaveni.Poslancu)) {
-        ChybaUkladani(zpravy, "Situaci nelze uložit: název rozdělení nebo počet poslanců nejde do souboru "
-                              "zapsat tak, aby se dal znovu přečíst.");
-        return false;
-    }
+    if (!strany || !TIniFile::CteSeZpet(*strany))
+        return TChyba{.Kod = TKodChyby::NazevStranNelzeUlozit, .Soubor = volby.SouborStran.Text()};
+    if (!TIniFile::CteSeZpet(nastaveni.NazevRozdeleni) || !TIniFile::CteSeZpet(nastaveni.Poslancu))
+        return TChyba{TKodChyby::SituaciNelzeZapsat};
     TIniFile ini(soubor);
     const AnsiString sekceRozdeleni = AnsiString::Ascii(SekceRozdeleni);
     const AnsiString klicUcast = AnsiString::Ascii(KlicUcast);
@@ -75,45 +57,33 @@ bool UlozSituaci(const TVolby& volby, TZpravy& zpravy, const TJmenoSouboru& soub
         }
     }
     ini.UpdateFile();
-    return true;
+    return std::nullopt;
 }
 
-bool OtevriSituaci(TVolby& volby, TZpravy& zpravy, const TJmenoSouboru& soubor,
+bool OtevriSituaci(TVolby& volby, THlaseni& hlaseni, const TJmenoSouboru& soubor,
                    const std::vector<AnsiString>& rozdeleni, const std::function<bool(int)>& zmenRozdeleni,
                    TNastaveniSituace& nastaveni) {
     TIniFile ini(soubor);
-    if (ini.Stav() != TStavSouboru::Precten) {
-        ChybaOtevirani(zpravy, ProcNelzePrecist(ini.Stav(), soubor.Text()));
-        return false;
-    }
+    if (ini.Stav() != TStavSouboru::Precten)
+        return hlaseni.Pridej(
+            {.Kod = TKodChyby::SituaceNecitelna, .Soubor = soubor.Text(), .A = static_cast<int>(ini.Stav())});
     const AnsiString sekceRozdeleni = AnsiString::Ascii(SekceRozdeleni);
     const AnsiString klicUcast = AnsiString::Ascii(KlicUcast);
     const AnsiString nazev = ini.ReadString(sekceRozdeleni, AnsiString::Ascii("Nazev"), AnsiString::Ascii("xxcv"));
     int index = -1;
     for (int i = 0; i < static_cast<int>(rozdeleni.size()) && index < 0; ++i)
         if (rozdeleni[i].StejneBezVelikosti(nazev)) index = i;
-    if (index < 0) {
-        ChybaOtevirani(zpravy, "Nelze otevřít soubor, protože v něm uložené\nrozdělení na kraje není definováno.");
-        return false;
-    }
-
-    volby.RepublikaUpravena = false;
-    volby.KrajeUpraveny = false;
-    volby.VysledkyPlatne = false;
+    if (index < 0) return hlaseni.Pridej({TKodChyby::NezmameRozdeleniSituace});
     if (!zmenRozdeleni(index)) return false;
 
     const AnsiString strany = ini.ReadString(sekceRozdeleni, AnsiString::Ascii("Strany"), AnsiString());
-    if (!strany.IsEmpty() && !NactiStrany(volby, zpravy, strany)) {
-        ChybaOtevirani(zpravy, "Nelze otevřít soubor, protože v něm uložený\nzáznam o stranách nejde najít.");
-        return false;
-    }
+    if (!strany.IsEmpty() && !NactiStrany(volby, hlaseni, strany))
+        return hlaseni.Pridej({TKodChyby::ChybiStranySituace});
 
     // The first of sections of one name counts; the others are not read, which the user should know.
     if (const std::vector<AnsiString> opakovane = ini.OpakovaneSekce(); !opakovane.empty())
-        zpravy.MessageBox(
-            "V souboru " + soubor.Text() + " se opakuje sekce [" + opakovane[0].ToUtf8() +
-                "] (velikost písmen se nerozlišuje).\nPlatí její první výskyt, další se nečtou.",
-            "Opakovaná sekce", MB_ICONWARNING);
+        hlaseni.Pridej(
+            {.Kod = TKodChyby::OpakovanaSekceSituace, .Soubor = soubor.Text(), .Text = opakovane[0].ToUtf8()});
 
     nastaveni.NazevRozdeleni = rozdeleni[index];
     nastaveni.Poslancu =

@@ -3,9 +3,10 @@
 
 #include "platforma/AnsiString.h"
 #include "platforma/CestaSouboru.h"
-#include "platforma/Zpravy.h"
+#include "volby/Chyby.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 // What the window's controls hold of a situation besides the model.
@@ -26,19 +27,18 @@ AnsiString PoslancuJakoVPoli(const AnsiString& text);
 
 // Writes the situation of `volby` and `nastaveni` into `soubor`, keeping what the file holds beyond
 // it. Numbers are written with a decimal comma and every digit they need to read back the same. A
-// failed write raises Exception "Unable to write to ...". False, after a message and without
-// writing, when the file could not hold a text so that it reads back (a party list whose name
-// Windows-1250 lacks letters for).
-bool UlozSituaci(const TVolby& volby, TZpravy& zpravy, const TJmenoSouboru& soubor,
-                 const TNastaveniSituace& nastaveni);
+// failed write raises Exception "Unable to write to ...". The error, without writing, when the file
+// could not hold a text so that it reads back (a party list whose name Windows-1250 lacks letters for).
+std::optional<TChyba> UlozSituaci(const TVolby& volby, const TJmenoSouboru& soubor,
+                                  const TNastaveniSituace& nastaveni);
 
 // Opens a situation. `rozdeleni` are the names of the divisions in force; `zmenRozdeleni(i)` selects
 // division i and loads its region file and map, as choosing it in the list does, and returns false
-// when its region file could not be loaded. Returns false after a message box when the file cannot
-// be read, its division is unknown or its party list cannot be loaded, or when zmenRozdeleni failed.
-// A section name that repeats is told in a box, and the first such section counts. On success
+// when its region file could not be loaded. Returns false with the error in `hlaseni` when the file
+// cannot be read, its division is unknown or its party list cannot be loaded, or when zmenRozdeleni
+// failed. A section name that repeats is a warning, and the first such section counts. On success
 // `volby` holds the file's turnouts and shares and `nastaveni` its seats (as the seat
 // field shows them) and thresholds.
-bool OtevriSituaci(TVolby& volby, TZpravy& zpravy, const TJmenoSouboru& soubor,
+bool OtevriSituaci(TVolby& volby, THlaseni& hlaseni, const TJmenoSouboru& soubor,
                    const std::vector<AnsiString>& rozdeleni, const std::function<bool(int)>& zmenRozdeleni,
                    TNastaveniSituace& nastaveni);

@@ -3,8 +3,9 @@
 // party index with a pair of values; the best pair wins (compared by the first value, then by the
 // second), and the parties that share the best pair are drawn among with the tie-break generator.
 
-#include "volby/Losy.h"
 #include "volby/Model.h"
+#include "volby/Postup.h"
+#include "volby/Vypocet.h"
 
 #include <compare>
 #include <utility>
@@ -31,17 +32,30 @@ public:
     }
 
     bool Nalezena() const { return strana_ >= 0; }
+    // How many parties share the best pair.
+    int Shodnych() const { return pocetShodnych_; }
 
-    // The winner: the best party, or a draw with the generator of `volby` among those that share
+    // The winner: the best party, or a draw with the computation's generator among those that share
     // its pair. `mist` is how many seats are still to be won (or given back) in this search,
     // this one included: a party that wins one leaves the tie and the others stay tied, so when
     // there are as many seats as tied parties, every one of them gets a seat and the draw only
     // orders them. Only a draw that decides who gets a seat is recorded, as a seat of record
     // `zaznam` won (or given back) by lot. Only when Nalezena().
-    int Vitez(TVolby& volby, int zaznam, bool vraceni, int mist) const {
+    int Vitez(TVypocet& c, int zaznam, bool vraceni, int mist) const {
         if (pocetShodnych_ <= 1) return strana_;
-        const int vitez = shodne_[volby.Losovani.Vyber(pocetShodnych_)];
-        if (mist < pocetShodnych_) ZapisLos(volby, zaznam, vitez, pocetShodnych_, vraceni);
+        const int vitez = shodne_[c.Losovani.Vyber(pocetShodnych_)];
+        if (mist < pocetShodnych_) c.Vysledek.ZapisLos(zaznam, vitez, pocetShodnych_, vraceni);
+        if (c.Postup) [[unlikely]] {
+            // The recorder gets a copy: handing out the search's own tie would keep the whole search
+            // in memory on the path that records nothing.
+            int shodni[MaxStran];
+            for (int i = 0; i < pocetShodnych_; ++i)
+                shodni[i] = shodne_[i];
+            c.Postup->ZapisLos(zaznam == 0 ? (vraceni ? TKrokLosu::VraceniDruhehoSkrutinia
+                                                      : TKrokLosu::MandatDruhehoSkrutinia)
+                                           : (vraceni ? TKrokLosu::VraceniVKraji : TKrokLosu::MandatKraje),
+                               zaznam, -1, shodni, pocetShodnych_, vitez, mist < pocetShodnych_);
+        }
         return vitez;
     }
 

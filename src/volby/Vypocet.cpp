@@ -1,155 +1,227 @@
 #include "volby/Vypocet.h"
 
-#include "platforma/Cisla.h"
-#include "volby/ChybyVypoctu.h"
-#include "volby/Losy.h"
 #include "volby/Model.h"
 #include "volby/Motor2021.h"
+#include "volby/Postup.h"
 #include "volby/ScitaciMetoda.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <limits>
-#include <string>
 
 // Sums of votes and the remainders of the regions are 64-bit: a country of more than 21,474,836
 // votes overflows 100 × votes in 32 bits, and the remainders move by whole quotas.
 
 namespace {
 
-constexpr int MinimumMandatuKraje = 4;
 // Starting value of the search for the region that gives up a seat to a small one. Any remainder
 // beats it: a fixed bound (16,777,215) would refuse electorates whose quota is that large, and it
 // changes no result below it.
 constexpr std::int64_t NejmensiZbytekDarce = std::numeric_limits<std::int64_t>::max();
 
-void VynulujMandaty(TVolby& volby) {
-    for (int k = 0; k < volby.PocetKraju; ++k)
-        for (int j = 0; j < volby.PocetStran; ++j)
-            volby.Kraje[k].Vysledky[j].Mandaty = 0;
-}
+TChyba ChybaKraje(TKodChyby kod, const TKraj& kraj) { return {.Kod = kod, .Kraj = OznaceniKraje(kraj)}; }
 
 // The effective shares and the votes of every region; `hlasu` gets the country's votes.
-bool SpoctiHlasyKraju(TVolby& volby, TZpravy& zpravy, std::int64_t& hlasu) {
+std::optional<TChyba> SpoctiHlasyKraju(TVypocet& c, std::int64_t& hlasu) {
     hlasu = 0;
-    for (int k = 1; k < volby.PocetKraju; ++k) {
-        TKraj& kraj = volby.Kraje[k];
-        kraj.SpoctiProcenta(volby.PocetStran);
-        // Shares outside 0 to 100 (entered shares of a saved situation that add up to more than
-        // 100) would give negative votes and seats.
-        for (int j = 0; j < volby.PocetStran; ++j) {
-            const double procenta = kraj.Vysledky[j].Procenta;
-            if (!(procenta >= 0.0 && procenta <= 100.0))
-                return SpatnyVstup(zpravy, "V kraji " + OznaceniKraje(kraj) + " vychází podíl strany " +
-                                   volby.Strany[j].Zkratka.ToUtf8() +
-                                   " mimo rozsah 0 až 100 %. Opravte zadaná procenta.");
-        }
-        const std::optional<std::int32_t> hlasuKraje = HlasuKraje(kraj);
-        if (!hlasuKraje)
-            return SpatnyVstup(zpravy, "Z účasti a počtu voličů kraje " + OznaceniKraje(kraj) +
-                               " nevychází platný počet hlasů.");
-        kraj.Hlasu = *hlasuKraje;
+    for (int k = 1; k < c.Volby.PocetKraju; ++k) {
+        TVysledekKraje& kraj = c.Vysledek.Kraje[k];
+        if (auto chyba = ProcentaAHlasyKraje(c.Volby, k, kraj.Procenta, kraj.Hlasu)) return chyba;
         hlasu += kraj.Hlasu;
     }
-    return true;
+    return std::nullopt;
 }
 
+// § 48 of Act No. 247/1995 Coll. in its versions of 1995 and 2000: the seats go to the regions by
+// the quota of valid votes ÷ seats (here truncated) and the largest remainders. The minimum of four
+// seats per region is this program's own rule for divisions of many small regions; no election of
+// the Chamber needed it.
 // Divides the country's seats among the regions by their votes, largest remainders first.
-// `zbytky` keeps each region's remainder for the minimum of seats.
-bool RozdelMandatyKrajum(TVolby& volby, TZpravy& zpravy, int mandatu, std::int64_t kvota, std::int64_t zbytky[]) {
+// `zbytky` keeps each region's remainder for the minimum of seats. Valid votes always fill the
+// seats: the remainders left sum to at least a quota per seat still open.
+std::optional<TChyba> RozdelMandatyKrajum(TVypocet& c, int mandatu, std::int64_t kvota, std::int64_t zbytky[]) {
+    TVysledekKraje* kraje = c.Vysledek.Kraje;
     int rozdano = 0;
-    for (int k = 1; k < volby.PocetKraju; ++k) {
-        volby.Kraje[k].Mandatu = static_cast<std::int32_t>(volby.Kraje[k].Hlasu / kvota);
-        zbytky[k] = volby.Kraje[k].Hlasu % kvota;
-        rozdano += volby.Kraje[k].Mandatu;
+    for (int k = 1; k < c.Volby.PocetKraju; ++k) {
+        kraje[k].Mandatu = static_cast<std::int32_t>(kraje[k].Hlasu / kvota);
+        zbytky[k] = kraje[k].Hlasu % kvota;
+        rozdano += kraje[k].Mandatu;
     }
     // The truncated quota can give the regions more seats than parliament has; none would be taken
     // back, and the methods would fill more seats than there are.
-    if (rozdano > mandatu) return MaloHlasuNaMandat(zpravy, rozdano, mandatu);
+    if (rozdano > mandatu) return TChyba{.Kod = TKodChyby::MaloHlasuNaMandat, .A = rozdano, .B = mandatu};
     for (; rozdano < mandatu; ++rozdano) {
-        int nejlepsi = 0;
-        std::int64_t nejvetsiZbytek = 0;
-        for (int k = 1; k < volby.PocetKraju; ++k)
-            if (zbytky[k] > nejvetsiZbytek) {
-                nejlepsi = k;
-                nejvetsiZbytek = zbytky[k];
-            }
-        if (nejlepsi == 0) return ChybaProgramu(zpravy, "Chyba při rozdělování mandátů.");
-        ++volby.Kraje[nejlepsi].Mandatu;
+        int nejlepsi = 1;
+        for (int k = 2; k < c.Volby.PocetKraju; ++k)
+            if (zbytky[k] > zbytky[nejlepsi]) nejlepsi = k;
+        ++kraje[nejlepsi].Mandatu;
         zbytky[nejlepsi] -= kvota;
+        if (c.Postup) [[unlikely]]
+            Zapis(c.Postup->Krajum.ZbyleMandaty, nejlepsi);
     }
-    return true;
+    return std::nullopt;
 }
 
-// Raises every region to four seats, each seat taken from the region with the smallest remainder
-// among the others that hold five or more.
-bool DoplnMinimumKraju(TVolby& volby, TZpravy& zpravy, std::int64_t kvota, std::int64_t zbytky[]) {
-    for (int i = 1; i < volby.PocetKraju; ++i) {
-        while (volby.Kraje[i].Mandatu < MinimumMandatuKraje) {
+// Raises every region to the minimum, each seat taken from the region with the smallest remainder
+// among the others that hold more than the minimum. The seats suffice for the minimum everywhere, so
+// while a region lacks one, another holds more.
+void DoplnMinimumKraju(TVypocet& c, std::int64_t kvota, std::int64_t zbytky[]) {
+    TVysledekKraje* kraje = c.Vysledek.Kraje;
+    const int minimum = c.Pravidla.MinimumKraje;
+    for (int i = 1; i < c.Volby.PocetKraju; ++i) {
+        while (kraje[i].Mandatu < minimum) {
             int darce = 0;
             std::int64_t nejmensiZbytek = NejmensiZbytekDarce;
-            for (int k = 1; k < volby.PocetKraju; ++k)
-                if (k != i && zbytky[k] < nejmensiZbytek && volby.Kraje[k].Mandatu > MinimumMandatuKraje) {
+            for (int k = 1; k < c.Volby.PocetKraju; ++k)
+                if (k != i && zbytky[k] < nejmensiZbytek && kraje[k].Mandatu > minimum) {
                     darce = k;
                     nejmensiZbytek = zbytky[k];
                 }
-            if (darce == 0) return ChybaProgramu(zpravy, "Chyba při rozdělování mandátů.");
-            --volby.Kraje[darce].Mandatu;
+            --kraje[darce].Mandatu;
             zbytky[darce] += kvota;
-            ++volby.Kraje[i].Mandatu;
+            ++kraje[i].Mandatu;
             zbytky[i] -= kvota;
+            if (c.Postup) [[unlikely]]
+                Zapis(c.Postup->Krajum.Minimum, TPostupKrajum::TPresun{darce, i});
         }
     }
-    return true;
+}
+
+// The national quota of the seats to the regions before the law of 2021: the votes ÷ seats, truncated.
+std::int64_t KvotaRepubliky(std::int64_t hlasu, int mandatu) {
+    return static_cast<std::int64_t>(static_cast<long double>(hlasu) / mandatu);
+}
+
+// The national steps once the thresholds are decided: the regions' votes, the seats to the regions
+// (their whole quotas and remainders formed again from the quota; the seats left over and the moves
+// to the minimum were recorded as they happened) and the thresholds, whose rounds follow from the
+// lowerings. Recorded here in one place, so that the computation without steps keeps its code.
+[[gnu::cold]] void ZapisKrokyRepubliky(TVypocet& c, std::int64_t hlasu) {
+    TPostup& p = *c.Postup;
+    const TVysledek& v = c.Vysledek;
+    const int pocetKraju = c.Volby.PocetKraju;
+    p.HlasuKraju.assign(pocetKraju, 0);
+    for (int k = 1; k < pocetKraju; ++k)
+        p.HlasuKraju[k] = v.Kraje[k].Hlasu;
+
+    TPostupKrajum& s = p.Krajum;
+    const int metoda = c.Pravidla.Metoda;
+    s.Od2021 = Metody[metoda].Krajum == TMandatyKrajum::KvotouRepubliky;
+    s.Hlasu = hlasu;
+    s.Mandatu = c.Pravidla.Mandatu;
+    s.Kvota = s.Od2021 ? ZaokrouhlenyPodil(hlasu, s.Mandatu) : KvotaRepubliky(hlasu, s.Mandatu);
+    // Index 0 is the country's in the lists by region.
+    s.Celych.assign(1, 0);
+    s.Zbytek.assign(1, 0);
+    for (int k = 1; k < pocetKraju; ++k) {
+        s.Celych.push_back(static_cast<std::int32_t>(v.Kraje[k].Hlasu / s.Kvota));
+        s.Zbytek.push_back(v.Kraje[k].Hlasu % s.Kvota);
+    }
+    for (int k = 0; k < pocetKraju; ++k)
+        s.Prideleno.push_back(v.Kraje[k].Prideleno);
+
+    TPostupPrahu& prahy = p.Prahy;
+    prahy.Zadane = c.Pravidla.Prahy;
+    TPrahy kolo = prahy.Zadane;
+    for (int i = 0; i <= v.Snizeni; ++i) {
+        prahy.Kola.push_back(kolo);
+        kolo.Strany -= 1.0;
+        for (double& prah : kolo.Koalice)
+            prah -= 1.0;
+    }
+    for (int j = 0; j < c.Volby.PocetStran; ++j) {
+        prahy.Podil.push_back(v.Kraje[0].Procenta[j]);
+        prahy.Prah.push_back(prahy.Kola.back().Prah(c.Volby.Strany[j]));
+        prahy.Prosla.push_back(v.Prosla[j]);
+    }
 }
 
 // Allots the seats of parliament to the regions by their votes, as the method's row says.
-bool PridelMandatyKrajum(TVolby& volby, TZpravy& zpravy, int mandatu, std::int64_t hlasu,
-                         TMandatyKrajum jak) {
-    if (jak == TMandatyKrajum::KvotouRepubliky)
-        return RozdelMandatyKrajumOd2021(volby, zpravy, mandatu, hlasu);
-    const int kraju = volby.PocetKraju - 1;
-    if (mandatu < MinimumMandatuKraje * kraju)
-        return SpatnyVstup(zpravy,
-                           "Každý kraj dostává nejméně " + std::to_string(MinimumMandatuKraje) +
-                               " mandáty, proto toto rozdělení (krajů: " + std::to_string(kraju) +
-                               ") potřebuje alespoň " + std::to_string(MinimumMandatuKraje * kraju) +
-                               " poslanců. Zvyšte počet poslanců, nebo zvolte rozdělení s menším počtem "
-                               "krajů.");
-    const auto kvota = static_cast<std::int64_t>(static_cast<long double>(hlasu) / mandatu);
+std::optional<TChyba> PridelMandatyKrajum(TVypocet& c, std::int64_t hlasu, TMandatyKrajum jak) {
+    const int mandatu = c.Pravidla.Mandatu;
+    if (jak == TMandatyKrajum::KvotouRepubliky) return RozdelMandatyKrajumOd2021(c, hlasu);
+    const int kraju = c.Volby.PocetKraju - 1;
+    if (mandatu < c.Pravidla.MinimumKraje * kraju)
+        return TChyba{.Kod = TKodChyby::MaloPoslancuNaMinimum, .A = c.Pravidla.MinimumKraje, .B = kraju};
+    const std::int64_t kvota = KvotaRepubliky(hlasu, mandatu);
     std::int64_t zbytky[MaxKraju];
-    return RozdelMandatyKrajum(volby, zpravy, mandatu, kvota, zbytky) &&
-           DoplnMinimumKraju(volby, zpravy, kvota, zbytky);
+    if (auto chyba = RozdelMandatyKrajum(c, mandatu, kvota, zbytky)) return chyba;
+    DoplnMinimumKraju(c, kvota, zbytky);
+    return std::nullopt;
 }
 
 // Each party's share of the country's votes, in percent.
-void SpoctiCelostatniProcenta(TVolby& volby, std::int64_t hlasu) {
-    for (int j = 0; j < volby.PocetStran; ++j) {
-        double soucet = 0.0;
-        for (int k = 1; k < volby.PocetKraju; ++k)
-            soucet = static_cast<double>(soucet + static_cast<long double>(volby.Kraje[k].Hlasu) *
-                                                      volby.Kraje[k].Vysledky[j].Procenta);
-        volby.Kraje[0].Vysledky[j].Procenta = static_cast<double>(soucet / static_cast<long double>(hlasu));
+void SpoctiCelostatniProcenta(TVypocet& c, std::int64_t hlasu) {
+    TVysledekKraje* kraje = c.Vysledek.Kraje;
+    for (int j = 0; j < c.Volby.PocetStran; ++j) {
+        TCelostatniPodil podil;
+        for (int k = 1; k < c.Volby.PocetKraju; ++k)
+            podil.Pricti(kraje[k].Hlasu, kraje[k].Procenta[j]);
+        kraje[0].Procenta[j] = podil.Podil(hlasu);
     }
 }
 
 bool JePrah(double prah) { return prah >= 0.0 && prah <= 100.0; }
 
+// § 49 of Act No. 247/1995 Coll.: 5 % for a party, more for a coalition by its size (7/9/11 % in the
+// version of 1995, 10/15/20 % since 2000, 8/11 % since 2021), each lowered by one point while fewer
+// than two lists pass.
 // Sets Prosla of every party, lowering every threshold by one point together until at least two
 // parties pass. The shares lie between 0 and 100, so at the latest zero thresholds let all pass.
-void UrciPostupujici(TVolby& volby, TPrahy prahy) {
-    int proslo = 0;
-    while (proslo < 2) {
-        proslo = 0;
-        for (int j = 0; j < volby.PocetStran; ++j) {
-            volby.Strany[j].Prosla = volby.Kraje[0].Vysledky[j].Procenta >= prahy.Prah(volby.Strany[j]);
-            if (volby.Strany[j].Prosla) ++proslo;
+void UrciPostupujici(TVypocet& c) {
+    TPrahy prahy = c.Pravidla.Prahy;
+    TVysledek& v = c.Vysledek;
+    for (int proslo = 0;; ++v.Snizeni) {
+        for (int j = 0; j < c.Volby.PocetStran; ++j) {
+            v.Prosla[j] = v.Kraje[0].Procenta[j] >= prahy.Prah(c.Volby.Strany[j]);
+            if (v.Prosla[j]) ++proslo;
         }
+        if (proslo >= 2) return;
+        proslo = 0;
         prahy.Strany -= 1.0;
         for (double& prah : prahy.Koalice)
             prah -= 1.0;
     }
+}
+
+std::optional<TChyba> SpoctiDo(TVypocet& c) {
+    const TVolby& volby = c.Volby;
+    const TPravidla& pravidla = c.Pravidla;
+    TVysledek& v = c.Vysledek;
+    v.Vynuluj(volby.PocetKraju, volby.PocetStran);
+    const int mandatu = pravidla.Mandatu;
+    if (mandatu <= 0) return TChyba{TKodChyby::PoslancuNeniKladne};
+    if (mandatu > pravidla.NejvicePoslancu)
+        return TChyba{.Kod = TKodChyby::PrilisMnohoPoslancu, .A = pravidla.NejvicePoslancu};
+    v.Kraje[0].Mandatu = mandatu;
+
+    std::int64_t hlasu = 0;
+    if (auto chyba = SpoctiHlasyKraju(c, hlasu)) return chyba;
+
+    if (volby.Kraje[0].Volicu <= 0) return TChyba{TKodChyby::ZadniVolici};
+    v.Ucast = static_cast<double>(static_cast<long double>(100 * hlasu) / volby.Kraje[0].Volicu);
+
+    if (hlasu < mandatu) return TChyba{.Kod = TKodChyby::MeneHlasuNezPoslancu, .A = hlasu, .B = mandatu};
+    const bool znamaMetoda = pravidla.Metoda >= 0 && pravidla.Metoda < PocetMetod;
+    if (auto chyba = PridelMandatyKrajum(
+            c, hlasu, znamaMetoda ? Metody[pravidla.Metoda].Krajum : TMandatyKrajum::ZbytkySMinimem))
+        return chyba;
+    for (int k = 0; k < volby.PocetKraju; ++k)
+        v.Kraje[k].Prideleno = v.Kraje[k].Mandatu;
+
+    const bool prahyPlatne = JePrah(pravidla.Prahy.Strany) &&
+                             std::all_of(std::begin(pravidla.Prahy.Koalice), std::end(pravidla.Prahy.Koalice), JePrah);
+    if (!prahyPlatne) return TChyba{TKodChyby::NeplatnePrahy};
+    SpoctiCelostatniProcenta(c, hlasu);
+
+    if (volby.PocetStran < 2) return TChyba{TKodChyby::MaloStran};
+    UrciPostupujici(c);
+
+    if (!znamaMetoda) return TChyba{TKodChyby::NeznamaMetoda};
+    if (c.Postup) [[unlikely]]
+        ZapisKrokyRepubliky(c, hlasu);
+    return Metody[pravidla.Metoda].Spocti(c);
 }
 
 } // namespace
@@ -162,66 +234,27 @@ std::optional<std::int32_t> HlasuKraje(const TKraj& kraj) {
     return static_cast<std::int32_t>(hlasu);
 }
 
-double TPrahy::Prah(const TStrana& strana) const {
-    if (!strana.Koalice) return Strany;
-    return Koalice[std::clamp(strana.ClenuKoalice, 2, VelikostiKoalic + 1) - 2];
+std::optional<TChyba> ProcentaAHlasyKraje(const TVolby& volby, int k, double* procenta, std::int32_t& hlasu) {
+    const TKraj& kraj = volby.Kraje[k];
+    kraj.EfektivniProcenta(volby.PocetStran, procenta);
+    // Shares outside 0 to 100 (entered shares of a saved situation that add up to more than 100)
+    // would give negative votes and seats.
+    for (int j = 0; j < volby.PocetStran; ++j)
+        if (!(procenta[j] >= 0.0 && procenta[j] <= 100.0))
+            return TChyba{.Kod = TKodChyby::PodilMimoRozsah,
+                          .Kraj = OznaceniKraje(kraj),
+                          .Strana = volby.Strany[j].Zkratka.ToUtf8()};
+    const std::optional<std::int32_t> hlasuKraje = HlasuKraje(kraj);
+    if (!hlasuKraje) return ChybaKraje(TKodChyby::NeplatneHlasyKraje, kraj);
+    hlasu = *hlasuKraje;
+    return std::nullopt;
 }
 
-std::string PrahyKoalicTextem(const TPrahy& prahy, char oddelovac) {
-    int velikosti = VelikostiKoalic;
-    while (velikosti > 1 && prahy.Koalice[velikosti - 1] == prahy.Koalice[velikosti - 2]) --velikosti;
-    std::string text;
-    for (int i = 0; i < velikosti; ++i)
-        text += (i > 0 ? "/" : "") + FloatToStr(prahy.Koalice[i], oddelovac).ToUtf8();
-    return text;
-}
-
-std::optional<TPrahy> PrahyPolozek(int minStrany, int minKoalice) {
-    if (minStrany < 0 || minStrany >= PocetPolozekMinima || minKoalice < 0 ||
-        minKoalice >= PocetPolozekMinimaKoalice)
-        return std::nullopt;
-    const TPolozkaMinima& koalice = PolozkyMinima[minKoalice];
-    return TPrahy{PolozkyMinima[minStrany].Procenta, koalice.Procenta, koalice.Tri, koalice.Ctyr};
-}
-
-bool SpoctiVolby(TVolby& volby, TZpravy& zpravy, const AnsiString& textMandatu, const std::optional<TPrahy>& prahy,
-                 int metoda) {
-    const int mandatu = StrToIntDef(textMandatu, -1);
-    if (mandatu <= 0) return SpatnyVstup(zpravy, "Počet poslanců musí být kladné číslo");
-    if (mandatu > NejvicePoslancu)
-        return SpatnyVstup(zpravy, "Počet poslanců může být nejvýše " + std::to_string(NejvicePoslancu) + ".");
-    volby.Kraje[0].Mandatu = mandatu;
-
-    VynulujMandaty(volby);
-    VymazLosy(volby);
-
-    std::int64_t hlasu = 0;
-    if (!SpoctiHlasyKraju(volby, zpravy, hlasu)) return false;
-
-    if (volby.Kraje[0].Volicu <= 0) return SpatnyVstup(zpravy, "Kraje nemají žádné voliče, volby nelze spočítat.");
-    volby.Kraje[0].Ucast = static_cast<double>(static_cast<long double>(100 * hlasu) / volby.Kraje[0].Volicu);
-
-    if (hlasu < mandatu)
-        return SpatnyVstup(zpravy, "Odevzdaných hlasů (" + std::to_string(hlasu) + ") je méně než poslanců (" +
-                           std::to_string(mandatu) + "), mandáty nelze rozdělit.");
-    const bool znamaMetoda = metoda >= 0 && metoda < PocetMetod;
-    if (!PridelMandatyKrajum(volby, zpravy, mandatu, hlasu,
-                             znamaMetoda ? Metody[metoda].Krajum : TMandatyKrajum::ZbytkySMinimem))
-        return false;
-    for (int k = 0; k < volby.PocetKraju; ++k)
-        volby.Kraje[k].Prideleno = volby.Kraje[k].Mandatu;
-
-    if (!prahy) return SpatnyVstup(zpravy, "Vyberte minimální podíl hlasů pro strany i pro koalice.");
-    const bool prahyPlatne =
-        JePrah(prahy->Strany) && std::all_of(std::begin(prahy->Koalice), std::end(prahy->Koalice), JePrah);
-    if (!prahyPlatne) return SpatnyVstup(zpravy, "Minimální podíl hlasů musí být číslo od 0 do 100.");
-    SpoctiCelostatniProcenta(volby, hlasu);
-
-    if (volby.PocetStran < 2) return SpatnyVstup(zpravy, "Seznam stran musí obsahovat alespoň dvě strany.");
-    UrciPostupujici(volby, *prahy);
-
-    if (!znamaMetoda) return ChybaProgramu(zpravy, "Neznámá metoda výpočtu.");
-    if (!Metody[metoda].Spocti(volby, zpravy)) return false;
-    volby.VysledkyPlatne = true;
-    return true;
+std::optional<TChyba> Spocti(const TVolby& volby, const TPravidla& pravidla, TLosovani& losovani,
+                             TVysledek& vysledek, TPostup* postup) {
+    if (postup) postup->Vynuluj();
+    TVypocet c{volby, pravidla, losovani, vysledek, postup};
+    std::optional<TChyba> chyba = SpoctiDo(c);
+    if (chyba) vysledek.PocetKraju = 0;
+    return chyba;
 }

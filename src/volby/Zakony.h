@@ -3,27 +3,31 @@
 // threshold items under which the elections held under each law come out as they did, and the
 // shipped situations of those elections.
 
+#include "volby/Pravidla.h"
 #include "volby/ScitaciMetoda.h"
-#include "volby/Vypocet.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+// A law: its rules, and the items of the threshold lists that select its thresholds.
 struct TZakon {
     const char* Nazev; // the year of the law, as tarnik-cli's --pravidla names it
     int PrvniVolby;    // the year of the first election held under it
-    int Metoda;        // index into Metody
     int MinStrany;     // the item of the party threshold list
     int MinKoalice;    // the item of the coalition threshold list
+    // The method and thresholds; the seats are those of the election computed.
+    TPravidla Pravidla;
 
     // A law by the key of its method and the texts of its threshold items; a name that no row or
     // item has stops the compilation.
     consteval TZakon(const char* nazev, int prvniVolby, std::string_view metoda, std::string_view minStrany,
                      std::string_view minKoalice)
-        : Nazev(nazev), PrvniVolby(prvniVolby), Metoda(IndexMetody(metoda).value()),
-          MinStrany(IndexPolozkyMinima(minStrany, false).value()),
-          MinKoalice(IndexPolozkyMinima(minKoalice, true).value()) {}
+        : Nazev(nazev), PrvniVolby(prvniVolby), MinStrany(IndexPolozkyMinima(minStrany, false).value()),
+          MinKoalice(IndexPolozkyMinima(minKoalice, true).value()) {
+        Pravidla.Metoda = IndexMetody(metoda).value();
+        Pravidla.Prahy = PrahyPolozek(MinStrany, MinKoalice).value();
+    }
 };
 
 // The law of 1995 and its amendments of 2000 and 2021, in order.

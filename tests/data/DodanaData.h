@@ -2,6 +2,7 @@
 // The shipped data folder as the working directory, as the program finds it at start, with an
 // election to load it into and every message box recorded.
 
+#include "ZpravyJadra.h"
 #include "platforma/ZpravyZeScenare.h"
 #include "volby/Model.h"
 
@@ -28,9 +29,17 @@ protected:
         return texty;
     }
 
+    // "Spočti!" on `v` with the test's generator and result.
+    bool SpoctiVolby(TVolby& v, TZpravy& z, const AnsiString& textMandatu, const std::optional<TPrahy>& prahy,
+                     int metoda) {
+        return ::SpoctiVolby(v, z, textMandatu, prahy, metoda, losovani, *vysledek);
+    }
+
     std::unique_ptr<TVolby> volbyTestu = std::make_unique<TVolby>();
     TVolby& volby = *volbyTestu;
     TZpravyZeScenare zpravy;
+    TLosovani losovani;
+    std::unique_ptr<TVysledek> vysledek = std::make_unique<TVysledek>();
 
 private:
     std::filesystem::path puvodni_ = std::filesystem::current_path();

@@ -73,10 +73,12 @@ TEST_P(PruzkumDodanychVoleb, ProjekceDaPruzkumAVlastniPodilyVratiKraje) {
 }
 
 TEST_P(PruzkumDodanychVoleb, ObrovskyVzorekDaJedinyVypocet) {
-    const std::optional<TZadaniSimulace> z =
-        ZadaniSimulace(volby, zpravy, AnsiString::Ascii("200"), TPrahy{5, 10}, 1);
-    ASSERT_TRUE(z) << Zpravy();
-    TZadaniSimulace zadani = *z;
+    TPravidla pravidla;
+    pravidla.Prahy = TPrahy{5, 10};
+    pravidla.Metoda = 1;
+    const std::variant<TZadaniSimulace, TChyba> z = ZadaniSimulace(volby, pravidla);
+    ASSERT_TRUE(std::holds_alternative<TZadaniSimulace>(z));
+    TZadaniSimulace zadani = std::get<TZadaniSimulace>(z);
     zadani.Behu = 200;
     zadani.Respondentu = 1e13;
     auto jednou = std::make_unique<TVolby>(volby);

@@ -230,7 +230,7 @@ protected:
         const TZakon* zakon = ZakonVoleb(GetParam().rok);
         ASSERT_EQ(zakon, ZakonPodleNazvu(GetParam().pravidla.zakon));
         ASSERT_TRUE(SpoctiVolby(volby, zpravy, nastaveni.Poslancu, PrahyPolozek(zakon->MinStrany, zakon->MinKoalice),
-                                zakon->Metoda))
+                                zakon->Pravidla.Metoda))
             << Zpravy();
         EXPECT_TRUE(zpravy.zobrazene.empty()) << Zpravy();
     }
@@ -293,7 +293,7 @@ TEST_P(VolbyDoSnemovny, TarnikCliDavaUredniVysledek) {
     ASSERT_EQ(beh.kod, 0) << beh.chyby;
     EXPECT_EQ(beh.chyby, "");
     const auto j = nlohmann::json::parse(beh.vystup);
-    EXPECT_EQ(j["metoda"], Metody[ZakonPodleNazvu(uredni.pravidla.zakon)->Metoda].Nazev);
+    EXPECT_EQ(j["metoda"], Metody[ZakonPodleNazvu(uredni.pravidla.zakon)->Pravidla.Metoda].Nazev);
     EXPECT_EQ(j["rozdeleni"], uredni.rozdeleni);
     const TSpoctenyVysledek vysledek = VysledekJson(j);
     OverRepubliku(vysledek, uredni);

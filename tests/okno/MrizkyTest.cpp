@@ -79,7 +79,7 @@ private slots:
 
         Spocti(okno);
         QVERIFY(p.zpravy.zobrazene.empty());
-        QVERIFY(okno.Volby().VysledkyPlatne);
+        QVERIFY((okno.Pracoviste().Vysledek() != nullptr));
         // Votes 499 999 + 1 199 999 + 599 999 of 4 000 000 voters.
         QCOMPARE(okno.EditUcast->text(), QString("57,50"));
         const QStringList procenta = {"50,00", "44,00", "4,00", "2,00"};
@@ -141,14 +141,14 @@ private slots:
         ZadejRepubliku(okno);
         // Without a result a new choice changes nothing on screen.
         Vyber(seznamy[seznam], 1);
-        QVERIFY(!okno.Volby().VysledkyPlatne);
+        QVERIFY(!(okno.Pracoviste().Vysledek() != nullptr));
         Spocti(okno);
-        QVERIFY(okno.Volby().VysledkyPlatne);
+        QVERIFY((okno.Pracoviste().Vysledek() != nullptr));
         // A new seat count does not clear the result.
         okno.EditMandaty->setText("150");
-        QVERIFY(okno.Volby().VysledkyPlatne);
+        QVERIFY((okno.Pracoviste().Vysledek() != nullptr));
         Vyber(seznamy[seznam], 4);
-        QVERIFY(!okno.Volby().VysledkyPlatne);
+        QVERIFY(!(okno.Pracoviste().Vysledek() != nullptr));
         OvernNevypocteno(okno.GridCelkem, {"50,00", "44,00", "4,00", "2,00"});
         OvernNevypocteno(okno.GridKraj, {"50,00", "44,00", "4,00", "2,00"});
         QVERIFY(p.zpravy.zobrazene.empty());
@@ -162,7 +162,7 @@ private slots:
         Vyber(okno.CBNazevKraje, 3);
         QVERIFY(Cervene(okno.GridCelkem, 3));
         NapisAEnter(okno.EditUcast, "70");
-        QVERIFY(!okno.Volby().VysledkyPlatne);
+        QVERIFY(!(okno.Pracoviste().Vysledek() != nullptr));
         OvernNevypocteno(okno.GridCelkem, {"50,00", "44,00", "4,00", "2,00"});
     }
 
@@ -175,10 +175,10 @@ private slots:
         NapisAEnter(okno.EditProc, "40");
         NapisAEnter(okno.EditUcast, "66");
         Spocti(okno);
-        QVERIFY(okno.Volby().VysledkyPlatne);
+        QVERIFY((okno.Pracoviste().Vysledek() != nullptr));
 
         okno.Novevolby1->trigger();
-        QVERIFY(!okno.Volby().VysledkyPlatne && !okno.Volby().KrajeUpraveny && !okno.Volby().RepublikaUpravena);
+        QVERIFY(!(okno.Pracoviste().Vysledek() != nullptr) && !okno.Pracoviste().StavUdaju().KrajeUpraveny && !okno.Pracoviste().StavUdaju().RepublikaUpravena);
         for (int k = 0; k < okno.Volby().PocetKraju; ++k)
             for (int j = 0; j < okno.Volby().PocetStran; ++j) {
                 QVERIFY(!okno.Volby().Kraje[k].Vysledky[j].JeZadana);
@@ -279,7 +279,7 @@ private slots:
         okno.EditMandaty->setText("");
         Spocti(okno);
         QCOMPARE(p.Titulky(), std::vector<std::string>{"Špatný vstup"});
-        QVERIFY(!okno.Volby().VysledkyPlatne);
+        QVERIFY(!(okno.Pracoviste().Vysledek() != nullptr));
         // The field takes at most three digits.
         okno.EditMandaty->setFocus();
         okno.EditMandaty->selectAll();

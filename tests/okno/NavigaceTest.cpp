@@ -133,7 +133,7 @@ private slots:
             QCOMPARE(okno.CBNazevKraje->currentIndex(), 3);
             QVERIFY(okno.Volby().Kraje[3].Vysledky[0].JeZadana);
             QCOMPARE(okno.Mapa->size(), QSize(33, 10));
-            QVERIFY(okno.Volby().KrajeUpraveny);
+            QVERIFY(okno.Pracoviste().StavUdaju().KrajeUpraveny);
             // The division in force is still the one chosen again when asked once more.
             p.zpravy.Odpovez(IDNO);
             Vyber(okno.CBRozdeleni, 1);
@@ -145,7 +145,7 @@ private slots:
         QCOMPARE(okno.CBNazevKraje->currentIndex(), 0);
         QCOMPARE(okno.EditUcast->text(), QString("71,50"));
         QVERIFY(!okno.Volby().Kraje[0].Vysledky[0].JeZadana);
-        QVERIFY(!okno.Volby().KrajeUpraveny && !okno.Volby().RepublikaUpravena);
+        QVERIFY(!okno.Pracoviste().StavUdaju().KrajeUpraveny && !okno.Pracoviste().StavUdaju().RepublikaUpravena);
         QCOMPARE(okno.Mapa->size(), QSize(22, 10));
         QVERIFY(okno.MapaAktivni);
         QVERIFY(!okno.PozadovanoUkonceni());
@@ -217,7 +217,7 @@ private slots:
         QCOMPARE(okno.CBNazevKraje->currentIndex(), 3);
         QVERIFY(okno.Volby().Kraje[3].Vysledky[0].JeZadana);
         QCOMPARE(okno.Volby().Kraje[0].Volicu, 4000000);
-        QVERIFY(okno.Volby().KrajeUpraveny);
+        QVERIFY(okno.Pracoviste().StavUdaju().KrajeUpraveny);
         QCOMPARE(okno.Mapa->size(), QSize(33, 10));
         QVERIFY(okno.MapaAktivni);
 
@@ -227,7 +227,7 @@ private slots:
         QVERIFY(p.zpravy.zobrazene.empty());
         QVERIFY(PrectiBajty("zachrana.trk").find("0=12") != std::string::npos);
         QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
-        QVERIFY(okno.Volby().VysledkyPlatne);
+        QVERIFY((okno.Pracoviste().Vysledek() != nullptr));
         p.zpravy.Odpovez(IDNO);
         Vyber(okno.CBRozdeleni, 1);
         QCOMPARE(p.Titulky(), std::vector<std::string>{"Jseš si fakt jistý?"});

@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(okno.Pruzkum1->actions(), (QList<QAction*>{okno.Promitnoutpruzkum1, okno.Simulace1}));
         QCOMPARE(okno.Pruzkum1->title(), QString::fromUtf8("Průzk&um"));
         emit okno.Vysledky1->aboutToShow();
-        QVERIFY(!okno.Volby().VysledkyPlatne);
+        QVERIFY(!(okno.Pracoviste().Vysledek() != nullptr));
         QVERIFY(okno.Promitnoutpruzkum1->isEnabled());
         QVERIFY(okno.Simulace1->isEnabled());
     }
@@ -119,7 +119,7 @@ private slots:
         QVERIFY(p.zpravy.zobrazene.empty());
         const TVolby& volby = okno.Volby();
         QCOMPARE(ZadanaProcenta(volby, 0), (std::vector<double>{40, 35.5, 0, 10}));
-        QVERIFY(volby.KrajeUpraveny);
+        QVERIFY(okno.Pracoviste().StavUdaju().KrajeUpraveny);
         // The north stays A's best region and the south B's.
         QVERIFY(volby.Kraje[1].Vysledky[0].ZadanaProcenta > volby.Kraje[3].Vysledky[0].ZadanaProcenta + 10);
         QVERIFY(volby.Kraje[3].Vysledky[1].ZadanaProcenta > volby.Kraje[1].Vysledky[1].ZadanaProcenta + 10);
@@ -134,7 +134,7 @@ private slots:
         for (int j = 0; j < 4; ++j)
             QVERIFY(std::abs(ZadanaProcenta(okno.Volby(), 2)[j] - stred[j]) < 1e-12);
         QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
-        QVERIFY(okno.Volby().VysledkyPlatne);
+        QVERIFY((okno.Pracoviste().Vysledek() != nullptr));
         for (const auto& [radek, text] :
              std::vector<std::pair<int, QString>>{{1, "40,00"}, {2, "35,50"}, {3, "0,00"}, {4, "10,00"}})
             QCOMPARE(Bunka(okno.GridCelkem, radek, 1), text);
@@ -147,7 +147,7 @@ private slots:
         Vyber(okno.CBNazevKraje, 1);
         okno.GridKraj->setCurrentIndex(okno.GridKraj->model()->index(0, 0));
         NapisAEnter(okno.EditProc, "45");
-        QVERIFY(okno.Volby().KrajeUpraveny);
+        QVERIFY(okno.Pracoviste().StavUdaju().KrajeUpraveny);
         const std::vector<double> sever = ZadanaProcenta(okno.Volby(), 1);
 
         p.zpravy.Odpovez(IDNO);

@@ -55,7 +55,7 @@ private slots:
         QVERIFY(okno.Volby().Kraje[2].Vysledky[1].JeZadana);
         QVERIFY(!okno.Volby().Kraje[2].Vysledky[0].JeZadana);
         QCOMPARE(okno.Volby().Kraje[2].Ucast, 61.0);
-        QVERIFY(!okno.Volby().VysledkyPlatne && !okno.Volby().KrajeUpraveny && !okno.Volby().RepublikaUpravena);
+        QVERIFY(!(okno.Pracoviste().Vysledek() != nullptr) && !okno.Pracoviste().StavUdaju().KrajeUpraveny && !okno.Pracoviste().StavUdaju().RepublikaUpravena);
         // The whole country is shown, with its turnout.
         QCOMPARE(okno.CBNazevKraje->currentIndex(), 0);
         QCOMPARE(okno.EditUcast->text(), QString("71,50"));
@@ -76,7 +76,7 @@ private slots:
         okno.Otevrit1->trigger();
         QCOMPARE(p.Titulky(), std::vector<std::string>{"Chyba při otevírání"});
         QCOMPARE(okno.Volby().Kraje[1].Ucast, 44.0);
-        QVERIFY(okno.Volby().KrajeUpraveny);
+        QVERIFY(okno.Pracoviste().StavUdaju().KrajeUpraveny);
     }
 
     void situaceSJinymSeznamemStran() {

@@ -64,9 +64,9 @@ void OtevriASpocti(TProstredi& p, TForm1& okno, const QString& situace, int meto
     p.dialogy->odpovedi << situace;
     okno.Otevrit1->trigger();
     Vyber(okno.CBMetoda, metoda);
-    if (seed) okno.Volby().Losovani.Randomize(*seed);
+    if (seed) okno.Pracoviste().Zamichej(*seed);
     QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
-    QVERIFY2(okno.Volby().VysledkyPlatne, p.zpravy.zobrazene.empty() ? "" : p.zpravy.zobrazene.front().text.c_str());
+    QVERIFY2((okno.Pracoviste().Vysledek() != nullptr), p.zpravy.zobrazene.empty() ? "" : p.zpravy.zobrazene.front().text.c_str());
 }
 
 QString Dvema(double hodnota, char oddelovac) {
@@ -179,7 +179,7 @@ private slots:
         QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
         QCOMPARE(povoleno(), 3);
         NapisAEnter(okno.EditUcast, "70");
-        QVERIFY(!okno.Volby().VysledkyPlatne);
+        QVERIFY(!(okno.Pracoviste().Vysledek() != nullptr));
         QCOMPARE(povoleno(), 0);
         // A result that came about outside the menu handlers shows when the menu opens.
         okno.BtnSpoctiRepClick();
@@ -219,8 +219,8 @@ private slots:
         const QStringList predtimKraj = ObsahMrizky(okno.GridKraj);
 
         // Draws after the result must not change what is compared: it starts from the draws of the result.
-        okno.Volby().Losovani.Randomize(static_cast<std::uint32_t>(seed) + 1000);
-        const std::uint32_t stavLosovani = okno.Volby().Losovani.Stav();
+        okno.Pracoviste().Zamichej(static_cast<std::uint32_t>(seed) + 1000);
+        const std::uint32_t stavLosovani = okno.Pracoviste().StavLosovani();
         okno.Porovnatmetody1->trigger();
         auto* dialog = okno.findChild<TDialogPorovnani*>();
         QVERIFY(dialog && dialog->isVisible());
@@ -284,8 +284,8 @@ private slots:
         }
 
         // The result shown, the flag and the generator are as they were.
-        QVERIFY(okno.Volby().VysledkyPlatne);
-        QCOMPARE(okno.Volby().Losovani.Stav(), stavLosovani);
+        QVERIFY((okno.Pracoviste().Vysledek() != nullptr));
+        QCOMPARE(okno.Pracoviste().StavLosovani(), stavLosovani);
         QCOMPARE(ObsahMrizky(okno.GridCelkem), predtimCelkem);
         QCOMPARE(ObsahMrizky(okno.GridKraj), predtimKraj);
         dialog->reject();
@@ -346,7 +346,7 @@ private slots:
         okno.EditMandaty->setText("999");
         Vyber(okno.CBMetoda, 1);
         QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
-        QVERIFY(okno.Volby().VysledkyPlatne);
+        QVERIFY((okno.Pracoviste().Vysledek() != nullptr));
         okno.Grafparlamentu1->trigger();
         auto* dialog = okno.findChild<TDialogGrafu*>();
         QVERIFY(dialog && dialog->isVisible());
@@ -556,13 +556,13 @@ private slots:
         OtevriASpocti(p, okno, "remiza.trk", 1);
         Vyber(okno.CBNazevKraje, 1);
         // Of seats 1, 3 and 5 drawn between the two, only the fifth decides who gets it.
-        QCOMPARE(okno.Volby().PocetLosu, 1);
+        QCOMPARE(okno.Pracoviste().Vysledek()->PocetLosu, 1);
         int oznacenych = 0;
         for (TMrizkaVysledku* mrizka : {okno.GridCelkem, okno.GridKraj})
             for (int j = 0; j < okno.Volby().PocetStran; ++j) {
                 bool losem = false;
-                for (int i = 0; i < okno.Volby().PocetLosu; ++i)
-                    losem = losem || okno.Volby().Losy[i].Strana == j;
+                for (int i = 0; i < okno.Pracoviste().Vysledek()->PocetLosu; ++i)
+                    losem = losem || okno.Pracoviste().Vysledek()->Losy[i].Strana == j;
                 const QString mandaty = QString::number(okno.Volby().Kraje[0].Vysledky[j].Mandaty);
                 QCOMPARE(Bunka(mrizka, j + 1, 2), losem ? mandaty + "*" : mandaty);
                 QCOMPARE(NapovedaBunky(okno, mrizka, j + 1, 2),
@@ -614,7 +614,7 @@ private slots:
         ZapisSituace(p);
         TForm1& okno = p.Spust();
         OtevriASpocti(p, okno, "tri.trk", 1);
-        QCOMPARE(okno.Volby().PocetLosu, 0);
+        QCOMPARE(okno.Pracoviste().Vysledek()->PocetLosu, 0);
         for (int j = 0; j < okno.Volby().PocetStran; ++j)
             QCOMPARE(Bunka(okno.GridCelkem, j + 1, 2), QString::number(okno.Volby().Kraje[0].Vysledky[j].Mandaty));
     }

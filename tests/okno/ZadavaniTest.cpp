@@ -35,13 +35,13 @@ private slots:
         QTest::keyClick(okno.CBMetoda, Qt::Key_Return);
         QTest::mouseClick(okno.BtnCislo, Qt::LeftButton);
         QVERIFY(p.zpravy.zobrazene.empty());
-        QVERIFY(!okno.Volby().KrajeUpraveny && !okno.Volby().RepublikaUpravena);
+        QVERIFY(!okno.Pracoviste().StavUdaju().KrajeUpraveny && !okno.Pracoviste().StavUdaju().RepublikaUpravena);
         // An empty field stores nothing either.
         okno.EditProc->setFocus();
         okno.EditProc->clear();
         QTest::keyClick(okno.EditProc, Qt::Key_Return);
         QVERIFY(p.zpravy.zobrazene.empty());
-        QVERIFY(!okno.Volby().KrajeUpraveny);
+        QVERIFY(!okno.Pracoviste().StavUdaju().KrajeUpraveny);
     }
 
     void vstupDoPolePresuneOK() {
@@ -107,8 +107,8 @@ private slots:
                 QCOMPARE(kraj.Vysledky[2].ZadanaProcenta, ulozeno);
                 QVERIFY(kraj.Vysledky[2].JeZadana);
             }
-            QVERIFY(okno.Volby().KrajeUpraveny);
-            QVERIFY(!okno.Volby().RepublikaUpravena);
+            QVERIFY(okno.Pracoviste().StavUdaju().KrajeUpraveny);
+            QVERIFY(!okno.Pracoviste().StavUdaju().RepublikaUpravena);
             return;
         }
         QCOMPARE(p.zpravy.zobrazene.size(), std::size_t(1));
@@ -120,7 +120,7 @@ private slots:
         // A refused number changes nothing and stays in its field.
         QCOMPARE(kraj.Ucast, 71.5);
         QVERIFY(!kraj.Vysledky[2].JeZadana);
-        QVERIFY(!okno.Volby().KrajeUpraveny);
+        QVERIFY(!okno.Pracoviste().StavUdaju().KrajeUpraveny);
         QCOMPARE((ucast ? okno.EditUcast : okno.EditProc)->text(), text);
         QCOMPARE(okno.GridKraj->Row(), 3);
     }
@@ -194,8 +194,8 @@ private slots:
         okno.Volby().Kraje[2].Vysledky[3].Mandaty = 9;
         ZadejProcenta(okno, 1, "40");
         ZadejProcenta(okno, 3, "12");
-        QVERIFY(okno.Volby().RepublikaUpravena);
-        QVERIFY(!okno.Volby().KrajeUpraveny);
+        QVERIFY(okno.Pracoviste().StavUdaju().RepublikaUpravena);
+        QVERIFY(!okno.Pracoviste().StavUdaju().KrajeUpraveny);
         for (int k = 1; k < okno.Volby().PocetKraju; ++k)
             for (int j = 0; j < MaxStran; ++j) {
                 const TStranaVKraji& e = okno.Volby().Kraje[k].Vysledky[j];
@@ -249,8 +249,8 @@ private slots:
         p.zpravy.zobrazene.clear();
 
         if (odpoved == IDNO) {
-            QVERIFY(okno.Volby().KrajeUpraveny);
-            QVERIFY(!okno.Volby().RepublikaUpravena);
+            QVERIFY(okno.Pracoviste().StavUdaju().KrajeUpraveny);
+            QVERIFY(!okno.Pracoviste().StavUdaju().RepublikaUpravena);
             QCOMPARE(okno.Volby().Kraje[2].Vysledky[0].ZadanaProcenta, 25.0);
             QCOMPARE(okno.Volby().Kraje[2].Ucast, 50.0);
             QCOMPARE(okno.Volby().Kraje[0].Ucast, 71.5);
@@ -258,8 +258,8 @@ private slots:
             QCOMPARE(okno.GridKraj->Row(), 2);
             return;
         }
-        QVERIFY(!okno.Volby().KrajeUpraveny);
-        QVERIFY(okno.Volby().RepublikaUpravena);
+        QVERIFY(!okno.Pracoviste().StavUdaju().KrajeUpraveny);
+        QVERIFY(okno.Pracoviste().StavUdaju().RepublikaUpravena);
         if (ucast) {
             QCOMPARE(okno.Volby().Kraje[2].Ucast, 80.0);
             QCOMPARE(okno.Volby().Kraje[2].Vysledky[0].ZadanaProcenta, 25.0);

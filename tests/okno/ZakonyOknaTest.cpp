@@ -96,7 +96,7 @@ private slots:
         QCOMPARE(okno.CBMinStrany->currentText(), QString("5"));
         QCOMPARE(okno.CBMinKoalice->currentText(), minKoalice);
         QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
-        QVERIFY(okno.Volby().VysledkyPlatne);
+        QVERIFY((okno.Pracoviste().Vysledek() != nullptr));
         QVERIFY(p.zpravy.zobrazene.empty());
 
         // Opened data count as entered: a change of division asks first, and No keeps them.
@@ -119,7 +119,7 @@ private slots:
                  (QStringList{"1996", "1998", "2002", "2006", "2010", "2013", "2017", "2021", "2025"}));
         Polozka(okno.Volbydosnemovny1, "2025")->trigger();
         QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
-        QVERIFY(okno.Volby().VysledkyPlatne);
+        QVERIFY((okno.Pracoviste().Vysledek() != nullptr));
         QVERIFY(p.zpravy.zobrazene.empty());
         const std::map<QString, int> mandaty = {{"ANO", 80}, {"SPOLU", 52},    {"STAN", 22},
                                                 {QString::fromUtf8("Piráti"), 18}, {"SPD", 15},
@@ -143,7 +143,7 @@ private slots:
         TForm1& okno = p.Spust();
         Polozka(okno.Volbydosnemovny1, "2021")->trigger();
         QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
-        QVERIFY(okno.Volby().VysledkyPlatne);
+        QVERIFY((okno.Pracoviste().Vysledek() != nullptr));
         const struct {
             int kraj;
             const char* popis;
@@ -170,13 +170,13 @@ private slots:
         Vyber(okno.CBMetoda, 1);
         QCOMPARE(okno.GroupBox1->title(), PopisGroupBox1);
         QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
-        QVERIFY(okno.Volby().VysledkyPlatne);
+        QVERIFY((okno.Pracoviste().Vysledek() != nullptr));
         QCOMPARE(okno.GroupBox1->title(), PopisGroupBox1);
         Vyber(okno.CBMetoda, 7);
         QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
         QCOMPARE(okno.GroupBox1->title(), QString::fromUtf8("&Kraj: přiděleno 5, zvoleno 4"));
         NapisAEnter(okno.EditUcast, "90");
-        QVERIFY(!okno.Volby().VysledkyPlatne);
+        QVERIFY(!(okno.Pracoviste().Vysledek() != nullptr));
         QCOMPARE(okno.GroupBox1->title(), PopisGroupBox1);
         QVERIFY(p.zpravy.zobrazene.empty());
     }

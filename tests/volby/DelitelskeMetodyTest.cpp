@@ -49,7 +49,7 @@ TEST_F(DelitelskeMetody, KrajDostaneMandatyPodleNejvetsichPodilu) {
         NastavPostupujici(volby, p.prosla);
         PripravKraj(volby, 1, 1000, p.mandatu, p.procenta);
 
-        ASSERT_TRUE(Metody[p.metoda].Spocti(volby, zpravy));
+        ASSERT_TRUE(SpoctiMetodou(p.metoda));
 
         EXPECT_EQ(Mandaty(volby, 1), p.mandaty);
         EXPECT_EQ(Mandaty(volby, 0), p.mandaty);
@@ -76,12 +76,12 @@ TEST_F(DelitelskeMetody, ShoduRozhodneLos) {
         NastavStrany(volby, static_cast<int>(p.procenta.size()));
         NastavPostupujici(volby, std::vector<bool>(p.procenta.size(), true));
         PripravKraj(volby, 1, 1000, 1, p.procenta);
-        volby.Losovani.Randomize(p.semeno);
+        losovani.Randomize(p.semeno);
 
-        ASSERT_TRUE(Metody[DHondt].Spocti(volby, zpravy));
+        ASSERT_TRUE(SpoctiMetodou(DHondt));
 
         EXPECT_EQ(Mandaty(volby, 1), p.mandaty);
-        EXPECT_EQ(volby.Losovani.Random(), p.dalsiLos) << "právě jedno losování";
+        EXPECT_EQ(losovani.Random(), p.dalsiLos) << "právě jedno losování";
         VynulujKraje(volby);
     }
 }
@@ -93,9 +93,10 @@ TEST_F(DelitelskeMetody, KrajBezHlasuPostupujicichStranVypocetZastavi) {
     PripravKraj(volby, 2, 1000, 4, {0, 0, 100});
     PripravKraj(volby, 3, 1000, 4, {50, 50, 0});
 
-    EXPECT_FALSE(Metody[SainteLague].Spocti(volby, zpravy));
+    EXPECT_FALSE(SpoctiMetodou(SainteLague));
 
-    OcekavejZpravu("Chyba při počítání maxima.", "Chyba programu", MB_OK);
+    OcekavejZpravu("Postupující strany nemají v kraji č. 2 žádné hlasy, jeho mandáty proto nelze rozdělit.",
+                   "Špatný vstup", MB_ICONERROR);
     EXPECT_EQ(Mandaty(volby, 1), (std::vector<int>{3, 2, 0}));
     EXPECT_EQ(Mandaty(volby, 2), (std::vector<int>{0, 0, 0}));
     EXPECT_EQ(Mandaty(volby, 3), (std::vector<int>{0, 0, 0}));
@@ -124,6 +125,29 @@ TEST_F(DelitelskeMetody, RadaDeliteluPokracujeZa500Mandatu) {
         EXPECT_EQ(metoda->Delitel(500), p.zaTabulkou);
         EXPECT_EQ(metoda->Delitel(998), p.nejvyssi);
     }
+}
+
+// A new divisor method is one row: the series 2, 3, 4, … (Imperiali's divisors), in a table of
+// the test's own.
+constexpr double DelitelImperiali(int mandatu) { return mandatu + 2; }
+constexpr TScitaciMetoda MistniMetody[] = {
+    {.Klic = "imperiali-delitele", .Nazev = "Imperiali (dělitelé)", .Motor = TDelitelskyMotor{.Delitel = DelitelImperiali}},
+};
+
+TEST_F(DelitelskeMetody, NovaMetodaJeJedenRadek) {
+    // Quotients of 50 / 30 / 20 by 2, 3, 4, 5: 25, 16.7, 12.5, 10 / 15, 10 / 10, 6.7. The seats go
+    // to 25, 16.7, 15, 12.5, and the fifth is a tie of three 10s, won by the party with most seats
+    // here. d'Hondt (50, 30, 25, 20, 16.7) gives 3 / 1 / 1.
+    NastavStrany(volby, 3);
+    NastavPostupujici(volby, {true, true, true});
+    PripravKraj(volby, 1, 1000, 5, {50, 30, 20});
+    const TPravidla pravidla = PripravVysledek(DHondt);
+    TVypocet c{volby, pravidla, losovani, vysledek};
+    ASSERT_TRUE(Dokonci(MistniMetody[0].Spocti(c)));
+    EXPECT_EQ(Mandaty(volby, 1), (std::vector<int>{4, 1, 0}));
+
+    ASSERT_TRUE(SpoctiMetodou(DHondt));
+    EXPECT_EQ(Mandaty(volby, 1), (std::vector<int>{3, 1, 1}));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "volby/Indexy.h"
-#include "volby/Model.h"
+#include "volby/Vysledek.h"
 
 #include <gtest/gtest.h>
 
@@ -15,16 +15,15 @@ struct Vysledek {
 };
 
 TIndexyProporcionality Indexy(const Vysledek& v) {
-    auto volbyTestu = std::make_unique<TVolby>();
-    TVolby& volby = *volbyTestu;
-    volby.PocetStran = static_cast<int>(v.procenta.size());
-    volby.Kraje[0].Mandatu = 0;
-    for (int j = 0; j < volby.PocetStran; ++j) {
-        volby.Kraje[0].Vysledky[j].Procenta = v.procenta[j];
-        volby.Kraje[0].Vysledky[j].Mandaty = v.mandaty[j];
-        volby.Kraje[0].Mandatu += v.mandaty[j];
+    auto vysledekTestu = std::make_unique<TVysledek>();
+    TVysledek& vysledek = *vysledekTestu;
+    vysledek.Vynuluj(1, static_cast<int>(v.procenta.size()));
+    for (int j = 0; j < vysledek.PocetStran; ++j) {
+        vysledek.Kraje[0].Procenta[j] = v.procenta[j];
+        vysledek.Kraje[0].Mandaty[j] = v.mandaty[j];
+        vysledek.Kraje[0].Mandatu += v.mandaty[j];
     }
-    return SpoctiIndexy(volby);
+    return SpoctiIndexy(vysledek);
 }
 
 TEST(Indexy, RucneSpoctenePripady) {

@@ -15,21 +15,26 @@ struct TKrajMetody {
     std::vector<double> procenta;
 };
 
-using KvotoveMetody = VolbyVPameti;
+class KvotoveMetody : public VolbyVPameti {
+protected:
+    // Computes with quota method `metoda` as SpoctiMetodou does; `zbytky` gets the remainders its
+    // second scrutiny divided.
+    bool SpoctiKvotou(int metoda) {
+        const TPravidla pravidla = PripravVysledek(metoda);
+        TVypocet c{volby, pravidla, losovani, vysledek};
+        TZbytkyStran vsechny;
+        const bool spocteno = Dokonci(std::get<TKvotovyMotor>(Metody[metoda].Motor).Spocti(c, vsechny));
+        zbytky.assign(vsechny, vsechny + volby.PocetStran);
+        return spocteno;
+    }
+    std::vector<std::int64_t> zbytky;
+};
 
 void PripravKraje(TVolby& volby, const std::vector<TKrajMetody>& kraje, const std::vector<bool>& prosla) {
     NastavStrany(volby, static_cast<int>(prosla.size()));
     NastavPostupujici(volby, prosla);
     for (std::size_t k = 0; k < kraje.size(); ++k)
         PripravKraj(volby, static_cast<int>(k) + 1, kraje[k].hlasu, kraje[k].mandatu, kraje[k].procenta);
-}
-
-// Computes `volby` with quota method `metoda` and gives the remainders its second scrutiny divided.
-bool SpoctiKvotou(TVolby& volby, TZpravy& zpravy, int metoda, std::vector<std::int64_t>& zbytky) {
-    TZbytkyStran vsechny;
-    const bool spocteno = std::get<TKvotovyMotor>(Metody[metoda].Motor).Spocti(volby, zpravy, vsechny);
-    zbytky.assign(vsechny, vsechny + volby.PocetStran);
-    return spocteno;
 }
 
 TEST_F(KvotoveMetody, KrajeADruheSkrutinium) {
@@ -92,13 +97,26 @@ TEST_F(KvotoveMetody, KrajeADruheSkrutinium) {
          {0, 3, 1},
          {0, 5000, 2500}},
         {"kraje obsadí vše, 2. skrutinium neběží", Hare, {{1000, 4, {50, 50}}}, {true, true}, {2, 2}, {0, 0}},
+        // Quotas rounded to the nearest vote can give more seats than the quota's own allowance: the
+        // smallest remainders give back all of them.
+        {"kvóta 1,4 zaokrouhlená na 1 dá o mandát víc, než Hare dovolí; vrátí ho menší podíl",
+         Hare,
+         {{1, 4, {3.0, 2.6}}},
+         {true, true},
+         {3, 1},
+         {0, 1}},
+        {"2. kvóta 1 ze zbytků 1 a 2 dá tři mandáty na dva volné; vrátí ho menší součet zbytků",
+         Hare,
+         {{2, 4, {0.7, 4.4}}},
+         {true, true},
+         {0, 4},
+         {1, 2}},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.popis);
         PripravKraje(volby, p.kraje, p.prosla);
 
-        std::vector<std::int64_t> zbytky;
-        ASSERT_TRUE(SpoctiKvotou(volby, zpravy, p.metoda, zbytky));
+        ASSERT_TRUE(SpoctiKvotou(p.metoda));
 
         EXPECT_EQ(Mandaty(volby, 0), p.mandaty);
         EXPECT_EQ(zbytky, p.zbytky);
@@ -134,25 +152,15 @@ TEST_F(KvotoveMetody, ChybyVypoctuOznamiAZastavi) {
          {{1, 4, {1.2, 1.2}}},
          "Kvóta 2. skrutinia vyšla nulová: zbytky hlasů nestačí na rozdělení 2 neobsazených mandátů.",
          {1, 1}},
-        {"o mandát víc, než Hare dovolí",
-         Hare,
-         {{1, 4, {3.0, 2.6}}},
-         "Příliš mnoho rozdaných mandátu v kraji.",
-         {0, 0}},
-        {"2. kvóta 1 ze zbytků 1 a 2 dá tři mandáty místo dvou",
-         Hare,
-         {{2, 4, {0.7, 4.4}}},
-         "Ve 2. skrutiniu se rozdano víc mandátů než je možné!",
-         {1, 4}},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.popis);
         PripravKraje(volby, p.kraje, {true, true});
         volby.Kraje[2].Nazev = AnsiString::FromUtf8("Jižní");
 
-        EXPECT_FALSE(Metody[p.metoda].Spocti(volby, zpravy));
+        EXPECT_FALSE(SpoctiMetodou(p.metoda));
 
-        OcekavejZpravu(p.text, "Chyba programu", MB_OK);
+        OcekavejZpravu(p.text, "Špatný vstup", MB_ICONERROR);
         EXPECT_EQ(Mandaty(volby, 0), p.mandaty);
         VynulujKraje(volby);
     }

@@ -1,6 +1,5 @@
 #include "VolbyVPameti.h"
 
-#include "volby/Losy.h"
 #include "volby/PorovnaniMetod.h"
 #include "volby/ScitaciMetoda.h"
 #include "volby/Vypocet.h"
@@ -11,10 +10,19 @@ AnsiString A(const char* text) { return AnsiString::Ascii(text); }
 
 enum { Droop = 0, DHondt = 1, SainteLague = 3, Hare = 5 };
 
-using Losy_ = VolbyVPameti;
+class Losy_ : public VolbyVPameti {
+protected:
+    bool Spocti(TVolby& v, TZpravy& z, const char* mandatu, int metoda) {
+        return SpoctiVolby(v, z, A(mandatu), TPrahy{5, 7}, metoda);
+    }
+};
 
-bool Spocti(TVolby& volby, TZpravy& zpravy, const char* mandatu, int metoda) {
-    return SpoctiVolby(volby, zpravy, A(mandatu), TPrahy{5, 7}, metoda);
+// Ten seats, thresholds 5 and 7, under whatever method the comparison sets.
+TPravidla Pravidla(int mandatu) {
+    TPravidla pravidla;
+    pravidla.Mandatu = mandatu;
+    pravidla.Prahy = TPrahy{5, 7};
+    return pravidla;
 }
 
 TEST_F(Losy_, UplnaRemizaZapiseLosovanyMandat) {
@@ -23,18 +31,18 @@ TEST_F(Losy_, UplnaRemizaZapiseLosovanyMandat) {
     // tied, two or more seats left), so only the fifth seat is decided by lot.
     NastavStrany(volby, 2);
     NastavKraje(volby, {{1000, 100, {50, 50}}});
-    volby.Losovani.Randomize(1);
+    losovani.Randomize(1);
     ASSERT_TRUE(Spocti(volby, zpravy, "5", DHondt));
-    ASSERT_EQ(volby.PocetLosu, 1);
-    for (int i = 0; i < volby.PocetLosu; ++i) {
-        EXPECT_EQ(volby.Losy[i].Zaznam, 1);
-        EXPECT_EQ(volby.Losy[i].Kandidatu, 2);
-        EXPECT_FALSE(volby.Losy[i].Vracen);
+    ASSERT_EQ(vysledek.PocetLosu, 1);
+    for (int i = 0; i < vysledek.PocetLosu; ++i) {
+        EXPECT_EQ(vysledek.Losy[i].Zaznam, 1);
+        EXPECT_EQ(vysledek.Losy[i].Kandidatu, 2);
+        EXPECT_FALSE(vysledek.Losy[i].Vracen);
     }
     const int vitez = Mandaty(volby, 1)[0] == 3 ? 0 : 1;
-    ASSERT_NE(LosMandatu(volby, 1, vitez), nullptr);
-    ASSERT_NE(LosMandatu(volby, 0, vitez), nullptr) << "the national count includes the region's draw";
-    EXPECT_EQ(LosMandatu(volby, 2, vitez), nullptr);
+    ASSERT_NE(LosMandatu(vysledek, 1, vitez), nullptr);
+    ASSERT_NE(LosMandatu(vysledek, 0, vitez), nullptr) << "the national count includes the region's draw";
+    EXPECT_EQ(LosMandatu(vysledek, 2, vitez), nullptr);
 }
 
 // A draw that only orders seats that every tied party receives decides nothing: no seat is marked,
@@ -60,16 +68,16 @@ TEST_F(Losy_, LosKteryJenRadiNeniZapsan) {
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.popis);
-        std::vector<int> vysledek;
+        std::vector<int> prvni;
         for (std::uint32_t seminko = 1; seminko <= 6; ++seminko) {
             NastavStrany(volby, p.stran);
             NastavKraje(volby, {{1000000, 100, p.procenta}});
-            volby.Losovani.Randomize(seminko);
+            losovani.Randomize(seminko);
             ASSERT_TRUE(Spocti(volby, zpravy, p.mandatu, p.metoda));
-            EXPECT_EQ(volby.PocetLosu > 0, p.losu > 0) << "seed " << seminko;
+            EXPECT_EQ(vysledek.PocetLosu > 0, p.losu > 0) << "seed " << seminko;
             if (p.losu == 0) {
-                if (vysledek.empty()) vysledek = Mandaty(volby, 0);
-                EXPECT_EQ(Mandaty(volby, 0), vysledek) << "seed " << seminko;
+                if (prvni.empty()) prvni = Mandaty(volby, 0);
+                EXPECT_EQ(Mandaty(volby, 0), prvni) << "seed " << seminko;
             }
             VynulujKraje(volby);
         }
@@ -96,8 +104,8 @@ TEST_F(Losy_, PevnaPravidlaLosNezapisi) {
         NastavStrany(volby, static_cast<int>(p.procenta.size()));
         NastavKraje(volby, {{1000, 100, p.procenta}});
         ASSERT_TRUE(Spocti(volby, zpravy, p.mandatu, p.metoda));
-        EXPECT_EQ(volby.PocetLosu, 0);
-        EXPECT_EQ(LosMandatu(volby, 0, 0), nullptr);
+        EXPECT_EQ(vysledek.PocetLosu, 0);
+        EXPECT_EQ(LosMandatu(vysledek, 0, 0), nullptr);
         VynulujKraje(volby);
     }
 }
@@ -108,45 +116,44 @@ TEST_F(Losy_, VraceniMandatuLosemVKvotoveMetode) {
     // the three equal remainders draw for it.
     NastavStrany(volby, 3);
     NastavKraje(volby, {{1000, 100, {}}});
-    volby.Losovani.Randomize(7);
+    losovani.Randomize(7);
     ASSERT_TRUE(Spocti(volby, zpravy, "4", Droop));
-    ASSERT_EQ(volby.PocetLosu, 1);
-    EXPECT_EQ(volby.Losy[0].Zaznam, 0);
-    EXPECT_EQ(volby.Losy[0].Kandidatu, 3);
-    EXPECT_EQ(Mandaty(volby, 0)[volby.Losy[0].Strana], 2);
-    EXPECT_NE(LosMandatu(volby, 0, volby.Losy[0].Strana), nullptr);
-    EXPECT_EQ(LosMandatu(volby, 1, volby.Losy[0].Strana), nullptr) << "the second scrutiny's seat is national";
+    ASSERT_EQ(vysledek.PocetLosu, 1);
+    EXPECT_EQ(vysledek.Losy[0].Zaznam, 0);
+    EXPECT_EQ(vysledek.Losy[0].Kandidatu, 3);
+    EXPECT_EQ(Mandaty(volby, 0)[vysledek.Losy[0].Strana], 2);
+    EXPECT_NE(LosMandatu(vysledek, 0, vysledek.Losy[0].Strana), nullptr);
+    EXPECT_EQ(LosMandatu(vysledek, 1, vysledek.Losy[0].Strana), nullptr) << "the second scrutiny's seat is national";
 }
 
 TEST_F(Losy_, PorovnaniNezmeniVysledekModelAniLosovani) {
     NastavStrany(volby, 3);
     NastavKraje(volby, {{1000, 100, {45, 30, 25}}, {2000, 60, {50, 50, 0}}});
-    volby.Losovani.Randomize(11);
+    losovani.Randomize(11);
     ASSERT_TRUE(Spocti(volby, zpravy, "10", DHondt));
     const std::vector<int> celkem = Mandaty(volby, 0), kraj2 = Mandaty(volby, 2);
-    const int losu = volby.PocetLosu;
-    const std::uint32_t stav = volby.Losovani.Stav();
+    const int losu = vysledek.PocetLosu;
+    const std::uint32_t stav = losovani.Stav();
 
-    const std::vector<TVysledekMetody> porovnani = PorovnejMetody(volby, A("10"), TPrahy{5, 7});
+    const std::vector<TVysledekMetody> porovnani = PorovnejMetody(volby, Pravidla(10), losovani);
 
     EXPECT_EQ(Mandaty(volby, 0), celkem);
     EXPECT_EQ(Mandaty(volby, 2), kraj2);
-    EXPECT_EQ(volby.PocetLosu, losu);
-    EXPECT_EQ(volby.Losovani.Stav(), stav);
-    EXPECT_TRUE(volby.VysledkyPlatne);
+    EXPECT_EQ(vysledek.PocetLosu, losu);
+    EXPECT_EQ(losovani.Stav(), stav);
     ASSERT_EQ(porovnani.size(), static_cast<std::size_t>(PocetMetod));
     for (int m = 0; m < PocetMetod; ++m) {
         ASSERT_TRUE(porovnani[m].Spocteno) << m << porovnani[m].Zprava;
         EXPECT_EQ(porovnani[m].Mandaty[0] + porovnani[m].Mandaty[1] + porovnani[m].Mandaty[2], 10) << m;
     }
     // Each method from the generator's state before the comparison: the same as computing it now.
-    volby.Losovani.Randomize(99);
-    const std::uint32_t pred = volby.Losovani.Stav();
-    const auto znovu = PorovnejMetody(volby, A("10"), TPrahy{5, 7});
+    losovani.Randomize(99);
+    const std::uint32_t pred = losovani.Stav();
+    const auto znovu = PorovnejMetody(volby, Pravidla(10), losovani);
     for (int m = 0; m < PocetMetod; ++m) {
-        volby.Losovani = TLosovani();
-        volby.Losovani.Randomize(99);
-        ASSERT_EQ(volby.Losovani.Stav(), pred);
+        losovani = TLosovani();
+        losovani.Randomize(99);
+        ASSERT_EQ(losovani.Stav(), pred);
         ASSERT_TRUE(Spocti(volby, zpravy, "10", m));
         EXPECT_EQ(Mandaty(volby, 0), std::vector<int>(znovu[m].Mandaty, znovu[m].Mandaty + 3)) << m;
     }
@@ -155,7 +162,7 @@ TEST_F(Losy_, PorovnaniNezmeniVysledekModelAniLosovani) {
 TEST_F(Losy_, PorovnaniZapiseOdmitnutiBezZpravy) {
     NastavStrany(volby, 2);
     NastavKraje(volby, {{1000, 100, {60, 40}}});
-    const auto porovnani = PorovnejMetody(volby, A("0"), TPrahy{5, 7});
+    const auto porovnani = PorovnejMetody(volby, Pravidla(0), losovani);
     for (const TVysledekMetody& v : porovnani) {
         EXPECT_FALSE(v.Spocteno);
         EXPECT_EQ(v.Zprava, "Špatný vstup: Počet poslanců musí být kladné číslo");

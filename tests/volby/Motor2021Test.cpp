@@ -4,7 +4,6 @@
 #include "VolbyVPameti.h"
 
 #include "platforma/Cisla.h"
-#include "volby/Losy.h"
 #include "volby/Motor2021.h"
 #include "volby/ScitaciMetoda.h"
 #include "volby/Vypocet.h"
@@ -46,10 +45,6 @@ void PripravKraje(TVolby& volby, const std::vector<TKrajHlasu>& kraje) {
     NastavPostupujici(volby, std::vector<bool>(kraje[0].hlasu.size(), true));
     for (std::size_t k = 0; k < kraje.size(); ++k)
         PripravKrajZHlasu(volby, static_cast<int>(k) + 1, kraje[k].mandatu, kraje[k].hlasu);
-}
-
-bool Spocti2021(TVolby& volby, TZpravy& zpravy) {
-    return Metody[Metoda2021].Spocti(volby, zpravy);
 }
 
 TEST_F(Motor2021, SkrutiniaAPrikazaniKrajum) {
@@ -94,7 +89,7 @@ TEST_F(Motor2021, SkrutiniaAPrikazaniKrajum) {
         SCOPED_TRACE(p.popis);
         VynulujKraje(volby);
         PripravKraje(volby, p.kraje);
-        ASSERT_TRUE(Spocti2021(volby, zpravy));
+        ASSERT_TRUE(SpoctiMetodou(Metoda2021));
         std::vector<int> celkem(p.kraje[0].hlasu.size(), 0);
         for (std::size_t k = 0; k < p.kraje.size(); ++k) {
             const TKraj& kraj = volby.Kraje[k + 1];
@@ -108,7 +103,7 @@ TEST_F(Motor2021, SkrutiniaAPrikazaniKrajum) {
             EXPECT_EQ(kraj.Prideleno, p.kraje[k].mandatu) << "kraj " << k + 1;
         }
         EXPECT_EQ(Mandaty(volby, 0), celkem);
-        EXPECT_EQ(volby.PocetLosu, 0);
+        EXPECT_EQ(vysledek.PocetLosu, 0);
     }
 }
 
@@ -133,19 +128,18 @@ TEST_F(Motor2021, LosPriUplneRovnosti) {
         SCOPED_TRACE(p.popis);
         for (std::uint32_t seminko : {1u, 2u, 3u, 4u}) {
             VynulujKraje(volby);
-            VymazLosy(volby);
             PripravKraje(volby, {p.kraj});
-            volby.Losovani.Randomize(seminko);
+            losovani.Randomize(seminko);
             TLosovani los;
             los.Randomize(seminko);
             const int vylosovana = los.Vyber(2);
-            ASSERT_TRUE(Spocti2021(volby, zpravy));
+            ASSERT_TRUE(SpoctiMetodou(Metoda2021));
             EXPECT_EQ(Mandaty(volby, 1), vylosovana == 0 ? p.mandatyPoradi0 : p.mandatyPoradi1) << seminko;
-            ASSERT_EQ(volby.PocetLosu, 1);
-            EXPECT_EQ(volby.Losy[0].Zaznam, p.zaznam);
-            EXPECT_EQ(volby.Losy[0].Strana, vylosovana);
-            EXPECT_EQ(volby.Losy[0].Kandidatu, 2);
-            EXPECT_EQ(volby.Losy[0].Vracen, p.vracen);
+            ASSERT_EQ(vysledek.PocetLosu, 1);
+            EXPECT_EQ(vysledek.Losy[0].Zaznam, p.zaznam);
+            EXPECT_EQ(vysledek.Losy[0].Strana, vylosovana);
+            EXPECT_EQ(vysledek.Losy[0].Kandidatu, 2);
+            EXPECT_EQ(vysledek.Losy[0].Vracen, p.vracen);
         }
     }
 }
@@ -153,10 +147,10 @@ TEST_F(Motor2021, LosPriUplneRovnosti) {
 TEST_F(Motor2021, NulovaKvotaDruhehoSkrutinia) {
     // A region of 3 seats without votes leaves them open, with no remainders to divide.
     PripravKraje(volby, {{3, {0, 0}}});
-    EXPECT_FALSE(Spocti2021(volby, zpravy));
+    EXPECT_FALSE(SpoctiMetodou(Metoda2021));
     OcekavejZpravu(
         "Kvóta 2. skrutinia vyšla nulová: zbytky hlasů nestačí na rozdělení 3 neobsazených mandátů.",
-        "Chyba programu", MB_OK);
+        "Špatný vstup", MB_ICONERROR);
 }
 
 // Seats to the regions by the national quota, without the minimum of four seats.
@@ -177,7 +171,7 @@ TEST_F(Motor2021, MandatyKrajumKvotouRepubliky) {
     // the fourth, which lot gives; no list's seat, so nothing is recorded.
     NastavKraje(volby, {{1000, 100, {60, 40}}, {1000, 100, {60, 40}}, {1000, 100, {60, 40}}});
     for (std::uint32_t seminko : {1u, 2u, 3u, 4u, 5u}) {
-        volby.Losovani.Randomize(seminko);
+        losovani.Randomize(seminko);
         TLosovani los;
         los.Randomize(seminko);
         std::vector<int> prideleno = {1, 1, 1};
@@ -185,7 +179,7 @@ TEST_F(Motor2021, MandatyKrajumKvotouRepubliky) {
         ASSERT_TRUE(SpoctiVolby(volby, zpravy, AnsiString::Ascii("4"), TPrahy{5, 7}, Metoda2021));
         for (int k = 1; k <= 3; ++k)
             EXPECT_EQ(volby.Kraje[k].Prideleno, prideleno[k - 1]) << seminko << ", kraj " << k;
-        EXPECT_EQ(volby.PocetLosu, 0);
+        EXPECT_EQ(vysledek.PocetLosu, 0);
     }
 
     // 5 votes for 4 seats: quota 5 / 4 = 1.25 → 1 would give 5 seats.

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 
 namespace {
@@ -18,7 +19,9 @@ constexpr double PresnostCelostatnich = 1e-9;
 
 // Computes `volby` and returns the country's shares as the computation forms them.
 std::vector<double> CelostatniPodily(TVolby& volby, TZpravy& zpravy) {
-    EXPECT_TRUE(SpoctiVolby(volby, zpravy, IntToStr(4 * (volby.PocetKraju - 1)), TPrahy{0, 0}, 1));
+    TLosovani losovani;
+    auto vysledek = std::make_unique<TVysledek>();
+    EXPECT_TRUE(SpoctiVolby(volby, zpravy, IntToStr(4 * (volby.PocetKraju - 1)), TPrahy{0, 0}, 1, losovani, *vysledek));
     std::vector<double> podily;
     for (int j = 0; j < volby.PocetStran; ++j)
         podily.push_back(volby.Kraje[0].Vysledky[j].Procenta);
@@ -75,7 +78,6 @@ TEST_F(Projekce, CelostatniPodilyJsouPruzkumNaNahodnychZakladech) {
         }
         for (int j = 0; j < stran; ++j)
             EXPECT_EQ(volby.Kraje[0].Vysledky[j].ZadanaProcenta, pruzkum[j]);
-        EXPECT_TRUE(volby.KrajeUpraveny);
         const std::vector<double> celostatni = CelostatniPodily(volby, zpravy);
         for (int j = 0; j < stran; ++j)
             EXPECT_NEAR(celostatni[j], pruzkum[j], PresnostCelostatnich) << "strana " << j;
@@ -96,9 +98,9 @@ TEST_F(Projekce, PruzkumRovnyZakladuVratiKrajeZakladu) {
                 zaklad.back().push_back(kraj.Vysledky[j].Procenta);
         }
         TZakladProjekce z;
-        if (!ZakladProjekce(volby, zpravy, z)) {
+        if (const std::optional<TChyba> chyba = ZakladProjekce(volby, z)) {
             // Random elections may have no votes at all.
-            OcekavejZpravu("V krajích nikdo nevolí, průzkum nelze promítnout.", "Špatný vstup", MB_ICONERROR);
+            EXPECT_EQ(chyba->Kod, TKodChyby::ZadniVoliciPruzkumu);
             continue;
         }
         ASSERT_TRUE(PromitniPruzkum(volby, zpravy,
@@ -143,21 +145,6 @@ TEST_F(Projekce, SpatnyPruzkumNicNezmeni) {
         EXPECT_EQ(volby.Kraje[1].Vysledky[j].ZadanaProcenta, pred.Kraje[1].Vysledky[j].ZadanaProcenta);
         EXPECT_EQ(volby.Kraje[1].Vysledky[j].JeZadana, pred.Kraje[1].Vysledky[j].JeZadana);
     }
-}
-
-TEST_F(Projekce, PtaSeJenKdyzJsouKrajeUpraveny) {
-    volby.KrajeUpraveny = false;
-    EXPECT_TRUE(SmiPromitnoutPruzkum(volby, zpravy));
-    volby.KrajeUpraveny = true;
-    const std::string otazka =
-        "Promítnutí průzkumu přepíše všechny údaje vložené do krajů.\nKaždý kraj dostane "
-        "procenta podle průzkumu a svého dosavadního profilu.\n\nPřeješ si, aby se tak stalo?";
-    zpravy.Odpovez(IDNO);
-    EXPECT_FALSE(SmiPromitnoutPruzkum(volby, zpravy));
-    OcekavejZpravu(otazka, "Nebezpečí!", MB_ICONWARNING | MB_YESNO);
-    zpravy.Odpovez(IDYES);
-    EXPECT_TRUE(SmiPromitnoutPruzkum(volby, zpravy));
-    OcekavejZpravu(otazka, "Nebezpečí!", MB_ICONWARNING | MB_YESNO);
 }
 
 class CteniPruzkumu : public VolbyVPameti {

@@ -1,3 +1,5 @@
+#include "VolbyVPameti.h"
+
 #include "platforma/Cisla.h"
 #include "platforma/Exception.h"
 #include "platforma/TIniFile.h"
@@ -71,11 +73,9 @@ TEST_F(Situace, UlozeniAOtevreniVratiVsechnyHodnoty) {
     const TNastaveniSituace ulozene{U("Dva kraje"), A("180"), 4, 6};
     UlozSituaci(volby, zpravy, A("s.trk"), ulozene);
 
-    volby.KrajeUpraveny = volby.RepublikaUpravena = volby.VysledkyPlatne = true;
     ASSERT_TRUE(Otevri("s.trk"));
     EXPECT_TRUE(zpravy.zobrazene.empty());
     EXPECT_EQ(zmeny, std::vector<int>{0}) << "the division in force is loaded again";
-    EXPECT_FALSE(volby.KrajeUpraveny || volby.RepublikaUpravena || volby.VysledkyPlatne);
     EXPECT_EQ(nastaveni.NazevRozdeleni, ulozene.NazevRozdeleni);
     EXPECT_EQ(nastaveni.Poslancu, A("180"));
     EXPECT_EQ(nastaveni.MinStrany, 4);
@@ -177,7 +177,6 @@ TEST_F(Situace, NeznameRozdeleniNicNezmeni) {
     ZapisSoubor1250("nezname.trk", "[Rozdeleni]\nNazev=Pět krajů\n");
     ZapisSoubor1250("bez.trk", "[0]\nUcast=50\n");
     Zadej(volby, 1, 0, 30);
-    volby.KrajeUpraveny = true;
     for (const char* soubor : {"nezname.trk", "bez.trk"}) {
         zpravy.zobrazene.clear();
         EXPECT_FALSE(Otevri(soubor));
@@ -188,7 +187,6 @@ TEST_F(Situace, NeznameRozdeleniNicNezmeni) {
         EXPECT_EQ(zpravy.zobrazene[0].priznaky, MB_ICONERROR);
     }
     EXPECT_TRUE(zmeny.empty());
-    EXPECT_TRUE(volby.KrajeUpraveny);
     EXPECT_TRUE(volby.Kraje[1].Vysledky[0].JeZadana);
 }
 

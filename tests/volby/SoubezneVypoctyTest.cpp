@@ -39,16 +39,18 @@ struct TVysledek {
 TVysledek Spocti(const TZadani& z) {
     auto volby = std::make_unique<TVolby>();
     NahodneVolby(*volby, z.kraju, z.stran, z.seminko);
-    volby->Losovani.Randomize(z.seminko);
+    TLosovani losovani;
+    losovani.Randomize(z.seminko);
+    auto vysledek = std::make_unique<::TVysledek>();
     TZpravyDoPameti zpravy;
     TVysledek v;
-    v.spocteno = SpoctiVolby(*volby, zpravy, IntToStr(z.poslancu), z.prahy, z.metoda);
+    v.spocteno = SpoctiVolby(*volby, zpravy, IntToStr(z.poslancu), z.prahy, z.metoda, losovani, *vysledek);
     v.zprava = zpravy.Posledni;
     for (int k = 0; k < volby->PocetKraju; ++k)
         for (int j = 0; j < volby->PocetStran; ++j) v.mandaty.push_back(volby->Kraje[k].Vysledky[j].Mandaty);
     for (int j = 0; j < volby->PocetStran; ++j) v.prosla.push_back(volby->Strany[j].Prosla);
-    for (int i = 0; i < volby->PocetLosu; ++i) {
-        const TLosovanyMandat& los = volby->Losy[i];
+    for (int i = 0; v.spocteno && i < vysledek->PocetLosu; ++i) {
+        const TLosovanyMandat& los = vysledek->Losy[i];
         v.losy.insert(v.losy.end(), {los.Zaznam, los.Strana, los.Kandidatu, los.Vracen});
     }
     return v;

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <random>
 #include <variant>
@@ -27,7 +28,7 @@ namespace {
 // seats between them, so a region may elect more or fewer than it was allotted.
 void OverVysledek(const TVolby& volby, int metoda, int poslancu) {
     const TScitaciMetoda& m = Metody[metoda];
-    const bool vseVKrajich = !std::holds_alternative<TKvotovyMotor>(m.Motor);
+    const bool vseVKrajich = m.Zbyle != TZbyleMandaty::JenCelostatne;
     const bool sMinimem = m.Krajum == TMandatyKrajum::ZbytkySMinimem;
     int postupujicich = 0;
     int prideleno = 0;
@@ -74,6 +75,7 @@ void OverVysledek(const TVolby& volby, int metoda, int poslancu) {
 TEST(VlastnostiVypoctu, MandatySesectouAOdmitnutiJeOznameno) {
     auto volbyTestu = std::make_unique<TVolby>();
     TVolby& volby = *volbyTestu;
+    auto vysledek = std::make_unique<TVysledek>();
     const bool vyhovuje = rc::check([&] {
         const int pocetKraju = *rc::gen::inRange(1, MaxKraju);
         const int pocetStran = *rc::gen::inRange(2, MaxStran + 1);
@@ -89,12 +91,14 @@ TEST(VlastnostiVypoctu, MandatySesectouAOdmitnutiJeOznameno) {
         int uspelo = 0;
         for (int metoda = 0; metoda < PocetMetod; ++metoda) {
             TZpravyZeScenare zpravy;
-            volby.VysledkyPlatne = false;
-            volby.Losovani.Randomize(semeno);
-            const bool spocteno = SpoctiVolby(volby, zpravy, IntToStr(poslancu), prahy, metoda);
-            RC_ASSERT(volby.VysledkyPlatne == spocteno);
+            TLosovani losovani;
+            losovani.Randomize(semeno);
+            const bool spocteno = SpoctiVolby(volby, zpravy, IntToStr(poslancu), prahy, metoda, losovani, *vysledek);
             if (!spocteno) {
                 RC_ASSERT(zpravy.zobrazene.size() == 1u);
+                // Input that data entry can give is refused with its reason, never as a failure
+                // of the program.
+                RC_ASSERT(zpravy.zobrazene[0].titulek == "Špatný vstup");
                 continue;
             }
             RC_ASSERT(zpravy.zobrazene.empty());
@@ -111,6 +115,32 @@ TEST(VlastnostiVypoctu, MandatySesectouAOdmitnutiJeOznameno) {
         RC_CLASSIFY(uspelo == 0, "výpočet odmítnut");
     });
     EXPECT_TRUE(vyhovuje);
+}
+
+// The computation reads the election and changes nothing in it: its bytes are the same before and
+// after, whatever the method and whether it succeeds.
+TEST(VlastnostiVypoctu, VstupyZustanouBajtProBajt) {
+    auto volby = std::make_unique<TVolby>();
+    auto pred = std::make_unique<unsigned char[]>(sizeof(TVolby));
+    auto vysledek = std::make_unique<TVysledek>();
+    std::mt19937 nahoda(17);
+    int spocteno = 0;
+    for (int i = 0; i < 1000; ++i) {
+        NahodneVolby(*volby, std::uniform_int_distribution<int>(1, 20)(nahoda),
+                     std::uniform_int_distribution<int>(2, 40)(nahoda), static_cast<std::uint32_t>(i));
+        TPravidla pravidla;
+        pravidla.Mandatu = std::uniform_int_distribution<int>(1, 999)(nahoda);
+        pravidla.Metoda = i % PocetMetod;
+        pravidla.Prahy = *PrahyPolozek(i % PocetPolozekMinima, i % PocetPolozekMinimaKoalice);
+        TLosovani losovani;
+        losovani.Randomize(static_cast<std::uint32_t>(i));
+        std::memcpy(pred.get(), static_cast<const void*>(volby.get()), sizeof(TVolby));
+        if (!Spocti(*volby, pravidla, losovani, *vysledek)) ++spocteno;
+        ASSERT_EQ(std::memcmp(pred.get(), static_cast<const void*>(volby.get()), sizeof(TVolby)), 0) << "volby " << i;
+    }
+    // Both outcomes occur, so both paths are covered.
+    EXPECT_GT(spocteno, 100);
+    EXPECT_LT(spocteno, 1000);
 }
 
 } // namespace

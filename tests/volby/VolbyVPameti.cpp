@@ -1,10 +1,50 @@
 #include "VolbyVPameti.h"
 
+#include "volby/NacitaniDat.h"
+#include "volby/Pruzkum.h"
+#include "volby/ScitaciMetoda.h"
+#include "volby/Vypocet.h"
+
 #include <algorithm>
 #include <cmath>
 #include <random>
 
-VolbyVPameti::VolbyVPameti() { volby.Losovani.Randomize(0); }
+VolbyVPameti::VolbyVPameti() { losovani.Randomize(0); }
+
+bool VolbyVPameti::SpoctiVolby(TVolby& v, TZpravy& z, const AnsiString& textMandatu,
+                               const std::optional<TPrahy>& prahy, int metoda) {
+    return ::SpoctiVolby(v, z, textMandatu, prahy, metoda, losovani, vysledek);
+}
+
+TPravidla VolbyVPameti::PripravVysledek(int metoda) {
+    vysledek.Vynuluj(volby.PocetKraju, volby.PocetStran);
+    for (int k = 0; k < volby.PocetKraju; ++k) {
+        TVysledekKraje& kraj = vysledek.Kraje[k];
+        kraj.Hlasu = volby.Kraje[k].Hlasu;
+        kraj.Mandatu = volby.Kraje[k].Mandatu;
+        kraj.Prideleno = volby.Kraje[k].Prideleno;
+        for (int j = 0; j < volby.PocetStran; ++j)
+            kraj.Procenta[j] = volby.Kraje[k].Vysledky[j].Procenta;
+    }
+    for (int j = 0; j < volby.PocetStran; ++j)
+        vysledek.Prosla[j] = volby.Strany[j].Prosla;
+    TPravidla pravidla;
+    pravidla.Mandatu = volby.Kraje[0].Mandatu;
+    pravidla.Metoda = metoda;
+    return pravidla;
+}
+
+bool VolbyVPameti::Dokonci(const std::optional<TChyba>& chyba) {
+    ZapisVysledek(volby, vysledek);
+    if (chyba) Ukaz(zpravy, Oznameni(*chyba));
+    return !chyba;
+}
+
+bool VolbyVPameti::SpoctiMetodou(int metoda) {
+    const TPravidla pravidla = PripravVysledek(metoda);
+    TVypocet c{volby, pravidla, losovani, vysledek};
+    return Dokonci(Metody[metoda].Spocti(c));
+}
 
 void VolbyVPameti::TearDown() {
     for (std::size_t i = ocekavanych_; i < zpravy.zobrazene.size(); ++i)

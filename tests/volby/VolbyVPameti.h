@@ -3,13 +3,20 @@
 // regions. Every message box is recorded; a test names the boxes it expects, and any other box
 // fails it.
 
+#include "ZpravyJadra.h"
+#include "platforma/Losovani.h"
 #include "platforma/ZpravyZeScenare.h"
 #include "volby/Model.h"
+#include "volby/Pravidla.h"
+#include "volby/Situace.h"
+#include "volby/Vysledek.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,9 +28,24 @@ protected:
     // Expects the next recorded box to be this one.
     void OcekavejZpravu(const std::string& text, const std::string& titulek, int priznaky);
 
+    // "Spočti!" on `v` with the test's generator and result.
+    bool SpoctiVolby(TVolby& v, TZpravy& z, const AnsiString& textMandatu, const std::optional<TPrahy>& prahy,
+                     int metoda);
+    // The method `metoda` alone on the regions that PripravKraj made and the parties that
+    // NastavPostupujici let pass, as the computation hands them to it; the seats are written back
+    // into the election.
+    bool SpoctiMetodou(int metoda);
+    // The result as SpoctiMetodou hands it to the method, and the rules it runs under.
+    TPravidla PripravVysledek(int metoda);
+    // Writes the seats back into the election and shows the error; false after an error.
+    bool Dokonci(const std::optional<TChyba>& chyba);
+
     std::unique_ptr<TVolby> volbyTestu = std::make_unique<TVolby>();
     TVolby& volby = *volbyTestu;
     TZpravyZeScenare zpravy;
+    TLosovani losovani;
+    std::unique_ptr<TVysledek> vysledekTestu = std::make_unique<TVysledek>();
+    TVysledek& vysledek = *vysledekTestu;
 
 private:
     std::size_t ocekavanych_ = 0;

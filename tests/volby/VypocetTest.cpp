@@ -17,11 +17,12 @@ AnsiString A(const char* text) {
 
 constexpr int DHondt = 1;
 
-bool Spocti(TVolby& volby, TZpravy& zpravy, const char* mandatu, int metoda = DHondt) {
-    return SpoctiVolby(volby, zpravy, A(mandatu), TPrahy{5, 7}, metoda);
-}
-
-using Vypocet = VolbyVPameti;
+class Vypocet : public VolbyVPameti {
+protected:
+    bool Spocti(TVolby& v, TZpravy& z, const char* mandatu, int metoda = DHondt) {
+        return SpoctiVolby(v, z, A(mandatu), TPrahy{5, 7}, metoda);
+    }
+};
 
 TEST_F(Vypocet, HlasyKrajeZUcastiAVolicu) {
     // The extended 0.01 lies below 0.01, so most turnouts lose one vote.
@@ -46,8 +47,6 @@ TEST_F(Vypocet, HlasyKrajeZUcastiAVolicu) {
 TEST_F(Vypocet, CtrnactStejnychKrajuDostanouZbyleMandatyPodlePoradi) {
     NastavStrany(volby, 3);
     NastavKraje(volby, std::vector<TZadanyKraj>(14, {1000000, 60, {50, 30}}));
-    volby.VysledkyPlatne = false;
-
     ASSERT_TRUE(Spocti(volby, zpravy, "200"));
 
     for (int k = 1; k <= 14; ++k)
@@ -56,7 +55,6 @@ TEST_F(Vypocet, CtrnactStejnychKrajuDostanouZbyleMandatyPodlePoradi) {
     EXPECT_EQ(volby.Kraje[0].Mandatu, 200);
     EXPECT_NEAR(volby.Kraje[0].Ucast, 59.9999, 1e-12);
     EXPECT_EQ(FloatToStrF(volby.Kraje[0].Ucast, ffFixed, 5, 2, ','), A("60,00"));
-    EXPECT_TRUE(volby.VysledkyPlatne);
 }
 
 TEST_F(Vypocet, MaleKrajeBerouMandatyOdKrajuSNejmensimZbytkem) {
@@ -78,15 +76,13 @@ TEST_F(Vypocet, MinimumCtyrMandatuNaKraj) {
     EXPECT_EQ(MandatuKraju(volby), (std::vector<int>{4, 4, 4}));
 
     // 11 seats cannot give three regions four each: the user is told how many this division needs,
-    // before any seat moves.
-    volby.VysledkyPlatne = true;
+    // and the result shown stays.
     EXPECT_FALSE(Spocti(volby, zpravy, "11"));
     OcekavejZpravu("Každý kraj dostává nejméně 4 mandáty, proto toto rozdělení (krajů: 3) potřebuje alespoň "
                    "12 poslanců. Zvyšte počet poslanců, nebo zvolte rozdělení s menším počtem krajů.",
                    "Špatný vstup", MB_ICONERROR);
     EXPECT_EQ(MandatuKraju(volby), (std::vector<int>{4, 4, 4}));
-    EXPECT_EQ(volby.Kraje[0].Mandatu, 11);
-    EXPECT_TRUE(volby.VysledkyPlatne);
+    EXPECT_EQ(volby.Kraje[0].Mandatu, 12);
 }
 
 TEST_F(Vypocet, ProcentaNezadanychStranDeliZbytek) {
@@ -143,10 +139,8 @@ TEST_F(Vypocet, PrahySeSnizujiDokudNeprojdouDveStrany) {
     }
 }
 
-// Refused computations: each shows one box and keeps what the steps before the refusal did.
-TEST_F(Vypocet, OdmitnutyVypocetOznamiDuvodANechaPredchoziKroky) {
-    // How far the computation got before it stopped.
-    enum TDoKroku { NicNezmeneno, MandatyVynulovany, UcastRepublikyZapsana };
+// Refused computations: each shows one box, and the election keeps the result it showed before.
+TEST_F(Vypocet, OdmitnutyVypocetOznamiDuvodAVolbyNezmeni) {
     struct Pripad {
         const char* popis;
         std::function<void()> uprava;
@@ -156,7 +150,6 @@ TEST_F(Vypocet, OdmitnutyVypocetOznamiDuvodANechaPredchoziKroky) {
         std::string text;
         std::string titulek;
         int priznaky;
-        TDoKroku doKroku;
     };
     const auto beze = [] {};
     const std::string spatnyVstup = "Špatný vstup";
@@ -164,16 +157,12 @@ TEST_F(Vypocet, OdmitnutyVypocetOznamiDuvodANechaPredchoziKroky) {
     const std::string vyberPrahy = "Vyberte minimální podíl hlasů pro strany i pro koalice.";
     const std::string prahNeniCislo = "Minimální podíl hlasů musí být číslo od 0 do 100.";
     const Pripad pripady[] = {
-        {"nula poslanců", beze, "0", TPrahy{5, 7}, 1, mandatyNejsouCislo, spatnyVstup, MB_ICONERROR,
-         NicNezmeneno},
-        {"prázdný počet", beze, "", TPrahy{5, 7}, 1, mandatyNejsouCislo, spatnyVstup, MB_ICONERROR,
-         NicNezmeneno},
-        {"záporný počet", beze, "-3", TPrahy{5, 7}, 1, mandatyNejsouCislo, spatnyVstup, MB_ICONERROR,
-         NicNezmeneno},
+        {"nula poslanců", beze, "0", TPrahy{5, 7}, 1, mandatyNejsouCislo, spatnyVstup, MB_ICONERROR},
+        {"prázdný počet", beze, "", TPrahy{5, 7}, 1, mandatyNejsouCislo, spatnyVstup, MB_ICONERROR},
+        {"záporný počet", beze, "-3", TPrahy{5, 7}, 1, mandatyNejsouCislo, spatnyVstup, MB_ICONERROR},
         {"víc poslanců, než pole pojme", beze, "1000", TPrahy{5, 7}, 1, "Počet poslanců může být nejvýše 999.",
-         spatnyVstup, MB_ICONERROR, NicNezmeneno},
-        {"text místo počtu", beze, "abc", TPrahy{5, 7}, 1, mandatyNejsouCislo, spatnyVstup, MB_ICONERROR,
-         NicNezmeneno},
+         spatnyVstup, MB_ICONERROR},
+        {"text místo počtu", beze, "abc", TPrahy{5, 7}, 1, mandatyNejsouCislo, spatnyVstup, MB_ICONERROR},
         {"podíly přes 100",
          [&] {
              NastavKraje(volby, {{1000, 50, {}}, {1000, 50, {80, 40}}});
@@ -181,31 +170,31 @@ TEST_F(Vypocet, OdmitnutyVypocetOznamiDuvodANechaPredchoziKroky) {
          },
          "10", TPrahy{5, 7}, 1,
          "V kraji č. 2 vychází podíl strany S2 mimo rozsah 0 až 100 %. Opravte zadaná procenta.", spatnyVstup,
-         MB_ICONERROR, MandatyVynulovany},
+         MB_ICONERROR},
         {"záporná účast",
          [&] {
              NastavKraje(volby, {{1000, 50, {}}, {1000, -5, {}}});
          },
          "10", TPrahy{5, 7}, 1, "Z účasti a počtu voličů kraje „Jižní“ nevychází platný počet hlasů.",
-         spatnyVstup, MB_ICONERROR, MandatyVynulovany},
+         spatnyVstup, MB_ICONERROR},
         {"účast nad rozsah hlasů",
          [&] {
              NastavKraje(volby, {{1000, 50, {}}, {2000000000, 120, {}}});
          },
          "10", TPrahy{5, 7}, 1, "Z účasti a počtu voličů kraje „Jižní“ nevychází platný počet hlasů.",
-         spatnyVstup, MB_ICONERROR, MandatyVynulovany},
+         spatnyVstup, MB_ICONERROR},
         {"bez voličů",
          [&] {
              NastavKraje(volby, {{0, 50, {}}, {0, 50, {}}});
          },
          "10", TPrahy{5, 7}, 1, "Kraje nemají žádné voliče, volby nelze spočítat.", spatnyVstup,
-         MB_ICONERROR, MandatyVynulovany},
+         MB_ICONERROR},
         {"méně hlasů než poslanců",
          [&] {
              NastavKraje(volby, {{1000, 0, {}}, {10, 50, {}}});
          },
          "10", TPrahy{5, 7}, 1, "Odevzdaných hlasů (5) je méně než poslanců (10), mandáty nelze rozdělit.",
-         spatnyVstup, MB_ICONERROR, UcastRepublikyZapsana},
+         spatnyVstup, MB_ICONERROR},
         {"příliš málo hlasů na mandát",
          [&] {
              NastavKraje(volby, {{100, 100, {}}});
@@ -214,21 +203,17 @@ TEST_F(Vypocet, OdmitnutyVypocetOznamiDuvodANechaPredchoziKroky) {
          "Na jeden mandát připadá příliš málo hlasů: kraje by dostaly 50 mandátů, ale poslanců je jen 40. "
          "Snižte "
          "počet poslanců, nebo zvyšte účast či počet voličů.",
-         spatnyVstup, MB_ICONERROR, UcastRepublikyZapsana},
-        {"nevybraný práh stran", beze, "10", PrahyPolozek(-1, 3), 1, vyberPrahy, spatnyVstup, MB_ICONERROR,
-         UcastRepublikyZapsana},
-        {"nevybraný práh koalic", beze, "10", PrahyPolozek(2, -1), 1, vyberPrahy, spatnyVstup, MB_ICONERROR,
-         UcastRepublikyZapsana},
-        {"práh není číslo", beze, "10", TPrahy{std::nan(""), 7}, 1, prahNeniCislo, spatnyVstup, MB_ICONERROR,
-         UcastRepublikyZapsana},
-        {"práh nad 100", beze, "10", TPrahy{5, 150}, 1, prahNeniCislo, spatnyVstup, MB_ICONERROR,
-         UcastRepublikyZapsana},
+         spatnyVstup, MB_ICONERROR},
+        {"nevybraný práh stran", beze, "10", PrahyPolozek(-1, 3), 1, vyberPrahy, spatnyVstup, MB_ICONERROR},
+        {"nevybraný práh koalic", beze, "10", PrahyPolozek(2, -1), 1, vyberPrahy, spatnyVstup, MB_ICONERROR},
+        {"práh není číslo", beze, "10", TPrahy{std::nan(""), 7}, 1, prahNeniCislo, spatnyVstup, MB_ICONERROR},
+        {"práh nad 100", beze, "10", TPrahy{5, 150}, 1, prahNeniCislo, spatnyVstup, MB_ICONERROR},
         {"jediná strana", [&] { volby.PocetStran = 1; }, "10", TPrahy{5, 7}, 1,
-         "Seznam stran musí obsahovat alespoň dvě strany.", spatnyVstup, MB_ICONERROR, UcastRepublikyZapsana},
+         "Seznam stran musí obsahovat alespoň dvě strany.", spatnyVstup, MB_ICONERROR},
         {"žádná strana", [&] { volby.PocetStran = 0; }, "10", TPrahy{5, 7}, 1,
-         "Seznam stran musí obsahovat alespoň dvě strany.", spatnyVstup, MB_ICONERROR, UcastRepublikyZapsana},
+         "Seznam stran musí obsahovat alespoň dvě strany.", spatnyVstup, MB_ICONERROR},
         {"neznámá metoda", beze, "10", TPrahy{5, 7}, PocetMetod, "Neznámá metoda výpočtu.",
-         "Chyba programu", MB_OK, UcastRepublikyZapsana},
+         "Chyba programu", MB_OK},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.popis);
@@ -236,48 +221,35 @@ TEST_F(Vypocet, OdmitnutyVypocetOznamiDuvodANechaPredchoziKroky) {
         NastavKraje(volby, {{1000, 50, {}}, {1000, 50, {}}});
         volby.Kraje[2].Nazev = AnsiString::FromUtf8("Jižní");
         p.uprava();
-        // Traces of an earlier result that a refusal before step 2 must keep.
+        // An earlier result shown.
         volby.Kraje[0].Mandatu = 77;
         volby.Kraje[0].Ucast = 33.0;
         volby.Kraje[1].Hlasu = -1;
         volby.Kraje[1].Vysledky[0].Mandaty = 5;
         volby.Kraje[0].Vysledky[0].Mandaty = 6;
-        volby.VysledkyPlatne = true;
 
         EXPECT_FALSE(SpoctiVolby(volby, zpravy, A(p.mandatu), p.prahy, p.metoda));
 
         OcekavejZpravu(p.text, p.titulek, p.priznaky);
-        EXPECT_TRUE(volby.VysledkyPlatne);
-        if (p.doKroku == NicNezmeneno) {
-            EXPECT_EQ(volby.Kraje[0].Mandatu, 77);
-            EXPECT_EQ(volby.Kraje[1].Hlasu, -1);
-            EXPECT_EQ(volby.Kraje[1].Vysledky[0].Mandaty, 5);
-            EXPECT_EQ(volby.Kraje[0].Vysledky[0].Mandaty, 6);
-        } else {
-            EXPECT_EQ(volby.Kraje[0].Mandatu, StrToIntDef(A(p.mandatu), 0));
-            // Only the parties of the list are cleared.
-            EXPECT_EQ(volby.Kraje[1].Vysledky[0].Mandaty, volby.PocetStran > 0 ? 0 : 5);
-            EXPECT_EQ(volby.Kraje[0].Vysledky[0].Mandaty, volby.PocetStran > 0 ? 0 : 6);
-            EXPECT_NE(volby.Kraje[1].Hlasu, -1);
-        }
-        EXPECT_EQ(volby.Kraje[0].Ucast != 33.0, p.doKroku == UcastRepublikyZapsana);
+        EXPECT_EQ(volby.Kraje[0].Mandatu, 77);
+        EXPECT_EQ(volby.Kraje[0].Ucast, 33.0);
+        EXPECT_EQ(volby.Kraje[1].Hlasu, -1);
+        EXPECT_EQ(volby.Kraje[1].Vysledky[0].Mandaty, 5);
+        EXPECT_EQ(volby.Kraje[0].Vysledky[0].Mandaty, 6);
         VynulujKraje(volby);
     }
 }
 
-TEST_F(Vypocet, NeuspesnaMetodaNechaPlatnostVysledkuJakByla) {
-    // Region 2 has seats but only the party that fails the threshold has votes there.
+TEST_F(Vypocet, KrajBezHlasuPostupujicichJeSpatnyVstup) {
+    // Region 2 has seats but only the party that fails the threshold has votes there: no division
+    // of its seats exists.
     NastavStrany(volby, 3);
     NastavKraje(volby, {{100000, 100, {50, 50, 0}}, {1000, 100, {0, 0, 100}}});
-    volby.VysledkyPlatne = true;
 
     EXPECT_FALSE(Spocti(volby, zpravy, "10"));
 
-    OcekavejZpravu("Chyba při počítání maxima.", "Chyba programu", MB_OK);
-    EXPECT_TRUE(volby.VysledkyPlatne);
-    EXPECT_FALSE(volby.Strany[2].Prosla);
-    EXPECT_EQ(Mandaty(volby, 2), (std::vector<int>{0, 0, 0}));
-    EXPECT_EQ(Mandaty(volby, 0), Mandaty(volby, 1));
+    OcekavejZpravu("Postupující strany nemají v kraji č. 2 žádné hlasy, jeho mandáty proto nelze rozdělit.",
+                   "Špatný vstup", MB_ICONERROR);
 }
 
 // Beyond 21,474,836 votes the country's 100 × votes and a region's hundredths of votes no longer

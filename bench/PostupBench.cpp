@@ -1,0 +1,56 @@
+// The steps and the margins of the shipped election of 2025 under the law of 2021: the computation
+// with every step recorded, and the margins of every list in every region (each a search of whole
+// computations). Run on one core from a Release build.
+
+#include "volby/Hranice.h"
+#include "volby/Postup.h"
+#include "volby/Pracoviste.h"
+#include "volby/Vypocet.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+// The workbench with the election of 2025 computed as the window computes it.
+TPracoviste& Volby2025() {
+    static TPracoviste* p = [] {
+        std::filesystem::current_path(TARNIK_DATA);
+        auto* pracoviste = new TPracoviste;
+        THlaseni hlaseni;
+        TNastaveniSituace nastaveni;
+        const TZakon* zakon =
+            pracoviste->Nacti(hlaseni) ? pracoviste->OtevriVolby(2025, hlaseni, nastaveni) : nullptr;
+        if (zakon == nullptr || pracoviste->Spocti(zakon->Pravidla)) std::abort();
+        return pracoviste;
+    }();
+    return *p;
+}
+
+void SeZaznamemKroku(benchmark::State& state) {
+    const TPracoviste& p = Volby2025();
+    for (auto _ : state) {
+        TPostup postup;
+        benchmark::DoNotOptimize(p.PostupVysledku(postup));
+    }
+}
+BENCHMARK(SeZaznamemKroku)->Unit(benchmark::kMicrosecond);
+
+void KrokyAHranice(benchmark::State& state) {
+    const TPracoviste& p = Volby2025();
+    std::size_t hranic = 0;
+    for (auto _ : state) {
+        TPostup postup;
+        benchmark::DoNotOptimize(p.PostupVysledku(postup));
+        hranic = p.HraniceVysledku().size();
+    }
+    state.counters["hranic"] = static_cast<double>(hranic);
+}
+BENCHMARK(KrokyAHranice)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

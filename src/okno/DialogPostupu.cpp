@@ -1,0 +1,58 @@
+#include "okno/DialogPostupu.h"
+
+#include "okno/UlozeniSouboru.h"
+#include "okno/VolbaSouboru.h"
+
+#include <QDialogButtonBox>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+namespace {
+const TDialogSouboru DialogHtml{QString::fromUtf8("Uložit postup výpočtu"),
+                                QString::fromUtf8("Stránka HTML (*.html)"), QStringLiteral("html"), true};
+const TDialogSouboru DialogPdf{QString::fromUtf8("Uložit postup výpočtu"),
+                               QString::fromUtf8("Dokument PDF (*.pdf)"), QStringLiteral("pdf"), true};
+} // namespace
+
+TDialogPostupu::TDialogPostupu(const std::string& html, const QString& kotva, TVolbaSouboru& volbaSouboru,
+                               TZpravy& zpravy, QWidget* rodic)
+    : QDialog(rodic), html_(html), volbaSouboru_(volbaSouboru), zpravy_(zpravy) {
+    setWindowTitle(QString::fromUtf8("Postup výpočtu"));
+    resize(900, 700);
+    dokument_ = new QTextBrowser;
+    dokument_->setObjectName(QStringLiteral("Postup"));
+    dokument_->setHtml(QString::fromStdString(html_));
+    auto* tlacitka = new QDialogButtonBox(QDialogButtonBox::Close);
+    ulozitHtml_ = tlacitka->addButton(QString::fromUtf8("Uložit &HTML..."), QDialogButtonBox::ActionRole);
+    ulozitPdf_ = tlacitka->addButton(QString::fromUtf8("Uložit &PDF..."), QDialogButtonBox::ActionRole);
+    connect(ulozitHtml_, &QPushButton::clicked, this, &TDialogPostupu::UlozHtml);
+    connect(ulozitPdf_, &QPushButton::clicked, this, &TDialogPostupu::UlozPdf);
+    connect(tlacitka, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* rozlozeni = new QVBoxLayout(this);
+    rozlozeni->addWidget(dokument_);
+    rozlozeni->addWidget(tlacitka);
+    if (!kotva.isEmpty()) Ukaz(kotva);
+}
+
+void TDialogPostupu::Ukaz(const QString& kotva) {
+    dokument_->scrollToAnchor(kotva);
+}
+
+void TDialogPostupu::UlozHtml() {
+    const QString soubor = volbaSouboru_.Vyber(DialogHtml);
+    if (!soubor.isEmpty()) UlozSoubor(zpravy_, soubor, QByteArray::fromStdString(html_));
+}
+
+void TDialogPostupu::UlozPdf() {
+    const QString soubor = volbaSouboru_.Vyber(DialogPdf);
+    if (soubor.isEmpty()) return;
+    // The PDF writer of Qt's own GUI module: the document as the dialog holds it, paged on A4.
+    QPdfWriter pdf(soubor);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setTitle(windowTitle());
+    dokument_->document()->print(&pdf);
+}

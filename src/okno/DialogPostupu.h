@@ -1,0 +1,38 @@
+#pragma once
+// The steps of the result shown and the margins of its seats, as a document of sentences and
+// tables; it can be opened at a region and party, and saved as one HTML file or as PDF.
+
+#include <QDialog>
+#include <QString>
+
+#include <string>
+
+class QTextBrowser;
+class QPushButton;
+class TVolbaSouboru;
+class TZpravy;
+
+class TDialogPostupu : public QDialog {
+    Q_OBJECT
+public:
+    // `html`: the whole document (PopisHtml); `kotva`: where to open it, empty for its start.
+    TDialogPostupu(const std::string& html, const QString& kotva, TVolbaSouboru& volbaSouboru,
+                   TZpravy& zpravy, QWidget* rodic);
+
+    QTextBrowser* Dokument() const { return dokument_; }
+    QPushButton* UlozitHtml() const { return ulozitHtml_; }
+    QPushButton* UlozitPdf() const { return ulozitPdf_; }
+    // Scrolls to the anchor `kotva`.
+    void Ukaz(const QString& kotva);
+
+private:
+    void UlozHtml();
+    void UlozPdf();
+
+    QTextBrowser* dokument_;
+    QPushButton* ulozitHtml_;
+    QPushButton* ulozitPdf_;
+    std::string html_;
+    TVolbaSouboru& volbaSouboru_;
+    TZpravy& zpravy_;
+};

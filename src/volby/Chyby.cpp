@@ -1,0 +1,195 @@
+#include "volby/Chyby.h"
+
+#include "platforma/CteniSouboru.h"
+#include "volby/Model.h"
+
+namespace {
+
+constexpr const char* SpatnyVstup = "Špatný vstup";
+constexpr const char* ChybaProgramu = "Chyba programu";
+constexpr const char* SouborNenalezen = "Soubor nenalezen";
+constexpr const char* ChybaOtevirani = "Chyba při otevírání";
+constexpr const char* ChybaUkladani = "Chyba při ukládání";
+
+std::string Cislo(std::int64_t n) { return std::to_string(n); }
+
+TOznameni Chyba(std::string text, const char* titulek) { return {std::move(text), titulek, MB_ICONERROR}; }
+
+// Why a region file's fixed seats are refused.
+std::string ProcChybneMandaty(const TChyba& c) {
+    if (c.Kod == TKodChyby::NeplatneMandatyKraje)
+        return "má sekce [" + c.Text + "] neplatný počet mandátů „" + c.Kraj + "“: musí to být celé číslo od 1 do " +
+               Cislo(c.A) + ".";
+    if (c.Kod == TKodChyby::CastecnePevneMandaty)
+        return "má pevný počet mandátů (klíč Mandatu) jen " + Cislo(c.A) + " z " + Cislo(c.B) +
+               " krajů; chybí v sekci [" + c.Text + "]. Uveďte ho u všech krajů, nebo u žádného.";
+    return "dávají pevné mandáty krajů dohromady " + Cislo(c.A) +
+           " poslanců, ale parlament jich může mít nejvýše " + Cislo(c.B) + ".";
+}
+
+} // namespace
+
+TOznameni Oznameni(const TChyba& c) {
+    switch (c.Kod) {
+    case TKodChyby::PoslancuNeniKladne:
+        return Chyba("Počet poslanců musí být kladné číslo", SpatnyVstup);
+    case TKodChyby::PrilisMnohoPoslancu:
+        return Chyba("Počet poslanců může být nejvýše " + Cislo(c.A) + ".", SpatnyVstup);
+    case TKodChyby::PodilMimoRozsah:
+        return Chyba("V kraji " + c.Kraj + " vychází podíl strany " + c.Strana +
+                         " mimo rozsah 0 až 100 %. Opravte zadaná procenta.",
+                     SpatnyVstup);
+    case TKodChyby::NeplatneHlasyKraje:
+        return Chyba("Z účasti a počtu voličů kraje " + c.Kraj + " nevychází platný počet hlasů.", SpatnyVstup);
+    case TKodChyby::ZadniVolici:
+        return Chyba("Kraje nemají žádné voliče, volby nelze spočítat.", SpatnyVstup);
+    case TKodChyby::MeneHlasuNezPoslancu:
+        return Chyba("Odevzdaných hlasů (" + Cislo(c.A) + ") je méně než poslanců (" + Cislo(c.B) +
+                         "), mandáty nelze rozdělit.",
+                     SpatnyVstup);
+    case TKodChyby::MaloPoslancuNaMinimum:
+        return Chyba("Každý kraj dostává nejméně " + Cislo(c.A) + " mandáty, proto toto rozdělení (krajů: " +
+                         Cislo(c.B) + ") potřebuje alespoň " + Cislo(c.A * c.B) +
+                         " poslanců. Zvyšte počet poslanců, nebo zvolte rozdělení s menším počtem krajů.",
+                     SpatnyVstup);
+    case TKodChyby::MaloHlasuNaMandat:
+        return Chyba("Na jeden mandát připadá příliš málo hlasů: kraje by dostaly " + Cislo(c.A) +
+                         " mandátů, ale poslanců je jen " + Cislo(c.B) +
+                         ". Snižte počet poslanců, nebo zvyšte účast či počet voličů.",
+                     SpatnyVstup);
+    case TKodChyby::NevybranePrahy:
+        return Chyba("Vyberte minimální podíl hlasů pro strany i pro koalice.", SpatnyVstup);
+    case TKodChyby::NeplatnePrahy:
+        return Chyba("Minimální podíl hlasů musí být číslo od 0 do 100.", SpatnyVstup);
+    case TKodChyby::MaloStran:
+        return Chyba("Seznam stran musí obsahovat alespoň dvě strany.", SpatnyVstup);
+    case TKodChyby::NeznamaMetoda:
+        return {"Neznámá metoda výpočtu.", ChybaProgramu, MB_OK};
+    case TKodChyby::NulovaKvotaKraje:
+        return Chyba("Kvóta kraje " + c.Kraj + " vyšla nulová: " +
+                         (c.A ? "postupující strany v něm mají méně hlasů než kraj mandátů."
+                              : "postupující strany v něm nemají žádné hlasy."),
+                     SpatnyVstup);
+    case TKodChyby::NulovaKvotaDruhehoSkrutinia:
+        return Chyba("Kvóta 2. skrutinia vyšla nulová: zbytky hlasů nestačí na rozdělení " + Cislo(c.A) +
+                         " neobsazených mandátů.",
+                     SpatnyVstup);
+    case TKodChyby::KrajBezHlasuPostupujicich:
+        return Chyba("Postupující strany nemají v kraji " + c.Kraj +
+                         " žádné hlasy, jeho mandáty proto nelze rozdělit.",
+                     SpatnyVstup);
+    case TKodChyby::ChybaProgramu:
+        return {c.Text, ChybaProgramu, MB_OK};
+    case TKodChyby::SouborOdmitnut:
+        return Chyba(ProcNelzePrecist(static_cast<TStavSouboru>(c.A), c.Soubor), "Soubor nelze načíst");
+    case TKodChyby::OpakovanaSekce:
+        return Chyba("V souboru " + c.Soubor + " se opakuje sekce [" + c.Text +
+                         "] (velikost písmen se nerozlišuje).\nSoubor se proto nenačte.",
+                     "Opakovaná sekce");
+    case TKodChyby::ChybiStrany:
+        return Chyba("Nejde najít soubor se stranami " + c.Soubor +
+                         " nebo je prázdný.\nMusí být v aktuálním adresáři, odkud je program "
+                         "volán.\n\nProsím, ukončete program a napravte to.",
+                     SouborNenalezen);
+    case TKodChyby::PrilisMnohoStran:
+        return Chyba("V souboru " + c.Soubor +
+                         " je příliš mnoho stran.\n\nPokud vám vadí, že strany navíc odříznu, kontaktujte autora.",
+                     "Příliš mnoho stran");
+    case TKodChyby::ChybiRozdeleni:
+        return Chyba("Nejde najít soubor se rozděleními 'Rozdel.ini' nebo je prázdný.\nMusí být v aktuálním "
+                     "adresáři, odkud je program volán.\n\nProsím, ukončete program a napravte to.",
+                     SouborNenalezen);
+    case TKodChyby::PrilisMnohoRozdeleni:
+        return Chyba("V souboru 'Rozdel.ini' je příliš mnoho možností.\n\nPokud vám vadí, že možnosti navíc "
+                     "odříznu, kontaktujte autora.",
+                     "Příliš mnoho rozdělení");
+    case TKodChyby::ChybiKraje:
+        return Chyba("Nejde najít soubor s kraji nebo je prázdný.\nMusí být v umístěn tak, jak je uvedeno v "
+                     "'Rozdel.ini'.\n\nProsím, ukončete program a napravte to.",
+                     SouborNenalezen);
+    case TKodChyby::PrilisMnohoKraju:
+        return Chyba("V souboru je příliš mnoho kraju.\n\nPokud vám vadí, že kraje navíc odříznu, kontaktujte "
+                     "autora.",
+                     "Příliš mnoho kraju");
+    case TKodChyby::NeplatneMandatyKraje:
+    case TKodChyby::CastecnePevneMandaty:
+    case TKodChyby::PrilisMnohoPevnychMandatu:
+        return Chyba("V souboru " + c.Soubor + " " + ProcChybneMandaty(c) + "\nSoubor se proto nenačte.",
+                     "Chybné mandáty krajů");
+    case TKodChyby::SituaceNecitelna:
+        return Chyba(ProcNelzePrecist(static_cast<TStavSouboru>(c.A), c.Soubor), ChybaOtevirani);
+    case TKodChyby::NezmameRozdeleniSituace:
+        return Chyba("Nelze otevřít soubor, protože v něm uložené\nrozdělení na kraje není definováno.",
+                     ChybaOtevirani);
+    case TKodChyby::ChybiStranySituace:
+        return Chyba("Nelze otevřít soubor, protože v něm uložený\nzáznam o stranách nejde najít.", ChybaOtevirani);
+    case TKodChyby::OpakovanaSekceSituace:
+        return {"V souboru " + c.Soubor + " se opakuje sekce [" + c.Text +
+                    "] (velikost písmen se nerozlišuje).\nPlatí její první výskyt, další se nečtou.",
+                "Opakovaná sekce", MB_ICONWARNING};
+    case TKodChyby::NazevStranNelzeUlozit:
+        return Chyba("Situaci nelze uložit: název souboru se stranami " + c.Soubor +
+                         " obsahuje znaky, které soubor situace (v kódování Windows-1250) neumí zapsat.\n"
+                         "Přejmenujte ten soubor nebo jeho složku, načtěte ho znovu příkazem „Otevřít seznam "
+                         "stran...“ a situaci uložte.",
+                     ChybaUkladani);
+    case TKodChyby::SituaciNelzeZapsat:
+        return Chyba("Situaci nelze uložit: název rozdělení nebo počet poslanců nejde do souboru zapsat tak, "
+                     "aby se dal znovu přečíst.",
+                     ChybaUkladani);
+    case TKodChyby::SpatnyFormatCisla:
+        return Chyba("Nezadal jsi spravné reálné číslo.\nDesetinná čárka se zadává jako znak, který je "
+                     "zvolen\nv nastaveni Windows. Právě teď to je znak <" +
+                         std::string(1, static_cast<char>(c.A)) + ">.",
+                     "Špatný formát");
+    case TKodChyby::DivneCislo:
+        return Chyba("Zadal jsi celkem divné číslo. Máš zadat procenta, člověče.", "Špatné číslo");
+    case TKodChyby::SoucetNad100:
+        return Chyba("Zadal takové číslo, že by součet dával víc než 100%.\nBudeš muset případně nejdříve "
+                     "opravit nevhodná čísla.",
+                     "Velké číslo");
+    case TKodChyby::PruzkumBezPodiluStran:
+        return {"Průzkum nemá podíl pro každou stranu seznamu.", ChybaProgramu, MB_OK};
+    case TKodChyby::PodilPruzkumuMimoRozsah:
+        return Chyba("Podíl strany " + c.Strana + " v průzkumu musí být číslo od 0 do 100.", SpatnyVstup);
+    case TKodChyby::PruzkumNad100:
+        return Chyba("Podíly stran v průzkumu dávají dohromady víc než 100 %.", SpatnyVstup);
+    case TKodChyby::ZadneKraje:
+        return Chyba("Rozdělení nemá žádné kraje.", SpatnyVstup);
+    case TKodChyby::ZadniVoliciPruzkumu:
+        return Chyba("V krajích nikdo nevolí, průzkum nelze promítnout.", SpatnyVstup);
+    }
+    return {c.Text, ChybaProgramu, MB_OK};
+}
+
+TOznameni Oznameni(TOtazka otazka) {
+    switch (otazka) {
+    case TOtazka::PrepsatKraje:
+        return {"Editování republikových údajů zničí všechny vložené údaje\ndo krajů. Výsledkem budou stejná "
+                "procenta ve všech krajích.\nTy však potom můžeš znovu opravit dle libosti.\n\nPřeješ si, aby "
+                "se tak stalo?",
+                "Nebezpečí!", MB_ICONWARNING | MB_YESNO};
+    case TOtazka::PromitnoutPruzkum:
+        break;
+    }
+    return {"Promítnutí průzkumu přepíše všechny údaje vložené do krajů.\nKaždý kraj dostane procenta podle "
+            "průzkumu a svého dosavadního profilu.\n\nPřeješ si, aby se tak stalo?",
+            "Nebezpečí!", MB_ICONWARNING | MB_YESNO};
+}
+
+std::vector<TOznameni> Oznameni(const THlaseni& hlaseni) {
+    std::vector<TOznameni> oznameni;
+    for (const TChyba& c : hlaseni.Seznam)
+        oznameni.push_back(Oznameni(c));
+    return oznameni;
+}
+
+std::string JednimRadkem(const TChyba& chyba) {
+    const TOznameni o = Oznameni(chyba);
+    return TZpravyNaStderr::JednimRadkem(o.Text, o.Titulek);
+}
+
+std::string OznaceniKraje(const TKraj& kraj) {
+    if (kraj.Nazev.IsEmpty()) return "č. " + std::to_string(kraj.Cislo);
+    return "„" + kraj.Nazev.ToUtf8() + "“";
+}

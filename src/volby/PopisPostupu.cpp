@@ -1,0 +1,440 @@
+#include "volby/PopisPostupu.h"
+
+#include "volby/Model.h"
+#include "volby/ScitaciMetoda.h"
+#include "volby/Vysledek.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+std::string CeleCislo(std::int64_t n) {
+    std::string cislice = std::to_string(n < 0 ? -n : n);
+    std::string text;
+    for (std::size_t i = 0; i < cislice.size(); ++i) {
+        if (i > 0 && (cislice.size() - i) % 3 == 0) text += ' ';
+        text += cislice[i];
+    }
+    return (n < 0 ? "−" : "") + text;
+}
+
+std::string DesetinneCislo(double x, int mist) {
+    const double rad = std::pow(10.0, mist);
+    const auto cele = static_cast<std::int64_t>(std::floor(std::fabs(x) * rad + 0.5));
+    const auto rad64 = static_cast<std::int64_t>(rad);
+    std::string text = CeleCislo(x < 0 ? -(cele / rad64) : cele / rad64);
+    if (x < 0 && cele / rad64 == 0 && cele > 0) text = "−" + text;
+    if (mist > 0) {
+        std::string zlomek = std::to_string(cele % rad64);
+        text += "," + std::string(static_cast<std::size_t>(mist) - zlomek.size(), '0') + zlomek;
+    }
+    return text;
+}
+
+namespace {
+
+// The document of one result: what every section reads.
+class TPopis {
+public:
+    TPopis(const TVolby& volby, const TPravidla& pravidla, const TPostup& postup,
+           const std::vector<THranice>& hranice)
+        : volby_(volby), pravidla_(pravidla), postup_(postup), hranice_(hranice) {}
+
+    std::vector<TOddilPopisu> Vytvor() {
+        HlasyKraju();
+        MandatyKrajum();
+        Prahy();
+        for (const TPostupKraje& kraj : postup_.Kraje)
+            Kraj(kraj);
+        DruheSkrutinium();
+        HraniceRepubliky();
+        Losy();
+        return std::move(oddily_);
+    }
+
+private:
+    std::string Strana(int j) const { return volby_.Strany[j].Zkratka.ToUtf8(); }
+    std::string NazevKraje(int k) const { return k == 0 ? "celostátně" : volby_.Kraje[k].Nazev.ToUtf8(); }
+    // Votes, in hundredths where the method counts them.
+    static std::string Hlasy(std::int64_t hlasu, bool setiny) {
+        return setiny ? DesetinneCislo(static_cast<double>(hlasu) / 100.0, 2) : CeleCislo(hlasu);
+    }
+    TOddilPopisu& Oddil(const std::string& nadpis, const std::string& kotva = {}) {
+        TOddilPopisu& o = oddily_.emplace_back();
+        o.Nadpis = nadpis;
+        o.Kotva = kotva;
+        return o;
+    }
+    static TTabulkaPopisu Tabulka(std::vector<std::string> hlavicka) {
+        TTabulkaPopisu t;
+        t.Hlavicka = std::move(hlavicka);
+        return t;
+    }
+    static void Radek(TTabulkaPopisu& t, std::vector<std::string> radek, std::vector<bool> zvyraznit = {}) {
+        zvyraznit.resize(radek.size(), false);
+        t.Radky.push_back(std::move(radek));
+        t.Zvyraznit.push_back(std::move(zvyraznit));
+    }
+
+    void HlasyKraju() {
+        TOddilPopisu& o = Oddil("Hlasy v krajích");
+        o.Obsah.emplace_back(std::string("Hlasy kraje jsou účast × voliči, celé hlasy dolů."));
+        TTabulkaPopisu t = Tabulka({"Kraj", "Voličů", "Účast %", "Hlasů"});
+        for (int k = 1; k < static_cast<int>(postup_.HlasuKraju.size()); ++k)
+            Radek(t, {NazevKraje(k), CeleCislo(volby_.Kraje[k].Volicu),
+                      DesetinneCislo(volby_.Kraje[k].Ucast, 2), CeleCislo(postup_.HlasuKraju[k])});
+        Radek(t, {"Celkem", CeleCislo(volby_.Kraje[0].Volicu), "", CeleCislo(postup_.Krajum.Hlasu)});
+        o.Obsah.emplace_back(std::move(t));
+    }
+
+    void MandatyKrajum() {
+        const TPostupKrajum& s = postup_.Krajum;
+        TOddilPopisu& o = Oddil("Mandáty krajům");
+        const double presne = static_cast<double>(s.Hlasu) / s.Mandatu;
+        o.Obsah.emplace_back("Republikové mandátové číslo: " + CeleCislo(s.Hlasu) + " hlasů ÷ " +
+                             CeleCislo(s.Mandatu) + " mandátů = " + DesetinneCislo(presne, 2) +
+                             (s.Od2021 ? ", zaokrouhleno " : ", dolů ") + CeleCislo(s.Kvota) + ".");
+        TTabulkaPopisu t = Tabulka({"Kraj", "Hlasů", "Celých čísel", "Zbytek", "Zbylé mandáty", "Přiděleno"});
+        for (int k = 1; k < static_cast<int>(s.Celych.size()); ++k) {
+            const auto zbylych = std::count(s.ZbyleMandaty.begin(), s.ZbyleMandaty.end(), k);
+            Radek(t,
+                  {NazevKraje(k), CeleCislo(postup_.HlasuKraju[k]), CeleCislo(s.Celych[k]),
+                   CeleCislo(s.Zbytek[k]), zbylych ? "+" + std::to_string(zbylych) : "",
+                   CeleCislo(s.Prideleno[k])},
+                  {false, false, false, false, zbylych > 0, false});
+        }
+        o.Obsah.emplace_back(std::move(t));
+        if (!s.ZbyleMandaty.empty())
+            o.Obsah.emplace_back(
+                std::to_string(s.ZbyleMandaty.size()) +
+                " mandátů zbylých po celých číslech dostaly kraje s největšími zbytky" +
+                (s.Od2021 ? " (shodné zbytky by rozhodl los)." : " (ze shodných kraj s nižším pořadím)."));
+        for (const TPostupKrajum::TPresun& p : s.Minimum)
+            o.Obsah.emplace_back("Kraj " + NazevKraje(p.Kraj) + " dostal do minima " +
+                                 std::to_string(pravidla_.MinimumKraje) + " mandátů mandát kraje " +
+                                 NazevKraje(p.Darce) + " (nejmenší zbytek mezi kraji nad minimem).");
+    }
+
+    void Prahy() {
+        const TPostupPrahu& s = postup_.Prahy;
+        TOddilPopisu& o = Oddil("Uzavírací klauzule", "prahy");
+        for (std::size_t i = 1; i < s.Kola.size(); ++i)
+            o.Obsah.emplace_back(
+                "Prahu dosáhla méně než dvě strany; všechny prahy se snížily o 1 bod: strany " +
+                DesetinneCislo(s.Kola[i].Strany, 0) + " %, koalice " + PrahyKoalicTextem(s.Kola[i], ',') +
+                " %.");
+        TTabulkaPopisu t = Tabulka({"Strana", "Podíl %", "Práh %", "Prošla"});
+        for (std::size_t j = 0; j < s.Podil.size(); ++j)
+            Radek(t, {Strana(static_cast<int>(j)), DesetinneCislo(s.Podil[j], 2),
+                      DesetinneCislo(s.Prah[j], 0), s.Prosla[j] ? "ano" : "ne"});
+        o.Obsah.emplace_back(std::move(t));
+    }
+
+    void Kraj(const TPostupKraje& s) {
+        TOddilPopisu& o = Oddil("Kraj " + NazevKraje(s.Kraj), "kraj-" + std::to_string(s.Kraj));
+        if (s.Delitelsky()) {
+            std::string delitele;
+            for (std::size_t i = 0; i < s.Delitele.size() && i < 4; ++i)
+                delitele += (i ? ", " : "") +
+                            DesetinneCislo(s.Delitele[i], s.Delitele[i] == std::floor(s.Delitele[i]) ? 0 : 2);
+            o.Obsah.emplace_back(
+                "Kraj " + NazevKraje(s.Kraj) + ": " + CeleCislo(s.Mandatu) +
+                " mandátů po jednom nejvyšším podílům procent postupujících stran a dělitelů " + delitele +
+                ", …; na shodném podílu vyhrává strana s více mandáty v kraji.");
+            std::vector<std::string> hlavicka{"Strana"};
+            for (const double d : s.Delitele)
+                hlavicka.push_back("÷ " + DesetinneCislo(d, d == std::floor(d) ? 0 : 2));
+            TTabulkaPopisu t = Tabulka(hlavicka);
+            for (std::size_t r = 0; r < s.Strany.size(); ++r) {
+                const auto mandatu = static_cast<std::size_t>(
+                    std::count_if(s.Poradi.begin(), s.Poradi.end(),
+                                  [&](const TMandatPodilem& m) { return m.Strana == s.Strany[r]; }));
+                std::vector<std::string> radek{Strana(s.Strany[r])};
+                std::vector<bool> zvyraznit{false};
+                for (std::size_t i = 0; i < s.Podily[r].size(); ++i) {
+                    radek.push_back(DesetinneCislo(s.Podily[r][i], 4) + (i < mandatu ? " ✓" : ""));
+                    zvyraznit.push_back((i + 1 == mandatu && i + 1 > 0 &&
+                                         s.Poradi.back().Strana == s.Strany[r] &&
+                                         s.Poradi.back().Podil == s.Podily[r][i]) ||
+                                        (i == mandatu && s.PrvniNevitezny.Strana == s.Strany[r]));
+                }
+                Radek(t, radek, zvyraznit);
+            }
+            o.Obsah.emplace_back(std::move(t));
+            std::string poradi = "Pořadí mandátů:";
+            for (std::size_t i = 0; i < s.Poradi.size(); ++i)
+                poradi += (i ? ", " : " ") + std::to_string(i + 1) + ". " + Strana(s.Poradi[i].Strana) +
+                          " (" + DesetinneCislo(s.Poradi[i].Podil, 4) + ")";
+            o.Obsah.emplace_back(poradi + ".");
+            if (!s.Poradi.empty() && s.PrvniNevitezny.Strana >= 0)
+                o.Obsah.emplace_back("Poslední vítězný podíl " + DesetinneCislo(s.Poradi.back().Podil, 4) +
+                                     " (" + Strana(s.Poradi.back().Strana) + "), první nevítězný " +
+                                     DesetinneCislo(s.PrvniNevitezny.Podil, 4) + " (" +
+                                     Strana(s.PrvniNevitezny.Strana) + ").");
+        } else {
+            o.Obsah.emplace_back(
+                "Volební číslo v kraji " + NazevKraje(s.Kraj) + ": " + Hlasy(s.HlasuPostupujicich, s.Setiny) +
+                " hlasů postupujících stran ÷ (" + CeleCislo(s.Mandatu) + " + " +
+                std::to_string(s.Delitel - s.Mandatu) + ") = " +
+                DesetinneCislo(s.Setiny ? s.PresnaKvota / 100.0
+                                        : static_cast<double>(s.HlasuPostupujicich) / s.Delitel,
+                               s.Setiny ? 4 : 2) +
+                ", zaokrouhleno " + Hlasy(s.Kvota, s.Setiny) + ".");
+            TTabulkaPopisu t = Tabulka({"Strana", "Hlasů", "Celých čísel", "Zbytek", "Vrácen"});
+            for (const TRadekKvoty& r : s.Radky) {
+                const auto vraceno = std::count_if(s.Vraceno.begin(), s.Vraceno.end(),
+                                                   [&](const TVraceni& v) { return v.Strana == r.Strana; });
+                Radek(t,
+                      {Strana(r.Strana), Hlasy(r.Hlasu, s.Setiny), CeleCislo(r.Celych),
+                       Hlasy(r.Zbytek, s.Setiny), vraceno ? "−" + std::to_string(vraceno) : ""},
+                      {false, false, false, false, vraceno > 0});
+            }
+            o.Obsah.emplace_back(std::move(t));
+            for (const TVraceni& v : s.Vraceno)
+                o.Obsah.emplace_back("Celá čísla převýšila mandáty kraje o " + std::to_string(v.Prebyva) +
+                                     "; mandát vrací " + Strana(v.Strana) + " s nejmenším zbytkem " +
+                                     Hlasy(v.Zbytek, s.Setiny) +
+                                     (v.Losem ? " (ze shodných rozhodl los)." : "."));
+        }
+        HraniceKraje(o, s.Kraj);
+    }
+
+    std::string Zmena(const TZmenaMandatu& z, bool zisk) const {
+        std::string text;
+        if (z.Kraj > 0)
+            text = (zisk ? "mandát v kraji " : "ztráta v kraji ") + NazevKraje(z.Kraj);
+        else
+            text = zisk ? "mandát celostátně" : "ztráta celostátně";
+        if (z.Strana >= 0)
+            text += (zisk ? ", ztratí " : ", získá ") + Strana(z.Strana) +
+                    (z.KrajStrany > 0 ? " v kraji " + NazevKraje(z.KrajStrany) : std::string());
+        return text;
+    }
+
+    void HraniceKraje(TOddilPopisu& o, int k) {
+        std::vector<const THranice*> radky;
+        for (const THranice& h : hranice_)
+            if (h.Kraj == k) radky.push_back(&h);
+        if (radky.empty()) return;
+        // The list that lacked the fewest votes, and the one with the fewest to spare: the seats at the
+        // margin.
+        const THranice* nejblizeZisku = nullptr;
+        const THranice* nejblizeZtraty = nullptr;
+        for (const THranice* h : radky) {
+            if (h->Chybi > 0 && (!nejblizeZisku || h->Chybi < nejblizeZisku->Chybi)) nejblizeZisku = h;
+            if (h->Prebyva > 0 && (!nejblizeZtraty || h->Prebyva < nejblizeZtraty->Prebyva))
+                nejblizeZtraty = h;
+        }
+        o.Obsah.emplace_back(
+            std::string("Hranice: kolik hlasů v tomto kraji by straně získalo další mandát a o kolik "
+                        "méně by ji jeden stálo, hlasy ostatních stran beze změny; každá zkouška "
+                        "je celý výpočet."));
+        TTabulkaPopisu t = Tabulka({"Strana", "Hlasů", "Mandátů celkem", "Chybí hlasů", "Co by získala",
+                                    "Rezerva hlasů", "Co by ztratila"});
+        for (const THranice* h : radky) {
+            Radek(t,
+                  {Strana(h->Strana), CeleCislo(h->Hlasu), CeleCislo(h->Mandatu),
+                   h->Chybi > 0 ? CeleCislo(h->Chybi) : "—", h->Chybi > 0 ? Zmena(h->Zisk, true) : "",
+                   h->Prebyva > 0 ? CeleCislo(h->Prebyva) : "—",
+                   h->Prebyva > 0 ? Zmena(h->Ztrata, false) : ""},
+                  {false, false, false, h == nejblizeZisku, h == nejblizeZisku, h == nejblizeZtraty,
+                   h == nejblizeZtraty});
+            o.KotvyRadku.push_back("hranice-" + std::to_string(k) + "-" + std::to_string(h->Strana));
+        }
+        o.Obsah.emplace_back(std::move(t));
+    }
+
+    // Each list's nearest seat to win and to lose over all regions: the region where the fewest votes do it.
+    void HraniceRepubliky() {
+        if (hranice_.empty()) return;
+        TOddilPopisu& o = Oddil("Hranice celostátně", "hranice");
+        TTabulkaPopisu t =
+            Tabulka({"Strana", "Mandátů", "Chybí hlasů", "V kraji", "Rezerva hlasů", "V kraji"});
+        for (std::size_t j = 0; j < postup_.Prahy.Podil.size(); ++j) {
+            const THranice* zisk = nullptr;
+            const THranice* ztrata = nullptr;
+            int mandatu = 0;
+            for (const THranice& h : hranice_) {
+                if (h.Strana != static_cast<int>(j)) continue;
+                mandatu = h.Mandatu;
+                if (h.Chybi > 0 && (!zisk || h.Chybi < zisk->Chybi)) zisk = &h;
+                if (h.Prebyva > 0 && (!ztrata || h.Prebyva < ztrata->Prebyva)) ztrata = &h;
+            }
+            Radek(t, {Strana(static_cast<int>(j)), CeleCislo(mandatu), zisk ? CeleCislo(zisk->Chybi) : "—",
+                      zisk ? NazevKraje(zisk->Kraj) : "", ztrata ? CeleCislo(ztrata->Prebyva) : "—",
+                      ztrata ? NazevKraje(ztrata->Kraj) : ""});
+        }
+        o.Obsah.emplace_back(std::move(t));
+    }
+
+    void DruheSkrutinium() {
+        const TPostupDruhehoSkrutinia& s = postup_.Druhe;
+        if (!s.Probehlo) return;
+        TOddilPopisu& o = Oddil("Druhé skrutinium", "druhe-skrutinium");
+        o.Obsah.emplace_back("Otevřených mandátů " + CeleCislo(s.Volnych) +
+                             ". Republikové volební číslo: součet zbytků " + Hlasy(s.SoucetZbytku, s.Setiny) +
+                             " ÷ (" + CeleCislo(s.Volnych) + " + " + std::to_string(s.Delitel - s.Volnych) +
+                             ") = " + Hlasy(s.Kvota, s.Setiny) +
+                             (s.Setiny ? " (dolů)." : " (zaokrouhleno)."));
+        TTabulkaPopisu t = Tabulka({"Strana", "Součet zbytků", "Celých čísel", "Zbytek", "Zbylé", "Vráceno"});
+        for (const TRadekKvoty& r : s.Radky) {
+            const auto zbylych = std::count(s.ZbyleMandaty.begin(), s.ZbyleMandaty.end(), r.Strana);
+            const auto vraceno = std::count_if(s.Vraceno.begin(), s.Vraceno.end(),
+                                               [&](const TVraceni& v) { return v.Strana == r.Strana; });
+            Radek(t,
+                  {Strana(r.Strana), Hlasy(r.Hlasu, s.Setiny), CeleCislo(r.Celych), Hlasy(r.Zbytek, s.Setiny),
+                   zbylych ? "+" + std::to_string(zbylych) : "",
+                   vraceno ? "−" + std::to_string(vraceno) : ""},
+                  {false, false, false, false, zbylych > 0, vraceno > 0});
+        }
+        o.Obsah.emplace_back(std::move(t));
+        for (const TVraceni& v : s.Vraceno)
+            o.Obsah.emplace_back("Celá čísla převýšila otevřené mandáty o " + std::to_string(v.Prebyva) +
+                                 "; mandát vrací " + Strana(v.Strana) + " s nejmenším zbytkem " +
+                                 Hlasy(v.Zbytek, s.Setiny) + (v.Losem ? " (ze shodných rozhodl los)." : "."));
+        if (s.Prikazani.empty() && Metody[pravidla_.Metoda].Zbyle == TZbyleMandaty::JenCelostatne)
+            o.Obsah.emplace_back(std::string("Mandáty druhého skrutinia se počítají jen celostátně."));
+        for (const TPrikazani& p : s.Prikazani) {
+            std::string text = Strana(p.Strana) + ": zbytky v krajích od největšího:";
+            for (std::size_t i = 0; i < p.Poradi.size(); ++i)
+                text += (i ? ", " : " ") + NazevKraje(p.Poradi[i].Kraj) + " " + CeleCislo(p.Poradi[i].Zbytek);
+            text += "; mandáty druhého skrutinia do krajů:";
+            for (std::size_t i = 0; i < p.Kraje.size(); ++i)
+                text += (i ? ", " : " ") + NazevKraje(p.Kraje[i]);
+            o.Obsah.emplace_back(text + ".");
+        }
+    }
+
+    void Losy() {
+        if (postup_.Losy.empty()) return;
+        TOddilPopisu& o = Oddil("Losování", "losovani");
+        for (const TLosPostupu& l : postup_.Losy) {
+            const bool kraje = l.Krok == TKrokLosu::MandatKraji || l.Krok == TKrokLosu::MandatDoKraje;
+            std::string krok;
+            switch (l.Krok) {
+            case TKrokLosu::MandatKraje:
+                krok = "mandát v kraji " + NazevKraje(l.Zaznam);
+                break;
+            case TKrokLosu::VraceniVKraji:
+                krok = "vrácení mandátu v kraji " + NazevKraje(l.Zaznam);
+                break;
+            case TKrokLosu::MandatDruhehoSkrutinia:
+                krok = "mandát druhého skrutinia";
+                break;
+            case TKrokLosu::VraceniDruhehoSkrutinia:
+                krok = "vrácení mandátu ve druhém skrutiniu";
+                break;
+            case TKrokLosu::MandatKraji:
+                krok = "zbylý mandát krajům";
+                break;
+            case TKrokLosu::MandatDoKraje:
+                krok = "mandát druhého skrutinia strany " + Strana(l.Strana) + " do kraje";
+                break;
+            }
+            std::string shodni;
+            for (std::size_t i = 0; i < l.Shodni.size(); ++i)
+                shodni += (i ? ", " : "") + (kraje ? NazevKraje(l.Shodni[i]) : Strana(l.Shodni[i]));
+            o.Obsah.emplace_back("Los – " + krok + ": shodní " + shodni + "; vylosován(a) " +
+                                 (kraje ? NazevKraje(l.Vitez) : Strana(l.Vitez)) +
+                                 (l.Rozhodl ? "." : " (los jen určil pořadí, mandát dostali všichni)."));
+        }
+    }
+
+    const TVolby& volby_;
+    const TPravidla& pravidla_;
+    const TPostup& postup_;
+    const std::vector<THranice>& hranice_;
+    std::vector<TOddilPopisu> oddily_;
+};
+
+std::string Html(const std::string& text) {
+    std::string html;
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            html += "&amp;";
+            break;
+        case '<':
+            html += "&lt;";
+            break;
+        case '>':
+            html += "&gt;";
+            break;
+        case '"':
+            html += "&quot;";
+            break;
+        default:
+            html += c;
+        }
+    }
+    return html;
+}
+
+} // namespace
+
+std::vector<TOddilPopisu> PopisPostupu(const TVolby& volby, const TPravidla& pravidla, const TPostup& postup,
+                                       const std::vector<THranice>& hranice) {
+    return TPopis(volby, pravidla, postup, hranice).Vytvor();
+}
+
+std::string PopisTextem(const std::vector<TOddilPopisu>& popis) {
+    std::string text;
+    for (const TOddilPopisu& o : popis) {
+        text += "== " + o.Nadpis + " ==\n";
+        for (const auto& obsah : o.Obsah) {
+            if (const std::string* odstavec = std::get_if<std::string>(&obsah)) {
+                text += *odstavec + "\n";
+                continue;
+            }
+            const TTabulkaPopisu& t = std::get<TTabulkaPopisu>(obsah);
+            auto radek = [&](const std::vector<std::string>& bunky, const std::vector<bool>* zvyraznit) {
+                for (std::size_t i = 0; i < bunky.size(); ++i)
+                    text += (i ? " | " : "") + bunky[i] + (zvyraznit && (*zvyraznit)[i] ? " *" : "");
+                text += "\n";
+            };
+            radek(t.Hlavicka, nullptr);
+            for (std::size_t r = 0; r < t.Radky.size(); ++r)
+                radek(t.Radky[r], &t.Zvyraznit[r]);
+        }
+        text += "\n";
+    }
+    return text;
+}
+
+std::string PopisHtml(const std::vector<TOddilPopisu>& popis) {
+    std::string html =
+        "<!DOCTYPE html>\n<html lang=\"cs\"><head><meta charset=\"utf-8\"><title>Postup výpočtu</title>"
+        "<style>body{font-family:sans-serif}table{border-collapse:collapse;margin:0.5em 0}"
+        "td,th{border:1px solid #999;padding:2px 6px;text-align:right}td:first-child{text-align:left}"
+        ".hranice{background:#ffe08a;font-weight:bold}</style></head><body>\n"
+        "<h1>Postup výpočtu</h1>\n";
+    for (const TOddilPopisu& o : popis) {
+        html +=
+            "<h2>" + (o.Kotva.empty() ? "" : "<a name=\"" + o.Kotva + "\"></a>") + Html(o.Nadpis) + "</h2>\n";
+        std::size_t kotva = 0;
+        for (const auto& obsah : o.Obsah) {
+            if (const std::string* odstavec = std::get_if<std::string>(&obsah)) {
+                html += "<p>" + Html(*odstavec) + "</p>\n";
+                continue;
+            }
+            const TTabulkaPopisu& t = std::get<TTabulkaPopisu>(obsah);
+            const bool hranice = !o.KotvyRadku.empty() && t.Hlavicka.size() == 7;
+            html += "<table><tr>";
+            for (const std::string& h : t.Hlavicka)
+                html += "<th>" + Html(h) + "</th>";
+            html += "</tr>\n";
+            for (std::size_t r = 0; r < t.Radky.size(); ++r) {
+                html += "<tr>";
+                for (std::size_t i = 0; i < t.Radky[r].size(); ++i) {
+                    html += t.Zvyraznit[r][i] ? "<td class=\"hranice\" bgcolor=\"#ffe08a\">" : "<td>";
+                    if (i == 0 && hranice && kotva < o.KotvyRadku.size())
+                        html += "<a name=\"" + o.KotvyRadku[kotva++] + "\"></a>";
+                    html += Html(t.Radky[r][i]) + "</td>";
+                }
+                html += "</tr>\n";
+            }
+            html += "</table>\n";
+        }
+    }
+    return html + "</body></html>\n";
+}

@@ -1,0 +1,151 @@
+#pragma once
+// The steps of a computation, recorded when a front end asks for them: what every rule was given and
+// what it decided, as numbers, so that the seats can be explained (and rebuilt) without the engines.
+// A computation records nothing when it is given no recorder; with one it allocates freely.
+
+#include "volby/Pravidla.h"
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+// Appends a step out of line and out of the hot code, so that a computation without steps keeps its
+// code as it was: each recording there is one test of a pointer.
+template <class T, class U> [[gnu::noinline, gnu::cold]] void Zapis(std::vector<T>& seznam, U&& hodnota) {
+    seznam.push_back(std::forward<U>(hodnota));
+}
+
+// Where a draw decided between equal candidates.
+enum class TKrokLosu : std::uint8_t {
+    MandatKraje,             // a seat of a region's division
+    VraceniVKraji,           // a seat given back in a region
+    MandatDruhehoSkrutinia,  // a seat of the second scrutiny
+    VraceniDruhehoSkrutinia, // a seat given back in the second scrutiny
+    MandatKraji,             // a seat left over to a region (the law of 2021)
+    MandatDoKraje,           // a list's second-scrutiny seat sent to a region (the law of 2021)
+};
+
+struct TLosPostupu {
+    TKrokLosu Krok;
+    int Zaznam;              // the region, or 0 for the national steps
+    int Strana;              // the list whose seat went to a region (MandatDoKraje), -1 otherwise
+    std::vector<int> Shodni; // the tied lists, or regions where regions were drawn
+    int Vitez;
+    // The draw decided who got (or gave back) a seat; otherwise it only ordered those that all got one.
+    bool Rozhodl;
+};
+
+// The seats of parliament to the regions.
+struct TPostupKrajum {
+    bool Od2021 = false; // the quota rounded (the law of 2021), truncated otherwise
+    std::int64_t Hlasu = 0;
+    int Mandatu = 0;
+    std::int64_t Kvota = 0;
+    std::vector<std::int32_t> Celych; // by region (index 0 unused): whole quotas
+    std::vector<std::int64_t> Zbytek; // by region: the remainder after them
+    std::vector<int> ZbyleMandaty;    // the regions that got the seats left over, in turn
+    struct TPresun {
+        int Darce; // the region with the smallest remainder above the minimum
+        int Kraj;  // the region raised to the minimum
+    };
+    std::vector<TPresun> Minimum;
+    std::vector<std::int32_t> Prideleno; // by region: the seats allotted
+};
+
+struct TPostupPrahu {
+    TPrahy Zadane{0, 0};
+    std::vector<TPrahy> Kola;  // the thresholds of each round; the last one applied
+    std::vector<double> Podil; // by list: the national share in percent
+    std::vector<double> Prah;  // by list: the threshold that applied to it in the last round
+    std::vector<bool> Prosla;
+};
+
+// A list's whole quotas and remainder: in a region, or of its summed remainders nationally.
+struct TRadekKvoty {
+    int Strana;
+    std::int64_t Hlasu; // its votes (in hundredths where the quota is)
+    std::int32_t Celych;
+    std::int64_t Zbytek;
+};
+
+// A seat given back because the whole quotas exceeded the seats.
+struct TVraceni {
+    int Strana;
+    std::int64_t Zbytek; // its remainder when it gave the seat back: the smallest
+    int Prebyva;         // how many seats the whole quotas still exceeded the seats by
+    bool Losem;
+};
+
+// A seat of a divisor method: the list and the quotient that won it.
+struct TMandatPodilem {
+    int Strana;
+    double Podil;
+};
+
+struct TPostupKraje {
+    int Kraj = 0;
+    int Mandatu = 0; // the seats divided in the region
+    std::int32_t Hlasu = 0;
+
+    // Divisor methods: the quotients (shares in percent ÷ divisor) of the passing lists for every
+    // divisor in use, the order the seats went and the first quotient that got none.
+    std::vector<double> Delitele;
+    std::vector<int> Strany;                 // the rows of the table
+    std::vector<std::vector<double>> Podily; // [row][divisor]
+    std::vector<TMandatPodilem> Poradi;
+    TMandatPodilem PrvniNevitezny{-1, 0.0};
+
+    // Quota methods.
+    bool Setiny = false; // votes in hundredths (the quota methods before 2021)
+    int Delitel = 0;     // seats + the method's addition
+    std::int64_t HlasuPostupujicich = 0;
+    double PresnaKvota = 0.0;
+    std::int64_t Kvota = 0;
+    std::vector<TRadekKvoty> Radky;
+    std::vector<TVraceni> Vraceno;
+
+    bool Delitelsky() const { return !Delitele.empty(); }
+};
+
+// A list's second-scrutiny seats sent to the regions of its largest remainders (the law of 2021).
+struct TPrikazani {
+    int Strana;
+    struct TZbytekKraje {
+        int Kraj;
+        std::int64_t Zbytek;
+    };
+    std::vector<TZbytekKraje> Poradi; // every region, the largest remainder first
+    std::vector<int> Kraje;           // where its seats went, in turn
+};
+
+struct TPostupDruhehoSkrutinia {
+    bool Probehlo = false;
+    bool Setiny = false;
+    int Volnych = 0;
+    int Delitel = 0; // open seats + the method's addition
+    std::int64_t SoucetZbytku = 0;
+    std::int64_t Kvota = 0;
+    std::vector<TRadekKvoty> Radky; // Hlasu: the list's summed remainders
+    std::vector<int> ZbyleMandaty;  // the lists that won the seats left, in turn
+    std::vector<TVraceni> Vraceno;
+    std::vector<TPrikazani> Prikazani;
+};
+
+struct TPostup {
+    std::vector<std::int32_t> HlasuKraju; // by region (index 0: the country)
+    TPostupKrajum Krajum;
+    TPostupPrahu Prahy;
+    std::vector<TPostupKraje> Kraje; // in the order the regions were divided
+    TPostupDruhehoSkrutinia Druhe;
+    std::vector<TLosPostupu> Losy;
+
+    void Vynuluj() { *this = TPostup(); }
+    [[gnu::cold]] TPostupKraje& NovyKraj(int kraj, int mandatu, std::int32_t hlasu);
+    const TPostupKraje* Kraj(int kraj) const {
+        for (const TPostupKraje& p : Kraje)
+            if (p.Kraj == kraj) return &p;
+        return nullptr;
+    }
+    [[gnu::cold]] void ZapisLos(TKrokLosu krok, int zaznam, int strana, const int* shodni, int shodnych, int vitez,
+                                bool rozhodl);
+};

@@ -1,0 +1,128 @@
+#pragma once
+// The workbench: everything a front end does besides showing it, in one object without a toolkit.
+// It holds the election the user works on with the division in force, what was entered since it
+// was loaded, the tie-break generator and the result shown with the inputs and rules it was computed
+// from. The window, tarnik-cli and the browser edition each hold one and only translate between it
+// and their controls. Questions are the front end's: each operation that would ask has a predicate
+// the front end checks first, and the operation itself does not ask.
+
+#include "platforma/Losovani.h"
+#include "volby/Chyby.h"
+#include "volby/Hranice.h"
+#include "volby/Model.h"
+#include "volby/PorovnaniMetod.h"
+#include "volby/Postup.h"
+#include "volby/Pravidla.h"
+#include "volby/Simulace.h"
+#include "volby/Situace.h"
+#include "volby/Vysledek.h"
+#include "volby/Zadavani.h"
+#include "volby/Zakony.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <variant>
+#include <vector>
+
+class TPracoviste {
+public:
+    TPracoviste();
+
+    const TVolby& Volby() const { return *volby_; }
+    // For front ends that write into the election directly (tests, the poll's base).
+    TVolby& Volby() { return *volby_; }
+
+    // Start-up in the data folder (the working directory): the party list, the division catalogue
+    // and the region file of the first division. Each step runs even when an earlier one failed;
+    // false when any failed, the program cannot then work.
+    bool Nacti(THlaseni& hlaseni);
+
+    // The divisions of the catalogue, in file order, and the one in force (-1 before any).
+    const std::vector<AnsiString>& NazvyRozdeleni() const { return nazvyRozdeleni_; }
+    int RozdeleniVPlatnosti() const { return rozdeleniVPlatnosti_; }
+    // A change of division drops what was entered or opened: the front end asks first when this holds.
+    bool ZmenaRozdeleniZtratiUdaje() const { return stav_.KrajeUpraveny || stav_.RepublikaUpravena || otevreno_; }
+    // Loads division `i`; false, with the division in force and its data kept, when its region file
+    // failed.
+    bool ZmenRozdeleni(int i, THlaseni& hlaseni);
+    // Loads another party list; false, with the list kept, when it failed.
+    bool NactiStrany(const TJmenoSouboru& soubor, THlaseni& hlaseni);
+
+    // Opens a situation, changing the division as its file says through `zmenRozdeleni` (the
+    // workbench's own ZmenRozdeleni when empty; a front end passes its own to show the change). On
+    // success `nastaveni` holds the file's seats and threshold items.
+    bool OtevriSituaci(const TJmenoSouboru& soubor, THlaseni& hlaseni, TNastaveniSituace& nastaveni,
+                       const std::function<bool(int)>& zmenRozdeleni = {});
+    // Opens the shipped election of `rok` and gives the law it was held under, whose threshold items
+    // `nastaveni` then holds; nullptr when there is no such law or the file did not open.
+    const TZakon* OtevriVolby(int rok, THlaseni& hlaseni, TNastaveniSituace& nastaveni,
+                              const std::function<bool(int)>& zmenRozdeleni = {});
+    std::optional<TChyba> UlozSituaci(const TJmenoSouboru& soubor, const TNastaveniSituace& nastaveni) const;
+
+    // Data entry: read the typed value, ask when PrepiseKraje holds, then store it. Storing makes
+    // the result shown out of date; true when there was one.
+    std::variant<double, TChyba> PrectiUdaj(TUdaj udaj, const AnsiString& text, int kraj, int strana,
+                                            char oddelovac) const;
+    bool PrepiseKraje(int kraj) const { return ::PrepiseKraje(stav_, kraj); }
+    bool ZadejUdaj(TUdaj udaj, double v, int kraj, int strana);
+    // Clears every entered share and the result.
+    void NoveVolby();
+
+    // The generator that decides ties; its state goes on from one computation to the next.
+    void Zamichej(std::uint32_t seminko) { losovani_.Randomize(seminko); }
+    std::uint32_t StavLosovani() const { return losovani_.Stav(); }
+    // What was entered since the data were loaded.
+    const TStavUdaju& StavUdaju() const { return stav_; }
+
+    // Computes the election under `pravidla` and writes the result into the election's records.
+    // The inputs, the rules and the generator's state are kept for the comparison. On an error the
+    // result shown before stays as it was.
+    std::optional<TChyba> Spocti(const TPravidla& pravidla);
+    // The result shown, or nullptr when there is none or the data changed since.
+    const TVysledek* Vysledek() const { return platny_ ? vysledek_.get() : nullptr; }
+    const TPravidla& PravidlaVysledku() const { return pravidlaVysledku_; }
+    // The result shown becomes out of date (another method or threshold was chosen).
+    void ZneplatniVysledek() { platny_ = false; }
+    // The steps that made the result shown, computed again from its inputs; false without a result.
+    bool PostupVysledku(TPostup& postup) const;
+    // The margins of every list in every region of the result shown; empty without a result.
+    std::vector<THranice> HraniceVysledku() const;
+    // Every method on the inputs of the result shown, from the generator's state before it; only
+    // while there is a result.
+    std::vector<TVysledekMetody> Porovnej() const;
+    // Every method on the current inputs under `pravidla`, from the generator's current state.
+    std::vector<TVysledekMetody> Porovnej(const TPravidla& pravidla) const;
+
+    // A poll: projecting it overwrites what was entered in the regions (the front end asks first
+    // when this holds).
+    bool PromitnutiPrepiseKraje() const { return stav_.KrajeUpraveny; }
+    std::optional<TChyba> PromitniPruzkum(const std::vector<double>& pruzkum);
+
+    // The simulation of the current inputs under `pravidla`.
+    std::variant<TZadaniSimulace, TChyba> ZadaniSimulace(const TPravidla& pravidla) const {
+        return ::ZadaniSimulace(*volby_, pravidla);
+    }
+
+private:
+    // The data were loaded anew: nothing entered, no result.
+    void NoveNacteno();
+
+    std::unique_ptr<TVolby> volby_;
+    std::vector<AnsiString> nazvyRozdeleni_;
+    int rozdeleniVPlatnosti_ = -1;
+    TStavUdaju stav_;
+    // The data came from an opened situation.
+    bool otevreno_ = false;
+    TLosovani losovani_;
+
+    bool platny_ = false;
+    std::unique_ptr<TVysledek> vysledek_;
+    // Where the next computation goes, so that a refused one leaves the result shown whole.
+    std::unique_ptr<TVysledek> novyVysledek_;
+    // The election, the rules and the generator's state the result shown was computed from.
+    std::unique_ptr<TVolby> vstupVysledku_;
+    TPravidla pravidlaVysledku_;
+    TLosovani losovaniVysledku_;
+};

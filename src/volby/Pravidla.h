@@ -1,0 +1,106 @@
+#pragma once
+// The rules of a computation as one value: the seats of parliament, the thresholds, the counting
+// method and what the seats to the regions obey. The front ends read their controls and options into
+// it; a law is such a value.
+
+#include "platforma/AnsiString.h"
+#include "volby/Chyby.h"
+
+#include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct TStrana;
+
+// Coalitions of two, of three, and of four or more parties can each have a threshold of their own.
+constexpr int VelikostiKoalic = 3;
+
+// The thresholds a party and a coalition must reach nationally, in percent.
+struct TPrahy {
+    // One threshold for every coalition, whatever its size.
+    constexpr TPrahy(double strany, double koalice) : TPrahy(strany, koalice, koalice, koalice) {}
+    constexpr TPrahy(double strany, double dvou, double tri, double ctyr)
+        : Strany(strany), Koalice{dvou, tri, ctyr} {}
+
+    // The threshold of `strana`: the party threshold, or that of a coalition of its size.
+    double Prah(const TStrana& strana) const;
+
+    double Strany;
+    double Koalice[VelikostiKoalic]; // of 2, 3, and 4 or more parties
+
+    bool operator==(const TPrahy&) const = default;
+};
+
+// An item of the threshold lists: its text and its thresholds in percent. The party threshold and
+// a coalition of two read Procenta; a coalition of three reads Tri, of four and more Ctyr.
+struct TPolozkaMinima {
+    const char* Text;
+    double Procenta;
+    double Tri = Procenta;
+    double Ctyr = Tri;
+};
+// The items of both threshold lists, in their order; the coalition list goes on with the
+// thresholds of the laws by coalition size (2 / 3 / 4 and more, or 2 / 3 and more), the Slovak one
+// and the Polish one. Situation files store the position of the item selected, so items may only be
+// appended.
+inline constexpr TPolozkaMinima PolozkyMinima[] = {{"0", 0},
+                                                   {"3", 3},
+                                                   {"5", 5},
+                                                   {"7", 7},
+                                                   {"10", 10},
+                                                   {"12", 12},
+                                                   {"15", 15},
+                                                   {"7/9/11", 7, 9, 11},
+                                                   {"10/15/20", 10, 15, 20},
+                                                   {"8/11", 8, 11},
+                                                   {"7/7/10", 7, 7, 10},
+                                                   {"8", 8}};
+// The party list holds the first items, the coalition list all of them.
+constexpr int PocetPolozekMinima = 7;
+constexpr int PocetPolozekMinimaKoalice = static_cast<int>(std::size(PolozkyMinima));
+
+// The coalition thresholds as the lists write them: "10" when one holds for every size, "8/11" or
+// "7/9/11" by size otherwise.
+std::string PrahyKoalicTextem(const TPrahy& prahy, char oddelovac);
+
+// The thresholds of the items selected in the two lists; nullopt when either index is no item of
+// its list (-1: nothing selected).
+constexpr std::optional<TPrahy> PrahyPolozek(int minStrany, int minKoalice) {
+    if (minStrany < 0 || minStrany >= PocetPolozekMinima || minKoalice < 0 || minKoalice >= PocetPolozekMinimaKoalice)
+        return std::nullopt;
+    const TPolozkaMinima& koalice = PolozkyMinima[minKoalice];
+    return TPrahy{PolozkyMinima[minStrany].Procenta, koalice.Procenta, koalice.Tri, koalice.Ctyr};
+}
+
+// The position of the item `text` in the party list (`koalice` false) or the coalition list.
+constexpr std::optional<int> IndexPolozkyMinima(std::string_view text, bool koalice) {
+    const int polozek = koalice ? PocetPolozekMinimaKoalice : PocetPolozekMinima;
+    for (int i = 0; i < polozek; ++i)
+        if (text == PolozkyMinima[i].Text) return i;
+    return std::nullopt;
+}
+
+// The seats a region gets at least where seats go to the regions with a minimum.
+constexpr int MinimumMandatuKraje = 4;
+// The seat field of the window takes three digits.
+constexpr int NejvicePoslancu = 999;
+
+struct TPravidla {
+    int Mandatu = 200;
+    TPrahy Prahy{5, 7};
+    int Metoda = 0; // the row of Metody
+    // Where the method's row gives the regions their seats with a minimum, each gets this many at least.
+    int MinimumKraje = MinimumMandatuKraje;
+    // The most seats parliament can have.
+    int NejvicePoslancu = ::NejvicePoslancu;
+
+    bool operator==(const TPravidla&) const = default;
+};
+
+// The rules from what a front end holds: the seat field's text, the thresholds of the items
+// selected (nullopt: none) and the method's row. The errors are those of the computation: the seats
+// first, then the thresholds.
+std::variant<TPravidla, TChyba> PrectiPravidla(const AnsiString& textMandatu, const std::optional<TPrahy>& prahy,
+                                               int metoda);

@@ -1,0 +1,143 @@
+// „Výsledky“ → „Postup výpočtu...“ and the double-click on a party's seats in a result grid: the
+// document of the steps and margins opened at that party in that region, saved as HTML and PDF.
+// On the shipped election of 2025, in Karlovarský kraj, which was allotted five seats and elected four.
+
+#include "Prostredi.h"
+
+#include "okno/DialogPostupu.h"
+#include "okno/MrizkaVysledku.h"
+#include "volby/Model.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+
+#include <filesystem>
+
+namespace {
+
+QStringList Polozky(const QMenu* menu) {
+    QStringList texty;
+    for (const QAction* akce : menu->actions())
+        texty << akce->text();
+    return texty;
+}
+
+// The block that holds the anchor `kotva`, or an invalid one.
+QTextBlock BlokKotvy(const QTextDocument* dokument, const QString& kotva) {
+    for (QTextBlock blok = dokument->begin(); blok.isValid(); blok = blok.next())
+        for (auto it = blok.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().anchorNames().contains(kotva)) return blok;
+    return {};
+}
+
+TForm1& Spocti2025(TProstredi& p) {
+    for (const auto& soubor : std::filesystem::directory_iterator(TARNIK_DATA_DIR))
+        std::filesystem::copy_file(soubor.path(), soubor.path().filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+    TForm1& okno = p.Spust();
+    for (QAction* akce : okno.Volbydosnemovny1->actions())
+        if (akce->text() == "2025") akce->trigger();
+    QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
+    return okno;
+}
+
+} // namespace
+
+class PostupOknaTest : public QObject {
+    Q_OBJECT
+private slots:
+    void polozkaZaPuvodnimi() {
+        TProstredi p;
+        TForm1& okno = p.Spust();
+        QCOMPARE(Polozky(okno.Vysledky1), (QStringList{QString::fromUtf8("&Porovnat metody..."),
+                                                       QString::fromUtf8("&Graf parlamentu..."),
+                                                       QString::fromUtf8("&Exportovat výsledky..."),
+                                                       QString::fromUtf8("Postup &výpočtu...")}));
+        QVERIFY(!okno.Postupvypoctu1->isEnabled());
+    }
+
+    void dvojklikOtevreStranuVKraji() {
+        TProstredi p;
+        TForm1& okno = Spocti2025(p);
+        QVERIFY((okno.Pracoviste().Vysledek() != nullptr));
+        Vyber(okno.CBNazevKraje, okno.CBNazevKraje->findText(QString::fromUtf8("Karlovarský kraj")));
+        const int k = okno.GridKraj->Tag();
+        QCOMPARE(okno.Volby().Kraje[k].Nazev.ToUtf8(), std::string("Karlovarský kraj"));
+        // The row of STAN, whose seat in the region hung on the fewest votes.
+        int radek = -1;
+        for (int j = 0; j < okno.Volby().PocetStran; ++j)
+            if (okno.Volby().Strany[okno.Volby().Kraje[k].Vysledky[j].Strana].Zkratka.ToUtf8() == "STAN")
+                radek = j;
+        QVERIFY(radek >= 0);
+        const QModelIndex bunka = okno.GridKraj->model()->index(radek, 2);
+        okno.GridKraj->scrollTo(bunka);
+        const QPoint misto = okno.GridKraj->visualRect(bunka).center();
+        QTest::mouseClick(okno.GridKraj->viewport(), Qt::LeftButton, {}, misto);
+        QTest::mouseDClick(okno.GridKraj->viewport(), Qt::LeftButton, {}, misto);
+
+        auto* dialog = okno.findChild<TDialogPostupu*>();
+        QVERIFY(dialog != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        const int strana = okno.Volby().Kraje[k].Vysledky[radek].Strana;
+        const QTextBlock blok =
+            BlokKotvy(dialog->Dokument()->document(), QStringLiteral("hranice-%1-%2").arg(k).arg(strana));
+        QVERIFY(blok.isValid());
+        QCOMPARE(blok.text(), QString("STAN"));
+        // Opened at that row: it stands at the top of the view, far down the document.
+        const double y = dialog->Dokument()->document()->documentLayout()->blockBoundingRect(blok).top();
+        const int posun = dialog->Dokument()->verticalScrollBar()->value();
+        QVERIFY(posun > 0);
+        QVERIFY2(std::abs(posun - y) < 40, qPrintable(QString("%1 vs %2").arg(posun).arg(y)));
+        const QString text = dialog->Dokument()->toPlainText();
+        QVERIFY(text.contains(
+            QString::fromUtf8("Volební číslo v kraji Karlovarský kraj: 125 760 hlasů postupujících "
+                              "stran ÷ (5 + 2) = 17 965,71, zaokrouhleno 17 966.")));
+        QVERIFY(
+            text.contains(QString::fromUtf8("Republikové mandátové číslo: 5 621 717 hlasů ÷ 200 mandátů")));
+        // scripts/snimek-postupu takes the picture of the README here, as the double-click left it.
+        if (const QByteArray snimek = qgetenv("TARNIK_SNIMEK_POSTUPU"); !snimek.isEmpty())
+            QVERIFY(dialog->grab().save(QString::fromLocal8Bit(snimek)));
+        dialog->close();
+    }
+
+    void ulozeniHtmlAPdf() {
+        TProstredi p;
+        TForm1& okno = Spocti2025(p);
+        okno.Postupvypoctu1->trigger();
+        auto* dialog = okno.findChild<TDialogPostupu*>();
+        QVERIFY(dialog != nullptr);
+
+        p.dialogy->odpovedi << "postup.html";
+        QTest::mouseClick(dialog->UlozitHtml(), Qt::LeftButton);
+        QFile html("postup.html");
+        QVERIFY(html.open(QIODevice::ReadOnly));
+        const QString obsah = QString::fromUtf8(html.readAll());
+        QVERIFY(obsah.startsWith("<!DOCTYPE html>"));
+        QVERIFY(obsah.contains(QString::fromUtf8("Druhé skrutinium")));
+        QVERIFY(obsah.contains("class=\"hranice\""));
+        // One file: nothing is loaded from elsewhere.
+        QVERIFY(!obsah.contains("src=") && !obsah.contains("href=") && !obsah.contains("@import"));
+
+        p.dialogy->odpovedi << "postup.pdf";
+        QTest::mouseClick(dialog->UlozitPdf(), Qt::LeftButton);
+        QFile pdf("postup.pdf");
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QByteArray bajty = pdf.readAll();
+        QVERIFY(bajty.startsWith("%PDF-"));
+        // Many pages of tables: more than a page's worth.
+        QVERIFY(bajty.size() > 20000);
+        QVERIFY(p.zpravy.zobrazene.empty());
+    }
+};
+
+QTEST_MAIN(PostupOknaTest)
+#include "PostupOknaTest.moc"

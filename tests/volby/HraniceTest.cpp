@@ -1,0 +1,122 @@
+// The margins of the seats: adding the votes a list lacked wins it a seat and one vote fewer does not;
+// taking away the votes it had to spare costs it one and one vote fewer does not. Each check is a
+// whole computation of its own.
+
+#include "VolbyVPameti.h"
+
+#include "volby/Hranice.h"
+#include "volby/Pracoviste.h"
+#include "volby/ScitaciMetoda.h"
+#include "volby/Vypocet.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+
+namespace {
+
+// The seats of list j in the whole country with `zmena` votes more in region k; -1 when refused.
+int MandatuSeZmenou(const TVolby& volby, const TPravidla& pravidla, const TLosovani& losovani,
+                    const TVysledek& vysledek, int k, int j, std::int64_t zmena) {
+    auto zmenene = std::make_unique<TVolby>(volby);
+    if (!ZmenHlasy(*zmenene, vysledek, k, j, zmena)) return -1;
+    TLosovani l = losovani;
+    auto v = std::make_unique<TVysledek>();
+    if (Spocti(*zmenene, pravidla, l, *v)) return -1;
+    return v->Kraje[0].Mandaty[j];
+}
+
+// Checks every margin of `hranice` whose index `vyber` takes; returns how many were checked.
+int OverHranice(const TVolby& volby, const TPravidla& pravidla, const TLosovani& losovani,
+                const TVysledek& vysledek, const std::vector<THranice>& hranice, int krok) {
+    int overeno = 0;
+    for (std::size_t i = 0; i < hranice.size(); i += static_cast<std::size_t>(krok)) {
+        const THranice& h = hranice[i];
+        SCOPED_TRACE("kraj " + std::to_string(h.Kraj) + ", strana " + std::to_string(h.Strana));
+        auto mandatu = [&](std::int64_t zmena) {
+            return MandatuSeZmenou(volby, pravidla, losovani, vysledek, h.Kraj, h.Strana, zmena);
+        };
+        EXPECT_EQ(h.Mandatu, vysledek.Kraje[0].Mandaty[h.Strana]);
+        if (h.Chybi > 0) {
+            EXPECT_GT(mandatu(h.Chybi), h.Mandatu);
+            EXPECT_EQ(mandatu(h.Chybi), h.Zisk.Mandatu);
+            EXPECT_LE(mandatu(h.Chybi - 1), h.Mandatu);
+            ++overeno;
+        }
+        if (h.Prebyva > 0) {
+            EXPECT_LT(mandatu(-h.Prebyva), h.Mandatu);
+            EXPECT_GE(mandatu(-h.Prebyva), 0) << "computed, not refused";
+            EXPECT_EQ(mandatu(-h.Prebyva), h.Ztrata.Mandatu);
+            EXPECT_GE(mandatu(-(h.Prebyva - 1)), h.Mandatu);
+            ++overeno;
+        } else if (h.Mandatu > 0) {
+            // Not even all its votes there cost it a seat (or the election without them is refused).
+            const int bezHlasu = mandatu(-h.Hlasu);
+            EXPECT_TRUE(bezHlasu < 0 || bezHlasu >= h.Mandatu) << bezHlasu;
+        }
+    }
+    return overeno;
+}
+
+class HraniceDodanychVoleb : public ::testing::Test {
+protected:
+    void SetUp() override { std::filesystem::current_path(TARNIK_DATA_DIR); }
+    void TearDown() override { std::filesystem::current_path(puvodni_); }
+
+private:
+    std::filesystem::path puvodni_ = std::filesystem::current_path();
+};
+
+TEST_F(HraniceDodanychVoleb, PridaneHlasyZiskajiMandatAOJedenMeneNe) {
+    TPracoviste p;
+    THlaseni hlaseni;
+    ASSERT_TRUE(p.Nacti(hlaseni));
+    // Each law once, and d'Hondt on the election of 2025.
+    const struct {
+        int rok;
+        const char* metoda;
+    } pripady[] = {{1996, nullptr}, {2017, nullptr}, {2025, nullptr}, {2025, "dhondt"}};
+    for (const auto& pripad : pripady) {
+        SCOPED_TRACE(pripad.rok);
+        TNastaveniSituace nastaveni;
+        const TZakon* zakon = p.OtevriVolby(pripad.rok, hlaseni, nastaveni);
+        ASSERT_NE(zakon, nullptr);
+        TPravidla pravidla = zakon->Pravidla;
+        if (pripad.metoda) pravidla.Metoda = IndexMetody(pripad.metoda).value();
+        p.Zamichej(1);
+        // The generator's state before the computation, as the workbench keeps it.
+        TLosovani pred;
+        pred.Randomize(1);
+        ASSERT_FALSE(p.Spocti(pravidla));
+        const std::vector<THranice> hranice = p.HraniceVysledku();
+        ASSERT_EQ(hranice.size(),
+                  static_cast<std::size_t>((p.Volby().PocetKraju - 1) * p.Volby().PocetStran));
+        // Some lists win a seat, and some pass no threshold: both have a margin to gain.
+        EXPECT_GT(OverHranice(p.Volby(), pravidla, pred, *p.Vysledek(), hranice, 7), 10);
+    }
+}
+
+TEST(HraniceNahodnychVoleb, PridaneHlasyZiskajiMandatAOJedenMeneNe) {
+    auto volby = std::make_unique<TVolby>();
+    auto vysledek = std::make_unique<TVysledek>();
+    int overeno = 0;
+    for (std::uint32_t semeno = 0; semeno < 24; ++semeno) {
+        NahodneVolby(*volby, 1 + semeno % 5, 2 + semeno % 6, semeno);
+        TPravidla pravidla;
+        pravidla.Mandatu = 10 + static_cast<int>(semeno % 40);
+        pravidla.Metoda = static_cast<int>(semeno % PocetMetod);
+        pravidla.MinimumKraje = 1;
+        TLosovani losovani;
+        losovani.Randomize(semeno);
+        TLosovani l = losovani;
+        if (Spocti(*volby, pravidla, l, *vysledek)) continue;
+        SCOPED_TRACE("semeno " + std::to_string(semeno));
+        overeno += OverHranice(*volby, pravidla, losovani, *vysledek,
+                               SpoctiHranice(*volby, pravidla, losovani, *vysledek), 1);
+    }
+    EXPECT_GT(overeno, 100);
+}
+
+} // namespace
