@@ -69,3 +69,13 @@ test('the elections abroad open with their districts and compute as tarnik-cli',
     assert.deepEqual(await vysledkyStranky(stranka), vysledkyCli(cli(['-f', 'json', '-s', '1', '-m', '1', nazev])), nazev);
   }
 });
+
+test('every seat explained: the steps of the result shown, as tarnik-cli --postup tells them', async () => {
+  await stranka.click('button[data-rok="2025"]');
+  await stranka.waitForSelector('#tabulka-kraju');
+  await stranka.click('#vysvetlit');
+  await stranka.waitForFunction(() => document.querySelector('pre.postup').textContent.length > 0);
+  const text = await stranka.textContent('pre.postup');
+  assert.match(text, /Uzavírací klauzule/);
+  assert.equal(text, cli(['-f', 'text', '-s', '1', '--pravidla', '2021', '--postup', 'Volby2025.trk']));
+});
