@@ -83,7 +83,7 @@ export class Pracoviste {
   }
 
   zadej(situace: Uint8Array, kraj: number, strana: number | null, text: string, krajeUpraveny: boolean, souhlas: boolean) {
-    return this.zmen(situace, () => this.jadro.zadejUdaj(SOUBOR_SITUACE, kraj, strana ?? -1, text, krajeUpraveny, souhlas));
+    return this.zmen(situace, () => this.jadro.zadejUdaj(SOUBOR_SITUACE, kraj, strana, text, krajeUpraveny, souhlas));
   }
 
   promitni(situace: Uint8Array, pruzkum: string, krajeUpraveny: boolean, souhlas: boolean) {

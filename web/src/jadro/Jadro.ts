@@ -17,7 +17,6 @@ export interface Zprava {
 // What a change of the situation file did: stored and saved, or refused with the window's messages,
 // or a question answered No.
 export interface VysledekZmeny {
-  kod: number; // 0 stored, 1 refused, 2 the situation could not be opened
   ulozeno: boolean;
   zpravy: Zprava[];
   otazka?: Zprava; // asked and answered No: ask the user, and if Yes, change again with souhlas
@@ -44,9 +43,9 @@ export interface Jadro {
   simulujBlok(argumenty: string[], od: number, po: number): string;
   souhrnSimulace(argumenty: string[], bloky: string[]): VystupCli;
   // Stores a typed number into the situation file `situace` as the window's data entry does: the
-  // share of party `strana` (−1: the turnout) of record `kraj` (0: the whole country).
+  // share of party `strana` (null: the turnout) of record `kraj` (0: the whole country).
   // `krajeUpraveny`: a region was edited after the whole country, so the country's edit asks first.
-  zadejUdaj(situace: string, kraj: number, strana: number, text: string, krajeUpraveny: boolean, souhlas: boolean): VysledekZmeny;
+  zadejUdaj(situace: string, kraj: number, strana: number | null, text: string, krajeUpraveny: boolean, souhlas: boolean): VysledekZmeny;
   // Projects a poll (lines "zkratka;procenta") onto the regions of `situace` as „Průzkum...“ does.
   promitniPruzkum(situace: string, pruzkum: string, krajeUpraveny: boolean, souhlas: boolean): VysledekZmeny;
 }
