@@ -4,11 +4,17 @@
 // Counters: runs per second; the process's peak memory after the benchmark, which must not grow
 // with the number of runs. Variants with "sledovano" read the progress ten times a second from
 // another thread, as the window does.
+//
+// BM_SimulaceMnohaStran is the shape in which every run gives seats to another set of parties: the 31
+// lists of 2017 polled at 3.2 % each, 16 seats, thresholds 0, "Imperiali (od r.2021)", one thread.
+// The peak memory is the process's and only grows, so run it alone, from the fewest runs up:
+//   bench_simulace --benchmark_filter=MnohaStran
 
 #include "ZpravyJadra.h"
 #include "platforma/Zpravy.h"
 #include "volby/Model.h"
 #include "volby/NacitaniDat.h"
+#include "volby/Pruzkum.h"
 #include "volby/ScitaciMetoda.h"
 #include "volby/Simulace.h"
 #include "volby/Situace.h"
@@ -18,6 +24,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <sys/resource.h>
 #include <thread>
@@ -30,27 +37,31 @@ struct TCeskeVolby {
     int metoda = -1;
 };
 
+TCeskeVolby NactiVolby(const char* soubor) {
+    TCeskeVolby c;
+    std::filesystem::current_path(TARNIK_DATA);
+    c.soubor = soubor;
+    TZpravyNaStderr zpravy(std::cerr);
+    std::vector<AnsiString> rozdeleni;
+    TNastaveniSituace nastaveni;
+    TVolby& v = *c.volby;
+    if (!NactiStrany(v, zpravy, AnsiString::Ascii(VychoziStrany)) || !NactiRozdeleni(v, zpravy, rozdeleni) ||
+        !NactiKraje(v, zpravy, v.SouboryRozdeleni[0]) ||
+        !OtevriSituaci(
+            v, zpravy, AnsiString::Ascii(c.soubor), rozdeleni,
+            [&](int i) { return NactiKraje(v, zpravy, v.SouboryRozdeleni[i]); }, nastaveni))
+        std::abort();
+    for (int m = 0; m < PocetMetod; ++m)
+        if (std::strcmp(Metody[m].Nazev, "Imperiali (od r.2021)") == 0) c.metoda = m;
+    for (int m = 0; m < PocetMetod && c.metoda < 0; ++m)
+        if (std::strcmp(Metody[m].Klic, "imperiali") == 0) c.metoda = m;
+    return c;
+}
+
 const TCeskeVolby& CeskeVolby() {
-    static const TCeskeVolby ceske = [] {
-        TCeskeVolby c;
-        std::filesystem::current_path(TARNIK_DATA);
-        c.soubor = std::filesystem::exists("Volby2025.trk") ? "Volby2025.trk" : "Volby2017.trk";
-        TZpravyNaStderr zpravy;
-        std::vector<AnsiString> rozdeleni;
-        TNastaveniSituace nastaveni;
-        TVolby& v = *c.volby;
-        if (!NactiStrany(v, zpravy, AnsiString::Ascii(VychoziStrany)) ||
-            !NactiRozdeleni(v, zpravy, rozdeleni) || !NactiKraje(v, zpravy, v.SouboryRozdeleni[0]) ||
-            !OtevriSituaci(
-                v, zpravy, AnsiString::Ascii(c.soubor), rozdeleni,
-                [&](int i) { return NactiKraje(v, zpravy, v.SouboryRozdeleni[i]); }, nastaveni))
-            std::abort();
-        for (int m = 0; m < PocetMetod; ++m)
-            if (std::strcmp(Metody[m].Nazev, "Imperiali (od r.2021)") == 0) c.metoda = m;
-        for (int m = 0; m < PocetMetod && c.metoda < 0; ++m)
-            if (std::strcmp(Metody[m].Klic, "imperiali") == 0) c.metoda = m;
-        return c;
-    }();
+    static const TCeskeVolby ceske = NactiVolby(
+        std::filesystem::exists(std::filesystem::path(TARNIK_DATA) / "Volby2025.trk") ? "Volby2025.trk"
+                                                                                      : "Volby2017.trk");
     return ceske;
 }
 
@@ -90,7 +101,34 @@ void BM_Simulace(benchmark::State& stav) {
     stav.counters["pamet_MB"] = SpickaPametiMB();
 }
 
+void BM_SimulaceMnohaStran(benchmark::State& stav) {
+    TCeskeVolby c = NactiVolby("Volby2017.trk");
+    TZpravyNaStderr zpravy(std::cerr);
+    if (!PromitniPruzkum(*c.volby, zpravy, std::vector<double>(c.volby->PocetStran, 3.2))) std::abort();
+    TZadaniSimulace z;
+    z.Behu = stav.range(0);
+    z.Mandatu = 16;
+    z.Prahy = {0, 0};
+    z.Metoda = c.metoda;
+    z.Seminko = 1;
+    for (auto _ : stav) {
+        const TVysledekSimulace v = Simuluj(*c.volby, z, 1);
+        if (v.Spoctenych() != z.Behu) stav.SkipWithError(v.Zprava.c_str());
+    }
+    stav.SetLabel(std::to_string(c.volby->PocetStran) + " stran po 3,2 %, 16 mandátů, " +
+                  Metody[c.metoda].Nazev);
+    stav.counters["pamet_MB"] = SpickaPametiMB();
+}
+
 } // namespace
+
+BENCHMARK(BM_SimulaceMnohaStran)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_Simulace)
     ->ArgNames({"behu", "vlaken", "sledovano"})

@@ -14,6 +14,10 @@ BALICKY_WINDOWS=(g++-mingw-w64-x86-64-posix googletest wine wine64)
 # source to compile with it, qemu-user to run what it builds, and the ARM64 C and C++ libraries it
 # runs with (with their iconv modules), installed beside the build machine's.
 BALICKY_ARM64=(g++-aarch64-linux-gnu googletest qemu-user libc6:arm64 libstdc++6:arm64)
+# The WebAssembly build of the core (scripts/wasm): Emscripten, which brings clang, lld, binaryen and
+# Node; Emscripten rather than clang's own wasm32 C++ library, because the core catches exceptions and
+# works on files, which Emscripten's runtime supports (in memory, in a browser too).
+BALICKY_WASM=(emscripten)
 # The Debian package (scripts/balicek): icons drawn from the SVG, and the checkers of its files.
 BALICKY_BALICEK=(librsvg2-bin dpkg-dev fakeroot lintian desktop-file-utils appstream)
 

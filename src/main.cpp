@@ -14,7 +14,7 @@
 int main(int argc, char* argv[]) {
     QApplication aplikace(argc, argv);
     PripravAplikaci();
-    PrejdiDoDatoveSlozky();
+    const TDatovaSlozka slozka = PrejdiDoDatoveSlozky();
     TZpravyQt zpravy;
     try {
         TForm1 okno(zpravy, OddelovacZLocale(""));
@@ -22,6 +22,8 @@ int main(int argc, char* argv[]) {
         // A data file that failed has been reported; the program ends without showing the window.
         if (okno.PozadovanoUkonceni()) return 0;
         okno.show();
+        if (const std::string zprava = ZpravaNeuplneSlozky(slozka); !zprava.empty())
+            zpravy.MessageBox(zprava, "Složka dat", MB_ICONWARNING);
         QApplication::exec();
     } catch (const std::exception& chyba) {
         zpravy.MessageBox(chyba.what(), "Tarnik", MB_ICONERROR);

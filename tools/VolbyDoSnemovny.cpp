@@ -3,6 +3,7 @@
 #include "TextDat.h"
 
 #include "platforma/Cisla.h"
+#include "platforma/Rozsirene.h"
 #include "platforma/TIniFile.h"
 #include "volby/Model.h"
 
@@ -28,11 +29,11 @@ const std::vector<TDodavaneVolby> DodavaneVolby = {
 };
 
 std::int32_t HlasuPriUcasti(double ucast, std::int32_t volicu) {
-    return static_cast<std::int32_t>((0.01L * ucast) * volicu);
+    return static_cast<std::int32_t>((RozsirenaSetina * ucast) * volicu);
 }
 
 std::int64_t StotinHlasuPriProcentech(std::int32_t platnychHlasu, double procenta) {
-    return static_cast<std::int64_t>(static_cast<long double>(platnychHlasu) * procenta);
+    return static_cast<std::int64_t>(static_cast<TRozsirene>(platnychHlasu) * procenta);
 }
 
 namespace {
@@ -211,7 +212,7 @@ void ZapisSituaci(const std::filesystem::path& soubor, const TNastaveniDodaneSit
             hlasuRepubliky[p] += kraje[k]->Hlasu[p];
     }
     const double ucastRepubliky =
-        static_cast<double>(static_cast<long double>(100LL * platnychRepubliky) / volicuRepubliky);
+        static_cast<double>(static_cast<TRozsirene>(100LL * platnychRepubliky) / volicuRepubliky);
     ZapisZaznam(ini, 0, ucastRepubliky, hlasuRepubliky, platnychRepubliky);
 
     for (std::size_t k = 0; k < kraje.size(); ++k)

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <limits>
 
 namespace {
 
@@ -163,8 +162,8 @@ std::optional<TArgumentyCli> RozeberArgumenty(const std::vector<std::string>& ar
             a.simulace = cislo(1, MaxBehu, "Počet běhů simulace musí být celé číslo od 1 do 1000000.");
             if (!a.simulace) return std::nullopt;
         } else if (arg == "--respondentu") {
-            const auto n = cislo(1, std::numeric_limits<std::int64_t>::max(),
-                                 "Počet respondentů musí být kladné celé číslo.");
+            const auto n =
+                cislo(1, MaxRespondentu, "Počet respondentů musí být celé číslo od 1 do 1000000000.");
             if (!n) return std::nullopt;
             a.respondentu = static_cast<double>(*n);
         } else if (arg == "--rozptyl-kraju") {
@@ -214,8 +213,7 @@ std::string Pouziti() {
            "\n"
            "  -C SLOŽKA        datové soubory hledá ve SLOŽCE; jinak v aktuálním adresáři, jsou-li v něm\n"
            "                   Strany.ini a Rozdel.ini, a jinak ve složce dat uživatele\n"
-           "                   (~/.local/share/tarnik, doplněné z dodaných dat programu);\n"
-           "                   situaci pak hledá nejprve v aktuálním adresáři\n"
+           "                   (~/.local/share/tarnik, doplněné z dodaných dat programu)\n"
            + MoznostiMetod() +
            "  -s, --seminko SEMÍNKO\n"
            "                   semínko losování při rovnosti a simulace (jinak podle hodin)\n"
@@ -229,15 +227,19 @@ std::string Pouziti() {
            "                   desetinná čárka i tečka; strany, které v souboru nejsou, mají 0\n"
            "  --simulace N     N simulovaných voleb (1 až 1000000) kolem celostátních podílů\n"
            "                   situace; vypíše pro strany průměr, medián, 90% interval mandátů\n"
-           "                   a pravděpodobnost vstupu a prvního místa, pro koalice\n"
-           "                   pravděpodobnost většiny\n"
+           "                   a pravděpodobnost vstupu a prvního místa, pro minimální\n"
+           "                   vítězné koalice pravděpodobnost většiny (nejvýš 1000 koalic)\n"
            "  --respondentu n  podíly se v každém běhu losují z Dirichletova rozdělení\n"
-           "                   s parametry n·p, tedy rozptylem průzkumu n respondentů (výchozí 1000)\n"
+           "                   s parametry n·p, tedy rozptylem průzkumu n respondentů\n"
+           "                   (1 až 1000000000, výchozí 1000)\n"
            "  --rozptyl-kraju P  profil každého kraje se v každém běhu náhodně mění\n"
            "                   o P % (relativní směrodatná odchylka; výchozí 0, vypnuto)\n"
            "  --vlaken V       počet vláken simulace (výchozí jedno na jádro); výsledek\n"
            "                   na něm nezávisí\n"
            "  -h, --help       vypíše tuto nápovědu\n"
+           "\n"
+           "Složku -C i SOUBOR průzkumu hledá od adresáře, ve kterém byl spuštěn, jako každý\n"
+           "program příkazové řádky; SITUACI nejprve tam a pak ve složce dat.\n"
            "\n"
            "Návratový kód: 0 spočteno; 1 situace nebo výpočet byly odmítnuty se zprávou;\n"
            "2 špatné použití, situace, která neexistuje nebo nejde číst, datový soubor,\n"

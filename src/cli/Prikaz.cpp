@@ -11,30 +11,54 @@
 
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <iostream>
 #include <memory>
-#include <sstream>
+#include <system_error>
 
-int SpustCli(const TArgumentyCli& a, std::ostream& out) {
-    std::string situace = a.situace;
-    if (!a.slozka.empty()) {
-        std::error_code chyba;
-        std::filesystem::current_path(a.slozka, chyba);
-        if (chyba) {
-            std::cerr << "Nelze přejít do složky " << a.slozka << ": " << chyba.message() << '\n';
-            return KodChybaPouziti;
-        }
-    } else {
-        // A situation found from the folder where the command was given is taken from there, before
-        // the data folder becomes the working directory; any other name is looked up in the data folder.
-        if (!situace.empty() && std::filesystem::is_regular_file(CestaZUtf8(situace)))
-            situace = CestaUtf8(std::filesystem::absolute(CestaZUtf8(situace)));
-        PrejdiDoDatoveSlozky();
+namespace {
+
+// Why the folder of -C cannot become the working directory, in Czech.
+std::string ProcNelzeDoSlozky(const std::error_code& chyba) {
+    if (chyba == std::errc::no_such_file_or_directory) return "neexistuje";
+    if (chyba == std::errc::not_a_directory) return "není to složka";
+    if (chyba == std::errc::permission_denied) return "systém do ní nepustí";
+    return "systém přechod odmítl";
+}
+
+// A name from the command line, relative to the folder where tarnik-cli was started, as it stays
+// valid after the data folder becomes the working directory.
+std::string OdStartu(const std::string& jmeno) {
+    std::error_code chyba;
+    const std::filesystem::path cesta = std::filesystem::absolute(CestaZUtf8(jmeno), chyba);
+    return chyba ? jmeno : CestaUtf8(cesta);
+}
+
+} // namespace
+
+int TarnikCli(const std::vector<std::string>& slova, std::ostream& out, std::ostream& chyby) {
+    std::string chyba;
+    const auto argumenty = RozeberArgumenty(slova, chyba);
+    if (!argumenty) {
+        chyby << "tarnik-cli: " << chyba << "\n\n" << Pouziti();
+        return KodChybaPouziti;
     }
-    // tarnik-cli's one workbench, from start-up to exit, as the window's.
-    TPracoviste pracoviste;
-    TZpravyNaStderr zpravy;
+    if (argumenty->napoveda) {
+        out << Pouziti();
+        return KodSpocteno;
+    }
+    return SpustCli(*argumenty, out, chyby);
+}
+
+int VypisVysledekSimulace(const TVysledekSimulace& vysledek, TFormatVystupu format, std::ostream& out,
+                          std::ostream& chyby) {
+    if (vysledek.Nespocteno > 0)
+        chyby << "Výpočet odmítl " << vysledek.Nespocteno << " z " << vysledek.Behu
+              << " běhů, první zpráva: " << vysledek.Zprava << '\n';
+    VypisSimulace(out, format, vysledek, OddelovacZLocale(""));
+    return KodSpocteno;
+}
+
+int OtevriVPracovisti(TPracoviste& pracoviste, TZpravy& zpravy, const std::string& situace,
+                      TNastaveniSituace& nastaveni) {
     THlaseni hlaseni;
     // The messages of every step are shown as the step ends, in the order they arose.
     auto ukaz = [&] {
@@ -45,22 +69,48 @@ int SpustCli(const TArgumentyCli& a, std::ostream& out) {
     ukaz();
     if (!nacteno) return KodChybaPouziti;
 
-    TNastaveniSituace nastaveni{pracoviste.NazvyRozdeleni()[0], AnsiString::Ascii("200"), 2, 3};
-    if (!situace.empty()) {
-        // The name as the shell gave it; a file that is not there is a wrong command line.
-        const TJmenoSouboru jmeno = TJmenoSouboru::ZeSystemu(situace);
-        if (const TStavSouboru stav = StavSouboru(jmeno.Cesta()); stav != TStavSouboru::Precten) {
-            Ukaz(zpravy, Oznameni(TChyba{.Kod = TKodChyby::SituaceNecitelna,
-                                         .Soubor = jmeno.Text(),
-                                         .A = static_cast<int>(stav)}));
+    nastaveni = {pracoviste.NazvyRozdeleni()[0], AnsiString::Ascii("200"), 2, 3};
+    if (situace.empty()) return KodSpocteno;
+    // The name as the shell gave it; a file that is not there is a wrong command line.
+    const TJmenoSouboru jmeno = TJmenoSouboru::ZeSystemu(situace);
+    if (const TStavSouboru stav = StavSouboru(jmeno.Cesta()); stav != TStavSouboru::Precten) {
+        Ukaz(zpravy,
+             Oznameni(TChyba{
+                 .Kod = TKodChyby::SituaceNecitelna, .Soubor = jmeno.Text(), .A = static_cast<int>(stav)}));
+        return KodChybaPouziti;
+    }
+    bool krajeNacteny = true;
+    auto zmenRozdeleni = [&](int i) { return krajeNacteny = pracoviste.ZmenRozdeleni(i, hlaseni); };
+    const bool otevreno = pracoviste.OtevriSituaci(jmeno, hlaseni, nastaveni, zmenRozdeleni);
+    ukaz();
+    if (!otevreno) return krajeNacteny ? KodOdmitnuto : KodChybaPouziti;
+    return KodSpocteno;
+}
+
+int SpustCli(const TArgumentyCli& a, std::ostream& out, std::ostream& chyby, const TKrokSimulace& simulace) {
+    std::string situace = a.situace;
+    // A situation found from the folder where the command was given is taken from there; any other
+    // name is looked up in the data folder.
+    if (!situace.empty() && std::filesystem::is_regular_file(CestaZUtf8(situace)))
+        situace = OdStartu(situace);
+    const std::string pruzkum = a.pruzkum ? OdStartu(*a.pruzkum) : std::string();
+    if (!a.slozka.empty()) {
+        std::error_code chyba;
+        std::filesystem::current_path(CestaZUtf8(a.slozka), chyba);
+        if (chyba) {
+            chyby << "tarnik-cli: Nelze přejít do složky " << a.slozka << ": " << ProcNelzeDoSlozky(chyba)
+                  << ".\n";
             return KodChybaPouziti;
         }
-        bool krajeNacteny = true;
-        auto zmenRozdeleni = [&](int i) { return krajeNacteny = pracoviste.ZmenRozdeleni(i, hlaseni); };
-        const bool otevreno = pracoviste.OtevriSituaci(jmeno, hlaseni, nastaveni, zmenRozdeleni);
-        ukaz();
-        if (!otevreno) return krajeNacteny ? KodOdmitnuto : KodChybaPouziti;
+    } else if (const std::string zprava = ZpravaNeuplneSlozky(PrejdiDoDatoveSlozky()); !zprava.empty()) {
+        chyby << "tarnik-cli: " << zprava << '\n';
     }
+    // tarnik-cli's one workbench, from start-up to exit, as the window's.
+    TPracoviste pracoviste;
+    TZpravyNaStderr zpravy(chyby);
+    TNastaveniSituace nastaveni;
+    if (const int kod = OtevriVPracovisti(pracoviste, zpravy, situace, nastaveni); kod != KodSpocteno)
+        return kod;
     if (a.mandaty) nastaveni.Poslancu = AnsiString::FromUtf8(*a.mandaty);
     int metoda = 0;
     if (a.pravidla) {
@@ -74,21 +124,19 @@ int SpustCli(const TArgumentyCli& a, std::ostream& out) {
     if (a.minKoalice) nastaveni.MinKoalice = *a.minKoalice;
 
     if (a.pruzkum) {
-        std::ifstream soubor(*a.pruzkum, std::ios::binary);
-        std::ostringstream text;
-        text << soubor.rdbuf();
-        if (!soubor) {
-            std::cerr << "tarnik-cli: Soubor průzkumu " << *a.pruzkum << " nelze přečíst.\n";
+        const TObsahSouboru soubor = PrectiSoubor(pruzkum);
+        if (soubor.stav != TStavSouboru::Precten) {
+            chyby << "tarnik-cli: " << ProcNelzePrecist(soubor.stav, "průzkumu " + *a.pruzkum) << '\n';
             return KodChybaPouziti;
         }
         std::string chyba;
-        const auto pruzkum = PrectiPruzkum(pracoviste.Volby(), text.str(), chyba);
-        if (!pruzkum) {
-            std::cerr << "tarnik-cli: " << *a.pruzkum << ": " << chyba << '\n';
+        const auto podily = PrectiPruzkum(pracoviste.Volby(), soubor.bajty, chyba);
+        if (!podily) {
+            chyby << "tarnik-cli: " << *a.pruzkum << ": " << chyba << '\n';
             return KodChybaPouziti;
         }
         // Nobody is there to ask: the poll replaces what the situation entered in the regions.
-        if (const std::optional<TChyba> chyba = pracoviste.PromitniPruzkum(*pruzkum)) {
+        if (const std::optional<TChyba> chyba = pracoviste.PromitniPruzkum(*podily)) {
             Ukaz(zpravy, Oznameni(*chyba));
             return KodOdmitnuto;
         }
@@ -102,7 +150,6 @@ int SpustCli(const TArgumentyCli& a, std::ostream& out) {
         return KodOdmitnuto;
     }
     const TPravidla& pravidla = std::get<TPravidla>(cteni);
-    const char oddelovac = OddelovacZLocale("");
     if (a.simulace) {
         std::variant<TZadaniSimulace, TChyba> zadani = pracoviste.ZadaniSimulace(pravidla);
         if (const TChyba* chyba = std::get_if<TChyba>(&zadani)) {
@@ -114,14 +161,10 @@ int SpustCli(const TArgumentyCli& a, std::ostream& out) {
         z.Respondentu = a.respondentu.value_or(z.Respondentu);
         z.Seminko = seed;
         z.RozptylKraju = a.rozptylKraju.value_or(0) / 100;
-        const TVysledekSimulace simulace = Simuluj(pracoviste.Volby(), z, a.vlaken);
-        if (simulace.Nespocteno > 0)
-            std::cerr << "Výpočet odmítl " << simulace.Nespocteno << " z " << simulace.Behu
-                      << " běhů, první zpráva: " << simulace.Zprava << '\n';
-        VypisSimulace(out, a.format, simulace, oddelovac);
-        return KodSpocteno;
+        if (simulace) return simulace(pracoviste.Volby(), z);
+        return VypisVysledekSimulace(Simuluj(pracoviste.Volby(), z, a.vlaken), a.format, out, chyby);
     }
-    TVysledekCli vysledek{metoda, oddelovac, nastaveni.NazevRozdeleni, {}, nullptr, {}, pravidla};
+    TVysledekCli vysledek{metoda, OddelovacZLocale(""), nastaveni.NazevRozdeleni, {}, nullptr, {}, pravidla};
     pracoviste.Zamichej(seed);
     if (a.porovnat) vysledek.porovnani = pracoviste.Porovnej(pravidla);
     if (const std::optional<TChyba> chyba = pracoviste.Spocti(pravidla)) {

@@ -343,7 +343,7 @@ void VypisSimulace(std::ostream& out, TFormatVystupu format, const TVysledekSimu
     const TZadaniSimulace& z = v.Zadani;
     const std::string metoda = Metody[z.Metoda].Nazev;
     const double behu = static_cast<double>(std::max<std::int64_t>(v.Spoctenych(), 1));
-    const std::vector<TKoalice> koalice = Koalice(v);
+    const TSeznamKoalic koalice = Koalice(v);
     if (format == TFormatVystupu::Csv) {
         out << CsvSimulace(v, metoda, CsvProProgramy);
         return;
@@ -358,7 +358,9 @@ void VypisSimulace(std::ostream& out, TFormatVystupu format, const TVysledekSimu
                          {"min_koalice", z.Prahy.Koalice},
                          {"mandatu", z.Mandatu},
                          {"rozptyl_kraju", z.RozptylKraju},
-                         {"nespocteno", v.Nespocteno}};
+                         {"nespocteno", v.Nespocteno},
+                         {"koalic", v.Vetsiny.Spocteny ? ::Json(koalice.Celkem) : ::Json()},
+                         {"vypsano_koalic", v.Vetsiny.Spocteny ? ::Json(koalice.Vypsane.size()) : ::Json()}};
         ::Json strany = ::Json::array();
         for (int p = 0; p < v.PocetStran(); ++p) {
             const TSouhrnRozdeleni s = SouhrnStrany(v, p);
@@ -372,11 +374,12 @@ void VypisSimulace(std::ostream& out, TFormatVystupu format, const TVysledekSimu
         }
         j["strany"] = std::move(strany);
         ::Json seznam = ::Json::array();
-        for (const TKoalice& k : koalice) {
+        for (const TKoalice& k : koalice.Vypsane) {
             ::Json zkratky = ::Json::array();
             for (int p : k.Strany)
                 zkratky.push_back(v.Zkratky[p]);
-            seznam.push_back({{"strany", std::move(zkratky)}, {"vetsina_pst", k.Vetsina}});
+            seznam.push_back(
+                {{"strany", std::move(zkratky)}, {"vetsina_pst", k.Vetsina}, {"minimalni_pst", k.Minimalni}});
         }
         j["koalice"] = std::move(seznam);
         out << j.dump(2) << '\n';
@@ -407,12 +410,14 @@ void VypisSimulace(std::ostream& out, TFormatVystupu format, const TVysledekSimu
             << Sloupec(procenta(v.Prosla[p] / behu), 10, true)
             << Sloupec(procenta(v.Nejvetsi[p] / behu), 12, true) << '\n';
     }
-    if (!v.KoaliceSpocteny) {
-        out << "\nKoalice se nepočítají: v některém běhu získalo mandáty víc než " << MaxStranKoalic
-            << " stran.\n";
+    if (!v.Vetsiny.Spocteny) {
+        out << '\n' << ZpravaNespocitanychKoalic << '\n';
         return;
     }
-    out << "\nKoalice s většinou mandátů alespoň v 1 % běhů\n";
-    for (const TKoalice& k : koalice)
-        out << Sloupec(procenta(k.Vetsina) + " %", 10, true) << "  " << NazevKoalice(v, k.Strany) << '\n';
+    out << "\nMinimální vítězné koalice alespoň v 1 % běhů\n"
+        << Sloupec("Minimální %", 12, true) << Sloupec("Většina %", 11, true) << "  Koalice\n";
+    for (const TKoalice& k : koalice.Vypsane)
+        out << Sloupec(procenta(k.Minimalni), 12, true) << Sloupec(procenta(k.Vetsina), 11, true) << "  "
+            << NazevKoalice(v, k.Strany) << '\n';
+    if (const std::string poznamka = PoznamkaKoalic(koalice); !poznamka.empty()) out << poznamka << '\n';
 }

@@ -1,6 +1,5 @@
 // tarnik-cli: the computation of Tarnik from the command line, on the same data files.
 
-#include "cli/Argumenty.h"
 #include "cli/Prikaz.h"
 
 #include <iostream>
@@ -45,15 +44,5 @@ int main([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
 #else
     const std::vector<std::string> slova(argv + 1, argv + argc);
 #endif
-    std::string chyba;
-    const auto argumenty = RozeberArgumenty(slova, chyba);
-    if (!argumenty) {
-        std::cerr << "tarnik-cli: " << chyba << "\n\n" << Pouziti();
-        return KodChybaPouziti;
-    }
-    if (argumenty->napoveda) {
-        std::cout << Pouziti();
-        return KodSpocteno;
-    }
-    return SpustCli(*argumenty, std::cout);
+    return TarnikCli(slova, std::cout, std::cerr);
 }

@@ -16,26 +16,29 @@ namespace {
 
 const TDialogSouboru DialogObrazku{QString::fromUtf8("Uložit graf parlamentu"),
                                    QString::fromUtf8("Obrázek PNG (*.png);;Obrázek SVG (*.svg)"),
-                                   QStringLiteral("png"), true};
+                                   QStringLiteral("png"), true, QStringLiteral("obrazek")};
 
 } // namespace
 
 TDialogGrafu::TDialogGrafu(const TVolby& volby, const QString& titulek, TVolbaSouboru& volbaSouboru,
-                           TZpravy& zpravy, QWidget* rodic)
-    : QDialog(rodic), graf_(new TGrafParlamentu(this)), volbaSouboru_(volbaSouboru), zpravy_(zpravy) {
+                           TZpravy& zpravy, const QString& nazevSituace, QWidget* rodic)
+    : QDialog(rodic), graf_(new TGrafParlamentu(this)), volbaSouboru_(volbaSouboru), zpravy_(zpravy),
+      nazevSituace_(nazevSituace) {
     setWindowTitle(QString::fromUtf8("Graf parlamentu"));
     // The parties with seats get colours that tell them apart, their own ones where they can.
     std::vector<int> sMandaty;
     std::vector<std::int32_t> barvy;
     std::vector<bool> dane;
+    std::vector<int> mandaty;
     for (int j = 0; j < volby.PocetStran; ++j)
         if (volby.Kraje[0].Vysledky[j].Mandaty > 0) {
             sMandaty.push_back(j);
             barvy.push_back(volby.Strany[j].Barva);
             // A colour equal to the palette's for the party's place is taken for the palette's.
             dane.push_back(volby.Strany[j].Barva != BarvaZPalety(j));
+            mandaty.push_back(volby.Kraje[0].Vysledky[j].Mandaty);
         }
-    barvy = RozlisitelneBarvy(barvy, dane);
+    barvy = RozlisitelneBarvy(barvy, dane, mandaty);
     std::vector<TStranaGrafu> strany;
     for (int j = 0; j < volby.PocetStran; ++j)
         strany.push_back({ZAnsi(volby.Strany[j].Zkratka), BarvaStrany(volby.Strany[j].Barva),
@@ -55,7 +58,9 @@ TDialogGrafu::TDialogGrafu(const TVolby& volby, const QString& titulek, TVolbaSo
 }
 
 void TDialogGrafu::UlozitObrazekClick() {
-    const QString soubor = volbaSouboru_.Vyber(DialogObrazku);
+    TDialogSouboru dialog = DialogObrazku;
+    dialog.navrh = NavrhJmena(QStringLiteral("parlament"), nazevSituace_, dialog.pripona);
+    const QString soubor = volbaSouboru_.Vyber(dialog);
     if (soubor.isEmpty()) return;
     UlozObrazek(zpravy_, soubor, graf_->size(), windowTitle(),
                 [this](QPainter& p, const QRectF& plocha) { graf_->Kresli(p, plocha); });

@@ -1,6 +1,7 @@
 #include "okno/DialogPorovnani.h"
 
 #include "okno/PrevodTextu.h"
+#include "okno/RozvrhDialogu.h"
 #include "platforma/Cisla.h"
 #include "volby/Model.h"
 #include "volby/PorovnaniMetod.h"
@@ -188,8 +189,6 @@ TDialogPorovnani::TDialogPorovnani(const TVolby& volby, const std::vector<TVysle
     rozvrh->addWidget(tlacitka);
 
     // Every party in sight where the screen allows; a long list scrolls.
-    const int obrazovka = screen() ? screen()->availableGeometry().height() * 85 / 100 : 700;
     const int navic = std::max(VyskaObsahu(mandaty_) - mandaty_->minimumHeight(), 0);
-    resize(sizeHint().width(),
-           std::min(sizeHint().height() + navic, std::max(obrazovka, sizeHint().height())));
+    VejdiSeNaObrazovku(this, QSize(sizeHint().width(), sizeHint().height() + navic));
 }

@@ -1,5 +1,6 @@
 #include "okno/DialogPostupu.h"
 
+#include "okno/RozvrhDialogu.h"
 #include "okno/UlozeniSouboru.h"
 #include "okno/VolbaSouboru.h"
 
@@ -13,16 +14,17 @@
 
 namespace {
 const TDialogSouboru DialogHtml{QString::fromUtf8("Uložit postup výpočtu"),
-                                QString::fromUtf8("Stránka HTML (*.html)"), QStringLiteral("html"), true};
+                                QString::fromUtf8("Stránka HTML (*.html)"), QStringLiteral("html"), true,
+                                QStringLiteral("postup")};
 const TDialogSouboru DialogPdf{QString::fromUtf8("Uložit postup výpočtu"),
-                               QString::fromUtf8("Dokument PDF (*.pdf)"), QStringLiteral("pdf"), true};
+                               QString::fromUtf8("Dokument PDF (*.pdf)"), QStringLiteral("pdf"), true,
+                               QStringLiteral("postup")};
 } // namespace
 
 TDialogPostupu::TDialogPostupu(const std::string& html, const QString& kotva, TVolbaSouboru& volbaSouboru,
-                               TZpravy& zpravy, QWidget* rodic)
-    : QDialog(rodic), html_(html), volbaSouboru_(volbaSouboru), zpravy_(zpravy) {
+                               TZpravy& zpravy, const QString& nazevSituace, QWidget* rodic)
+    : QDialog(rodic), html_(html), volbaSouboru_(volbaSouboru), zpravy_(zpravy), nazevSituace_(nazevSituace) {
     setWindowTitle(QString::fromUtf8("Postup výpočtu"));
-    resize(900, 700);
     dokument_ = new QTextBrowser;
     dokument_->setObjectName(QStringLiteral("Postup"));
     dokument_->setHtml(QString::fromStdString(html_));
@@ -35,6 +37,7 @@ TDialogPostupu::TDialogPostupu(const std::string& html, const QString& kotva, TV
     auto* rozlozeni = new QVBoxLayout(this);
     rozlozeni->addWidget(dokument_);
     rozlozeni->addWidget(tlacitka);
+    VejdiSeNaObrazovku(this, {900, 700});
     if (!kotva.isEmpty()) Ukaz(kotva);
 }
 
@@ -42,13 +45,18 @@ void TDialogPostupu::Ukaz(const QString& kotva) {
     dokument_->scrollToAnchor(kotva);
 }
 
+QString TDialogPostupu::VyberSoubor(TDialogSouboru dialog) const {
+    dialog.navrh = NavrhJmena(QStringLiteral("postup"), nazevSituace_, dialog.pripona);
+    return volbaSouboru_.Vyber(dialog);
+}
+
 void TDialogPostupu::UlozHtml() {
-    const QString soubor = volbaSouboru_.Vyber(DialogHtml);
+    const QString soubor = VyberSoubor(DialogHtml);
     if (!soubor.isEmpty()) UlozSoubor(zpravy_, soubor, QByteArray::fromStdString(html_));
 }
 
 void TDialogPostupu::UlozPdf() {
-    const QString soubor = volbaSouboru_.Vyber(DialogPdf);
+    const QString soubor = VyberSoubor(DialogPdf);
     if (soubor.isEmpty()) return;
     // The PDF writer of Qt's own GUI module: the document as the dialog holds it, paged on A4.
     QPdfWriter pdf(soubor);

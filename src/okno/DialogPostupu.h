@@ -11,13 +11,15 @@ class QTextBrowser;
 class QPushButton;
 class TVolbaSouboru;
 class TZpravy;
+struct TDialogSouboru;
 
 class TDialogPostupu : public QDialog {
     Q_OBJECT
 public:
-    // `html`: the whole document (PopisHtml); `kotva`: where to open it, empty for its start.
+    // `html`: the whole document (PopisHtml); `kotva`: where to open it, empty for its start;
+    // `nazevSituace`: for the names the save dialogs suggest.
     TDialogPostupu(const std::string& html, const QString& kotva, TVolbaSouboru& volbaSouboru,
-                   TZpravy& zpravy, QWidget* rodic);
+                   TZpravy& zpravy, const QString& nazevSituace, QWidget* rodic);
 
     QTextBrowser* Dokument() const { return dokument_; }
     QPushButton* UlozitHtml() const { return ulozitHtml_; }
@@ -26,6 +28,7 @@ public:
     void Ukaz(const QString& kotva);
 
 private:
+    QString VyberSoubor(TDialogSouboru dialog) const;
     void UlozHtml();
     void UlozPdf();
 
@@ -35,4 +38,5 @@ private:
     std::string html_;
     TVolbaSouboru& volbaSouboru_;
     TZpravy& zpravy_;
+    QString nazevSituace_;
 };

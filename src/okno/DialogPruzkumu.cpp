@@ -1,6 +1,7 @@
 #include "okno/DialogPruzkumu.h"
 
 #include "okno/PrevodTextu.h"
+#include "okno/RozvrhDialogu.h"
 #include "platforma/Cisla.h"
 #include "platforma/Zpravy.h"
 #include "volby/CteniPruzkumu.h"
@@ -41,8 +42,9 @@ void ChybaPruzkumu(TZpravy& zpravy, const std::string& text) {
 
 } // namespace
 
-TDialogPruzkumu::TDialogPruzkumu(const TVolby& volby, char oddelovac, TZpravy& zpravy, QWidget* rodic)
-    : QDialog(rodic), volby_(volby), oddelovac_(oddelovac), zpravy_(zpravy),
+TDialogPruzkumu::TDialogPruzkumu(const TVolby& volby, char oddelovac, TZpravy& zpravy, QWidget* rodic,
+                                 TPromitnuti promitni)
+    : QDialog(rodic), volby_(volby), oddelovac_(oddelovac), zpravy_(zpravy), promitni_(std::move(promitni)),
       tabulka_(new QTableWidget(volby.PocetStran, 3, this)), soucet_(new QLabel(this)) {
     setWindowTitle(QString::fromUtf8("Průzkum"));
     auto* popis = new QLabel(
@@ -75,6 +77,8 @@ TDialogPruzkumu::TDialogPruzkumu(const TVolby& volby, char oddelovac, TZpravy& z
     }
     tabulka_->verticalHeader()->hide();
     tabulka_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    JednaZastavka(tabulka_);
+    NejmeneRadku(tabulka_);
     tabulka_->setCurrentCell(0, SloupecPruzkumu);
     connect(tabulka_, &QTableWidget::itemChanged, this, &TDialogPruzkumu::ObnovSoucet);
 
@@ -93,7 +97,12 @@ TDialogPruzkumu::TDialogPruzkumu(const TVolby& volby, char oddelovac, TZpravy& z
     rozvrh->addWidget(tabulka_, 1);
     rozvrh->addWidget(soucet_);
     rozvrh->addWidget(tlacitka);
-    resize(460, 520);
+    soucet_->setWordWrap(true);
+    constexpr int NejmensiSirka = 420;
+    setMinimumWidth(NejmensiSirka);
+    const int okraje = rozvrh->contentsMargins().left() + rozvrh->contentsMargins().right();
+    CelyPopis(popis, NejmensiSirka - okraje);
+    VejdiSeNaObrazovku(this, QSize(460, 520));
     ObnovSoucet();
 }
 
@@ -157,7 +166,7 @@ void TDialogPruzkumu::ObnovSoucet() {
                             : QString::fromUtf8("Součet: některá procenta nejsou číslo."));
     QPalette paleta = soucet_->palette();
     paleta.setColor(QPalette::WindowText,
-                    platny && soucet <= 100 ? palette().color(QPalette::WindowText) : Qt::red);
+                    platny && !PruzkumPresahujeSto(soucet) ? palette().color(QPalette::WindowText) : Qt::red);
     soucet_->setPalette(paleta);
 }
 
@@ -170,10 +179,15 @@ void TDialogPruzkumu::accept() {
         pruzkum.push_back(*podil);
         soucet = PrictiProcenta(soucet, *podil);
     }
-    if (soucet > 100) {
+    if (PruzkumPresahujeSto(soucet)) {
         ChybaPruzkumu(zpravy_, "Procenta stran v průzkumu dávají dohromady víc než 100 %.");
         return;
     }
+    if (PruzkumJePrazdny(pruzkum)) {
+        ::Ukaz(zpravy_, Oznameni(TChyba{TKodChyby::PrazdnyPruzkum}));
+        return;
+    }
     pruzkum_ = std::move(pruzkum);
+    if (promitni_ && !promitni_(pruzkum_)) return;
     QDialog::accept();
 }

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -15,8 +16,13 @@ struct TVolby;
 class TDialogPruzkumu : public QDialog {
     Q_OBJECT
 public:
+    // Projects the poll; false, after it said why or the user declined, keeps the dialog open with
+    // the poll as typed.
+    using TPromitnuti = std::function<bool(const std::vector<double>& pruzkum)>;
+
     // `volby`: its parties and their national shares now; `oddelovac`: the user's decimal separator.
-    TDialogPruzkumu(const TVolby& volby, char oddelovac, TZpravy& zpravy, QWidget* rodic);
+    TDialogPruzkumu(const TVolby& volby, char oddelovac, TZpravy& zpravy, QWidget* rodic,
+                    TPromitnuti promitni);
 
     static constexpr int SloupecPruzkumu = 2;
     // A row per party of the list: short name, share now, poll.
@@ -42,6 +48,7 @@ private:
     const TVolby& volby_;
     const char oddelovac_;
     TZpravy& zpravy_;
+    TPromitnuti promitni_;
     QTableWidget* tabulka_;
     QLabel* soucet_;
     std::vector<double> pruzkum_;

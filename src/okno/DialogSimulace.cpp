@@ -2,6 +2,7 @@
 
 #include "okno/GrafRozdeleni.h"
 #include "okno/PrevodTextu.h"
+#include "okno/RozvrhDialogu.h"
 #include "okno/SpolecneGrafu.h"
 #include "okno/UlozeniSouboru.h"
 #include "okno/VolbaSouboru.h"
@@ -11,6 +12,7 @@
 #include "volby/Pruzkum.h"
 #include "volby/ScitaciMetoda.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -27,14 +29,17 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <limits>
+#include <tuple>
 
 namespace {
 
 const TDialogSouboru DialogCsv{QString::fromUtf8("Uložit souhrn simulace"),
-                               QString::fromUtf8("Tabulka CSV (*.csv)"), QStringLiteral("csv"), true};
+                               QString::fromUtf8("Tabulka CSV (*.csv)"), QStringLiteral("csv"), true,
+                               QStringLiteral("tabulka")};
 const TDialogSouboru DialogObrazku{QString::fromUtf8("Uložit graf rozdělení mandátů"),
                                    QString::fromUtf8("Obrázek PNG (*.png);;Obrázek SVG (*.svg)"),
-                                   QStringLiteral("png"), true};
+                                   QStringLiteral("png"), true, QStringLiteral("obrazek")};
 
 // The progress is read this often: ten times a second.
 constexpr int IntervalSledovani = 100;
@@ -61,7 +66,34 @@ QTableWidget* Tabulka(const QStringList& sloupce, QWidget* rodic) {
     tabulka->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabulka->setSelectionMode(QAbstractItemView::SingleSelection);
     tabulka->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    JednaZastavka(tabulka);
+    NejmeneRadku(tabulka);
     return tabulka;
+}
+
+// A number typed out of its range stays as typed, in red, and "Spustit" refuses it.
+QSpinBox* PoleCisla(int hodnota, QWidget* rodic) {
+    auto* pole = new QSpinBox(rodic);
+    pole->setRange(0, std::numeric_limits<int>::max());
+    pole->setValue(hodnota);
+    pole->setGroupSeparatorShown(false);
+    KoleckoJenSFokusem(pole);
+    return pole;
+}
+
+// Whether the value of `pole` lies in od … po; the field shows it.
+bool VRozsahu(QSpinBox* pole, std::int64_t od, std::int64_t po) {
+    const bool v = pole->value() >= od && pole->value() <= po;
+    QPalette paleta = pole->palette();
+    paleta.setColor(QPalette::Text, v ? QApplication::palette().color(QPalette::Text) : QColor(Qt::red));
+    pole->setPalette(paleta);
+    return v;
+}
+
+// The runs the computation refused: they count nowhere in the summary.
+std::string TextNespoctenych(const TVysledekSimulace& v) {
+    return "Výpočet odmítl " + std::to_string(v.Nespocteno) + " z " + std::to_string(v.Behu) +
+           " běhů; do výsledku se nepočítají. První zpráva:\n" + v.Zprava;
 }
 
 QString Cas(qint64 milisekund) {
@@ -72,9 +104,11 @@ QString Cas(qint64 milisekund) {
 } // namespace
 
 TDialogSimulace::TDialogSimulace(const TVolby& volby, const TZadaniSimulace& zadani, char oddelovac,
-                                 TVolbaSouboru& volbaSouboru, TZpravy& zpravy, QWidget* rodic)
+                                 TVolbaSouboru& volbaSouboru, TZpravy& zpravy, TPametSimulace& pamet,
+                                 const QString& nazevSituace, QWidget* rodic)
     : QDialog(rodic), zaklad_(std::make_unique<TVolby>(volby)), zadani_(zadani), oddelovac_(oddelovac),
-      volbaSouboru_(volbaSouboru), zpravy_(zpravy) {
+      volbaSouboru_(volbaSouboru), zpravy_(zpravy), pamet_(pamet), nazevSituace_(nazevSituace),
+      zakladSimulace_(ZakladSimulace(volby, zadani)) {
     setWindowTitle(QString::fromUtf8("Simulace"));
     TZakladProjekce projekce;
     if (!ZakladProjekce(volby, projekce))
@@ -96,29 +130,41 @@ TDialogSimulace::TDialogSimulace(const TVolby& volby, const TZadaniSimulace& zad
                        .arg(zadani.Mandatu),
                    this);
 
-    behu_ = new QSpinBox(this);
-    behu_->setRange(1, static_cast<int>(MaxBehu));
+    // The inputs of the last opening, and its seed, or one drawn now for the runs of this program.
+    if (!pamet_.Seminko) pamet_.Seminko = static_cast<int>(QRandomGenerator::global()->bounded(1, 1000000));
+    behu_ = PoleCisla(pamet_.Behu, this);
     behu_->setSingleStep(1000);
-    behu_->setValue(static_cast<int>(zadani.Behu));
-    respondentu_ = new QSpinBox(this);
-    respondentu_->setRange(1, std::numeric_limits<int>::max());
-    respondentu_->setValue(static_cast<int>(zadani.Respondentu));
-    seminko_ = new QSpinBox(this);
-    seminko_->setRange(0, std::numeric_limits<int>::max());
-    seminko_->setValue(static_cast<int>(QRandomGenerator::global()->bounded(1, 1000000)));
+    behu_->setToolTip(QString::fromUtf8("Od 1 do 1 000 000 běhů."));
+    respondentu_ = PoleCisla(pamet_.Respondentu, this);
+    respondentu_->setToolTip(QString::fromUtf8("Od 1 do 1 000 000 000 respondentů."));
+    seminko_ = PoleCisla(*pamet_.Seminko, this);
     seminko_->setToolTip(QString::fromUtf8("Stejné semínko dá stejný výsledek."));
     rozptyl_ = new QCheckBox(QString::fromUtf8("Nezávislý rozptyl v krajích"), this);
+    rozptyl_->setChecked(pamet_.RozptylKraju);
     rozptylKraju_ = new QDoubleSpinBox(this);
     rozptylKraju_->setRange(0.1, 100);
-    rozptylKraju_->setValue(10);
+    rozptylKraju_->setValue(pamet_.RozptylKrajuProcent);
     rozptylKraju_->setSuffix(QStringLiteral(" %"));
-    rozptylKraju_->setEnabled(false);
+    rozptylKraju_->setEnabled(pamet_.RozptylKraju);
     rozptylKraju_->setToolTip(QString::fromUtf8(
         "Relativní směrodatná odchylka procent každé strany v každém kraji v každém běhu."));
+    KoleckoJenSFokusem(rozptylKraju_);
     connect(rozptyl_, &QCheckBox::toggled, rozptylKraju_, &QWidget::setEnabled);
+    connect(behu_, &QSpinBox::valueChanged, this, [this](int n) {
+        pamet_.Behu = n;
+        VRozsahu(behu_, 1, MaxBehu);
+    });
+    connect(respondentu_, &QSpinBox::valueChanged, this, [this](int n) {
+        pamet_.Respondentu = n;
+        VRozsahu(respondentu_, 1, MaxRespondentu);
+    });
+    connect(seminko_, &QSpinBox::valueChanged, this, [this](int n) { pamet_.Seminko = n; });
+    connect(rozptyl_, &QCheckBox::toggled, this, [this](bool zapnuto) { pamet_.RozptylKraju = zapnuto; });
+    connect(rozptylKraju_, &QDoubleSpinBox::valueChanged, this,
+            [this](double procent) { pamet_.RozptylKrajuProcent = procent; });
     auto* formular = new QFormLayout;
-    formular->addRow(QString::fromUtf8("Počet běhů:"), behu_);
-    formular->addRow(QString::fromUtf8("Respondentů (n):"), respondentu_);
+    formular->addRow(QString::fromUtf8("Počet běhů (1 až 1 000 000):"), behu_);
+    formular->addRow(QString::fromUtf8("Respondentů (n, 1 až 1 000 000 000):"), respondentu_);
     formular->addRow(QString::fromUtf8("Semínko:"), seminko_);
     formular->addRow(rozptyl_, rozptylKraju_);
 
@@ -127,14 +173,16 @@ TDialogSimulace::TDialogSimulace(const TVolby& volby, const TZadaniSimulace& zad
     prubeh_ = new QProgressBar(this);
     prubeh_->setRange(0, 1);
     prubeh_->setValue(0);
-    prubeh_->setFormat(QString::fromUtf8("Zatím nespuštěno"));
-    prubeh_->setTextVisible(true);
+    // The text stands beside the bar, where its fill cannot cover it.
+    prubeh_->setTextVisible(false);
+    stavBehu_ = new QLabel(QString::fromUtf8("Zatím nespuštěno"), this);
     connect(spustit_, &QPushButton::clicked, this, &TDialogSimulace::SpustitClick);
     connect(zastavit_, &QPushButton::clicked, this, &TDialogSimulace::ZastavitClick);
     auto* ovladani = new QHBoxLayout;
     ovladani->addWidget(spustit_);
     ovladani->addWidget(zastavit_);
     ovladani->addWidget(prubeh_, 1);
+    ovladani->addWidget(stavBehu_);
 
     strany_ = Tabulka({QString::fromUtf8("Strana"), QString::fromUtf8("Podíl %"), QString::fromUtf8("Průměr"),
                        QString::fromUtf8("Medián"), QString::fromUtf8("90% interval"),
@@ -160,11 +208,17 @@ TDialogSimulace::TDialogSimulace(const TVolby& volby, const TZadaniSimulace& zad
     });
     connect(strany_, &QTableWidget::currentCellChanged, this, [this](int radek) { ZobrazStranu(radek); });
 
-    koalice_ = Tabulka(
-        {QString::fromUtf8("Koalice"), QString::fromUtf8("Stran"), QString::fromUtf8("Většina %")}, this);
-    koalice_->setToolTip(QString::fromUtf8(
-        "Kombinace stran s většinou mandátů alespoň v 1 % běhů, do nichž každá strana přidá aspoň 1 % běhů s "
-        "většinou. Kliknutím se koalice zaškrtne v tabulce stran."));
+    koalice_ = Tabulka({QString::fromUtf8("Koalice"), QString::fromUtf8("Stran"),
+                        QString::fromUtf8("Většina %"), QString::fromUtf8("Minimální %")},
+                       this);
+    koalice_->setToolTip(
+        QString::fromUtf8(
+            "Minimální vítězné koalice: kombinace stran, které aspoň v 1 % běhů měly většinu mandátů a "
+            "potřebovaly k ní každou svou stranu (Minimální %). Vypíše se nejvýš %1 nejpravděpodobnějších. "
+            "Kliknutím se koalice zaškrtne v tabulce stran.")
+            .arg(MaxVypsanychKoalic));
+    poznamkaKoalic_ = new QLabel(this);
+    poznamkaKoalic_->hide();
     connect(koalice_, &QTableWidget::cellClicked, this, [this](int radek) {
         const QVariantList strany = koalice_->item(radek, 0)->data(Qt::UserRole).toList();
         const QSignalBlocker blokace(strany_);
@@ -174,7 +228,12 @@ TDialogSimulace::TDialogSimulace(const TVolby& volby, const TZadaniSimulace& zad
     });
     auto* zalozky = new QTabWidget(this);
     zalozky->addTab(strany_, QString::fromUtf8("Strany"));
-    zalozky->addTab(koalice_, QString::fromUtf8("Koalice"));
+    auto* stranaKoalic = new QWidget(this);
+    auto* rozvrhKoalic = new QVBoxLayout(stranaKoalic);
+    rozvrhKoalic->setContentsMargins(0, 0, 0, 0);
+    rozvrhKoalic->addWidget(koalice_, 1);
+    rozvrhKoalic->addWidget(poznamkaKoalic_);
+    zalozky->addTab(stranaKoalic, QString::fromUtf8("Koalice"));
 
     textKoalice_ = new QLabel(this);
     textKoalice_->setWordWrap(true);
@@ -197,19 +256,37 @@ TDialogSimulace::TDialogSimulace(const TVolby& volby, const TZadaniSimulace& zad
         tlacitko->setAutoDefault(false);
     spustit_->setDefault(true);
 
+    nespocteno_ = new QLabel(this);
+    nespocteno_->setWordWrap(true);
+    nespocteno_->hide();
+
     auto* rozvrh = new QVBoxLayout(this);
     rozvrh->addWidget(popis);
     rozvrh->addWidget(nastaveni);
     rozvrh->addLayout(formular);
     rozvrh->addLayout(ovladani);
+    rozvrh->addWidget(nespocteno_);
     rozvrh->addWidget(zalozky, 3);
     rozvrh->addLayout(radekKoalice);
     rozvrh->addWidget(graf_, 2);
     rozvrh->addWidget(tlacitka);
-    resize(720, 760);
+    constexpr int NejmensiSirka = 600;
+    setMinimumWidth(NejmensiSirka);
+    const int okraje = rozvrh->contentsMargins().left() + rozvrh->contentsMargins().right();
+    CelyPopis(popis, NejmensiSirka - okraje);
+    graf_->setMinimumHeight(100);
+    VejdiSeNaObrazovku(this, QSize(760, 680));
 
     casovac_.setInterval(IntervalSledovani);
     connect(&casovac_, &QTimer::timeout, this, &TDialogSimulace::Sleduj);
+    // The result of the last opening, while it is the result of these data and rules.
+    if (pamet_.Vysledek && pamet_.Zaklad == zakladSimulace_) {
+        vysledek_ = pamet_.Vysledek;
+        stavBehu_->setText(QString::fromUtf8("Minulý výsledek: %1 běhů").arg(vysledek_->Behu));
+        ZobrazVysledek();
+    } else {
+        pamet_.Vysledek.reset();
+    }
     NastavBehani(false);
     ObnovKoalici();
 }
@@ -246,6 +323,16 @@ void TDialogSimulace::NastavBehani(bool bezi) {
 
 void TDialogSimulace::SpustitClick() {
     if (Bezi()) return;
+    for (const auto& [pole, od, po, zprava] :
+         {std::tuple{behu_, std::int64_t{1}, MaxBehu, "Počet běhů musí být od 1 do 1 000 000."},
+          std::tuple{respondentu_, std::int64_t{1}, MaxRespondentu,
+                     "Počet respondentů musí být od 1 do 1 000 000 000."}})
+        if (!VRozsahu(pole, od, po)) {
+            zpravy_.MessageBox(zprava, "Špatný vstup", MB_ICONERROR);
+            pole->setFocus();
+            pole->selectAll();
+            return;
+        }
     zadaniVlakna_ = zadani_;
     zadaniVlakna_.Behu = behu_->value();
     zadaniVlakna_.Respondentu = respondentu_->value();
@@ -256,7 +343,7 @@ void TDialogSimulace::SpustitClick() {
     dobehla_ = false;
     prubeh_->setRange(0, static_cast<int>(zadaniVlakna_.Behu));
     prubeh_->setValue(0);
-    prubeh_->setFormat(QString::fromUtf8("Spouštím %1 běhů").arg(zadaniVlakna_.Behu));
+    stavBehu_->setText(QString::fromUtf8("Spouštím %1 běhů").arg(zadaniVlakna_.Behu));
     NastavBehani(true);
     stopky_.start();
     casovac_.start();
@@ -279,7 +366,7 @@ void TDialogSimulace::Sleduj() {
     prubeh_->setValue(static_cast<int>(hotovo));
     const QString zbyva =
         hotovo > 0 ? Cas(stopky_.elapsed() * (zadaniVlakna_.Behu - hotovo) / hotovo) : QString::fromUtf8("?");
-    prubeh_->setFormat(
+    stavBehu_->setText(
         QString::fromUtf8("%1 z %2 běhů, zbývá %3").arg(hotovo).arg(zadaniVlakna_.Behu).arg(zbyva));
 }
 
@@ -290,21 +377,22 @@ void TDialogSimulace::Dokonci() {
     vysledek_ = std::move(vysledekVlakna_);
     const std::int64_t behu = vysledek_->Behu;
     prubeh_->setValue(static_cast<int>(behu));
-    prubeh_->setFormat(
+    stavBehu_->setText(
         behu < zadaniVlakna_.Behu
             ? QString::fromUtf8("Zastaveno: započteno %1 z %2 běhů").arg(behu).arg(zadaniVlakna_.Behu)
             : QString::fromUtf8("Hotovo: %1 běhů za %2").arg(behu).arg(Cas(stopky_.elapsed())));
+    pamet_.Vysledek = vysledek_;
+    pamet_.Zaklad = zakladSimulace_;
     NastavBehani(false);
     ZobrazVysledek();
     if (vysledek_->Nespocteno > 0)
-        zpravy_.MessageBox("Výpočet odmítl " + std::to_string(vysledek_->Nespocteno) + " z " +
-                               std::to_string(behu) + " běhů; do výsledku se nepočítají. První zpráva:\n" +
-                               vysledek_->Zprava,
-                           "Simulace", MB_ICONWARNING);
+        zpravy_.MessageBox(TextNespoctenych(*vysledek_), "Simulace", MB_ICONWARNING);
 }
 
 void TDialogSimulace::ZobrazVysledek() {
     const TVysledekSimulace& v = *vysledek_;
+    nespocteno_->setText(QString::fromStdString(TextNespoctenych(v)).replace('\n', ' '));
+    nespocteno_->setVisible(v.Nespocteno > 0);
     const double behu = static_cast<double>(std::max<std::int64_t>(v.Spoctenych(), 1));
     const auto procenta = [&](std::int64_t pocet) {
         return new TCiselnaBunka(ZAnsi(FloatToStrF(100 * pocet / behu, ffFixed, 5, 2, oddelovac_)),
@@ -323,7 +411,10 @@ void TDialogSimulace::ZobrazVysledek() {
     }
     koalice_->setSortingEnabled(false);
     koalice_->setRowCount(0);
-    for (const TKoalice& k : ::Koalice(v)) {
+    const TSeznamKoalic seznam = ::Koalice(v);
+    poznamkaKoalic_->setText(QString::fromStdString(PoznamkaKoalic(seznam)));
+    poznamkaKoalic_->setVisible(!poznamkaKoalic_->text().isEmpty());
+    for (const TKoalice& k : seznam.Vypsane) {
         const int radek = koalice_->rowCount();
         koalice_->insertRow(radek);
         auto* nazev = new QTableWidgetItem(NazevStran(k.Strany));
@@ -336,9 +427,12 @@ void TDialogSimulace::ZobrazVysledek() {
         koalice_->setItem(
             radek, 2,
             new TCiselnaBunka(ZAnsi(FloatToStrF(100 * k.Vetsina, ffFixed, 5, 2, oddelovac_)), k.Vetsina));
+        koalice_->setItem(
+            radek, 3,
+            new TCiselnaBunka(ZAnsi(FloatToStrF(100 * k.Minimalni, ffFixed, 5, 2, oddelovac_)), k.Minimalni));
     }
     koalice_->setSortingEnabled(true);
-    koalice_->sortByColumn(2, Qt::DescendingOrder);
+    koalice_->sortByColumn(3, Qt::DescendingOrder);
     ZobrazStranu(std::max(strany_->currentRow(), 0));
     ObnovKoalici();
 }
@@ -366,10 +460,8 @@ void TDialogSimulace::ObnovKoalici() {
     const QString nazev = NazevStran(strany);
     if (!vysledek_) {
         textKoalice_->setText(QString::fromUtf8("Koalice %1: spusť simulaci.").arg(nazev));
-    } else if (!vysledek_->KoaliceSpocteny) {
-        textKoalice_->setText(
-            QString::fromUtf8("Koalice se nepočítají: v některém běhu získalo mandáty víc než %1 stran.")
-                .arg(MaxStranKoalic));
+    } else if (!vysledek_->Vetsiny.Spocteny) {
+        textKoalice_->setText(QString::fromUtf8(ZpravaNespocitanychKoalic));
     } else {
         QString text =
             QString::fromUtf8("Koalice %1: většina v %2 % běhů.")
@@ -391,7 +483,9 @@ void TDialogSimulace::GrafKoaliceClick() {
 
 void TDialogSimulace::UlozitCsvClick() {
     if (!vysledek_ || Bezi()) return;
-    const QString soubor = volbaSouboru_.Vyber(DialogCsv);
+    TDialogSouboru dialog = DialogCsv;
+    dialog.navrh = NavrhJmena(QStringLiteral("simulace"), nazevSituace_, dialog.pripona);
+    const QString soubor = volbaSouboru_.Vyber(dialog);
     if (soubor.isEmpty()) return;
     UlozSoubor(zpravy_, soubor,
                QByteArray::fromStdString(
@@ -400,7 +494,9 @@ void TDialogSimulace::UlozitCsvClick() {
 
 void TDialogSimulace::UlozitGrafClick() {
     if (!vysledek_ || Bezi()) return;
-    const QString soubor = volbaSouboru_.Vyber(DialogObrazku);
+    TDialogSouboru dialog = DialogObrazku;
+    dialog.navrh = NavrhJmena(QStringLiteral("simulace"), nazevSituace_, dialog.pripona);
+    const QString soubor = volbaSouboru_.Vyber(dialog);
     if (soubor.isEmpty()) return;
     UlozObrazek(zpravy_, soubor, graf_->size(), graf_->Titulek(),
                 [this](QPainter& p, const QRectF& plocha) { graf_->Kresli(p, plocha); });

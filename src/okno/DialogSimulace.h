@@ -5,6 +5,7 @@
 // distribution of seats and the export of the summary and of the chart. The runs go on another
 // thread; the window follows them with a progress bar and "Zastavit" keeps what they counted.
 
+#include "okno/PametSimulace.h"
 #include "volby/Simulace.h"
 
 #include <QDialog>
@@ -32,9 +33,11 @@ class TDialogSimulace : public QDialog {
     Q_OBJECT
 public:
     // `volby`: the base, copied; `zadani`: the seats, thresholds and method chosen in the window;
-    // `oddelovac`: the user's decimal separator.
+    // `oddelovac`: the user's decimal separator; `pamet`: the inputs and result kept from the last
+    // opening, which the dialog updates; `nazevSituace`: for the names the save dialogs suggest.
     TDialogSimulace(const TVolby& volby, const TZadaniSimulace& zadani, char oddelovac,
-                    TVolbaSouboru& volbaSouboru, TZpravy& zpravy, QWidget* rodic);
+                    TVolbaSouboru& volbaSouboru, TZpravy& zpravy, TPametSimulace& pamet,
+                    const QString& nazevSituace, QWidget* rodic);
     ~TDialogSimulace() override;
 
     QSpinBox* Behu() const { return behu_; }
@@ -44,6 +47,10 @@ public:
     QPushButton* Spustit() const { return spustit_; }
     QPushButton* Zastavit() const { return zastavit_; }
     QProgressBar* Prubeh() const { return prubeh_; }
+    // The progress in words, beside the bar.
+    QLabel* StavBehu() const { return stavBehu_; }
+    // The runs the computation refused, beside the summary; hidden when there are none.
+    QLabel* Nespocteno() const { return nespocteno_; }
     // A row per party the base gives a share; the first column's box puts it in the coalition.
     QTableWidget* Strany() const { return strany_; }
     QTableWidget* Koalice() const { return koalice_; }
@@ -82,6 +89,9 @@ private:
     const char oddelovac_;
     TVolbaSouboru& volbaSouboru_;
     TZpravy& zpravy_;
+    TPametSimulace& pamet_;
+    QString nazevSituace_;
+    TZakladSimulace zakladSimulace_;
 
     QSpinBox* behu_;
     QSpinBox* respondentu_;
@@ -94,9 +104,12 @@ private:
     QPushButton* ulozitGraf_;
     QPushButton* grafKoalice_;
     QProgressBar* prubeh_;
+    QLabel* stavBehu_;
+    QLabel* nespocteno_;
     QTableWidget* strany_;
     QTableWidget* koalice_;
     QLabel* textKoalice_;
+    QLabel* poznamkaKoalic_;
     TGrafRozdeleni* graf_;
     QTimer casovac_;
     QElapsedTimer stopky_;

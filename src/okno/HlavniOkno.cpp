@@ -168,9 +168,7 @@ void TForm1::VytvorMenu() {
     for (const int rok : DodaneVolby()) {
         QAction* akce = Volbydosnemovny1->addAction(QString::number(rok));
         akce->setStatusTip(
-            QString::fromUtf8(
-                "Otevře volby do Poslanecké sněmovny roku %1 a vybere metodu a minima tehdejšího "
-                "zákona.")
+            QString::fromUtf8("Otevře volby do Sněmovny roku %1 s metodou a minimy tehdejšího zákona.")
                 .arg(rok));
         connect(akce, &QAction::triggered, this, Bezpecne([this, rok] { Volbydosnemovny1Click(rok); }));
     }
@@ -189,8 +187,7 @@ void TForm1::VytvorMenu() {
                 "Uloží výsledky republiky a všech krajů do souboru CSV pro tabulkový procesor.",
                 &TForm1::Exportovatvysledky1Click);
     Postupvypoctu1 = polozka(Vysledky1, "Postup &výpočtu...",
-                             "Ukáže krok za krokem, jak z hlasů vznikly mandáty, a o kolik hlasů se mandáty "
-                             "získaly a ztratily.",
+                             "Ukáže, jak z hlasů vznikly mandáty a kolik hlasů o nich rozhodlo.",
                              &TForm1::Postupvypoctu1Click);
     connect(Vysledky1, &QMenu::aboutToShow, this, &TForm1::PovolVysledky1);
     Npovda1 = menuBar()->addMenu(QString::fromUtf8("&Nápověda"));
@@ -204,10 +201,9 @@ void TForm1::VytvorMenu() {
         polozka(Pruzkum1, "&Průzkum...",
                 "Promítne celostátní procenta průzkumu do krajů podle jejich dosavadního profilu.",
                 &TForm1::Promitnoutpruzkum1Click);
-    Simulace1 =
-        polozka(Pruzkum1, "&Simulace...",
-                "Spočte mnoho voleb s procenty rozptýlenými jako v průzkumu a ukáže šance stran a koalic.",
-                &TForm1::Simulace1Click);
+    Simulace1 = polozka(Pruzkum1, "&Simulace...",
+                        "Spočte mnoho voleb s rozptylem jako v průzkumu a ukáže šance stran a koalic.",
+                        &TForm1::Simulace1Click);
 }
 
 void TForm1::VytvorGroupBox1() {
@@ -279,6 +275,8 @@ void TForm1::VytvorGroupBox2() {
     Label6 = Popisek(GroupBox2, "&Min. pro stranu:", CBMinStrany, 21, 100, 73, 13);
     CBMinKoalice =
         Umisti(SeznamVolby(GroupBox2, "Minimum procent pro vstup koalice do parlamentu."), 96, 120, 57, 21);
+    connect(CBMinKoalice, &QComboBox::currentIndexChanged, this, &TForm1::PopisMinimaKoalice);
+    CBMinKoalice->installEventFilter(this);
     Label7 = Popisek(GroupBox2, "Min &pro koalici:", CBMinKoalice, 23, 124, 71, 13);
     for (int i = 0; i < PocetPolozekMinimaKoalice; ++i) {
         if (i < PocetPolozekMinima) CBMinStrany->addItem(QString::fromUtf8(PolozkyMinima[i].Text));
@@ -395,6 +393,8 @@ bool TForm1::event(QEvent* udalost) {
 bool TForm1::eventFilter(QObject* objekt, QEvent* udalost) {
     if (udalost->type() == QEvent::FocusIn && (objekt == EditProc || objekt == EditUcast))
         Bezpecne([this, objekt] { EditUcastEnter(static_cast<QLineEdit*>(objekt)); })();
+    if (udalost->type() == QEvent::FocusIn && objekt == CBMinKoalice)
+        ApplicationHint(CBMinKoalice->statusTip());
     if (udalost->type() == QEvent::Shortcut && objekt == GroupBox1) {
         // The box's access key goes to its first control, not to the field used last.
         CBNazevKraje->setFocus(Qt::ShortcutFocusReason);

@@ -3,6 +3,7 @@
 // fields, the whole country's settings and results, the menu and the status bar with the hints.
 // Its handlers read the controls, call the election core and show what changed.
 
+#include "okno/PametSimulace.h"
 #include "okno/VolbaSouboru.h"
 #include "platforma/AnsiString.h"
 #include "volby/Pracoviste.h"
@@ -149,6 +150,8 @@ public:
     void NactiMapu(int index);
 
 protected:
+    // Asks before entered data that were never saved go with the window.
+    void closeEvent(QCloseEvent* udalost) override;
     bool event(QEvent* udalost) override;
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
     void keyPressEvent(QKeyEvent* udalost) override;
@@ -183,6 +186,18 @@ private:
     void ZobrazNacteneUdaje();
     // The division list, the region list and the map follow the division in force.
     void ZobrazRozdeleni();
+    // Entered data not saved since the last open or save: asks whether to save them first, discard
+    // them or cancel; true when the caller may go on.
+    bool SmiZahoditUdaje();
+    // "Uložit...": true when the situation was saved.
+    bool Uloz();
+    // The thresholds of an item of the coalition list by coalition size, in words ("koalice 2 stran
+    // 7 %, 3 stran 9 %, 4 a více 11 %"); empty for an item of one threshold.
+    QString PrahyPolozkyKoalice(int polozka) const;
+    // The coalition list's tooltip and status tip name the thresholds of its item.
+    void PopisMinimaKoalice();
+    // The situation's name for the names a save dialog suggests ("2025" for a shipped election).
+    void NastavNazevSituace(const QString& nazev) { nazevSituace_ = nazev; }
     // Runs a handler so that an error escaping it is shown and the program goes on.
     template <class Handler> auto Bezpecne(Handler handler);
     void ShowException(const std::exception& chyba);
@@ -193,6 +208,11 @@ private:
     std::unique_ptr<TVolbaSouboru> volbaSouboru_;
     int tagBtnCislo_ = 0;
     int vyskaGroupBox1_ = 0; // the height for which its fields stand where they stand
+    // Shares or turnouts entered, or a poll projected, since the last open or save.
+    bool neulozeneUdaje_ = false;
+    QString nazevSituace_;
+    // What "Simulace..." keeps from one opening to the next while the program runs.
+    TPametSimulace pametSimulace_;
     bool pozadovanoUkonceni_ = false;
     bool uzZobrazeno_ = false;
 };

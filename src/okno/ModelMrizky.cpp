@@ -17,13 +17,13 @@ struct TSloupec {
 
 const TSloupec Sloupce[] = {{"Strana", 13, 2}, {"%", 15, 2}, {"Mandátů", 5, 4}, {"% mand.", 3, 4}};
 
-QString VysvetleniLosu(const TLosovanyMandat& los) {
+} // namespace
+
+QString TModelMrizky::VysvetleniLosu(const TLosovanyMandat& los) {
     return QString::fromUtf8(los.Vracen ? "Mandát odebrán losem mezi %1 stranami."
                                         : "Mandát přidělen losem mezi %1 stranami.")
         .arg(los.Kandidatu);
 }
-
-} // namespace
 
 QString TModelMrizky::Procenta(double hodnota) const {
     return ZAnsi(FloatToStrF(hodnota, ffFixed, 5, 2, oddelovac_));

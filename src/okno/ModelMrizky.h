@@ -6,6 +6,7 @@
 #include <QAbstractTableModel>
 
 class TPracoviste;
+struct TLosovanyMandat;
 
 class TModelMrizky : public QAbstractTableModel {
     Q_OBJECT
@@ -18,6 +19,9 @@ public:
     static constexpr int RoleZnackaVeSloupci = Qt::UserRole + 2;
     // The mark that tells a seat count decided by lot from one that the votes decided.
     static constexpr QChar ZnackaLosu = u'*';
+
+    // The status bar's text for a seat count that lot decided.
+    static QString VysvetleniLosu(const TLosovanyMandat& los);
 
     // `sloupcu`: 3 for a region's grid, 4 for the whole country's (with "% mand.").
     TModelMrizky(int sloupcu, QObject* rodic);

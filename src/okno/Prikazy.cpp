@@ -47,17 +47,16 @@ namespace {
 
 const TDialogSouboru DialogOtevritSituaci{QString::fromUtf8("Otevřít volební situaci"),
                                           QString::fromUtf8("Volební výsledky (*.trk)"),
-                                          QStringLiteral("trk")};
-const TDialogSouboru DialogUlozitSituaci{QString::fromUtf8("Uložit aktuální situaci"),
-                                         QString::fromUtf8("Volební výsledky (*.trk)"), QStringLiteral("trk"),
-                                         true};
+                                          QStringLiteral("trk"), false, QStringLiteral("situace")};
 const TDialogSouboru DialogStran{QString::fromUtf8("Otevřít soubor s definicí stran"),
-                                 QStringLiteral("INI soubory (*.ini)"), QStringLiteral("ini")};
+                                 QStringLiteral("INI soubory (*.ini)"), QStringLiteral("ini"), false,
+                                 QStringLiteral("strany")};
 // A help text is a few pages; anything far larger is not one.
 constexpr qint64 NejvetsiNapoveda = 1 << 20;
 
 const TDialogSouboru DialogExportu{QString::fromUtf8("Exportovat výsledky"),
-                                   QString::fromUtf8("Tabulka CSV (*.csv)"), QStringLiteral("csv"), true};
+                                   QString::fromUtf8("Tabulka CSV (*.csv)"), QStringLiteral("csv"), true,
+                                   QStringLiteral("tabulka")};
 
 
 // The dialogs of the results stand over the window, which waits for them to close.
@@ -88,21 +87,28 @@ void UkazNapovedu(const QString& text, QWidget* rodic) {
 } // namespace
 
 void TForm1::Novevolby1Click() {
+    if (!SmiZahoditUdaje()) return;
     pracoviste_.NoveVolby();
+    neulozeneUdaje_ = false;
+    nazevSituace_.clear();
     CBNazevKrajeChange();
     GridCelkem->Model()->Obnov();
 }
 
 void TForm1::Otevrit1Click() {
+    if (!SmiZahoditUdaje()) return;
     const QString soubor = volbaSouboru_->Vyber(DialogOtevritSituaci);
     if (!soubor.isEmpty()) OtevriSituaci(JmenoSouboru(soubor));
 }
 
 bool TForm1::OtevriSituaci(const TJmenoSouboru& soubor) {
     TNastaveniSituace nastaveni;
-    return ZobrazOtevrene(nastaveni, [&](THlaseni& hlaseni, const std::function<bool(int)>& zmen) {
-        return pracoviste_.OtevriSituaci(soubor, hlaseni, nastaveni, zmen);
-    });
+    if (!ZobrazOtevrene(nastaveni, [&](THlaseni& hlaseni, const std::function<bool(int)>& zmen) {
+            return pracoviste_.OtevriSituaci(soubor, hlaseni, nastaveni, zmen);
+        }))
+        return false;
+    nazevSituace_ = QFileInfo(QString::fromStdString(soubor.Text())).completeBaseName();
+    return true;
 }
 
 bool TForm1::ZobrazOtevrene(TNastaveniSituace& nastaveni, const TOtevreni& otevri) {
@@ -116,6 +122,7 @@ bool TForm1::ZobrazOtevrene(TNastaveniSituace& nastaveni, const TOtevreni& otevr
     // The file may have named another party list.
     SrovnejRadkyMrizek();
     if (!otevreno) return false;
+    neulozeneUdaje_ = false;
     EditMandaty->setText(ZAnsi(nastaveni.Poslancu));
     CBMinStrany->setCurrentIndex(nastaveni.MinStrany);
     CBMinKoalice->setCurrentIndex(nastaveni.MinKoalice);
@@ -125,22 +132,20 @@ bool TForm1::ZobrazOtevrene(TNastaveniSituace& nastaveni, const TOtevreni& otevr
 }
 
 void TForm1::Volbydosnemovny1Click(int rok) {
+    if (!SmiZahoditUdaje()) return;
     TNastaveniSituace nastaveni;
     const TZakon* zakon = nullptr;
     ZobrazOtevrene(nastaveni, [&](THlaseni& hlaseni, const std::function<bool(int)>& zmen) {
                        zakon = pracoviste_.OtevriVolby(rok, hlaseni, nastaveni, zmen);
                        return zakon != nullptr;
                    });
-    if (zakon) CBMetoda->setCurrentIndex(zakon->Pravidla.Metoda);
+    if (!zakon) return;
+    CBMetoda->setCurrentIndex(zakon->Pravidla.Metoda);
+    nazevSituace_ = QString::number(rok);
 }
 
 void TForm1::Ulozit1Click() {
-    const QString soubor = volbaSouboru_->Vyber(DialogUlozitSituaci);
-    if (soubor.isEmpty()) return;
-    const std::optional<TChyba> chyba = pracoviste_.UlozSituaci(
-        JmenoSouboru(soubor), {DoAnsi(CBRozdeleni->currentText()), DoAnsi(EditMandaty->text()),
-                               CBMinStrany->currentIndex(), CBMinKoalice->currentIndex()});
-    if (chyba) ::Ukaz(zpravy_, Oznameni(*chyba));
+    Uloz();
 }
 
 void TForm1::Otevritseznamstran1Click() {
@@ -217,7 +222,7 @@ void TForm1::OtevriPostup(const QString& kotva) {
     if (!pracoviste_.PostupVysledku(postup)) return;
     const std::string html = PopisHtml(
         PopisPostupu(volby_, pracoviste_.PravidlaVysledku(), postup, pracoviste_.HraniceVysledku()));
-    Otevri(new TDialogPostupu(html, kotva, *volbaSouboru_, zpravy_, this));
+    Otevri(new TDialogPostupu(html, kotva, *volbaSouboru_, zpravy_, nazevSituace_, this));
 }
 
 void TForm1::MrizkaDoubleClick(TMrizkaVysledku* mrizka, int radek) {
@@ -233,29 +238,32 @@ void TForm1::Grafparlamentu1Click() {
     const QString titulek = QString::fromUtf8("Rozdělení %1 mandátů – %2")
                                 .arg(volby_.Kraje[0].Mandatu)
                                 .arg(QString::fromUtf8(Metody[pracoviste_.PravidlaVysledku().Metoda].Nazev));
-    Otevri(new TDialogGrafu(volby_, titulek, *volbaSouboru_, zpravy_, this));
+    Otevri(new TDialogGrafu(volby_, titulek, *volbaSouboru_, zpravy_, nazevSituace_, this));
 }
 
 void TForm1::Exportovatvysledky1Click() {
     if (!pracoviste_.Vysledek()) return;
-    const QString soubor = volbaSouboru_->Vyber(DialogExportu);
+    TDialogSouboru dialog = DialogExportu;
+    dialog.navrh = NavrhJmena(QStringLiteral("vysledky"), nazevSituace_, dialog.pripona);
+    const QString soubor = volbaSouboru_->Vyber(dialog);
     if (!soubor.isEmpty()) UlozSoubor(zpravy_, soubor, QByteArray::fromStdString(CsvVysledku(volby_)));
 }
 
 void TForm1::Promitnoutpruzkum1Click() {
-    auto* dialog = new TDialogPruzkumu(volby_, DecimalSeparator, zpravy_, this);
-    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+    // The dialog stays open, with the poll as typed, until the projection is done.
+    Otevri(new TDialogPruzkumu(volby_, DecimalSeparator, zpravy_, this, [this](const std::vector<double>& pruzkum) {
         if (pracoviste_.PromitnutiPrepiseKraje() && !Zeptej(zpravy_, Oznameni(TOtazka::PromitnoutPruzkum)))
-            return;
-        if (const std::optional<TChyba> chyba = pracoviste_.PromitniPruzkum(dialog->Pruzkum())) {
+            return false;
+        if (const std::optional<TChyba> chyba = pracoviste_.PromitniPruzkum(pruzkum)) {
             ::Ukaz(zpravy_, Oznameni(*chyba));
-            return;
+            return false;
         }
+        neulozeneUdaje_ = true;
         CBNazevKrajeChange();
         GridCelkem->Model()->Obnov();
         PovolVysledky1();
-    });
-    Otevri(dialog);
+        return true;
+    }));
 }
 
 void TForm1::Simulace1Click() {
@@ -264,5 +272,5 @@ void TForm1::Simulace1Click() {
     const std::variant<TZadaniSimulace, TChyba> zadani = pracoviste_.ZadaniSimulace(std::get<TPravidla>(pravidla));
     if (const TChyba* chyba = std::get_if<TChyba>(&zadani)) return ::Ukaz(zpravy_, Oznameni(*chyba));
     Otevri(new TDialogSimulace(volby_, std::get<TZadaniSimulace>(zadani), DecimalSeparator, *volbaSouboru_, zpravy_,
-                               this));
+                               pametSimulace_, nazevSituace_, this));
 }

@@ -1,6 +1,7 @@
 #include "okno/StylSeznamu.h"
 
-#include <QEvent>
+#include "okno/RozvrhDialogu.h"
+
 #include <QStyleOptionComboBox>
 
 void TStylSeznamu::drawControl(ControlElement prvek, const QStyleOption* volba, QPainter* p,
@@ -20,16 +21,5 @@ void TStylSeznamu::drawControl(ControlElement prvek, const QStyleOption* volba, 
 
 void TStylSeznamu::Pouzij(QWidget* seznam) {
     seznam->setStyle(this);
-    // Neither does the wheel give the focus.
-    seznam->setFocusPolicy(Qt::StrongFocus);
-    seznam->installEventFilter(this);
-}
-
-bool TStylSeznamu::eventFilter(QObject* objekt, QEvent* udalost) {
-    if (udalost->type() == QEvent::Wheel && !static_cast<QWidget*>(objekt)->hasFocus()) {
-        // Left to the controls below, as if the list were not there.
-        udalost->ignore();
-        return true;
-    }
-    return QProxyStyle::eventFilter(objekt, udalost);
+    KoleckoJenSFokusem(seznam);
 }

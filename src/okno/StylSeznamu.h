@@ -14,7 +14,4 @@ public:
 
     // Gives `seznam` this style and its rule for the wheel.
     void Pouzij(QWidget* seznam);
-
-protected:
-    bool eventFilter(QObject* objekt, QEvent* udalost) override;
 };

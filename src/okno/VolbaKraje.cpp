@@ -121,6 +121,9 @@ bool TForm1::ZmenRozdeleni(int j) {
         CBRozdeleni->setCurrentIndex(pracoviste_.RozdeleniVPlatnosti());
         return false;
     }
+    // The data entered or opened went with the division.
+    neulozeneUdaje_ = false;
+    nazevSituace_.clear();
     ZobrazRozdeleni();
     return true;
 }

@@ -22,12 +22,27 @@ QMessageBox::Icon Ikona(int priznaky) {
 } // namespace
 
 int TZpravyQt::MessageBox(const std::string& text, const std::string& titulek, int priznaky) {
-    const bool otazka = (priznaky & 0x0F) == MB_YESNO;
+    const int tlacitka = priznaky & 0x0F;
     QMessageBox box(Ikona(priznaky), QString::fromStdString(titulek), QString::fromStdString(text),
-                    otazka ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, okno_);
+                    tlacitka == MB_YESNO ? QMessageBox::Yes | QMessageBox::No
+                    : tlacitka == MB_SAVEDISCARDCANCEL
+                        ? QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel
+                        : QMessageBox::Ok,
+                    okno_);
+    if (tlacitka == MB_SAVEDISCARDCANCEL) box.setDefaultButton(QMessageBox::Save);
     // Plain text keeps the blanks that indent a line, as in the about box.
     box.setTextFormat(Qt::PlainText);
-    const int odpoved = box.exec();
-    if (!otazka) return IDOK;
-    return odpoved == QMessageBox::Yes ? IDYES : IDNO;
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+    case QMessageBox::Save:
+        return IDYES;
+    case QMessageBox::No:
+    case QMessageBox::Discard:
+        return IDNO;
+    case QMessageBox::Cancel:
+        return IDCANCEL;
+    default:
+        // Escape or the window's close button on a question: the harmless answer.
+        return tlacitka == MB_SAVEDISCARDCANCEL ? IDCANCEL : tlacitka == MB_YESNO ? IDNO : IDOK;
+    }
 }

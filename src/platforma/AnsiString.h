@@ -34,7 +34,10 @@ public:
     }
     friend AnsiString operator+(AnsiString a, const AnsiString& b) { return a += b; }
     friend bool operator==(const AnsiString&, const AnsiString&) = default;
-    friend auto operator<=>(const AnsiString&, const AnsiString&) = default;
+    // As std::string compares, written out for C++ libraries without its <=>.
+    friend std::strong_ordering operator<=>(const AnsiString& a, const AnsiString& b) {
+        return a.bajty_.compare(b.bajty_) <=> 0;
+    }
 
 private:
     std::string bajty_;

@@ -1,5 +1,6 @@
 #include "platforma/CestaSouboru.h"
 
+#include <cstdlib>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -23,7 +24,32 @@ fs::path NajdiBezVelikosti(const fs::path& slozka, const fs::path& cast) {
     return cast;
 }
 
+// The process keeps the folder in its environment, beside its working directory, so that the core
+// keeps no state of its own and a tarnik-cli started from Tarnik finds the same files.
+constexpr const char* PromennaNahradni = "TARNIK_NAHRADNI_DATA";
+
 } // namespace
+
+void NastavNahradniSlozku(const fs::path& slozka) {
+#ifdef _WIN32
+    _wputenv_s(L"TARNIK_NAHRADNI_DATA", slozka.c_str());
+#else
+    if (slozka.empty())
+        ::unsetenv(PromennaNahradni);
+    else
+        ::setenv(PromennaNahradni, slozka.c_str(), 1);
+#endif
+}
+
+fs::path NahradniSlozka() {
+#ifdef _WIN32
+    const wchar_t* slozka = _wgetenv(L"TARNIK_NAHRADNI_DATA");
+    return slozka != nullptr && *slozka != L'\0' ? fs::path(slozka) : fs::path();
+#else
+    const char* slozka = std::getenv(PromennaNahradni);
+    return slozka != nullptr && *slozka != '\0' ? fs::path(slozka) : fs::path();
+#endif
+}
 
 fs::path CestaZUtf8(const std::string& utf8) {
     return fs::path(std::u8string(utf8.begin(), utf8.end()));
@@ -50,6 +76,11 @@ std::string CestaSouboru(const AnsiString& jmeno, const fs::path& zaklad) {
         }
         vysledek /= NajdiBezVelikosti(vysledek, cast);
     }
+    if (zaklad.empty() && cesta.is_relative())
+        if (const fs::path slozka = NahradniSlozka(); !slozka.empty() && !fs::exists(vysledek, chyba)) {
+            const std::string nahradni = CestaSouboru(jmeno, slozka);
+            if (fs::exists(CestaZUtf8(nahradni), chyba)) return nahradni;
+        }
     return CestaUtf8(vysledek);
 }
 

@@ -12,8 +12,16 @@
 #include <string>
 
 // The path to open (UTF-8) for a name from a data file. A name that matches nothing comes back with
-// '/' separators only. Relative names start from `zaklad` when it is given.
+// '/' separators only. Relative names start from `zaklad` when it is given; otherwise from the
+// working directory, and when they match nothing there, from the folder of NastavNahradniSlozku.
 std::string CestaSouboru(const AnsiString& jmeno, const std::filesystem::path& zaklad = {});
+
+// The folder where relative names of data files that the working directory lacks are looked up:
+// the shipped data, when the user's data folder could not be completed (DatovaSlozka.h). Like the
+// working directory it belongs to the process (its environment, TARNIK_NAHRADNI_DATA), set at
+// start before any other thread; empty: none.
+void NastavNahradniSlozku(const std::filesystem::path& slozka);
+std::filesystem::path NahradniSlozka();
 
 // Paths are kept as UTF-8 text; these convert them for the file system, also on Windows, whose
 // narrow names are in another code page.

@@ -14,6 +14,11 @@
 #include <langinfo.h>
 #include <locale.h>
 #endif
+#ifdef __EMSCRIPTEN__
+#include <cerrno>
+#include <cstdlib>
+#include <emscripten.h>
+#endif
 
 #ifdef _WIN32
 
@@ -44,6 +49,42 @@ char OddelovacZLocale(const char* jmeno) {
 #endif
 
 namespace {
+
+#ifdef __EMSCRIPTEN__
+// Emscripten's C++ library has no floating-point from_chars and to_chars. Its C library's strtod reads
+// as from_chars does (correctly rounded, and musl has no decimal point but '.'), and JavaScript's
+// shortest form of a number is to_chars's: the fewest digits that read back, the nearest of them.
+EM_JS(int, NejkratsiTvarJs, (double hodnota, char* buf, int velikost),
+      { return stringToUTF8(hodnota.toExponential(), buf, velikost); });
+#endif
+
+// A number as from_chars reads it from all of `ascii` (checked to be digits with an optional '.'
+// and exponent); nullopt when it is outside the range of double, as from_chars's error says.
+std::optional<double> CtiDouble(const std::string& ascii) {
+    double hodnota = 0;
+#ifdef __EMSCRIPTEN__
+    errno = 0;
+    char* konec = nullptr;
+    hodnota = std::strtod(ascii.c_str(), &konec);
+    // ERANGE comes with subnormal results too, which from_chars gives.
+    if (konec != ascii.c_str() + ascii.size() || (errno == ERANGE && (hodnota == 0 || std::isinf(hodnota))))
+        return std::nullopt;
+#else
+    auto [konec, chyba] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), hodnota);
+    if (chyba != std::errc() || konec != ascii.data() + ascii.size()) return std::nullopt;
+#endif
+    return hodnota;
+}
+
+// The shortest digits of |hodnota| that read back, in the scientific form of to_chars
+// ("1.7976931348623157e+308"); returns the end of the text.
+char* NejkratsiVedeckyTvar(double hodnota, char* buf, int velikost) {
+#ifdef __EMSCRIPTEN__
+    return buf + NejkratsiTvarJs(std::fabs(hodnota), buf, velikost);
+#else
+    return std::to_chars(buf, buf + velikost, std::fabs(hodnota), std::chars_format::scientific).ptr;
+#endif
+}
 
 bool JeMezera(char c) { return c == ' ' || c == '\t'; }
 bool JeCislice(char c) { return c >= '0' && c <= '9'; }
@@ -226,10 +267,8 @@ std::optional<double> CtiCislo(const AnsiString& text, char oddelovac) {
         if (exponentCislic == 0) return std::nullopt;
     }
     if (i != konec) return std::nullopt;
-    double hodnota = 0;
-    auto [konecCteni, chyba] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), hodnota);
-    if (chyba != std::errc() || konecCteni != ascii.data() + ascii.size() || !std::isfinite(hodnota))
-        return std::nullopt;
+    const std::optional<double> hodnota = CtiDouble(ascii);
+    if (!hodnota || !std::isfinite(*hodnota)) return std::nullopt;
     return hodnota;
 }
 
@@ -255,8 +294,7 @@ AnsiString FloatToStrPresne(double hodnota, char oddelovac) {
     if (!std::isfinite(hodnota) || CtiCislo(tvar, oddelovac) == hodnota) return tvar;
     // The shortest digits that read back, as "1.7976931348623157e+308".
     char buf[40];
-    const char* konec =
-        std::to_chars(buf, buf + sizeof buf, std::fabs(hodnota), std::chars_format::scientific).ptr;
+    const char* konec = NejkratsiVedeckyTvar(hodnota, buf, sizeof buf);
     const char* e = std::find(static_cast<const char*>(buf), konec, 'e');
     Desetinne d;
     d.zaporne = std::signbit(hodnota);

@@ -2,13 +2,22 @@
 
 #include "platforma/AnsiString.h"
 #include "platforma/CestaSouboru.h"
+#include "platforma/CteniSouboru.h"
+#include "platforma/ZapisSouboru.h"
 
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
+#include <string>
 #include <system_error>
 
 #ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
 #include <windows.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
 #endif
 
 namespace fs = std::filesystem;
@@ -26,33 +35,40 @@ bool ObsahujeData(const fs::path& slozka) {
 }
 
 // Copies every shipped file that the user's folder lacks; a file that is there, changed by the user
-// or not, stays as it is. Each copy is written under a temporary name first, so that a start cut
-// short leaves no half file that would later pass for the user's own.
-void DoplnZDodanych(const fs::path& dodana, const fs::path& uzivatelska, std::error_code& chyba) {
+// or not, stays as it is. False when some could not be copied; the others are copied all the same.
+bool DoplnZDodanych(const fs::path& dodana, const fs::path& uzivatelska) {
+    std::error_code chyba;
     fs::create_directories(uzivatelska, chyba);
-    if (chyba) return;
+    if (chyba) return false;
+    bool uplna = true;
     for (fs::recursive_directory_iterator it(dodana, chyba), konec; !chyba && it != konec;
          it.increment(chyba)) {
         const fs::path cil = uzivatelska / fs::relative(it->path(), dodana, chyba);
-        if (chyba) return;
+        if (chyba) return false;
         if (it->is_directory(chyba)) {
             fs::create_directories(cil, chyba);
+            if (chyba) {
+                uplna = false;
+                chyba.clear();
+                it.disable_recursion_pending();
+            }
             continue;
         }
-        if (fs::exists(cil, chyba) || chyba) continue;
-        fs::path docasny = cil;
-        docasny += ".kopie";
-        fs::copy_file(it->path(), docasny, fs::copy_options::overwrite_existing, chyba);
-        if (chyba) return;
-        // Shipped files are read-only for the user; their copies are the user's to edit.
-        fs::permissions(docasny, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add,
-                        chyba);
-        if (!chyba) fs::rename(docasny, cil, chyba);
-        if (chyba) {
-            fs::remove(docasny);
-            return;
-        }
+        // What an earlier version left of a copy cut short.
+        fs::path kopie = cil;
+        kopie += ".kopie";
+        fs::remove(kopie, chyba);
+        chyba.clear();
+        // A file or link of the name, whatever it holds, is the user's.
+        const bool je = fs::exists(fs::symlink_status(cil, chyba));
+        chyba.clear();
+        if (je) continue;
+        const TObsahSouboru obsah = PrectiSoubor(CestaUtf8(it->path()));
+        if (obsah.stav != TStavSouboru::Precten ||
+            ZapisSoubor(CestaUtf8(cil), obsah.bajty) != TChybaZapisu::Zadna)
+            uplna = false;
     }
+    return uplna && !chyba;
 }
 
 fs::path SlozkaProgramu() {
@@ -78,11 +94,12 @@ TDatovaSlozka VyberDatovouSlozku(const fs::path& pracovni, const fs::path& dodan
             return {uzivatelska, JeZapisovatelna(uzivatelska)};
         return {pracovni, JeZapisovatelna(pracovni)};
     }
+    if (uzivatelska.empty()) return {dodana, false};
+    const bool uplna = DoplnZDodanych(dodana, uzivatelska);
     std::error_code chyba;
-    if (!uzivatelska.empty()) DoplnZDodanych(dodana, uzivatelska, chyba);
-    if (!uzivatelska.empty() && !chyba && ObsahujeData(uzivatelska))
-        return {uzivatelska, JeZapisovatelna(uzivatelska)};
-    return {dodana, false};
+    if (!fs::is_directory(uzivatelska, chyba)) return {dodana, false};
+    if (uplna && ObsahujeData(uzivatelska)) return {uzivatelska, JeZapisovatelna(uzivatelska)};
+    return {uzivatelska, JeZapisovatelna(uzivatelska), dodana};
 }
 
 fs::path UzivatelskaSlozkaXdg(const char* xdgDataHome, const char* home) {
@@ -108,11 +125,30 @@ fs::path DodanaData() {
 }
 
 bool JeZapisovatelna(const fs::path& slozka) {
-    std::error_code chyba;
-    const fs::path zkouska = slozka / ".tarnik-zkouska-zapisu";
-    const bool zapsano = static_cast<bool>(std::ofstream(zkouska));
-    fs::remove(zkouska, chyba);
-    return zapsano;
+    // A name of this process's own, and another one where a file of that name is there already.
+    for (int pokus = 0; pokus < 100; ++pokus) {
+#ifdef _WIN32
+        const fs::path zkouska = slozka / (".tarnik-zkouska-zapisu-" + std::to_string(GetCurrentProcessId()) +
+                                           "-" + std::to_string(pokus));
+        const int soubor =
+            _wopen(zkouska.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY, _S_IREAD | _S_IWRITE);
+        if (soubor >= 0) _close(soubor);
+#else
+        const fs::path zkouska =
+            slozka / (".tarnik-zkouska-zapisu-" + std::to_string(getpid()) + "-" + std::to_string(pokus));
+        // O_EXCL with O_CREAT creates a new file or fails; it never follows a link of that name.
+        const int soubor =
+            ::open(zkouska.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (soubor >= 0) ::close(soubor);
+#endif
+        if (soubor >= 0) {
+            std::error_code chyba;
+            fs::remove(zkouska, chyba);
+            return true;
+        }
+        if (errno != EEXIST) return false;
+    }
+    return false;
 }
 
 TDatovaSlozka PrejdiDoDatoveSlozky() {
@@ -120,5 +156,14 @@ TDatovaSlozka PrejdiDoDatoveSlozky() {
     const fs::path pracovni = fs::current_path(chyba);
     TDatovaSlozka slozka = VyberDatovouSlozku(pracovni, DodanaData(), UzivatelskaDatovaSlozka());
     if (slozka.Cesta != pracovni) fs::current_path(slozka.Cesta, chyba);
+    NastavNahradniSlozku(slozka.Nahradni);
     return slozka;
+}
+
+std::string ZpravaNeuplneSlozky(const TDatovaSlozka& slozka) {
+    if (slozka.Nahradni.empty()) return {};
+    return "Do složky dat " + CestaUtf8(slozka.Cesta) +
+           " nejde zapisovat, a tak se do ní nepodařilo zkopírovat všechny dodané soubory. Program "
+           "použije soubory, které v ní jsou, a chybějící přečte z dodaných dat v " +
+           CestaUtf8(slozka.Nahradni) + ".";
 }

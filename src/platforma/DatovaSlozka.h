@@ -6,15 +6,23 @@
 // names relative to it (".\Strany.ini").
 
 #include <filesystem>
+#include <string>
 
 struct TDatovaSlozka {
     std::filesystem::path Cesta;
     bool Zapisovatelna = false; // the open and save dialogs start elsewhere when it is not
+    // The user's folder could not take a copy of every shipped file (it cannot be written, or the
+    // disk is full): its own files are used, the shipped ones for what it lacks, found in this folder.
+    std::filesystem::path Nahradni{};
 };
 
-// `pracovni` when it holds the data; otherwise `uzivatelska`, filled from `dodana`; otherwise, when
-// that folder cannot be made or filled, `dodana` itself, which the program never writes to. Without
-// shipped data the user's folder serves if it holds the data, and `pracovni` (as always) if not.
+// `pracovni` when it holds the data; otherwise `uzivatelska`, filled from `dodana` with every file it
+// lacks (a file already there, edited by the user or not, stays); when some cannot be copied, the
+// user's folder still, with `dodana` for what is missing; when that folder cannot be made at all,
+// `dodana` itself, which the program never writes to. Without shipped data the user's folder serves
+// if it holds the data, and `pracovni` (as always) if not. Each copy is written whole or not at all
+// (ZapisSoubor.h), so that a start cut short, or two at once, never leave a part of a file that would
+// pass for the user's own; the remnants of a copy cut short by an earlier version go.
 TDatovaSlozka VyberDatovouSlozku(const std::filesystem::path& pracovni, const std::filesystem::path& dodana,
                                  const std::filesystem::path& uzivatelska);
 
@@ -28,8 +36,14 @@ std::filesystem::path UzivatelskaDatovaSlozka();
 // The shipped data of an installed program: `<prefix>/share/tarnik` beside its `bin/`.
 std::filesystem::path DodanaData();
 
-// Whether a file can be created in `slozka` (tried, not judged from the permission bits).
+// Whether a file can be created in `slozka`: tried, not judged from the permission bits, with a new
+// file of a name of its own that is created only if it does not exist, and removed; no existing file
+// or link is touched.
 bool JeZapisovatelna(const std::filesystem::path& slozka);
 
-// Chooses the folder for this start and makes it the working directory.
+// Chooses the folder for this start and makes it the working directory; names of data files that it
+// lacks are then looked up in TDatovaSlozka::Nahradni (CestaSouboru.h).
 TDatovaSlozka PrejdiDoDatoveSlozky();
+
+// The one message that the folder chosen could not be completed; empty when it was.
+std::string ZpravaNeuplneSlozky(const TDatovaSlozka& slozka);

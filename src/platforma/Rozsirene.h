@@ -13,6 +13,17 @@
 #include <type_traits>
 #include <utility>
 
+namespace rozsirene_detail {
+// std::bit_cast, which the C++ library of Debian's Emscripten lacks; GCC and Clang have it built in.
+template <class Do, class Z> constexpr Do BitoveJako(const Z& z) {
+#ifdef __cpp_lib_bit_cast
+    return std::bit_cast<Do>(z);
+#else
+    return __builtin_bit_cast(Do, z);
+#endif
+}
+} // namespace rozsirene_detail
+
 // The x87 double-extended format in software, for what the computation does with it: the four
 // operations, comparisons, negation, exact conversion from double and integers, rounding to double
 // and truncation to an integer. Results, signed zeros, infinities, subnormals and NaNs are those of
@@ -166,7 +177,7 @@ private:
     }
 
     static constexpr TEmulovaneRozsirene ZDouble(double x) {
-        const auto bity = std::bit_cast<std::uint64_t>(x);
+        const auto bity = rozsirene_detail::BitoveJako<std::uint64_t>(x);
         const bool zaporne = (bity >> 63) != 0;
         const std::uint16_t znamenko = zaporne ? Znamenko : 0;
         const int exponent = static_cast<int>((bity >> 52) & 0x7FF);
@@ -272,18 +283,21 @@ private:
 constexpr TEmulovaneRozsirene::operator double() const {
     const std::uint64_t znamenko = Zaporne() ? std::uint64_t{1} << 63 : 0;
     if (JeNaN())
-        return std::bit_cast<double>(znamenko | (std::uint64_t{0x7FF} << 52) | (std::uint64_t{1} << 51) |
-                                     ((significand_ >> 11) & ((std::uint64_t{1} << 52) - 1)));
-    if (JeNekonecno()) return std::bit_cast<double>(znamenko | (std::uint64_t{0x7FF} << 52));
-    if (significand_ == 0) return std::bit_cast<double>(znamenko);
+        return rozsirene_detail::BitoveJako<double>(znamenko | (std::uint64_t{0x7FF} << 52) |
+                                                    (std::uint64_t{1} << 51) |
+                                                    ((significand_ >> 11) & ((std::uint64_t{1} << 52) - 1)));
+    if (JeNekonecno()) return rozsirene_detail::BitoveJako<double>(znamenko | (std::uint64_t{0x7FF} << 52));
+    if (significand_ == 0) return rozsirene_detail::BitoveJako<double>(znamenko);
     // The double's biased exponent of the leading bit, and the bits below its last digit: 11 for a
     // normal double, more for a subnormal one.
     const int nuly = std::countl_zero(significand_);
     const std::uint64_t mantisa = significand_ << nuly;
     const int exponent = VahaSignificandu() - nuly - Posun + 1023;
-    if (exponent >= 0x7FF) return std::bit_cast<double>(znamenko | (std::uint64_t{0x7FF} << 52));
+    if (exponent >= 0x7FF)
+        return rozsirene_detail::BitoveJako<double>(znamenko | (std::uint64_t{0x7FF} << 52));
     const int pod = 11 + (exponent < 1 ? 1 - exponent : 0);
-    if (pod > 64) return std::bit_cast<double>(znamenko); // below half of the smallest subnormal
+    if (pod > 64)
+        return rozsirene_detail::BitoveJako<double>(znamenko); // below half of the smallest subnormal
     std::uint64_t vysledek = pod == 64 ? 0 : mantisa >> pod;
     const U128 zbytek = static_cast<U128>(mantisa) & ((static_cast<U128>(1) << pod) - 1);
     const U128 polovina = static_cast<U128>(1) << (pod - 1);
@@ -291,7 +305,7 @@ constexpr TEmulovaneRozsirene::operator double() const {
     // The exponent field is added to the leading bit, so a carry out of the significand moves it up
     // by one, to infinity at most.
     const std::uint64_t bity = (exponent < 1 ? 0 : static_cast<std::uint64_t>(exponent - 1) << 52) + vysledek;
-    return std::bit_cast<double>(znamenko | bity);
+    return rozsirene_detail::BitoveJako<double>(znamenko | bity);
 }
 
 namespace rozsirene_detail {

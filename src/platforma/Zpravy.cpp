@@ -1,6 +1,6 @@
 #include "platforma/Zpravy.h"
 
-#include <cstdio>
+#include <ostream>
 
 std::string TZpravyNaStderr::JednimRadkem(const std::string& text, const std::string& titulek) {
     std::string radek = titulek + ": ";
@@ -21,7 +21,7 @@ int TZpravyDoPameti::MessageBox(const std::string& text, const std::string& titu
 }
 
 int TZpravyNaStderr::MessageBox(const std::string& text, const std::string& titulek, int priznaky) {
-    std::fprintf(stderr, "%s\n", JednimRadkem(text, titulek).c_str());
+    proud_ << JednimRadkem(text, titulek) << '\n';
     return (priznaky & MB_YESNO) == MB_YESNO ? IDYES : IDOK;
 }
 

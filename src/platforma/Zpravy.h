@@ -3,6 +3,7 @@
 // The window shows them as dialogs, the command line writes them to stderr, the tests answer
 // them from a script and record them.
 
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -10,17 +11,21 @@
 enum : int {
     MB_OK = 0x00,
     MB_YESNO = 0x04,
+    // Ours, not Windows': whether to save before something is lost, with the standard buttons Save
+    // (IDYES), Discard (IDNO) and Cancel (IDCANCEL). A sink that answers questions by itself takes it
+    // for a Yes/No question.
+    MB_SAVEDISCARDCANCEL = 0x07,
     MB_ICONERROR = 0x10,
     MB_ICONQUESTION = 0x20,
     MB_ICONWARNING = 0x30,
     MB_ICONINFORMATION = 0x40,
 };
-enum : int { IDOK = 1, IDYES = 6, IDNO = 7 };
+enum : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
 
 class TZpravy {
 public:
     virtual ~TZpravy() = default;
-    // Text and title in UTF-8; line breaks are "\n". Returns IDOK, IDYES or IDNO.
+    // Text and title in UTF-8; line breaks are "\n". Returns IDOK, IDYES, IDNO or IDCANCEL.
     virtual int MessageBox(const std::string& text, const std::string& titulek, int priznaky) = 0;
 };
 
@@ -45,10 +50,14 @@ public:
     std::string Posledni;
 };
 
-// One line "<title>: <text>" per box on stderr, line breaks folded to spaces; questions are
-// answered Yes, as nobody is there to answer them.
+// One line "<title>: <text>" per box on the stream given (tarnik-cli's stderr), line breaks folded to
+// spaces; questions are answered Yes, as nobody is there to answer them.
 class TZpravyNaStderr : public TZpravy {
 public:
+    explicit TZpravyNaStderr(std::ostream& proud) : proud_(proud) {}
     int MessageBox(const std::string& text, const std::string& titulek, int priznaky) override;
     static std::string JednimRadkem(const std::string& text, const std::string& titulek);
+
+private:
+    std::ostream& proud_;
 };

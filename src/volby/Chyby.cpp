@@ -154,6 +154,8 @@ TOznameni Oznameni(const TChyba& c) {
         return Chyba("Podíl strany " + c.Strana + " v průzkumu musí být číslo od 0 do 100.", SpatnyVstup);
     case TKodChyby::PruzkumNad100:
         return Chyba("Podíly stran v průzkumu dávají dohromady víc než 100 %.", SpatnyVstup);
+    case TKodChyby::PrazdnyPruzkum:
+        return Chyba("V průzkumu nemá žádná strana kladný podíl.", SpatnyVstup);
     case TKodChyby::ZadneKraje:
         return Chyba("Rozdělení nemá žádné kraje.", SpatnyVstup);
     case TKodChyby::ZadniVoliciPruzkumu:

@@ -56,6 +56,7 @@ enum class TKodChyby {
     PruzkumBezPodiluStran,
     PodilPruzkumuMimoRozsah,  // Strana
     PruzkumNad100,
+    PrazdnyPruzkum,
     ZadneKraje,
     ZadniVoliciPruzkumu,
 };

@@ -3,6 +3,7 @@
 #include "platforma/AnsiString.h"
 #include "platforma/Cisla.h"
 #include "volby/Model.h"
+#include "volby/Pruzkum.h"
 
 #include <algorithm>
 
@@ -37,6 +38,34 @@ std::string MalymiPismeny(std::string text) {
     return text;
 }
 
+// A line may be long, or hold control characters: a message quotes at most this many of its
+// characters, the control ones as "?".
+constexpr std::size_t NejvicZnakuUkazky = 40;
+
+std::string Ukazka(const std::string& utf8) {
+    std::string ukazka;
+    std::size_t znaku = 0;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        const std::size_t delka = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : 4;
+        if (znaku++ == NejvicZnakuUkazky) return ukazka + "…";
+        ukazka += c < 0x20 || c == 0x7F ? std::string("?") : utf8.substr(i, delka);
+        i += delka;
+    }
+    return ukazka;
+}
+
+// The parties of the list whose short name is `zkratka` as the data files compare names.
+std::vector<int> StranyZkratky(const TVolby& volby, const std::string& zkratka) {
+    const AnsiString hledana = AnsiString::FromUtf8(zkratka);
+    // A name with letters that Windows-1250 lacks names no party of a Windows-1250 list.
+    if (hledana.ToUtf8() != zkratka) return {};
+    std::vector<int> strany;
+    for (int j = 0; j < volby.PocetStran; ++j)
+        if (volby.Strany[j].Zkratka.StejneBezVelikosti(hledana)) strany.push_back(j);
+    return strany;
+}
+
 // A share as written in a poll: a decimal comma or point, an optional "%" after it.
 std::optional<double> Procenta(std::string text) {
     if (!text.empty() && text.back() == '%') text = Orizni(text.substr(0, text.size() - 1));
@@ -57,9 +86,9 @@ std::optional<std::vector<double>> PrectiPruzkum(const TVolby& volby, const std:
     bool prvni = true;
     std::size_t zacatek = 0;
     for (int cislo = 1; zacatek <= utf8.size(); ++cislo) {
-        const std::size_t konec = std::min(utf8.find('\n', zacatek), utf8.size());
+        const std::size_t konec = std::min(utf8.find_first_of("\r\n", zacatek), utf8.size());
         const std::string radek = Orizni(utf8.substr(zacatek, konec - zacatek));
-        zacatek = konec + 1;
+        zacatek = konec + (utf8.compare(konec, 2, "\r\n") == 0 ? 2 : 1);
         if (radek.empty()) continue;
         const std::string mistoRadku = "Řádek " + std::to_string(cislo) + ": ";
         const std::size_t oddel = radek.find_first_of(";\t");
@@ -72,33 +101,40 @@ std::optional<std::vector<double>> PrectiPruzkum(const TVolby& volby, const std:
         const bool zahlavi = prvni && MalymiPismeny(zkratka) == "zkratka";
         prvni = false;
         if (zahlavi) continue;
-        int strana = -1;
-        for (int j = 0; j < volby.PocetStran && strana < 0; ++j)
-            if (volby.Strany[j].Zkratka.ToUtf8() == zkratka) strana = j;
-        if (strana < 0) {
-            chyba = mistoRadku + "strana „" + zkratka + "“ není v seznamu stran.";
+        const std::vector<int> strany = StranyZkratky(volby, zkratka);
+        if (strany.empty()) {
+            chyba = mistoRadku + "strana „" + Ukazka(zkratka) + "“ není v seznamu stran.";
             return std::nullopt;
         }
+        if (strany.size() > 1) {
+            chyba = mistoRadku + "zkratka „" + Ukazka(zkratka) + "“ odpovídá více stranám seznamu.";
+            return std::nullopt;
+        }
+        const int strana = strany.front();
         if (uvedena[strana]) {
-            chyba = mistoRadku + "strana „" + zkratka + "“ už v průzkumu je.";
+            chyba = mistoRadku + "strana „" + Ukazka(zkratka) + "“ už v průzkumu je.";
             return std::nullopt;
         }
         const std::optional<double> procenta = Procenta(hodnota);
         if (!procenta) {
-            chyba = mistoRadku + "„" + hodnota + "“ není číslo.";
+            chyba = mistoRadku + "„" + Ukazka(hodnota) + "“ není číslo.";
             return std::nullopt;
         }
         if (!(*procenta >= 0.0 && *procenta <= 100.0)) {
-            chyba = mistoRadku + "podíl strany „" + zkratka + "“ musí být od 0 do 100 %.";
+            chyba = mistoRadku + "podíl strany „" + Ukazka(zkratka) + "“ musí být od 0 do 100 %.";
             return std::nullopt;
         }
         soucet = PrictiProcenta(soucet, *procenta);
-        if (soucet > 100.0) {
+        if (PruzkumPresahujeSto(soucet)) {
             chyba = mistoRadku + "podíly stran dávají dohromady víc než 100 %.";
             return std::nullopt;
         }
         uvedena[strana] = true;
         pruzkum[strana] = *procenta;
+    }
+    if (PruzkumJePrazdny(pruzkum)) {
+        chyba = Oznameni(TChyba{TKodChyby::PrazdnyPruzkum}).Text;
+        return std::nullopt;
     }
     return pruzkum;
 }

@@ -7,7 +7,7 @@
 namespace {
 // The quotient of a share and a divisor as the engine keeps it.
 double Podil(double procenta, double delitel) {
-    return static_cast<double>(static_cast<long double>(procenta) / delitel);
+    return static_cast<double>(static_cast<TRozsirene>(procenta) / delitel);
 }
 } // namespace
 
@@ -41,7 +41,8 @@ std::optional<TChyba> TDelitelskyMotor::SpoctiKraj(TVypocet& c, int k) const {
             if (prosla[j]) vyber.Zvaz(j, podil[j], kraj.Mandaty[j]);
         // Only when no passing list has a vote here: no division of the region's seats exists.
         if (!vyber.Nalezena())
-            return TChyba{.Kod = TKodChyby::KrajBezHlasuPostupujicich, .Kraj = OznaceniKraje(c.Volby.Kraje[k])};
+            return TChyba{.Kod = TKodChyby::KrajBezHlasuPostupujicich,
+                          .Kraj = OznaceniKraje(c.Volby.Kraje[k])};
         const int b = vyber.Vitez(c, k, false, kraj.Mandatu - kolo);
         ++kraj.Mandaty[b];
         podil[b] = Podil(kraj.Procenta[b], Delitel(kraj.Mandaty[b]));

@@ -11,35 +11,69 @@ std::string NazevKoalice(const TVysledekSimulace& vysledek, const std::vector<in
     return nazev;
 }
 
+std::string PoznamkaKoalic(const TSeznamKoalic& koalice) {
+    if (koalice.Celkem <= std::ssize(koalice.Vypsane)) return {};
+    return "Vypsáno " + std::to_string(koalice.Vypsane.size()) + " nejpravděpodobnějších z " +
+           std::to_string(koalice.Celkem) + ".";
+}
+
 std::string CsvSimulace(const TVysledekSimulace& v, const std::string& metoda, const TTvarCsv& tvar) {
-    const std::string konec = tvar.ProTabulkovyProcesor ? "\r\n" : "\n";
+    const bool tabulka = tvar.ProTabulkovyProcesor;
+    const std::string konec = tabulka ? "\r\n" : "\n";
     const auto cislo = [&](double hodnota) { return FloatToStr(hodnota, tvar.Desetinna).ToUtf8(); };
-    const auto radek = [&](std::initializer_list<std::string> pole) {
+    const auto pst = [&](double podil) { return cislo(tabulka ? 100 * podil : podil); };
+    const auto radek = [&](const std::vector<std::string>& pole) {
         std::string text;
         for (const std::string& p : pole)
             text += (text.empty() ? "" : std::string(1, tvar.Pole)) + PoleCsv(p, tvar.Pole);
         return text + konec;
     };
+    // The header of a column: its Czech caption for a spreadsheet, its key for programs.
+    const auto zahlavi = [&](std::initializer_list<std::pair<const char*, const char*>> sloupce) {
+        std::vector<std::string> nazvy;
+        for (const auto& [cesky, klic] : sloupce)
+            nazvy.emplace_back(tabulka ? cesky : klic);
+        return radek(nazvy);
+    };
     const double behu = static_cast<double>(std::max<std::int64_t>(v.Spoctenych(), 1));
     const TZadaniSimulace& z = v.Zadani;
-    std::string csv = tvar.ProTabulkovyProcesor ? "\xEF\xBB\xBF" : "";
-    csv += radek({"behu", "respondentu", "seminko", "metoda", "min_strany", "min_koalice", "mandatu",
-                  "rozptyl_kraju", "nespocteno"});
+    const TSeznamKoalic koalice = Koalice(v);
+    const bool spocteny = v.Vetsiny.Spocteny;
+    std::string csv = tabulka ? "\xEF\xBB\xBF" : "";
+    csv += zahlavi({{"Běhů", "behu"},
+                    {"Respondentů", "respondentu"},
+                    {"Semínko", "seminko"},
+                    {"Metoda", "metoda"},
+                    {"Min. pro stranu %", "min_strany"},
+                    {"Min. pro koalici %", "min_koalice"},
+                    {"Mandátů", "mandatu"},
+                    {"Rozptyl krajů %", "rozptyl_kraju"},
+                    {"Nespočteno", "nespocteno"},
+                    {"Minimálních koalic", "koalic"},
+                    {"Vypsáno koalic", "vypsano_koalic"}});
     csv += radek({std::to_string(v.Behu), cislo(z.Respondentu), std::to_string(z.Seminko), metoda,
-                  cislo(z.Prahy.Strany), PrahyKoalicTextem(z.Prahy, tvar.Desetinna), std::to_string(z.Mandatu),
-                  cislo(z.RozptylKraju), std::to_string(v.Nespocteno)});
+                  cislo(z.Prahy.Strany), PrahyKoalicTextem(z.Prahy, tvar.Desetinna),
+                  std::to_string(z.Mandatu), pst(z.RozptylKraju), std::to_string(v.Nespocteno),
+                  spocteny ? std::to_string(koalice.Celkem) : "",
+                  spocteny ? std::to_string(koalice.Vypsane.size()) : ""});
     csv += konec;
-    csv += radek({"zkratka", "pruzkum", "prumer", "median", "interval90_od", "interval90_do", "prosla_pst",
-                  "nejvetsi_pst"});
+    csv += zahlavi({{"Strana", "zkratka"},
+                    {"Podíl %", "pruzkum"},
+                    {"Průměr", "prumer"},
+                    {"Medián", "median"},
+                    {"90% interval od", "interval90_od"},
+                    {"90% interval do", "interval90_do"},
+                    {"Projde %", "prosla_pst"},
+                    {"Největší %", "nejvetsi_pst"}});
     for (int j = 0; j < v.PocetStran(); ++j) {
         const TSouhrnRozdeleni s = SouhrnStrany(v, j);
         csv += radek({v.Zkratky[j], cislo(v.Pruzkum[j]), cislo(s.Prumer), std::to_string(s.Median),
-                      std::to_string(s.Od), std::to_string(s.Do), cislo(v.Prosla[j] / behu),
-                      cislo(v.Nejvetsi[j] / behu)});
+                      std::to_string(s.Od), std::to_string(s.Do), pst(v.Prosla[j] / behu),
+                      pst(v.Nejvetsi[j] / behu)});
     }
     csv += konec;
-    csv += radek({"koalice", "vetsina_pst"});
-    for (const TKoalice& k : Koalice(v))
-        csv += radek({NazevKoalice(v, k.Strany), cislo(k.Vetsina)});
+    csv += zahlavi({{"Koalice", "koalice"}, {"Většina %", "vetsina_pst"}, {"Minimální %", "minimalni_pst"}});
+    for (const TKoalice& k : koalice.Vypsane)
+        csv += radek({NazevKoalice(v, k.Strany), pst(k.Vetsina), pst(k.Minimalni)});
     return csv;
 }

@@ -132,9 +132,14 @@ bool ZmenHlasy(TVolby& volby, const TVysledek& vysledek, int k, int j, std::int6
     if (kraj.Volicu <= 0) kraj.Volicu = hlasuKraje;
     double ucast = 100.0 * static_cast<double>(hlasuKraje) / static_cast<double>(kraj.Volicu);
     kraj.Ucast = ucast;
-    while (HlasuKraje(kraj).value_or(0) < hlasuKraje)
+    // A turnout past the representable votes counts as too many.
+    const auto hlasuPriUcasti = [&]() -> std::int64_t {
+        const std::optional<std::int32_t> hlasu = HlasuKraje(kraj);
+        return hlasu ? *hlasu : NejviceHlasuKraje + 1;
+    };
+    while (hlasuPriUcasti() < hlasuKraje)
         kraj.Ucast = ucast = std::nextafter(ucast, 1e300);
-    while (HlasuKraje(kraj).value_or(hlasuKraje + 1) > hlasuKraje)
+    while (hlasuPriUcasti() > hlasuKraje)
         kraj.Ucast = ucast = std::nextafter(ucast, 0.0);
 
     for (int i = 0; i < volby.PocetStran; ++i) {

@@ -17,15 +17,17 @@ using TVyberZbytku = TVyberStrany<std::int64_t, std::int64_t>;
 // The quota of a region and each passing list's whole quotas and remainder, as the steps show them.
 // The quota's numbers are formed again as the region's division formed them, so that they need not
 // be kept through it.
-[[gnu::cold]] void ZapisKvotuKraje(TVypocet& c, int k, int plusMandatu, std::int64_t kvota, const std::int64_t* zbytek) {
+[[gnu::cold]] void ZapisKvotuKraje(TVypocet& c, int k, int plusMandatu, std::int64_t kvota,
+                                   const std::int64_t* zbytek) {
     const TVysledekKraje& kraj = c.Vysledek.Kraje[k];
     double procentPostupujicich = 0.0;
     for (int j = 0; j < c.Volby.PocetStran; ++j)
         if (c.Vysledek.Prosla[j])
-            procentPostupujicich = static_cast<double>(static_cast<long double>(kraj.Procenta[j]) + procentPostupujicich);
+            procentPostupujicich =
+                static_cast<double>(static_cast<TRozsirene>(kraj.Procenta[j]) + procentPostupujicich);
     const int delitel = kraj.Mandatu + plusMandatu;
     const double presnaKvota =
-        static_cast<double>(static_cast<long double>(kraj.Hlasu) * procentPostupujicich / delitel);
+        static_cast<double>(static_cast<TRozsirene>(kraj.Hlasu) * procentPostupujicich / delitel);
     TPostupKraje& p = c.Postup->NovyKraj(k, kraj.Mandatu, kraj.Hlasu);
     p.Setiny = true;
     p.Delitel = delitel;
@@ -39,7 +41,8 @@ using TVyberZbytku = TVyberStrany<std::int64_t, std::int64_t>;
 
 // The second scrutiny's quota and each passing list's whole quotas and remainder.
 [[gnu::cold]] void ZapisDruheSkrutinium(TVypocet& c, int volnych, int delitel, std::int64_t soucetZbytku,
-                                        std::int64_t kvota, const std::int64_t* zbytky, const std::int64_t* zbytek) {
+                                        std::int64_t kvota, const std::int64_t* zbytky,
+                                        const std::int64_t* zbytek) {
     TPostupDruhehoSkrutinia& p = c.Postup->Druhe;
     p.Probehlo = true;
     p.Setiny = true;
@@ -93,9 +96,10 @@ std::optional<TChyba> TKvotovyMotor::SpoctiKraj(TVypocet& c, int k, TZbytkyStran
     double procentPostupujicich = 0.0;
     for (int j = 0; j < stran; ++j)
         if (prosla[j])
-            procentPostupujicich = static_cast<double>(static_cast<long double>(kraj.Procenta[j]) + procentPostupujicich);
-    const double presnaKvota = static_cast<double>(static_cast<long double>(kraj.Hlasu) * procentPostupujicich /
-                                                   (kraj.Mandatu + PlusMandatu));
+            procentPostupujicich =
+                static_cast<double>(static_cast<TRozsirene>(kraj.Procenta[j]) + procentPostupujicich);
+    const double presnaKvota = static_cast<double>(static_cast<TRozsirene>(kraj.Hlasu) *
+                                                   procentPostupujicich / (kraj.Mandatu + PlusMandatu));
     const std::int64_t kvota = ZaokrouhliKvotu(presnaKvota);
     if (kvota <= 0)
         return TChyba{.Kod = TKodChyby::NulovaKvotaKraje,
@@ -120,13 +124,14 @@ std::optional<TChyba> TKvotovyMotor::SpoctiKraj(TVypocet& c, int k, TZbytkyStran
     // quota was rounded down. The smallest remainders give them back, on equal remainders the
     // smaller share.
     while (rozdano > kraj.Mandatu) {
-        TVyberStrany<std::int64_t, double> vyber(TVyberStrany<std::int64_t, double>::VyhravaMensi, NejmensiZbytek,
-                                                 0.0);
+        TVyberStrany<std::int64_t, double> vyber(TVyberStrany<std::int64_t, double>::VyhravaMensi,
+                                                 NejmensiZbytek, 0.0);
         for (int j = 0; j < stran; ++j)
             if (prosla[j] && kraj.Mandaty[j] > 0) vyber.Zvaz(j, zbytek[j], kraj.Procenta[j]);
         const int b = vyber.Vitez(c, k, true, rozdano - kraj.Mandatu);
         if (c.Postup) [[unlikely]]
-            Zapis(c.Postup->Kraje.back().Vraceno, TVraceni{b, zbytek[b], rozdano - kraj.Mandatu, vyber.Shodnych() > 1});
+            Zapis(c.Postup->Kraje.back().Vraceno,
+                  TVraceni{b, zbytek[b], rozdano - kraj.Mandatu, vyber.Shodnych() > 1});
         --kraj.Mandaty[b];
         zbytek[b] += kvota;
         --rozdano;
@@ -140,7 +145,8 @@ std::optional<TChyba> TKvotovyMotor::SpoctiKraj(TVypocet& c, int k, TZbytkyStran
 // § 51 of Act No. 247/1995 Coll. in its first version: the remainders summed nationally, their
 // quota ÷ (open seats + 1) and the largest remainders. Which region's candidates took these seats was
 // not decided by votes, so they count only nationally.
-std::optional<TChyba> TKvotovyMotor::DruheSkrutinium(TVypocet& c, const TZbytkyStran& zbytky, int volnych) const {
+std::optional<TChyba> TKvotovyMotor::DruheSkrutinium(TVypocet& c, const TZbytkyStran& zbytky,
+                                                     int volnych) const {
     int* celkem = c.Vysledek.Kraje[0].Mandaty;
     const int stran = c.Volby.PocetStran;
     const bool* prosla = c.Vysledek.Prosla;

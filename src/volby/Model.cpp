@@ -29,7 +29,7 @@ void TKraj::EfektivniProcenta(int pocetStran, double* procenta) const {
         ++zadanych;
     }
     const int zbyva = pocetStran - zadanych;
-    const double zbytek = zbyva > 0 ? static_cast<double>((100.0L - soucet) / zbyva) : 0.0;
+    const double zbytek = zbyva > 0 ? static_cast<double>((TRozsirene(100.0) - soucet) / zbyva) : 0.0;
     for (int j = 0; j < pocetStran; ++j)
         procenta[j] = Vysledky[j].JeZadana ? Vysledky[j].ZadanaProcenta : zbytek;
 }

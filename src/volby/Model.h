@@ -4,16 +4,13 @@
 
 #include "platforma/AnsiString.h"
 #include "platforma/CestaSouboru.h"
+#include "platforma/Rozsirene.h"
 
 #include <cstdint>
-#include <limits>
 
 constexpr int MaxStran = 128;
 constexpr int MaxKraju = 128; // the whole country and at most 127 regions
 constexpr int MaxRozdeleni = 64;
-
-// The computation relies on the 80-bit extended format with a 64-bit significand.
-static_assert(std::numeric_limits<long double>::digits == 64, "long double must have a 64-bit significand");
 
 struct TStrana {
     AnsiString Nazev;
@@ -78,7 +75,7 @@ public:
 // sum then stored as a double. Data entry checks the sum the same way, so that an accepted share
 // never leaves the others a negative rest.
 inline double PrictiProcenta(double soucet, double procenta) {
-    return static_cast<double>(static_cast<long double>(soucet) + procenta);
+    return static_cast<double>(static_cast<TRozsirene>(soucet) + procenta);
 }
 
 // The whole election: the party list, the records of the whole country and its regions and the

@@ -90,8 +90,15 @@ double RozdilBarev(std::int32_t a, std::int32_t b) {
 }
 
 std::vector<std::int32_t> RozlisitelneBarvy(const std::vector<std::int32_t>& barvy,
-                                            const std::vector<bool>& dane) {
+                                            const std::vector<bool>& dane, const std::vector<int>& mandaty) {
     const std::size_t n = barvy.size();
+    // Where two colours clash, the larger party keeps its own.
+    std::vector<std::size_t> poradi(n);
+    for (std::size_t i = 0; i < n; ++i)
+        poradi[i] = i;
+    const auto velikost = [&](std::size_t i) { return i < mandaty.size() ? mandaty[i] : 0; };
+    std::stable_sort(poradi.begin(), poradi.end(),
+                     [&](std::size_t a, std::size_t b) { return velikost(a) > velikost(b); });
     std::vector<std::int32_t> vysledek(n);
     std::vector<bool> hotova(n, false);
     std::vector<TLab> pouzite;
@@ -102,7 +109,7 @@ std::vector<std::int32_t> RozlisitelneBarvy(const std::vector<std::int32_t>& bar
         return nejmensi;
     };
     for (const bool danych : {true, false})
-        for (std::size_t i = 0; i < n; ++i) {
+        for (const std::size_t i : poradi) {
             if (hotova[i] || (i < dane.size() && dane[i]) != danych) continue;
             const TLab lab = Lab(barvy[i]);
             if (nejmensiRozdil(lab) < RozlisitelnyRozdil) continue;

@@ -14,9 +14,11 @@ double RozdilBarev(std::int32_t a, std::int32_t b);
 // Two colours at least this far apart are told apart at a glance, even as small dots.
 constexpr double RozlisitelnyRozdil = 20;
 
-// Colours for the parties of one chart, none like another. `barvy` (0x00BBGGRR) and `dane` (the
-// party list gave the colour, rather than the palette) per party. The given colours are kept first,
-// then the palette's, in list order, each while it is distinguishable from every colour kept before
+// Colours for the parties of one chart, none like another. `barvy` (0x00BBGGRR), `dane` (the party
+// list gave the colour, rather than the palette) and `mandaty` (the party's seats; none: all equal)
+// per party. The given colours are kept first, then the palette's, the larger party before the
+// smaller and then in list order, each while it is distinguishable from every colour kept before
 // it; the others get generated colours, each as far from all the rest as can be.
 std::vector<std::int32_t> RozlisitelneBarvy(const std::vector<std::int32_t>& barvy,
-                                            const std::vector<bool>& dane);
+                                            const std::vector<bool>& dane,
+                                            const std::vector<int>& mandaty = {});

@@ -15,8 +15,18 @@ constexpr int MaxKroku = 1000;
 // can hold) gets this part of the poll in every region, which makes every column reachable.
 constexpr double PrimesPruzkumu = 1e-3;
 constexpr double ZaokrouhleniSouctu = 1e-9;
+// What adding one share to a sum below 128 can round away: a unit of the last place of 100.
+constexpr double ZaokrouhleniScitani = 0x1p-46;
 
 } // namespace
+
+bool PruzkumPresahujeSto(double soucet) {
+    return soucet > 100.0 + ZaokrouhleniSouctu;
+}
+
+bool PruzkumJePrazdny(const std::vector<double>& pruzkum) {
+    return std::none_of(pruzkum.begin(), pruzkum.end(), [](double podil) { return podil > 0.0; });
+}
 
 std::optional<TChyba> ZakladProjekce(const TVolby& volby, TZakladProjekce& zaklad) {
     zaklad.Kraju = volby.PocetKraju - 1;
@@ -25,15 +35,19 @@ std::optional<TChyba> ZakladProjekce(const TVolby& volby, TZakladProjekce& zakla
     const int sloupcu = zaklad.Sloupcu;
     zaklad.Vahy.assign(zaklad.Kraju, 0.0);
     zaklad.Podily.assign(static_cast<std::size_t>(zaklad.Kraju) * sloupcu, 0.0);
-    long double hlasu = 0;
+    TRozsirene hlasu = 0;
     for (int k = 1; k < volby.PocetKraju; ++k) {
         double* radek = &zaklad.Podily[static_cast<std::size_t>(k - 1) * sloupcu];
         std::int32_t hlasuKraje = 0;
         if (auto chyba = ProcentaAHlasyKraje(volby, k, radek, hlasuKraje)) return chyba;
-        long double soucet = 0;
+        TRozsirene soucet = 0;
         for (int j = 0; j < volby.PocetStran; ++j)
             soucet += radek[j];
-        radek[sloupcu - 1] = static_cast<double>(std::max(0.0L, 100.0L - soucet));
+        // Shares that add up to 100 leave a rest of a few units of the last place, or none, as
+        // they happen to round; such a rest is not a vote for anyone.
+        const TRozsirene zbytek = TRozsirene(100.0) - soucet;
+        radek[sloupcu - 1] =
+            zbytek > volby.PocetStran * ZaokrouhleniScitani ? static_cast<double>(zbytek) : 0.0;
         zaklad.Vahy[k - 1] = hlasuKraje;
         hlasu += hlasuKraje;
     }
@@ -155,50 +169,42 @@ bool TProjekce::Prizpusob(const double* cil, double zbyvaRadku, double* vysledek
 }
 
 void ZapisPodilyKraju(TVolby& volby, const double* podily, int sloupcu) {
+    const int stran = volby.PocetStran;
     for (int k = 1; k < volby.PocetKraju; ++k) {
         const double* radek = &podily[static_cast<std::size_t>(k - 1) * sloupcu];
-        for (int j = 0; j < volby.PocetStran; ++j) {
-            volby.Kraje[k].Vysledky[j].ZadanaProcenta = radek[j];
-            volby.Kraje[k].Vysledky[j].JeZadana = true;
+        TStranaVKraji* vysledky = volby.Kraje[k].Vysledky;
+        double soucet = 0.0;
+        for (int j = 0; j < stran; ++j) {
+            vysledky[j].ZadanaProcenta = radek[j];
+            vysledky[j].JeZadana = true;
+            soucet = PrictiProcenta(soucet, radek[j]);
+        }
+        if (soucet <= 100.0) continue;
+        // The largest share gives up the excess, a unit of the last place at a time.
+        TStranaVKraji* nejvetsi =
+            std::max_element(vysledky, vysledky + stran, [](const auto& a, const auto& b) {
+                return a.ZadanaProcenta < b.ZadanaProcenta;
+            });
+        while (soucet > 100.0) {
+            nejvetsi->ZadanaProcenta = std::nextafter(nejvetsi->ZadanaProcenta - (soucet - 100.0), 0.0);
+            soucet = 0.0;
+            for (int j = 0; j < stran; ++j)
+                soucet = PrictiProcenta(soucet, vysledky[j].ZadanaProcenta);
         }
     }
 }
-
-namespace {
-
-// Rounding can carry a full row a few units of the last place over 100, which data entry would
-// then refuse to correct; the largest share of such a row gives them up.
-void UdrzSouctyDoSta(TVolby& volby) {
-    for (int k = 1; k < volby.PocetKraju; ++k) {
-        TStranaVKraji* vysledky = volby.Kraje[k].Vysledky;
-        auto soucet = [&] {
-            double s = 0.0;
-            for (int j = 0; j < volby.PocetStran; ++j)
-                s = PrictiProcenta(s, vysledky[j].ZadanaProcenta);
-            return s;
-        };
-        const auto nejvetsi =
-            std::max_element(vysledky, vysledky + volby.PocetStran, [](const auto& a, const auto& b) {
-                return a.ZadanaProcenta < b.ZadanaProcenta;
-            });
-        for (double s = soucet(); s > 100.0; s = soucet())
-            nejvetsi->ZadanaProcenta = std::nextafter(nejvetsi->ZadanaProcenta - (s - 100.0), 0.0);
-    }
-}
-
-} // namespace
 
 std::optional<TChyba> PromitniPruzkum(TVolby& volby, const std::vector<double>& pruzkum) {
     if (static_cast<int>(pruzkum.size()) != volby.PocetStran) return TChyba{TKodChyby::PruzkumBezPodiluStran};
     double soucet = 0.0;
     for (int j = 0; j < volby.PocetStran; ++j) {
         if (!(pruzkum[j] >= 0.0 && pruzkum[j] <= 100.0))
-            return TChyba{.Kod = TKodChyby::PodilPruzkumuMimoRozsah, .Strana = volby.Strany[j].Zkratka.ToUtf8()};
+            return TChyba{.Kod = TKodChyby::PodilPruzkumuMimoRozsah,
+                          .Strana = volby.Strany[j].Zkratka.ToUtf8()};
         soucet = PrictiProcenta(soucet, pruzkum[j]);
     }
-    // Shares computed from votes, such as the base's own, may add up to 100 and a few units of the last
-    // place.
-    if (soucet > 100.0 + ZaokrouhleniSouctu) return TChyba{TKodChyby::PruzkumNad100};
+    if (PruzkumPresahujeSto(soucet)) return TChyba{TKodChyby::PruzkumNad100};
+    if (PruzkumJePrazdny(pruzkum)) return TChyba{TKodChyby::PrazdnyPruzkum};
     TZakladProjekce zaklad;
     if (auto chyba = ZakladProjekce(volby, zaklad)) return chyba;
 
@@ -207,7 +213,6 @@ std::optional<TChyba> PromitniPruzkum(TVolby& volby, const std::vector<double>& 
     std::vector<double> podily(zaklad.Podily.size());
     TProjekce(zaklad).Promitni(cil.data(), zaklad.Podily.data(), podily.data());
     ZapisPodilyKraju(volby, podily.data(), zaklad.Sloupcu);
-    UdrzSouctyDoSta(volby);
     for (int j = 0; j < volby.PocetStran; ++j) {
         volby.Kraje[0].Vysledky[j].ZadanaProcenta = pruzkum[j];
         volby.Kraje[0].Vysledky[j].JeZadana = true;

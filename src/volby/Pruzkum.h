@@ -4,7 +4,9 @@
 // and every region is normalised, the factors chosen so that the country's shares, regions weighted
 // by their votes, equal the poll exactly. The share of the votes for no party on the list (the rest
 // of a region's entered shares to 100) is one more column, so that a poll summing to less than 100
-// leaves that rest to parties outside the list, as the computation counts it.
+// leaves that rest to parties outside the list, as the computation counts it. A rest no larger than
+// what adding the shares rounds away is no vote at all: where no region has a real rest, the part
+// of the poll that it leaves below 100 goes to every region alike.
 
 #include "volby/Chyby.h"
 
@@ -20,6 +22,7 @@ struct TZakladProjekce {
     std::vector<double> Vahy;       // the votes of each region
     std::vector<double> Podily;     // Kraju × Sloupcu, row by row, in percent
     std::vector<double> Celostatni; // Sloupcu: the country's shares as the computation forms them
+    bool operator==(const TZakladProjekce&) const = default;
 };
 
 // The base of `volby`; the error when its regions have no valid votes or shares.
@@ -50,12 +53,22 @@ private:
 };
 
 // Writes the regional shares `podily` (Kraju × Sloupcu) as the entered shares of every region of
-// `volby`.
+// `volby`. Rounding can carry a full row a few units of the last place over 100, which the
+// computation would refuse and data entry not let the user correct: the largest share of such a
+// row gives them up.
 void ZapisPodilyKraju(TVolby& volby, const double* podily, int sloupcu);
+
+// Whether a poll's shares, added as the computation adds them, exceed 100 by more than the rounding
+// of shares that type to 100 (10,5 + 22,1 + 28 + 31,8 + 4,4 + 3,2 adds up to 100,00000000000001).
+bool PruzkumPresahujeSto(double soucet);
+// A poll that gives no party a positive share projects nothing: every region would lose all its
+// votes (TKodChyby::PrazdnyPruzkum).
+bool PruzkumJePrazdny(const std::vector<double>& pruzkum);
 
 // Projects the national poll `pruzkum` (one share per party of the list, 0 for a party not polled,
 // summing to at most 100) onto the regions of `volby`: the projection becomes the entered shares
 // of every region and the poll those of the whole country; turnouts stay. It overwrites what was
-// entered in the regions without asking (TOtazka::PromitnoutPruzkum). The error when the poll or the
-// regions cannot be projected; then nothing changed.
+// entered in the regions without asking (TOtazka::PromitnoutPruzkum). The error when the poll (empty,
+// a share outside 0 to 100, over 100 in total) or the regions cannot be projected; then nothing
+// changed.
 std::optional<TChyba> PromitniPruzkum(TVolby& volby, const std::vector<double>& pruzkum);

@@ -6,30 +6,19 @@
 #include "volby/Pruzkum.h"
 #include "volby/Vypocet.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <memory>
+#include <string_view>
 #include <thread>
 
 namespace {
 
 // Runs a thread takes at a time: few enough for a prompt stop, enough to make taking them cheap.
 constexpr std::int64_t VelikostBloku = 64;
-
-bool JeVMnozine(const TMnozinaStran& mnozina, int strana) {
-    return (mnozina[strana / 64] >> (strana % 64)) & 1u;
-}
-void PridejDoMnoziny(TMnozinaStran& mnozina, int strana) {
-    mnozina[strana / 64] |= std::uint64_t{1} << (strana % 64);
-}
-
-std::vector<int> StranyMnoziny(const TMnozinaStran& mnozina) {
-    std::vector<int> strany;
-    for (int j = 0; j < MaxStran; ++j)
-        if (JeVMnozine(mnozina, j)) strany.push_back(j);
-    return strany;
-}
 
 TVysledekSimulace PrazdnyVysledek(const TVolby& volby, const TZadaniSimulace& zadani,
                                   std::vector<double> pruzkum) {
@@ -52,15 +41,20 @@ public:
     TBehy(const TVolby& zaklad, const TZakladProjekce& projekce, const TZadaniSimulace& zadani)
         : volby_(std::make_unique<TVolby>(zaklad)), zaklad_(projekce), zadani_(zadani), projekce_(projekce),
           pruzkum_(projekce.Celostatni), cil_(projekce.Sloupcu), profil_(projekce.Podily),
-          podily_(projekce.Podily.size()), pravidla_{.Mandatu = zadani.Mandatu, .Prahy = zadani.Prahy, .Metoda = zadani.Metoda},
-          vysledekVolby_(std::make_unique<TVysledek>()), vysledek_(PrazdnyVysledek(zaklad, zadani, {})) {}
+          podily_(projekce.Podily.size()), pravidla_{.Mandatu = zadani.Mandatu,
+                                                     .Prahy = zadani.Prahy,
+                                                     .Metoda = zadani.Metoda},
+          vysledekVolby_(std::make_unique<TVysledek>()), vysledek_(PrazdnyVysledek(zaklad, zadani, {})),
+          koalice_(zadani.Mandatu) {}
 
     void Spocti(std::int64_t beh);
-    TVysledekSimulace& Vysledek() { return vysledek_; }
+    TVysledekSimulace& Vysledek() {
+        vysledek_.Vetsiny = koalice_.Vysledek();
+        return vysledek_;
+    }
 
 private:
     void Zapocti();
-    void ZapoctiVetsiny(const int* mandaty, int stran, const TMnozinaStran& mnozina);
 
     std::unique_ptr<TVolby> volby_;
     const TZakladProjekce& zaklad_;
@@ -74,10 +68,7 @@ private:
     TLosovani losovani_;
     std::unique_ptr<TVysledek> vysledekVolby_;
     TVysledekSimulace vysledek_;
-    std::vector<int> souctyPodmnozin_;
-    // The counts of the set of parties met last, which the next run most likely meets again.
-    TMnozinaStran posledniMnozina_{};
-    std::vector<std::int64_t>* posledniPocty_ = nullptr;
+    TPocitadloKoalic koalice_;
 };
 
 void TBehy::Spocti(std::int64_t beh) {
@@ -105,14 +96,12 @@ void TBehy::Zapocti() {
     const std::size_t moznosti = static_cast<std::size_t>(zadani_.Mandatu) + 1;
     int mandaty[MaxStran];
     int nejvic = 0;
-    TMnozinaStran sMandaty{};
     for (int j = 0; j < stran; ++j) {
         // The regions' seats may exceed parliament's when too few votes fall on a seat.
         mandaty[j] = std::min(volby.Kraje[0].Mandaty[j], zadani_.Mandatu);
         nejvic = std::max(nejvic, mandaty[j]);
         ++vysledek_.Mandaty[j * moznosti + mandaty[j]];
         if (volby.Prosla[j]) ++vysledek_.Prosla[j];
-        if (mandaty[j] > 0) PridejDoMnoziny(sMandaty, j);
     }
     for (int j = 0; j < stran; ++j)
         if (mandaty[j] == nejvic) ++vysledek_.Nejvetsi[j];
@@ -122,38 +111,7 @@ void TBehy::Zapocti() {
             soucet += mandaty[j];
         ++vysledek_.MandatyKoalice[std::min<std::size_t>(soucet, moznosti - 1)];
     }
-    if (vysledek_.KoaliceSpocteny) ZapoctiVetsiny(mandaty, stran, sMandaty);
-}
-
-void TBehy::ZapoctiVetsiny(const int* mandaty, int stran, const TMnozinaStran& mnozina) {
-    int clenu = 0;
-    int mandatyClenu[MaxStranKoalic];
-    for (int j = 0; j < stran; ++j)
-        if (mandaty[j] > 0) {
-            if (clenu == MaxStranKoalic) {
-                vysledek_.KoaliceSpocteny = false;
-                vysledek_.Vetsiny.clear();
-                posledniPocty_ = nullptr;
-                return;
-            }
-            mandatyClenu[clenu++] = mandaty[j];
-        }
-    const std::size_t podmnozin = std::size_t{1} << clenu;
-    if (posledniPocty_ == nullptr || mnozina != posledniMnozina_) {
-        auto [polozka, nova] = vysledek_.Vetsiny.try_emplace(mnozina);
-        if (nova) polozka->second.assign(podmnozin, 0);
-        posledniMnozina_ = mnozina;
-        posledniPocty_ = &polozka->second;
-    }
-    // Each subset's seats from those of the subset without its lowest party.
-    souctyPodmnozin_.resize(std::max(souctyPodmnozin_.size(), podmnozin));
-    souctyPodmnozin_[0] = 0;
-    std::int64_t* pocty = posledniPocty_->data();
-    for (std::size_t t = 1; t < podmnozin; ++t) {
-        const int soucet = souctyPodmnozin_[t & (t - 1)] + mandatyClenu[std::countr_zero(t)];
-        souctyPodmnozin_[t] = soucet;
-        if (2 * soucet > zadani_.Mandatu) ++pocty[t];
-    }
+    koalice_.Zapocti(mandaty, stran);
 }
 
 } // namespace
@@ -170,15 +128,7 @@ void TVysledekSimulace::Pricti(const TVysledekSimulace& dalsi) {
     pricti(Prosla, dalsi.Prosla);
     pricti(Nejvetsi, dalsi.Nejvetsi);
     pricti(MandatyKoalice, dalsi.MandatyKoalice);
-    KoaliceSpocteny = KoaliceSpocteny && dalsi.KoaliceSpocteny;
-    if (!KoaliceSpocteny) {
-        Vetsiny.clear();
-        return;
-    }
-    for (const auto& [mnozina, pocty] : dalsi.Vetsiny) {
-        auto [polozka, nova] = Vetsiny.try_emplace(mnozina, pocty);
-        if (!nova) pricti(polozka->second, pocty);
-    }
+    Vetsiny.Pricti(dalsi.Vetsiny);
 }
 
 void TahniPodily(TNahodnyProud& proud, const std::vector<double>& pruzkum, double respondentu, double* cil) {
@@ -204,39 +154,168 @@ std::variant<TZadaniSimulace, TChyba> ZadaniSimulace(const TVolby& zaklad, const
     return zadani;
 }
 
-TVysledekSimulace Simuluj(const TVolby& zaklad, const TZadaniSimulace& zadani, int vlaken,
-                          std::stop_token stop, std::atomic<std::int64_t>* hotovo) {
+namespace {
+
+// Runs od … po − 1 on `vlaken` threads.
+TVysledekSimulace SimulujRozsah(const TVolby& zaklad, const TZadaniSimulace& zadani, std::int64_t od,
+                                std::int64_t po, int vlaken, TZastaveni stop,
+                                std::atomic<std::int64_t>* hotovo) {
     TZakladProjekce projekce;
     if (const std::optional<TChyba> chyba = ZakladProjekce(zaklad, projekce)) {
         TVysledekSimulace v = PrazdnyVysledek(zaklad, zadani, {});
         v.Zprava = JednimRadkem(*chyba);
         return v;
     }
+#if TARNIK_VLAKNA
     if (vlaken <= 0) vlaken = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+#else
+    vlaken = 1;
+#endif
     std::vector<std::unique_ptr<TBehy>> behy;
     for (int v = 0; v < vlaken; ++v)
         behy.push_back(std::make_unique<TBehy>(zaklad, projekce, zadani));
     std::atomic<std::int64_t> dalsiBlok{0};
     auto pracuj = [&](TBehy& mojeBehy) {
         while (!stop.stop_requested()) {
-            const std::int64_t prvni = dalsiBlok.fetch_add(1) * VelikostBloku;
-            if (prvni >= zadani.Behu) return;
-            const std::int64_t konec = std::min(prvni + VelikostBloku, zadani.Behu);
+            const std::int64_t prvni = od + dalsiBlok.fetch_add(1) * VelikostBloku;
+            if (prvni >= po) return;
+            const std::int64_t konec = std::min(prvni + VelikostBloku, po);
             for (std::int64_t beh = prvni; beh < konec; ++beh)
                 mojeBehy.Spocti(beh);
             if (hotovo) hotovo->fetch_add(konec - prvni, std::memory_order_relaxed);
         }
     };
+#if TARNIK_VLAKNA
     {
         std::vector<std::jthread> vlakna;
         for (int v = 1; v < vlaken; ++v)
             vlakna.emplace_back(pracuj, std::ref(*behy[v]));
         pracuj(*behy[0]);
     }
+#else
+    pracuj(*behy[0]);
+#endif
     TVysledekSimulace vysledek = PrazdnyVysledek(zaklad, zadani, projekce.Celostatni);
     vysledek.Pruzkum.pop_back();
     for (const auto& b : behy)
         vysledek.Pricti(b->Vysledek());
+    return vysledek;
+}
+
+using Json = nlohmann::json;
+
+// What a block must have been computed with: everything of the simulation but its length.
+Json JsonZadani(const TZadaniSimulace& z) {
+    Json j;
+    j["seminko"] = z.Seminko;
+    j["respondentu"] = z.Respondentu;
+    j["rozptyl_kraju"] = z.RozptylKraju;
+    j["mandatu"] = z.Mandatu;
+    j["min_strany"] = z.Prahy.Strany;
+    j["min_koalice"] = z.Prahy.Koalice;
+    j["metoda"] = z.Metoda;
+    j["sledovana_koalice"] = z.SledovanaKoalice;
+    return j;
+}
+
+// Reads a block into `cast`, an empty result of the simulation it must belong to; false when it
+// does not.
+bool CtiBlok(std::string_view text, TVysledekSimulace& cast, std::int64_t& od) {
+    const Json j = Json::parse(text, nullptr, false);
+    if (!j.is_object()) return false;
+    try {
+        if (j.at("zadani") != JsonZadani(cast.Zadani)) return false;
+        od = j.at("od").get<std::int64_t>();
+        cast.Behu = j.at("behu").get<std::int64_t>();
+        cast.Nespocteno = j.at("nespocteno").get<std::int64_t>();
+        cast.Zprava = j.at("zprava").get<std::string>();
+        auto pocty = [&](const char* klic, std::vector<std::int64_t>& cil) {
+            auto hodnoty = j.at(klic).get<std::vector<std::int64_t>>();
+            const bool sedi = hodnoty.size() == cil.size();
+            cil = std::move(hodnoty);
+            return sedi;
+        };
+        if (!pocty("mandaty", cast.Mandaty) || !pocty("prosla", cast.Prosla) ||
+            !pocty("nejvetsi", cast.Nejvetsi) || !pocty("mandaty_koalice", cast.MandatyKoalice))
+            return false;
+        const Json& vetsiny = j.at("vetsiny");
+        TVetsinyKoalic& v = cast.Vetsiny;
+        v.Spocteny = vetsiny.at("spocteny").get<bool>();
+        v.Strany = vetsiny.at("strany").get<std::vector<int>>();
+        v.Mobius = vetsiny.at("mobius").get<std::vector<std::int64_t>>();
+        v.Minimalni = vetsiny.at("minimalni").get<std::vector<std::int32_t>>();
+        // The parties in list order, each once; a table entry for each of their subsets, or nothing
+        // at all when the coalitions were not counted.
+        for (std::size_t i = 0; i < v.Strany.size(); ++i)
+            if (v.Strany[i] < 0 || v.Strany[i] >= cast.PocetStran() ||
+                (i > 0 && v.Strany[i] <= v.Strany[i - 1]))
+                return false;
+        if (v.Strany.size() > (v.Spocteny ? std::size_t{MaxStranVypisuKoalic} : 0)) return false;
+        const std::size_t mnozin = v.Spocteny ? std::size_t{1} << v.Strany.size() : 0;
+        if (v.Mobius.size() != mnozin || v.Minimalni.size() != mnozin) return false;
+    } catch (const Json::exception&) {
+        return false;
+    }
+    return od >= 0 && od <= MaxBehu && cast.Behu >= 0 && cast.Behu <= MaxBehu - od && cast.Nespocteno >= 0 &&
+           cast.Nespocteno <= cast.Behu;
+}
+
+} // namespace
+
+TVysledekSimulace Simuluj(const TVolby& zaklad, const TZadaniSimulace& zadani, int vlaken, TZastaveni stop,
+                          std::atomic<std::int64_t>* hotovo) {
+    return SimulujRozsah(zaklad, zadani, 0, zadani.Behu, vlaken, stop, hotovo);
+}
+
+TVysledekSimulace SimulujBehy(const TVolby& zaklad, const TZadaniSimulace& zadani, std::int64_t od,
+                              std::int64_t po) {
+    return SimulujRozsah(zaklad, zadani, od, po, 1, {}, nullptr);
+}
+
+std::string ZapisBlok(const TVysledekSimulace& v, std::int64_t od) {
+    const Json j = {{"od", od},
+                    {"behu", v.Behu},
+                    {"zadani", JsonZadani(v.Zadani)},
+                    {"nespocteno", v.Nespocteno},
+                    {"zprava", v.Zprava},
+                    {"mandaty", v.Mandaty},
+                    {"prosla", v.Prosla},
+                    {"nejvetsi", v.Nejvetsi},
+                    {"mandaty_koalice", v.MandatyKoalice},
+                    {"vetsiny",
+                     {{"spocteny", v.Vetsiny.Spocteny},
+                      {"strany", v.Vetsiny.Strany},
+                      {"mobius", v.Vetsiny.Mobius},
+                      {"minimalni", v.Vetsiny.Minimalni}}}};
+    return j.dump();
+}
+
+std::optional<TVysledekSimulace> SlozBloky(const TVolby& zaklad, const TZadaniSimulace& zadani,
+                                           const std::vector<std::string>& bloky, std::string& chyba) {
+    // The result of no run has the parties and the shares drawn around.
+    TVysledekSimulace vysledek = SimulujBehy(zaklad, zadani, 0, 0);
+    std::vector<std::pair<std::int64_t, TVysledekSimulace>> casti;
+    for (std::size_t i = 0; i < bloky.size(); ++i) {
+        TVysledekSimulace cast = PrazdnyVysledek(zaklad, zadani, {});
+        std::int64_t od = 0;
+        if (!CtiBlok(bloky[i], cast, od)) {
+            chyba = "Blok " + std::to_string(i + 1) + " není výsledkem této simulace.";
+            return std::nullopt;
+        }
+        casti.emplace_back(od, std::move(cast));
+    }
+    std::stable_sort(casti.begin(), casti.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::size_t pricteno = 0;
+    for (const auto& [od, cast] : casti) {
+        if (od != vysledek.Behu) break;
+        vysledek.Pricti(cast);
+        ++pricteno;
+    }
+    if (pricteno != casti.size() || vysledek.Behu != zadani.Behu) {
+        chyba = "Bloky nepokrývají běhy 0 až " + std::to_string(zadani.Behu - 1) + " právě jednou.";
+        return std::nullopt;
+    }
     return vysledek;
 }
 
@@ -270,74 +349,36 @@ TSouhrnRozdeleni SouhrnStrany(const TVysledekSimulace& vysledek, int strana) {
 
 double PstVetsiny(const TVysledekSimulace& vysledek, const std::vector<int>& strany) {
     if (vysledek.Spoctenych() <= 0) return 0;
-    TMnozinaStran koalice{};
-    for (int j : strany)
-        PridejDoMnoziny(koalice, j);
-    std::int64_t behu = 0;
-    for (const auto& [mnozina, pocty] : vysledek.Vetsiny) {
-        std::size_t podmnozina = 0;
-        int bit = 0;
-        for (int j : StranyMnoziny(mnozina)) {
-            if (JeVMnozine(koalice, j)) podmnozina |= std::size_t{1} << bit;
-            ++bit;
-        }
-        behu += pocty[podmnozina];
-    }
-    return static_cast<double>(behu) / static_cast<double>(vysledek.Spoctenych());
+    return static_cast<double>(vysledek.Vetsiny.Vetsin(strany)) / static_cast<double>(vysledek.Spoctenych());
 }
 
-std::vector<TKoalice> Koalice(const TVysledekSimulace& vysledek, double minPst) {
-    TMnozinaStran sjednoceni{};
-    for (const auto& [mnozina, pocty] : vysledek.Vetsiny)
-        for (std::size_t w = 0; w < mnozina.size(); ++w)
-            sjednoceni[w] |= mnozina[w];
-    const std::vector<int> strany = StranyMnoziny(sjednoceni);
-    const int m = static_cast<int>(strany.size());
-    if (!vysledek.KoaliceSpocteny || m > MaxStranVypisuKoalic || vysledek.Spoctenych() <= 0) return {};
-
-    // Majorities of every combination C of these parties: each set's count of the subset C has in it.
-    // The index of that subset is looked up in two halves of C's bits.
-    const int dolnich = std::min(m, 10);
-    std::vector<std::int64_t> vetsin(std::size_t{1} << m, 0);
-    std::vector<std::uint32_t> dolni(std::size_t{1} << dolnich), horni(std::size_t{1} << (m - dolnich));
-    for (const auto& [mnozina, pocty] : vysledek.Vetsiny) {
-        std::vector<std::uint32_t> bitClena(m, 0);
-        int bit = 0;
-        for (int i = 0; i < m; ++i)
-            if (JeVMnozine(mnozina, strany[i])) bitClena[i] = 1u << bit++;
-        auto tabulka = [&](std::vector<std::uint32_t>& t, int posun) {
-            for (std::size_t c = 0; c < t.size(); ++c) {
-                std::uint32_t index = 0;
-                for (int i = 0; (c >> i) != 0; ++i)
-                    if ((c >> i) & 1u) index |= bitClena[posun + i];
-                t[c] = index;
-            }
-        };
-        tabulka(dolni, 0);
-        tabulka(horni, dolnich);
-        const std::size_t maska = dolni.size() - 1;
-        for (std::size_t c = 0; c < vetsin.size(); ++c)
-            vetsin[c] += pocty[dolni[c & maska] | horni[c >> dolnich]];
-    }
-
+TSeznamKoalic Koalice(const TVysledekSimulace& vysledek, double minPst) {
+    const TVetsinyKoalic& v = vysledek.Vetsiny;
+    TSeznamKoalic seznam;
+    if (!v.Spocteny || vysledek.Spoctenych() <= 0) return seznam;
     const double behu = static_cast<double>(vysledek.Spoctenych());
-    std::vector<TKoalice> koalice;
-    for (std::size_t c = 1; c < vetsin.size(); ++c) {
-        const double prah = std::max(minPst * behu, 1.0);
-        if (static_cast<double>(vetsin[c]) < prah) continue;
-        bool potrebna = true;
-        for (int i = 0; i < m && potrebna; ++i)
-            if ((c >> i) & 1u)
-                potrebna = static_cast<double>(vetsin[c] - vetsin[c & ~(std::size_t{1} << i)]) >= prah;
-        if (!potrebna) continue;
+    const double prah = std::max(minPst * behu, 1.0);
+    std::vector<std::uint32_t> kandidati;
+    for (std::uint32_t c = 1; c < v.Minimalni.size(); ++c)
+        if (v.Minimalni[c] >= prah) kandidati.push_back(c);
+    seznam.Celkem = static_cast<std::int64_t>(kandidati.size());
+    const std::vector<std::int64_t> vetsin = v.VsechnyVetsiny();
+    const auto pred = [&](std::uint32_t a, std::uint32_t b) {
+        if (v.Minimalni[a] != v.Minimalni[b]) return v.Minimalni[a] > v.Minimalni[b];
+        if (vetsin[a] != vetsin[b]) return vetsin[a] > vetsin[b];
+        if (std::popcount(a) != std::popcount(b)) return std::popcount(a) < std::popcount(b);
+        return a < b;
+    };
+    const auto konec =
+        kandidati.begin() + std::min<std::ptrdiff_t>(MaxVypsanychKoalic, std::ssize(kandidati));
+    std::partial_sort(kandidati.begin(), konec, kandidati.end(), pred);
+    for (auto it = kandidati.begin(); it != konec; ++it) {
         TKoalice k;
-        for (int i = 0; i < m; ++i)
-            if ((c >> i) & 1u) k.Strany.push_back(strany[i]);
-        k.Vetsina = static_cast<double>(vetsin[c]) / behu;
-        koalice.push_back(std::move(k));
+        for (std::uint32_t m = *it; m != 0; m &= m - 1)
+            k.Strany.push_back(v.Strany[static_cast<std::size_t>(std::countr_zero(m))]);
+        k.Vetsina = static_cast<double>(vetsin[*it]) / behu;
+        k.Minimalni = static_cast<double>(v.Minimalni[*it]) / behu;
+        seznam.Vypsane.push_back(std::move(k));
     }
-    std::stable_sort(koalice.begin(), koalice.end(), [](const TKoalice& a, const TKoalice& b) {
-        return a.Vetsina != b.Vetsina ? a.Vetsina > b.Vetsina : a.Strany.size() < b.Strany.size();
-    });
-    return koalice;
+    return seznam;
 }

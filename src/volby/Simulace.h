@@ -4,26 +4,24 @@
 // computed with the chosen method and thresholds. Only counts are kept, nothing per run, and every
 // run draws from its own stream, so a seed gives the same result on any number of threads.
 
+#include "platforma/Vlakna.h"
 #include "volby/Chyby.h"
+#include "volby/KoaliceSimulace.h"
 #include "volby/Model.h"
 #include "volby/Pravidla.h"
 
-#include <array>
 #include <atomic>
 #include <cstdint>
-#include <map>
 #include <optional>
-#include <stop_token>
 #include <string>
 #include <variant>
 #include <vector>
 
 constexpr std::int64_t MaxBehu = 1'000'000;
-// Coalitions are counted while no run gives seats to more parties than this: each run adds to
-// every subset of the parties that won seats in it.
-constexpr int MaxStranKoalic = 16;
-// The coalitions listed are combinations of at most this many parties that ever won seats.
-constexpr int MaxStranVypisuKoalic = 20;
+// More respondents than any poll has; the draws stay exact far beyond.
+constexpr std::int64_t MaxRespondentu = 1'000'000'000;
+// The coalitions listed at most, the most probable.
+constexpr int MaxVypsanychKoalic = 1000;
 
 struct TZadaniSimulace {
     std::int64_t Behu = 10000;
@@ -44,9 +42,6 @@ struct TZadaniSimulace {
     bool operator==(const TZadaniSimulace&) const = default;
 };
 
-// A set of the list's parties, party j as bit j % 64 of word j / 64.
-using TMnozinaStran = std::array<std::uint64_t, MaxStran / 64>;
-
 struct TVysledekSimulace {
     TZadaniSimulace Zadani;
     std::vector<std::string> Zkratky; // the parties' short names, UTF-8
@@ -60,11 +55,8 @@ struct TVysledekSimulace {
     // The runs in which no party won more seats (ties count for each of the tied).
     std::vector<std::int64_t> Nejvetsi;
     std::vector<std::int64_t> MandatyKoalice; // of SledovanaKoalice, Mandatu + 1 counts
-    // For each set of parties that won seats together in some run: for each of its subsets (bit i
-    // standing for its i-th party in list order) the runs in which that subset held a majority.
-    std::map<TMnozinaStran, std::vector<std::int64_t>> Vetsiny;
-    // False when some run gave seats to more than MaxStranKoalic parties; Vetsiny is then empty.
-    bool KoaliceSpocteny = true;
+    // The majorities of the coalitions, of any set of parties.
+    TVetsinyKoalic Vetsiny;
 
     int PocetStran() const { return static_cast<int>(Zkratky.size()); }
     std::int64_t Spoctenych() const { return Behu - Nespocteno; }
@@ -82,7 +74,23 @@ std::variant<TZadaniSimulace, TChyba> ZadaniSimulace(const TVolby& zaklad, const
 // block it took and take no more, so the runs counted are always runs 0 … Behu − 1, the same as a
 // simulation of Behu runs. `hotovo`, if given, counts the runs completed as they complete.
 TVysledekSimulace Simuluj(const TVolby& zaklad, const TZadaniSimulace& zadani, int vlaken = 0,
-                          std::stop_token stop = {}, std::atomic<std::int64_t>* hotovo = nullptr);
+                          TZastaveni stop = {}, std::atomic<std::int64_t>* hotovo = nullptr);
+
+// Runs od … po − 1 of the simulation on the calling thread: the counts of exactly those runs, each
+// drawn from the same stream as in Simuluj. Blocks of runs covering 0 … Behu − 1 added up give
+// Simuluj's result; a front end without threads shares a simulation out this way.
+TVysledekSimulace SimulujBehy(const TVolby& zaklad, const TZadaniSimulace& zadani, std::int64_t od,
+                              std::int64_t po);
+
+// A block of runs from `od` on (vysledek.Behu of them, a result of SimulujBehy) as JSON text with its
+// raw counts, for the process or Web Worker that adds up the blocks.
+std::string ZapisBlok(const TVysledekSimulace& vysledek, std::int64_t od);
+
+// Simuluj's result added up from blocks written by ZapisBlok, in any order. nullopt with `chyba`
+// set (in Czech) when a text is no block of this simulation (other parties, seats or watched
+// coalition) or the blocks do not cover runs 0 … zadani.Behu − 1 exactly once.
+std::optional<TVysledekSimulace> SlozBloky(const TVolby& zaklad, const TZadaniSimulace& zadani,
+                                           const std::vector<std::string>& bloky, std::string& chyba);
 
 // National shares of one run: `cil` (as many as `pruzkum`, in percent, summing to 100) drawn from the
 // Dirichlet distribution with parameters n·pruzkum/100. A zero share stays zero.
@@ -105,11 +113,14 @@ double PstVetsiny(const TVysledekSimulace& vysledek, const std::vector<int>& str
 
 struct TKoalice {
     std::vector<int> Strany;
-    double Vetsina = 0; // the probability of a majority
+    double Vetsina = 0;   // the probability of a majority
+    double Minimalni = 0; // the probability of a majority that needs every party of the coalition
 };
-// Every combination of parties that held a majority in at least `minPst` of the runs and to which
-// each of its parties adds at least as much (without any one of them it would hold a majority in at
-// least `minPst` of the runs fewer), the most probable first; a combination that differs from a
-// listed one by a party that rarely matters is left out. Empty when coalitions were not counted or more than
-// MaxStranVypisuKoalic parties won seats.
-std::vector<TKoalice> Koalice(const TVysledekSimulace& vysledek, double minPst = 0.01);
+struct TSeznamKoalic {
+    std::vector<TKoalice> Vypsane;
+    std::int64_t Celkem = 0; // the coalitions that qualified, of which at most MaxVypsanychKoalic are listed
+};
+// The minimal winning coalitions: every combination of parties that held a majority needing each of
+// its parties in at least `minPst` of the runs, the most probable first (then the more probable
+// majority, then the fewer parties). Empty when coalitions were not counted.
+TSeznamKoalic Koalice(const TVysledekSimulace& vysledek, double minPst = 0.01);

@@ -10,6 +10,16 @@
 #include <compare>
 #include <utility>
 
+// Pairs in the order of their <=>, for C++ libraries without it: by the first member, then the second.
+template <class T> std::partial_ordering Porovnej(const T& a, const T& b) {
+    return a <=> b;
+}
+template <class A, class B>
+std::partial_ordering Porovnej(const std::pair<A, B>& a, const std::pair<A, B>& b) {
+    const std::partial_ordering prvni = Porovnej(a.first, b.first);
+    return prvni != 0 ? prvni : Porovnej(a.second, b.second);
+}
+
 template <class Prvni, class Druha> class TVyberStrany {
 public:
     enum TSmer { VyhravaVetsi, VyhravaMensi };
@@ -19,7 +29,7 @@ public:
 
     void Zvaz(int strana, Prvni prvni, Druha druha) {
         const std::pair<Prvni, Druha> hodnoty(prvni, druha);
-        const std::partial_ordering poradi = hodnoty <=> nejlepsi_;
+        const std::partial_ordering poradi = Porovnej(hodnoty, nejlepsi_);
         const bool lepsi = smer_ == VyhravaVetsi ? poradi > 0 : poradi < 0;
         if (lepsi) {
             nejlepsi_ = hodnoty;

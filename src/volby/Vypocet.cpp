@@ -20,7 +20,9 @@ namespace {
 // changes no result below it.
 constexpr std::int64_t NejmensiZbytekDarce = std::numeric_limits<std::int64_t>::max();
 
-TChyba ChybaKraje(TKodChyby kod, const TKraj& kraj) { return {.Kod = kod, .Kraj = OznaceniKraje(kraj)}; }
+TChyba ChybaKraje(TKodChyby kod, const TKraj& kraj) {
+    return {.Kod = kod, .Kraj = OznaceniKraje(kraj)};
+}
 
 // The effective shares and the votes of every region; `hlasu` gets the country's votes.
 std::optional<TChyba> SpoctiHlasyKraju(TVypocet& c, std::int64_t& hlasu) {
@@ -40,7 +42,8 @@ std::optional<TChyba> SpoctiHlasyKraju(TVypocet& c, std::int64_t& hlasu) {
 // Divides the country's seats among the regions by their votes, largest remainders first.
 // `zbytky` keeps each region's remainder for the minimum of seats. Valid votes always fill the
 // seats: the remainders left sum to at least a quota per seat still open.
-std::optional<TChyba> RozdelMandatyKrajum(TVypocet& c, int mandatu, std::int64_t kvota, std::int64_t zbytky[]) {
+std::optional<TChyba> RozdelMandatyKrajum(TVypocet& c, int mandatu, std::int64_t kvota,
+                                          std::int64_t zbytky[]) {
     TVysledekKraje* kraje = c.Vysledek.Kraje;
     int rozdano = 0;
     for (int k = 1; k < c.Volby.PocetKraju; ++k) {
@@ -90,7 +93,7 @@ void DoplnMinimumKraju(TVypocet& c, std::int64_t kvota, std::int64_t zbytky[]) {
 
 // The national quota of the seats to the regions before the law of 2021: the votes ÷ seats, truncated.
 std::int64_t KvotaRepubliky(std::int64_t hlasu, int mandatu) {
-    return static_cast<std::int64_t>(static_cast<long double>(hlasu) / mandatu);
+    return static_cast<std::int64_t>(static_cast<TRozsirene>(hlasu) / mandatu);
 }
 
 // The national steps once the thresholds are decided: the regions' votes, the seats to the regions
@@ -162,7 +165,9 @@ void SpoctiCelostatniProcenta(TVypocet& c, std::int64_t hlasu) {
     }
 }
 
-bool JePrah(double prah) { return prah >= 0.0 && prah <= 100.0; }
+bool JePrah(double prah) {
+    return prah >= 0.0 && prah <= 100.0;
+}
 
 // § 49 of Act No. 247/1995 Coll.: 5 % for a party, more for a coalition by its size (7/9/11 % in the
 // version of 1995, 10/15/20 % since 2000, 8/11 % since 2021), each lowered by one point while fewer
@@ -200,7 +205,7 @@ std::optional<TChyba> SpoctiDo(TVypocet& c) {
     if (auto chyba = SpoctiHlasyKraju(c, hlasu)) return chyba;
 
     if (volby.Kraje[0].Volicu <= 0) return TChyba{TKodChyby::ZadniVolici};
-    v.Ucast = static_cast<double>(static_cast<long double>(100 * hlasu) / volby.Kraje[0].Volicu);
+    v.Ucast = static_cast<double>(static_cast<TRozsirene>(100 * hlasu) / volby.Kraje[0].Volicu);
 
     if (hlasu < mandatu) return TChyba{.Kod = TKodChyby::MeneHlasuNezPoslancu, .A = hlasu, .B = mandatu};
     const bool znamaMetoda = pravidla.Metoda >= 0 && pravidla.Metoda < PocetMetod;
@@ -210,8 +215,9 @@ std::optional<TChyba> SpoctiDo(TVypocet& c) {
     for (int k = 0; k < volby.PocetKraju; ++k)
         v.Kraje[k].Prideleno = v.Kraje[k].Mandatu;
 
-    const bool prahyPlatne = JePrah(pravidla.Prahy.Strany) &&
-                             std::all_of(std::begin(pravidla.Prahy.Koalice), std::end(pravidla.Prahy.Koalice), JePrah);
+    const bool prahyPlatne =
+        JePrah(pravidla.Prahy.Strany) &&
+        std::all_of(std::begin(pravidla.Prahy.Koalice), std::end(pravidla.Prahy.Koalice), JePrah);
     if (!prahyPlatne) return TChyba{TKodChyby::NeplatnePrahy};
     SpoctiCelostatniProcenta(c, hlasu);
 
@@ -229,8 +235,8 @@ std::optional<TChyba> SpoctiDo(TVypocet& c) {
 std::optional<std::int32_t> HlasuKraje(const TKraj& kraj) {
     // 0.01 × turnout first: the extended 0.01 lies a little below 0.01, so many turnouts give one
     // vote fewer than the exact percentage.
-    const long double hlasu = 0.01L * kraj.Ucast * kraj.Volicu;
-    if (!(hlasu >= 0.0L && hlasu < 2147483648.0L)) return std::nullopt;
+    const TRozsirene hlasu = RozsirenaSetina * kraj.Ucast * kraj.Volicu;
+    if (!(hlasu >= 0.0 && hlasu < 2147483648.0)) return std::nullopt;
     return static_cast<std::int32_t>(hlasu);
 }
 

@@ -4,6 +4,7 @@
 // nothing: it returns the result or an error.
 
 #include "platforma/Losovani.h"
+#include "platforma/Rozsirene.h"
 #include "volby/Chyby.h"
 #include "volby/Pravidla.h"
 #include "volby/Vysledek.h"
@@ -48,9 +49,9 @@ std::optional<TChyba> ProcentaAHlasyKraje(const TVolby& volby, int k, double* pr
 class TCelostatniPodil {
 public:
     void Pricti(double hlasuKraje, double procenta) {
-        soucet_ = static_cast<double>(soucet_ + static_cast<long double>(hlasuKraje) * procenta);
+        soucet_ = static_cast<double>(soucet_ + static_cast<TRozsirene>(hlasuKraje) * procenta);
     }
-    double Podil(long double hlasu) const { return static_cast<double>(soucet_ / hlasu); }
+    double Podil(TRozsirene hlasu) const { return static_cast<double>(soucet_ / hlasu); }
 
 private:
     double soucet_ = 0.0;

@@ -1,18 +1,16 @@
 #include "volby/Vysledek.h"
 
+#include <algorithm>
+
 void TVysledek::Vynuluj(int pocetKraju, int pocetStran) {
     PocetKraju = pocetKraju;
     PocetStran = pocetStran;
     for (int k = 0; k < pocetKraju; ++k) {
         TVysledekKraje& kraj = Kraje[k];
         kraj.Hlasu = kraj.Prideleno = kraj.Mandatu = 0;
-        for (int j = 0; j < pocetStran; ++j) {
-            kraj.Mandaty[j] = 0;
-            kraj.Procenta[j] = 0.0;
-        }
+        std::fill_n(kraj.Mandaty, pocetStran, 0);
     }
-    for (int j = 0; j < pocetStran; ++j)
-        Prosla[j] = false;
+    std::fill_n(Prosla, pocetStran, false);
     Ucast = 0.0;
     Snizeni = 0;
     PocetLosu = 0;

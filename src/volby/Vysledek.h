@@ -31,7 +31,8 @@ struct TVysledek {
     TLosovanyMandat Losy[MaxLosu];
     int PocetLosu = 0;
 
-    // Clears the records and lists of an election of that many regions (with record 0) and parties.
+    // Clears the counts of an election of that many regions (with record 0) and parties. The shares
+    // are not cleared: a computation writes every one of them before it reads any.
     void Vynuluj(int pocetKraju, int pocetStran);
     // A drawn seat; the draws beyond MaxLosu are not kept.
     void ZapisLos(int zaznam, int strana, int kandidatu, bool vracen);

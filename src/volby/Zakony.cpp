@@ -1,5 +1,7 @@
 #include "volby/Zakony.h"
 
+#include "platforma/CestaSouboru.h"
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -30,14 +32,18 @@ std::vector<int> DodaneVolby() {
     };
     std::vector<int> roky;
     std::error_code chyba;
-    for (const auto& polozka : std::filesystem::directory_iterator(".", chyba)) {
-        const std::string jmeno = malymi(polozka.path().filename().string());
-        const bool tvar = jmeno.size() == 13 && jmeno.starts_with("volby") && jmeno.ends_with(".trk") &&
-                          std::all_of(jmeno.begin() + 5, jmeno.begin() + 9,
-                                      [](unsigned char c) { return std::isdigit(c); });
-        if (!tvar || !polozka.is_regular_file(chyba)) continue;
-        const int rok = std::stoi(jmeno.substr(5, 4));
-        if (ZakonVoleb(rok)) roky.push_back(rok);
+    // The shipped data stand in for what a user's folder that could not be completed lacks.
+    for (const std::filesystem::path& slozka : {std::filesystem::path("."), NahradniSlozka()}) {
+        if (slozka.empty()) continue;
+        for (const auto& polozka : std::filesystem::directory_iterator(slozka, chyba)) {
+            const std::string jmeno = malymi(polozka.path().filename().string());
+            const bool tvar = jmeno.size() == 13 && jmeno.starts_with("volby") && jmeno.ends_with(".trk") &&
+                              std::all_of(jmeno.begin() + 5, jmeno.begin() + 9,
+                                          [](unsigned char c) { return std::isdigit(c); });
+            if (!tvar || !polozka.is_regular_file(chyba)) continue;
+            const int rok = std::stoi(jmeno.substr(5, 4));
+            if (ZakonVoleb(rok)) roky.push_back(rok);
+        }
     }
     std::sort(roky.begin(), roky.end());
     roky.erase(std::unique(roky.begin(), roky.end()), roky.end());

@@ -44,6 +44,6 @@ const TZakon* ZakonVoleb(int rok);
 
 // The situation of the election of `rok` as the data folder ships it: ".\VolbyRRRR.trk".
 std::string SouborVoleb(int rok);
-// The years of the elections whose situations lie in the working directory and that were held
-// under one of the laws, in order.
+// The years of the elections whose situations lie in the working directory (or in the folder that
+// stands in for its missing files) and that were held under one of the laws, in order.
 std::vector<int> DodaneVolby();

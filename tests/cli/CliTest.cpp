@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <filesystem>
 #include <iterator>
 #include <set>
@@ -141,7 +142,7 @@ TEST_F(Cli, NavratoveKody) {
         {"-f xml", 2, "tarnik-cli: Neznámý formát xml"},
         {"--bez-smyslu", 2, "tarnik-cli: Neznámá volba --bez-smyslu."},
         {"-s", 2, "tarnik-cli: Volbě -s chybí hodnota."},
-        {"-C neexistuje", 2, "Nelze přejít do složky neexistuje"},
+        {"-C neexistuje", 2, "tarnik-cli: Nelze přejít do složky neexistuje: neexistuje."},
     };
     for (const auto& p : pripady) {
         const Beh beh = Spust(p.argumenty);
@@ -303,21 +304,27 @@ TEST_F(Cli, SimulaceJsonMaKliceAVysledekNezavisiNaVlaknech) {
     }
     EXPECT_EQ(j["strany"][0]["zkratka"], "Velká");
     EXPECT_NEAR(prumeru, 4.0, 1e-12) << "every run gives out the four seats";
+    // The minimal winning coalitions, the most probable first: Velká alone whenever it holds 3 of the
+    // 4 seats, Velká with Malá when they have 2 each.
     ASSERT_GE(j["koalice"].size(), 1u);
+    EXPECT_EQ(j["simulace"]["koalic"], j["koalice"].size());
+    EXPECT_EQ(j["simulace"]["vypsano_koalic"], j["koalice"].size());
+    double predchozi = 1.0;
     for (const auto& k : j["koalice"]) {
         EXPECT_TRUE(k["strany"].is_array());
-        EXPECT_GE(k["vetsina_pst"].get<double>(), 0.01);
-        EXPECT_LE(k["vetsina_pst"].get<double>(), 1.0);
+        EXPECT_GE(k["minimalni_pst"].get<double>(), 0.01);
+        EXPECT_LE(k["minimalni_pst"].get<double>(), k["vetsina_pst"].get<double>());
+        EXPECT_LE(k["minimalni_pst"].get<double>(), predchozi);
+        predchozi = k["minimalni_pst"].get<double>();
     }
-    // The two parties together hold every seat of every run.
-    EXPECT_EQ(j["koalice"][0]["strany"], nlohmann::json::array({"Velká", "Malá"}));
-    EXPECT_EQ(j["koalice"][0]["vetsina_pst"], 1.0);
+    EXPECT_EQ(j["koalice"][0]["strany"], nlohmann::json::array({"Velká"}));
+    EXPECT_EQ(j["koalice"][0]["vetsina_pst"], j["koalice"][0]["minimalni_pst"]);
 
     const Beh csv = Spust("-f csv -s 5 --simulace 100 6040.trk");
     ASSERT_EQ(csv.kod, 0) << csv.chyby;
     EXPECT_EQ(
         csv.vystup.rfind("behu,respondentu,seminko,metoda,min_strany,min_koalice,mandatu,rozptyl_kraju,"
-                         "nespocteno\n100,1000,5,Droop (před r.2002),5,7,4,0,0\n\n"
+                         "nespocteno,koalic,vypsano_koalic\n100,1000,5,Droop (před r.2002),5,7,4,0,0,2,2\n\n"
                          "zkratka,pruzkum,prumer,median,interval90_od,interval90_do,prosla_pst,nejvetsi_pst\n"
                          "Velká,60,",
                          0),
@@ -337,7 +344,7 @@ TEST_F(Cli, SimulaceSPrahyPodleVelikostiKoalic) {
     EXPECT_EQ(j["simulace"]["metoda"], "Imperiali (od r.2021)");
     EXPECT_EQ(j["simulace"]["min_koalice"], nlohmann::json::array({8, 11, 11}));
     const Beh csv = Spust("-f csv -s 5 --simulace 10 --min-koalice 7/9/11 6040.trk");
-    EXPECT_NE(csv.vystup.find("\n10,1000,5,Droop (před r.2002),5,7/9/11,4,0,0\n"), std::string::npos)
+    EXPECT_NE(csv.vystup.find("\n10,1000,5,Droop (před r.2002),5,7/9/11,4,0,0,"), std::string::npos)
         << csv.vystup;
     const Beh text = Spust("-s 5 --simulace 10 --min-koalice 8/11 6040.trk");
     EXPECT_NE(text.vystup.find(", pro koalici 8/11 %"), std::string::npos) << text.vystup;
@@ -363,16 +370,86 @@ TEST_F(Cli, SpatnySouborPruzkumu) {
             EXPECT_EQ(beh.vystup, "");
         }
     }
-    const Beh chybi = Spust("--pruzkum neni.csv 6040.trk");
-    EXPECT_EQ(chybi.kod, 2);
-    EXPECT_EQ(chybi.chyby, "tarnik-cli: Soubor průzkumu neni.csv nelze přečíst.\n");
+}
+
+// The poll file is read as every other file: only a regular file up to the limit, or a message that
+// names it. An empty poll, or one that gives no party a share, is refused as it is read.
+TEST_F(Cli, SouborPruzkumuCteJenObycejnySNecimVNem) {
+    std::filesystem::create_directory("slozka");
+    ZapisBajty("prazdny.csv", "");
+    ZapisBajty("nuly.csv", "zkratka;procenta\nVelká;0\nMalá;0,0\n");
+    ASSERT_EQ(system("mkfifo roura.csv"), 0);
+    const std::string neniSoubor =
+        "nelze načíst: není to obyčejný soubor (je to složka, roura nebo zařízení).\n";
+    const std::pair<const char*, std::string> pripady[] = {
+        {"neni.csv", "tarnik-cli: Soubor průzkumu neni.csv neexistuje.\n"},
+        {"/dev/zero", "tarnik-cli: Soubor průzkumu /dev/zero " + neniSoubor},
+        {"roura.csv", "tarnik-cli: Soubor průzkumu roura.csv " + neniSoubor},
+        {"slozka", "tarnik-cli: Soubor průzkumu slozka " + neniSoubor},
+        {"prazdny.csv", "tarnik-cli: prazdny.csv: V průzkumu nemá žádná strana kladný podíl.\n"},
+        {"nuly.csv", "tarnik-cli: nuly.csv: V průzkumu nemá žádná strana kladný podíl.\n"},
+    };
+    for (const auto& [soubor, chyba] : pripady) {
+        const Beh beh = Spust(std::string("--pruzkum ") + soubor + " 6040.trk");
+        EXPECT_EQ(beh.kod, 2) << soubor;
+        EXPECT_EQ(beh.chyby, chyba);
+        EXPECT_EQ(beh.vystup, "");
+    }
+}
+
+// Lines of a poll may end in CR alone; a message quotes a short, printable part of a long line.
+TEST_F(Cli, RadkyPruzkumuACitaceChyby) {
+    ZapisBajty("pruzkum.csv", "zkratka;procenta\rvelká;55\rMALÁ;45\r");
+    const Beh beh = Spust("-f json -s 1 --pruzkum pruzkum.csv 6040.trk");
+    ASSERT_EQ(beh.kod, 0) << beh.chyby;
+    EXPECT_EQ(nlohmann::json::parse(beh.vystup)["strany"][1]["procenta"], 45.0);
+    ZapisBajty("pruzkum.csv", "Velká;" + std::string(1 << 20, '5') + std::string("\0\n", 2));
+    const Beh dlouhy = Spust("--pruzkum pruzkum.csv 6040.trk");
+    EXPECT_EQ(dlouhy.kod, 2);
+    EXPECT_EQ(dlouhy.chyby,
+              "tarnik-cli: pruzkum.csv: Řádek 1: „" + std::string(40, '5') + "…“ není číslo.\n");
+}
+
+// A name on the command line is relative to the folder where tarnik-cli was started, as every
+// program's is: the poll in the working folder, the data in the folder of -C.
+TEST_F(Cli, CestyOdSlozkySpusteni) {
+    std::filesystem::create_directory("data");
+    for (const char* soubor : {"Strany.ini", "Rozdel.ini", "Kraj.ini", "Dva.ini", "6040.trk"})
+        std::filesystem::rename(soubor, std::filesystem::path("data") / soubor);
+    ZapisSoubor1250("pruzkum.csv", "Velká;70\nMalá;30\n");
+    ZapisSoubor1250("vlastni.trk",
+                    "[Rozdeleni]\nNazev=Jeden kraj\nPoslancu=10\n[1]\nUcast=100\n0=90\n1=10\n");
+    const Beh beh = Spust("-f json -C data --pruzkum pruzkum.csv 6040.trk");
+    ASSERT_EQ(beh.kod, 0) << beh.chyby;
+    EXPECT_EQ(nlohmann::json::parse(beh.vystup)["strany"][0]["procenta"], 70.0);
+    // A situation is looked for where tarnik-cli was started, then in the data folder.
+    const Beh vlastni = Spust("-f json -C data vlastni.trk");
+    ASSERT_EQ(vlastni.kod, 0) << vlastni.chyby;
+    EXPECT_EQ(nlohmann::json::parse(vlastni.vystup)["mandatu"], 10);
+    EXPECT_NE(Spust("--help").vystup.find("od adresáře, ve kterém byl spuštěn"), std::string::npos);
+
+    ZapisBajty("soubor", "");
+    const std::pair<const char*, const char*> slozky[] = {
+        {"-C neni 6040.trk", "tarnik-cli: Nelze přejít do složky neni: neexistuje.\n"},
+        {"-C soubor 6040.trk", "tarnik-cli: Nelze přejít do složky soubor: není to složka.\n"},
+    };
+    for (const auto& [argumenty, chyba] : slozky) {
+        const Beh spatna = Spust(argumenty);
+        EXPECT_EQ(spatna.kod, 2) << argumenty;
+        EXPECT_EQ(spatna.chyby, chyba);
+    }
 }
 
 TEST_F(Cli, SpatnePouzitiSimulace) {
     const std::pair<const char*, const char*> pripady[] = {
         {"--simulace 0", "tarnik-cli: Počet běhů simulace musí být celé číslo od 1 do 1000000."},
         {"--simulace 1000001", "tarnik-cli: Počet běhů simulace musí být celé číslo od 1 do 1000000."},
-        {"--simulace 10 --respondentu 0", "tarnik-cli: Počet respondentů musí být kladné celé číslo."},
+        {"--simulace 10 --respondentu 0",
+         "tarnik-cli: Počet respondentů musí být celé číslo od 1 do 1000000000."},
+        {"--simulace 10 --respondentu 1000000001",
+         "tarnik-cli: Počet respondentů musí být celé číslo od 1 do 1000000000."},
+        {"--simulace 10 --respondentu 9223372036854775807",
+         "tarnik-cli: Počet respondentů musí být celé číslo od 1 do 1000000000."},
         {"--respondentu 100",
          "tarnik-cli: Volby --respondentu, --rozptyl-kraju a --vlaken patří k --simulace."},
         {"--simulace 10 --porovnat", "tarnik-cli: Volbu --porovnat nelze spojit se --simulace."},
@@ -382,6 +459,9 @@ TEST_F(Cli, SpatnePouzitiSimulace) {
         EXPECT_EQ(beh.kod, 2) << argumenty;
         EXPECT_EQ(beh.chyby.rfind(chyba, 0), 0u) << argumenty << ": " << beh.chyby;
     }
+    const Beh nejvic = Spust("-f json -s 1 --simulace 10 --respondentu 1000000000 6040.trk");
+    ASSERT_EQ(nejvic.kod, 0) << nejvic.chyby;
+    EXPECT_EQ(nlohmann::json::parse(nejvic.vystup)["simulace"]["respondentu"], 1000000000);
 }
 
 } // namespace

@@ -198,4 +198,23 @@ TEST_F(DodanaData, TextoveSouboryJsouWindows1250SCrLf) {
     EXPECT_GE(souboru, 32);
 }
 
+// The help tells of every command of the menus and of the rules the window offers, in lines of
+// at most 76 characters as the rest of it.
+TEST_F(DodanaData, NapovedaPopisujeNabidkyAPravidla) {
+    const std::string napoveda = AnsiString(PrectiBajty(SlozkaDat / "readme.txt")).ToUtf8();
+    for (const char* nazev : {"\"Průzkum...\"", "\"Simulace...\"", "\"Volby do\r\nSněmovny\"",
+                              "\"Imperiali (od r.2021)\"", "\"Porovnat metody...\"", "\"Graf parlamentu...\"",
+                              "\"Exportovat výsledky...\"", "\"Postup výpočtu...\"", "7/9/11", "10/15/20",
+                              "8/11", "minimální vítězné koalice", "neuložili", "uložit, zahodit"})
+        EXPECT_NE(napoveda.find(nazev), std::string::npos) << nazev;
+    std::size_t zacatek = 0;
+    for (std::size_t konec; (konec = napoveda.find("\r\n", zacatek)) != std::string::npos;
+         zacatek = konec + 2) {
+        const std::string radek = napoveda.substr(zacatek, konec - zacatek);
+        const auto znaku =
+            std::count_if(radek.begin(), radek.end(), [](unsigned char c) { return (c & 0xC0) != 0x80; });
+        EXPECT_LE(znaku, 76) << radek;
+    }
+}
+
 } // namespace

@@ -177,7 +177,10 @@ private slots:
         Spocti(okno);
         QVERIFY((okno.Pracoviste().Vysledek() != nullptr));
 
+        // The data typed were never saved: the user lets them go.
+        p.zpravy.Odpovez(IDNO);
         okno.Novevolby1->trigger();
+        QCOMPARE(p.Titulky(), std::vector<std::string>{"Neuložené údaje"});
         QVERIFY(!(okno.Pracoviste().Vysledek() != nullptr) && !okno.Pracoviste().StavUdaju().KrajeUpraveny && !okno.Pracoviste().StavUdaju().RepublikaUpravena);
         for (int k = 0; k < okno.Volby().PocetKraju; ++k)
             for (int j = 0; j < okno.Volby().PocetStran; ++j) {

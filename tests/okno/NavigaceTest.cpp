@@ -190,7 +190,8 @@ private slots:
         QTest::addColumn<std::vector<std::string>>("titulky");
         QTest::newRow("výběr v seznamu")
             << false << std::vector<std::string>{"Jseš si fakt jistý?", "Soubor nenalezen"};
-        QTest::newRow("otevření situace") << true << std::vector<std::string>{"Soubor nenalezen"};
+        QTest::newRow("otevření situace")
+            << true << std::vector<std::string>{"Neuložené údaje", "Soubor nenalezen"};
     }
     void rozdeleniSChybejicimSouboremNechaPlatne() {
         QFETCH(bool, situace);
@@ -202,6 +203,8 @@ private slots:
         Vyber(okno.CBNazevKraje, 3);
         NapisAEnter(okno.EditProc, "12");
         if (situace) {
+            // The typed share was never saved; the user would let it go for the situation.
+            p.zpravy.Odpovez(IDNO);
             p.dialogy->odpovedi << "rozbita.trk";
             okno.Otevrit1->trigger();
         } else {

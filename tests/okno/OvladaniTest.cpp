@@ -3,6 +3,7 @@
 
 #include "Prostredi.h"
 
+#include "okno/Aplikace.h"
 #include "okno/MrizkaVysledku.h"
 #include "volby/Model.h"
 
@@ -20,20 +21,6 @@
 #include <QWheelEvent>
 
 namespace {
-
-// One notch of the wheel, downwards, with the pointer in the middle of `ovladac`: the event goes to
-// the control that the window finds under the pointer and on to its parents while nobody takes it.
-void Kolecko(QWidget* ovladac) {
-    QWidget* okno = ovladac->window();
-    const QPoint bod = ovladac->mapTo(okno, ovladac->rect().center());
-    QWidget* cil = okno->childAt(bod);
-    QVERIFY(cil);
-    const QPointF mistni = cil->mapFrom(okno, bod);
-    QWheelEvent kolecko(mistni, cil->mapToGlobal(mistni), QPoint(), QPoint(0, -120), Qt::NoButton,
-                        Qt::NoModifier, Qt::NoScrollPhase, false);
-    QSpontaneKeyEvent::setSpontaneous(&kolecko);
-    QApplication::sendEvent(cil, &kolecko);
-}
 
 QComboBox* Seznam(TForm1& okno, int i) {
     QComboBox* seznamy[] = {okno.CBNazevKraje, okno.CBRozdeleni, okno.CBMetoda, okno.CBMinStrany,
@@ -62,6 +49,39 @@ private slots:
         // This style drops a list exactly as wide as its box, as the window's design platform does;
         // Fusion widens it by itself.
         QApplication::setStyle(QStringLiteral("Windows"));
+    }
+
+    // The closed coalition list cuts a threshold by coalition size ("7/9…"): its tooltip and, with
+    // the focus or the pointer on it, the status bar name the thresholds whole.
+    void prahyKoalicVeNapovede_data() {
+        QTest::addColumn<QString>("polozka");
+        QTest::addColumn<QString>("prahy");
+        QTest::newRow("7/9/11") << "7/9/11"
+                                << QString::fromUtf8("koalice 2 stran 7 %, 3 stran 9 %, 4 a více 11 %");
+        QTest::newRow("10/15/20") << "10/15/20"
+                                  << QString::fromUtf8("koalice 2 stran 10 %, 3 stran 15 %, 4 a více 20 %");
+        QTest::newRow("8/11") << "8/11" << QString::fromUtf8("koalice 2 stran 8 %, 3 a více 11 %");
+        QTest::newRow("10") << "10" << QString();
+    }
+    void prahyKoalicVeNapovede() {
+        QFETCH(QString, polozka);
+        QFETCH(QString, prahy);
+        TProstredi p;
+        TForm1& okno = p.Spust();
+        Vyber(okno.CBMinKoalice, okno.CBMinKoalice->findText(polozka));
+        const QString napoveda = prahy.isEmpty()
+                                     ? QString::fromUtf8("Minimum procent pro vstup koalice do parlamentu.")
+                                     : QString::fromUtf8("Min. pro koalici: %1.").arg(prahy);
+        QCOMPARE(okno.CBMinKoalice->toolTip(),
+                 prahy.isEmpty() ? QString() : prahy.at(0).toUpper() + prahy.mid(1));
+        okno.CBMinStrany->setFocus(Qt::TabFocusReason);
+        okno.PanelNapovedy->clear();
+        QCOMPARE(Tab(), okno.CBMinKoalice);
+        QCOMPARE(okno.PanelNapovedy->text(), napoveda);
+        okno.PanelNapovedy->clear();
+        QEnterEvent vstup(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QApplication::sendEvent(okno.CBMinKoalice, &vstup);
+        QCOMPARE(okno.PanelNapovedy->text(), napoveda);
     }
 
     void koleckoMeniJenSeznamSFokusem_data() {
@@ -204,6 +224,40 @@ private slots:
         cb->hidePopup();
         // The closed list keeps its design width.
         QCOMPARE(cb->width(), sirka);
+    }
+
+    // Every hint of a menu item fits the status bar's panel of the window at its default width.
+    // Last, as it loads the fonts that the program loads, which the other tests do without.
+    void napovedyMenuSeVejdou() {
+        PripravAplikaci();
+        TProstredi p;
+        for (const char* rok : {"Volby1996.trk", "Volby2025.trk"})
+            ZapisSoubor1250(rok, "[Rozdeleni]\nNazev=Tři kraje\n");
+        TForm1& okno = p.Spust();
+        QVERIFY(okno.width() <= 512);
+        const int sirka = okno.PanelNapovedy->contentsRect().width();
+        QVERIFY(okno.PanelNapovedy->geometry().right() < okno.width());
+        std::vector<QMenu*> menu;
+        for (QAction* polozka : okno.menuBar()->actions())
+            menu.push_back(polozka->menu());
+        for (std::size_t i = 0; i < menu.size(); ++i)
+            for (QAction* akce : menu[i]->actions()) {
+                if (akce->menu()) menu.push_back(akce->menu());
+                if (akce->statusTip().isEmpty()) continue;
+                okno.menuBar()->setActiveAction(menu[i]->menuAction());
+                menu[i]->setActiveAction(akce);
+                QCOMPARE(okno.PanelNapovedy->text(), akce->statusTip());
+                QVERIFY2(okno.PanelNapovedy->fontMetrics().horizontalAdvance(akce->statusTip()) <= sirka,
+                         qPrintable(akce->statusTip()));
+                menu[i]->hide();
+            }
+        // So does the hint of every item of the coalition list.
+        for (int i = 0; i < okno.CBMinKoalice->count(); ++i) {
+            Vyber(okno.CBMinKoalice, i);
+            QVERIFY2(okno.PanelNapovedy->fontMetrics().horizontalAdvance(okno.CBMinKoalice->statusTip()) <=
+                         sirka,
+                     qPrintable(okno.CBMinKoalice->statusTip()));
+        }
     }
 };
 

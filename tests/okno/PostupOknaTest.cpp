@@ -118,6 +118,9 @@ private slots:
 
         p.dialogy->odpovedi << "postup.html";
         QTest::mouseClick(dialog->UlozitHtml(), Qt::LeftButton);
+        // The dialog suggests a name from the election and starts where documents of the steps went.
+        QCOMPARE(p.dialogy->dotazy.back().navrh, QString("postup-2025.html"));
+        QCOMPARE(p.dialogy->dotazy.back().druh, QString("postup"));
         QFile html("postup.html");
         QVERIFY(html.open(QIODevice::ReadOnly));
         const QString obsah = QString::fromUtf8(html.readAll());
@@ -135,7 +138,19 @@ private slots:
         QVERIFY(bajty.startsWith("%PDF-"));
         // Many pages of tables: more than a page's worth.
         QVERIFY(bajty.size() > 20000);
+        QCOMPARE(p.dialogy->dotazy.back().navrh, QString("postup-2025.pdf"));
         QVERIFY(p.zpravy.zobrazene.empty());
+    }
+
+    // The document fits a screen of 1280 × 720 with its buttons, also made as small as it goes.
+    void dialogSeVejdeNaObrazovku() {
+        TProstredi p;
+        TForm1& okno = Spocti2025(p);
+        okno.Postupvypoctu1->trigger();
+        auto* dialog = okno.findChild<TDialogPostupu*>();
+        QVERIFY(dialog != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        OverRozmery(dialog, {});
     }
 };
 

@@ -3,9 +3,20 @@
 #include "okno/MrizkaVysledku.h"
 #include "volby/Model.h"
 
+#include "okno/RozvrhDialogu.h"
+
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTableWidget>
 #include <QTest>
+#include <QWheelEvent>
 
 QString TVolbaZeScenare::Vyber(const TDialogSouboru& dialog) {
     dotazy.push_back(dialog);
@@ -13,6 +24,9 @@ QString TVolbaZeScenare::Vyber(const TDialogSouboru& dialog) {
 }
 
 TProstredi::TProstredi(char oddelovac) : oddelovac_(oddelovac) {
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QString::fromStdString((slozka.Cesta() / "nastaveni").string()));
     ZapisSoubor1250("Strany.ini", "[A]\nNazev=Alfa\n[B]\nNazev=Beta\n[C]\nNazev=Céčko a spol.\nKoalice=1\n"
                                   "[D]\nNazev=Delta\n");
     ZapisKatalog(".\\tri.bmp", "[Dva kraje]\nSoubor=.\\Dva.ini\nMapa=.\\dva.png\n");
@@ -73,6 +87,7 @@ bool Cervene(const TMrizkaVysledku* mrizka, int radek) {
 }
 
 void NapisAEnter(QLineEdit* pole, const QString& text) {
+    QVERIFY(Aktivuj(pole->window()));
     pole->setFocus(Qt::TabFocusReason);
     pole->selectAll();
     QTest::keyClicks(pole, text);
@@ -82,4 +97,69 @@ void NapisAEnter(QLineEdit* pole, const QString& text) {
 void Vyber(QComboBox* seznam, int index) {
     seznam->setCurrentIndex(index);
     emit seznam->activated(index);
+}
+
+namespace {
+
+// Every word-wrapped text of `dialog` has room for all its lines.
+bool TextyCele(QDialog* dialog) {
+    for (const QLabel* popis : dialog->findChildren<QLabel*>())
+        if (popis->isVisible() && popis->wordWrap() &&
+            popis->height() < popis->heightForWidth(popis->width()))
+            return false;
+    return true;
+}
+
+} // namespace
+
+void OverRozmery(QDialog* dialog, const QList<QTableView*>& tabulky) {
+    const QSize obrazovka = NejmensiObrazovka - QSize(0, RezervaObrazovky);
+    QVERIFY2(dialog->width() <= obrazovka.width() && dialog->height() <= obrazovka.height(),
+             qPrintable(QStringLiteral("%1 × %2").arg(dialog->width()).arg(dialog->height())));
+    dialog->resize(dialog->minimumSizeHint().expandedTo(dialog->minimumSize()));
+    QApplication::processEvents();
+    QVERIFY(dialog->width() <= obrazovka.width() && dialog->height() <= obrazovka.height());
+    QVERIFY(TextyCele(dialog));
+    for (const QTableView* tabulka : tabulky) {
+        if (!tabulka->isVisible()) continue;
+        const int radek = tabulka->verticalHeader()->defaultSectionSize();
+        QVERIFY2(tabulka->viewport()->height() >= 5 * radek,
+                 qPrintable(QStringLiteral("%1 < 5 × %2").arg(tabulka->viewport()->height()).arg(radek)));
+    }
+    const auto* tlacitka = dialog->findChild<QDialogButtonBox*>();
+    QVERIFY(dialog->rect().contains(QRect(tlacitka->mapTo(dialog, QPoint(0, 0)), tlacitka->size())));
+}
+
+bool Aktivuj(QWidget* okno) {
+    okno->activateWindow();
+    return QTest::qWaitFor([okno] { return okno->isActiveWindow(); });
+}
+
+void NapisDoBunky(QTableWidget* tabulka, int radek, int sloupec, const QString& text) {
+    tabulka->setFocus(Qt::OtherFocusReason);
+    tabulka->setCurrentCell(radek, sloupec);
+    QVERIFY(Aktivuj(tabulka->window()));
+    QTest::keyClick(tabulka, Qt::Key_F2);
+    QWidget* pole = QApplication::focusWidget();
+    QVERIFY(pole && tabulka->isAncestorOf(pole));
+    QTest::keyClick(pole, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(pole, Qt::Key_Delete);
+    else
+        QTest::keyClicks(pole, text);
+    QTest::keyClick(pole, Qt::Key_Return);
+}
+
+void Kolecko(QWidget* ovladac) {
+    QWidget* okno = ovladac->window();
+    const QPoint bod = ovladac->mapTo(okno, ovladac->rect().center());
+    QWidget* cil = okno->childAt(bod);
+    QVERIFY(cil);
+    const QPointF mistni = cil->mapFrom(okno, bod);
+    QWheelEvent kolecko(mistni, cil->mapToGlobal(mistni), QPoint(), QPoint(0, -120), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+    // As the system delivers it: sendEvent would take it for the program's own, which goes to one
+    // widget only.
+    QSpontaneKeyEvent::setSpontaneous(&kolecko);
+    QApplication::instance()->notify(cil, &kolecko);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The window on small data files: a temporary working folder with a party list of four parties,
 // a catalogue of two divisions (three regions with a bitmap map, two with a PNG map), the message
-// boxes answered from a script and the file dialogs answered by the test.
+// boxes answered from a script and the file dialogs answered by the test. Qt's settings of the
+// user go to the temporary folder too.
 
 #include "okno/HlavniOkno.h"
 #include "okno/VolbaSouboru.h"
@@ -10,6 +11,10 @@
 
 #include <QImage>
 #include <QStringList>
+
+class QDialog;
+class QTableView;
+class QTableWidget;
 
 #include <memory>
 #include <string>
@@ -67,3 +72,16 @@ bool Cervene(const TMrizkaVysledku* mrizka, int radek);
 void NapisAEnter(QLineEdit* pole, const QString& text);
 // Chooses item `index` of a drop-down list as the user does.
 void Vyber(QComboBox* seznam, int index);
+// Makes `okno` the active window, as the user's click on it does; an offscreen dialog opened over
+// the window does not become active by itself. False when it did not.
+bool Aktivuj(QWidget* okno);
+// Types `text` into a cell of `tabulka` as the user does: F2 opens the cell, its text is typed over,
+// Enter stores it.
+void NapisDoBunky(QTableWidget* tabulka, int radek, int sloupec, const QString& text);
+// One notch of the wheel, downwards, with the pointer in the middle of `ovladac`: the event goes to
+// the control that the window finds under the pointer and on to its parents while nobody takes it.
+void Kolecko(QWidget* ovladac);
+
+// The dialog fits a screen of 1280 × 720, with its buttons; made as small as it goes, it keeps its
+// word-wrapped texts whole and five rows of each table in `tabulky` that is shown.
+void OverRozmery(QDialog* dialog, const QList<QTableView*>& tabulky);

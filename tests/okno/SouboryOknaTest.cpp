@@ -10,7 +10,9 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 
 #include <filesystem>
@@ -35,17 +37,18 @@ private slots:
 
         // Everything else changed, then the file opened again.
         okno.Novevolby1->trigger();
-        p.zpravy.Odpovez(IDYES);
         Vyber(okno.CBRozdeleni, 0);
         okno.EditMandaty->setText("99");
         Vyber(okno.CBMinStrany, 0);
         Vyber(okno.CBMinKoalice, 6);
         NapisAEnter(okno.EditUcast, "20");
         p.zpravy.zobrazene.clear();
+        // The turnout typed since is let go.
+        p.zpravy.Odpovez(IDNO);
         p.dialogy->odpovedi << QDir::current().filePath("volby.trk");
         okno.Otevrit1->trigger();
 
-        QVERIFY(p.zpravy.zobrazene.empty());
+        QCOMPARE(p.Titulky(), std::vector<std::string>{"Neuložené údaje"});
         QCOMPARE(okno.CBRozdeleni->currentIndex(), 1);
         QCOMPARE(okno.Volby().PocetKraju, 3);
         QCOMPARE(okno.EditMandaty->text(), QString("150"));
@@ -66,15 +69,89 @@ private slots:
         QCOMPARE(p.dialogy->dotazy.size(), std::size_t(3));
     }
 
+    // Closing the window, "Nové volby", "Otevřít..." and a shipped election ask before entered data
+    // that were never saved are lost: save (and go on), discard (and go on) or cancel (nothing
+    // changes). Without new data there is no question.
+    void neulozeneUdajeSeNeztratiBezOtazky_data() {
+        QTest::addColumn<int>("prikaz");
+        QTest::addColumn<int>("odpoved");
+        const char* prikazy[] = {"zavření okna", "Nové volby", "Otevřít", "Volby do Sněmovny"};
+        const std::pair<int, const char*> odpovedi[] = {
+            {IDCANCEL, "zrušit"}, {IDNO, "zahodit"}, {IDYES, "uložit"}};
+        for (int prikaz = 0; prikaz < 4; ++prikaz)
+            for (const auto& [odpoved, nazev] : odpovedi)
+                QTest::addRow("%s, %s", prikazy[prikaz], nazev) << prikaz << odpoved;
+    }
+    void neulozeneUdajeSeNeztratiBezOtazky() {
+        QFETCH(int, prikaz);
+        QFETCH(int, odpoved);
+        TProstredi p;
+        const char* const jina = "[Rozdeleni]\nNazev=Tři kraje\nPoslancu=30\n[1]\nUcast=50\n0=20\n";
+        ZapisSoubor1250("jina.trk", jina);
+        ZapisSoubor1250("Volby2017.trk", jina);
+        TForm1& okno = p.Spust();
+        Vyber(okno.CBNazevKraje, 1);
+        okno.GridKraj->NastavRow(1);
+        NapisAEnter(okno.EditProc, "45");
+        const auto zadano = [&okno] { return okno.Volby().Kraje[1].Vysledky[0].ZadanaProcenta == 45.0; };
+        QVERIFY(zadano());
+
+        const auto spust = [&] {
+            if (odpoved == IDYES) p.dialogy->odpovedi << "ulozeno.trk";
+            switch (prikaz) {
+            case 0:
+                return okno.close();
+            case 1:
+                okno.Novevolby1->trigger();
+                break;
+            case 2:
+                p.dialogy->odpovedi << "jina.trk";
+                okno.Otevrit1->trigger();
+                break;
+            case 3:
+                okno.Volbydosnemovny1->actions().front()->trigger();
+                break;
+            }
+            return true;
+        };
+        p.zpravy.Odpovez(odpoved);
+        spust();
+        QCOMPARE(p.zpravy.zobrazene.size(), 1u);
+        QCOMPARE(p.zpravy.zobrazene[0].titulek, std::string("Neuložené údaje"));
+        QCOMPARE(p.zpravy.zobrazene[0].text,
+                 std::string("Zadané údaje nejsou uložené.\n\nChceš je nejdřív uložit?"));
+        QCOMPARE(p.zpravy.zobrazene[0].priznaky, MB_ICONQUESTION | MB_SAVEDISCARDCANCEL);
+        QCOMPARE(QFile::exists("ulozeno.trk"), odpoved == IDYES);
+        if (odpoved == IDYES) {
+            QVERIFY(PrectiBajty("ulozeno.trk").find("0=45") != std::string::npos);
+        }
+        if (odpoved == IDCANCEL) {
+            QVERIFY(zadano());
+            QVERIFY(okno.isVisible());
+            QCOMPARE(p.dialogy->dotazy.size(), std::size_t(0));
+            return;
+        }
+        QCOMPARE(okno.isVisible(), prikaz != 0);
+        if (prikaz == 0) return;
+        QVERIFY(!zadano());
+        // What is there now came from a file, or is nothing: no question.
+        p.zpravy.zobrazene.clear();
+        okno.Novevolby1->trigger();
+        QVERIFY(p.zpravy.zobrazene.empty());
+        QVERIFY(okno.close());
+        QVERIFY(p.zpravy.zobrazene.empty());
+    }
+
     void situaceNeznamehoRozdeleni() {
         TProstredi p;
         ZapisSoubor1250("cizi.trk", "[Rozdeleni]\nNazev=Jinde\n");
         TForm1& okno = p.Spust();
         Vyber(okno.CBNazevKraje, 1);
         NapisAEnter(okno.EditUcast, "44");
+        p.zpravy.Odpovez(IDNO);
         p.dialogy->odpovedi << "cizi.trk";
         okno.Otevrit1->trigger();
-        QCOMPARE(p.Titulky(), std::vector<std::string>{"Chyba při otevírání"});
+        QCOMPARE(p.Titulky(), (std::vector<std::string>{"Neuložené údaje", "Chyba při otevírání"}));
         QCOMPARE(okno.Volby().Kraje[1].Ucast, 44.0);
         QVERIFY(okno.Pracoviste().StavUdaju().KrajeUpraveny);
     }

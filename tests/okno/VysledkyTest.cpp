@@ -7,6 +7,7 @@
 #include "okno/DialogPorovnani.h"
 #include "okno/GrafParlamentu.h"
 #include "okno/MrizkaVysledku.h"
+#include "okno/SpolecneGrafu.h"
 #include "platforma/Cisla.h"
 #include "volby/Losy.h"
 #include "volby/Model.h"
@@ -159,8 +160,8 @@ private slots:
         TProstredi p;
         TForm1& okno = p.Spust();
         const QList<QAction*> polozky = okno.Vysledky1->actions();
-        QCOMPARE(polozky,
-                 (QList<QAction*>{okno.Porovnatmetody1, okno.Grafparlamentu1, okno.Exportovatvysledky1}));
+        QCOMPARE(polozky, (QList<QAction*>{okno.Porovnatmetody1, okno.Grafparlamentu1, okno.Exportovatvysledky1,
+                                           okno.Postupvypoctu1}));
         // Between "Soubor" and "Nápověda".
         const QList<QAction*> menu = okno.menuBar()->actions();
         QCOMPARE(menu.indexOf(okno.Vysledky1->menuAction()), menu.indexOf(okno.Soubor1->menuAction()) + 1);
@@ -177,7 +178,7 @@ private slots:
         QVERIFY(p.dialogy->dotazy.empty());
 
         QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
-        QCOMPARE(povoleno(), 3);
+        QCOMPARE(povoleno(), 4);
         NapisAEnter(okno.EditUcast, "70");
         QVERIFY(!(okno.Pracoviste().Vysledek() != nullptr));
         QCOMPARE(povoleno(), 0);
@@ -185,7 +186,7 @@ private slots:
         okno.BtnSpoctiRepClick();
         QCOMPARE(povoleno(), 0);
         emit okno.Vysledky1->aboutToShow();
-        QCOMPARE(povoleno(), 3);
+        QCOMPARE(povoleno(), 4);
         okno.Novevolby1->trigger();
         QCOMPARE(povoleno(), 0);
     }
@@ -456,6 +457,49 @@ private slots:
         dialog->reject();
     }
 
+    // Two lists' colours closer than the chart tells apart: the larger party keeps its own, the
+    // smaller one's moves, wherever they stand in the list.
+    void vetsiStranaSiPonechaBarvu() {
+        TProstredi p;
+        ZapisSoubor1250("Strany.ini", "[A]\nNazev=Alfa\nBarva=0xC8864A\n[B]\nNazev=Beta\nBarva=0xB05F1F\n"
+                                      "[C]\nNazev=Céčko\n[D]\nNazev=Delta\n");
+        TForm1& okno = p.Spust();
+        okno.GridKraj->NastavRow(1);
+        for (const char* procenta : {"12", "58", "20", "10"})
+            NapisAEnter(okno.EditProc, procenta);
+        QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
+        QVERIFY(okno.Volby().Kraje[0].Vysledky[1].Mandaty > okno.Volby().Kraje[0].Vysledky[0].Mandaty);
+        QVERIFY(okno.Volby().Kraje[0].Vysledky[0].Mandaty > 0);
+        okno.Grafparlamentu1->trigger();
+        const std::vector<TStranaGrafu>& strany = okno.findChild<TDialogGrafu*>()->Graf()->Strany();
+        QCOMPARE(strany[1].Barva, BarvaStrany(0xB05F1F));
+        QVERIFY(strany[0].Barva != BarvaStrany(0xC8864A));
+        QVERIFY(
+            RozdilBarev(strany[0].Barva.red() | strany[0].Barva.green() << 8 | strany[0].Barva.blue() << 16,
+                        0xB05F1F) >= RozlisitelnyRozdil);
+    }
+
+    // The dialogs of the results fit a screen of 1280 × 720, also with the 31 lists of 2017.
+    void dialogyVysledkuSeVejdou() {
+        TProstredi p;
+        std::string strany;
+        for (int j = 0; j < 31; ++j)
+            strany += "[S" + std::to_string(j) + "]\nNazev=Strana " + std::to_string(j) + "\n";
+        ZapisSoubor1250("Strany.ini", strany);
+        TForm1& okno = p.Spust();
+        okno.GridKraj->NastavRow(1);
+        NapisAEnter(okno.EditProc, "30");
+        QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
+        okno.Porovnatmetody1->trigger();
+        auto* porovnani = okno.findChild<TDialogPorovnani*>();
+        QVERIFY(porovnani);
+        OverRozmery(porovnani, {});
+        porovnani->reject();
+        okno.Grafparlamentu1->trigger();
+        auto* graf = okno.findChild<TDialogGrafu*>();
+        OverRozmery(graf, {});
+    }
+
     void exportCsvJakoMrizky() {
         // The user's point against the file's comma; a region whose name needs quoting.
         TProstredi p('.');
@@ -596,11 +640,8 @@ private slots:
                 }
         }
 
-        // A seat given back by lot is told apart.
-        VymazLosy(okno.Volby());
-        ZapisLos(okno.Volby(), 1, 0, 3, true);
-        QCOMPARE(Bunka(okno.GridKraj, 1, 2).right(1), QString("*"));
-        QCOMPARE(NapovedaBunky(okno, okno.GridKraj, 1, 2),
+        // A seat given back by lot is told apart from one won by lot.
+        QCOMPARE(TModelMrizky::VysvetleniLosu({.Zaznam = 1, .Strana = 0, .Kandidatu = 3, .Vracen = true}),
                  QString::fromUtf8("Mandát odebrán losem mezi 3 stranami."));
 
         // No result, no mark.

@@ -1,9 +1,15 @@
 #include "platforma/DatovaSlozka.h"
+#include "platforma/CestaSouboru.h"
 #include "podpora/Soubory.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -95,6 +101,62 @@ TEST_F(DatovaSlozka, BezUzivatelskeSlozkySeCteDodanaData) {
     }
 }
 
+// A user's folder that cannot take every shipped file (here a file stands where a shipped folder
+// goes; a read-only folder or a full disk do the same): the user's own files are used, the shipped
+// ones only for what is missing, and one message says so.
+TEST_F(DatovaSlozka, NeuplnaSlozkaPouzijeSouboryUzivatele) {
+    Vyber();
+    ZapisBajty(uzivatelska_ / "Strany.ini", "[Moje strana]\r\n");
+    fs::remove(uzivatelska_ / "readme.txt");
+    fs::remove_all(uzivatelska_ / "mapy");
+    ZapisBajty(uzivatelska_ / "mapy", "soubor, ne složka");
+
+    const TDatovaSlozka vybrana = Vyber();
+    EXPECT_EQ(vybrana.Cesta, uzivatelska_);
+    EXPECT_EQ(vybrana.Nahradni, dodana_);
+    EXPECT_EQ(PrectiBajty(uzivatelska_ / "readme.txt"), "Nápověda") << "what can be copied is";
+    const std::string zprava = ZpravaNeuplneSlozky(vybrana);
+    EXPECT_NE(zprava.find(CestaUtf8(uzivatelska_)), std::string::npos) << zprava;
+    EXPECT_NE(zprava.find(CestaUtf8(dodana_)), std::string::npos) << zprava;
+    EXPECT_EQ(ZpravaNeuplneSlozky(TDatovaSlozka{uzivatelska_, true, {}}), "");
+
+    const fs::path puvodni = fs::current_path();
+    fs::current_path(uzivatelska_);
+    NastavNahradniSlozku(vybrana.Nahradni);
+    EXPECT_EQ(PrectiBajty(CestaZUtf8(CestaSouboru(AnsiString::Ascii(".\\Strany.ini")))), "[Moje strana]\r\n");
+    EXPECT_EQ(PrectiBajty(CestaZUtf8(CestaSouboru(AnsiString::Ascii(".\\mapy\\Kraje14.bmp")))), "BM");
+    EXPECT_EQ(CestaSouboru(AnsiString::Ascii(".\\neni.ini")), "./neni.ini");
+    NastavNahradniSlozku({});
+    fs::current_path(puvodni);
+}
+
+// A copy cut short by an earlier version left "X.kopie"; the next start removes it and copies X.
+TEST_F(DatovaSlozka, ZbytekPreruseneKopieZmizi) {
+    Vyber();
+    fs::remove(uzivatelska_ / "readme.txt");
+    ZapisBajty(uzivatelska_ / "readme.txt.kopie", "Náp");
+    Vyber();
+    EXPECT_EQ(PrectiBajty(uzivatelska_ / "readme.txt"), "Nápověda");
+    EXPECT_EQ(Soubory(uzivatelska_), Soubory(dodana_));
+}
+
+#ifndef _WIN32
+// Another start copying at the same moment, killed or not, never writes into this start's copy: the
+// copies used to share one temporary name, and a start killed while it wrote there cut the other's
+// finished file short for good.
+TEST_F(DatovaSlozka, SoubeznyStartNezkrati) {
+    fs::create_directories(uzivatelska_);
+    const int jiny = ::open(CestaUtf8(uzivatelska_ / "Rozdel.ini.kopie").c_str(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(jiny, 0);
+    Vyber();
+    // The other start, cut short after two bytes.
+    EXPECT_EQ(::ftruncate(jiny, 2), 0);
+    ::close(jiny);
+    EXPECT_EQ(PrectiBajty(uzivatelska_ / "Rozdel.ini"), "[14 krajů]\r\n");
+    EXPECT_EQ(Soubory(uzivatelska_), Soubory(dodana_));
+}
+#endif
+
 TEST_F(DatovaSlozka, BezDodanychDat) {
     const fs::path zadna = slozka_.Cesta() / "nic";
     EXPECT_EQ(VyberDatovouSlozku(pracovni_, zadna, uzivatelska_).Cesta, pracovni_);
@@ -132,5 +194,23 @@ TEST(UzivatelskaSlozka, ZapisovatelnostSeZkousi) {
     EXPECT_EQ(std::distance(fs::directory_iterator(slozka.Cesta()), fs::directory_iterator()), 0)
         << "the probe leaves nothing behind";
 }
+
+#ifndef _WIN32
+// Links in the folder under the probe's names point at another file: the probe follows none of
+// them, and the file keeps its content.
+TEST(UzivatelskaSlozka, ZkouskaZapisuNesledujeOdkazy) {
+    DocasnaSlozka slozka;
+    ZapisBajty("cizi.txt", "obsah, který zůstane");
+    fs::create_directory("data");
+    const std::string vlastni = ".tarnik-zkouska-zapisu-" + std::to_string(getpid()) + "-0";
+    for (const std::string& jmeno : {std::string(".tarnik-zkouska-zapisu"), vlastni})
+        fs::create_symlink(slozka.Cesta() / "cizi.txt", fs::path("data") / jmeno);
+    EXPECT_TRUE(JeZapisovatelna("data"));
+    EXPECT_EQ(PrectiBajty("cizi.txt"), "obsah, který zůstane");
+    EXPECT_TRUE(fs::is_symlink("data/.tarnik-zkouska-zapisu"));
+    EXPECT_TRUE(fs::is_symlink(fs::path("data") / vlastni));
+    EXPECT_EQ(std::distance(fs::directory_iterator("data"), fs::directory_iterator()), 2);
+}
+#endif
 
 } // namespace

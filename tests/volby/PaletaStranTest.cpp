@@ -64,6 +64,22 @@ TEST(PaletaStran, DanaBarvaMaPrednostPredPaletou) {
     EXPECT_GE(RozdilBarev(vysledek[0], vysledek[1]), RozlisitelnyRozdil);
 }
 
+// Two lists' own colours closer than the chart tells apart (the blues of ODS and ODA in 2017): the
+// larger party keeps its colour wherever it stands in the list, the smaller one's moves; with equal
+// seats the one listed first keeps its own.
+TEST(PaletaStran, VetsiStranaSiPonechaSvouBarvu) {
+    const std::vector<std::int32_t> barvy = {0xC8864A, 0xB05F1F, 0x0000CC};
+    ASSERT_LT(RozdilBarev(barvy[0], barvy[1]), RozlisitelnyRozdil);
+    const std::vector<bool> dane(3, true);
+    const std::vector<std::int32_t> vysledek = RozlisitelneBarvy(barvy, dane, {3, 25, 15});
+    EXPECT_EQ(vysledek[1], barvy[1]);
+    EXPECT_EQ(vysledek[2], barvy[2]);
+    EXPECT_NE(vysledek[0], barvy[0]);
+    EXPECT_GE(NejmensiRozdil(vysledek), RozlisitelnyRozdil);
+    EXPECT_EQ(RozlisitelneBarvy(barvy, dane, {25, 3, 15})[0], barvy[0]);
+    EXPECT_EQ(RozlisitelneBarvy(barvy, dane, {10, 10, 10})[0], barvy[0]);
+}
+
 TEST(PaletaStran, StoDvacetOsmStranMaRuzneBarvy) {
     std::vector<std::int32_t> barvy;
     for (int j = 0; j < 128; ++j)

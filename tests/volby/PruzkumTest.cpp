@@ -141,10 +141,61 @@ TEST_F(Projekce, SpatnyPruzkumNicNezmeni) {
     OcekavejZpravu("Podíly stran v průzkumu dávají dohromady víc než 100 %.", "Špatný vstup", MB_ICONERROR);
     ASSERT_FALSE(PromitniPruzkum(volby, zpravy, {-1, 30, 10}));
     OcekavejZpravu("Podíl strany S0 v průzkumu musí být číslo od 0 do 100.", "Špatný vstup", MB_ICONERROR);
+    ASSERT_FALSE(PromitniPruzkum(volby, zpravy, {0, 0, 0}));
+    OcekavejZpravu("V průzkumu nemá žádná strana kladný podíl.", "Špatný vstup", MB_ICONERROR);
     for (int j = 0; j < 3; ++j) {
         EXPECT_EQ(volby.Kraje[1].Vysledky[j].ZadanaProcenta, pred.Kraje[1].Vysledky[j].ZadanaProcenta);
         EXPECT_EQ(volby.Kraje[1].Vysledky[j].JeZadana, pred.Kraje[1].Vysledky[j].JeZadana);
     }
+}
+
+// Shares that type to 100 add up to a few units of the last place more in binary; the reader and the
+// projection take them as 100, and the rest goes to nobody.
+TEST_F(Projekce, PruzkumSouctuStoPrijmeICteniIProjekce) {
+    NastavStrany(volby, 6);
+    const char* const zkratky[] = {"ANO", "SPOLU", "STAN", "SPD", "Piráti", "Motoristé"};
+    for (int j = 0; j < 6; ++j)
+        volby.Strany[j].Zkratka = AnsiString::FromUtf8(zkratky[j]);
+    NastavKraje(volby, {{1000, 60, {20, 20, 20, 20, 10, 10}}, {3000, 60, {30, 10, 20, 20, 10, 10}}});
+    const std::vector<double> podily = {10.5, 22.1, 28.0, 31.8, 4.4, 3.2};
+    double soucet = 0;
+    for (double p : podily)
+        soucet = PrictiProcenta(soucet, p);
+    ASSERT_GT(soucet, 100.0) << "the case needs a binary sum above 100";
+    std::string chyba;
+    const auto pruzkum =
+        PrectiPruzkum(volby, "ANO;10,5\nSPOLU;22,1\nSTAN;28,0\nSPD;31,8\nPiráti;4,4\nMotoristé;3,2\n", chyba);
+    ASSERT_TRUE(pruzkum) << chyba;
+    EXPECT_EQ(*pruzkum, podily);
+    ASSERT_TRUE(PromitniPruzkum(volby, zpravy, *pruzkum));
+    for (int k = 1; k <= 2; ++k)
+        EXPECT_LE(SoucetZadanych(volby.Kraje[k], 6), 100.0);
+    const std::vector<double> celostatni = CelostatniPodily(volby, zpravy);
+    for (int j = 0; j < 6; ++j)
+        EXPECT_NEAR(celostatni[j], podily[j], PresnostCelostatnich);
+}
+
+// A rest of the regions' shares that only the rounding of their sum leaves is no vote for anyone:
+// what a poll leaves below 100 goes to every region alike. A real rest is a profile like any other.
+TEST_F(Projekce, ZbytekZeZaokrouhleniNeniHlasem) {
+    NastavStrany(volby, 3);
+    // 0,1 + 33,3 + 66,6 adds up to a few units of the last place below 100 in one region, to 100
+    // in the other.
+    NastavKraje(volby, {{1000, 60, {0.1, 33.3, 66.6}}, {1000, 60, {50, 25, 25}}});
+    const double zbytek = static_cast<double>(TRozsirene(100.0) - (TRozsirene(0.1) + 33.3 + 66.6));
+    ASSERT_GT(zbytek, 0.0) << "the case needs a rounding rest";
+    ASSERT_LT(zbytek, 1e-13);
+    for (const double soucetPruzkumu : {92.5, 70.0}) {
+        auto kopie = std::make_unique<TVolby>(volby);
+        ASSERT_TRUE(
+            PromitniPruzkum(*kopie, zpravy, {soucetPruzkumu / 2, soucetPruzkumu / 4, soucetPruzkumu / 4}));
+        for (int k = 1; k <= 2; ++k)
+            EXPECT_NEAR(SoucetZadanych(kopie->Kraje[k], 3), soucetPruzkumu, 1e-9) << "kraj " << k;
+    }
+    NastavKraje(volby, {{1000, 60, {40, 20, 20}}, {1000, 60, {50, 25, 25}}});
+    ASSERT_TRUE(PromitniPruzkum(volby, zpravy, {45, 22.5, 22.5}));
+    EXPECT_NEAR(SoucetZadanych(volby.Kraje[1], 3), 80.0, 1e-9);
+    EXPECT_NEAR(SoucetZadanych(volby.Kraje[2], 3), 100.0, 1e-9);
 }
 
 class CteniPruzkumu : public VolbyVPameti {
@@ -172,6 +223,8 @@ TEST_F(CteniPruzkumu, PrijmeObvyklePodoby) {
         {"Windows-1250", "Pir\xE1ti;10\n", {0, 10, 0}},
         {"BOM", "\xEF\xBB\xBFSPD;5\n", {0, 0, 5}},
         {"součet přesně 100", "ANO;50\nPiráti;25\nSPD;25\n", {50, 25, 25}},
+        {"velikost písmen jako v datech", "ano;30\npIRÁTI;10\n", {30, 10, 0}},
+        {"řádky končí CR", "ANO;30\rSPD;5\r\rPiráti;1", {30, 1, 5}},
     };
     for (const Pripad& p : pripady) {
         std::string chyba;
@@ -179,6 +232,16 @@ TEST_F(CteniPruzkumu, PrijmeObvyklePodoby) {
         ASSERT_TRUE(pruzkum) << p.popis << ": " << chyba;
         EXPECT_EQ(*pruzkum, p.pruzkum) << p.popis;
     }
+}
+
+// A short name that fits two parties only without regard to letter case names neither.
+TEST_F(CteniPruzkumu, ZkratkaDvouStranJeNejednoznacna) {
+    volby.Strany[1].Zkratka = AnsiString::FromUtf8("ano");
+    std::string chyba;
+    EXPECT_FALSE(PrectiPruzkum(volby, "Ano;30\n", chyba));
+    EXPECT_EQ(chyba, "Řádek 1: zkratka „Ano“ odpovídá více stranám seznamu.");
+    EXPECT_FALSE(PrectiPruzkum(volby, "SPD;10\nANO;30\n", chyba));
+    EXPECT_EQ(chyba, "Řádek 2: zkratka „ANO“ odpovídá více stranám seznamu.");
 }
 
 TEST_F(CteniPruzkumu, ChybaJmenujeRadek) {
@@ -190,6 +253,19 @@ TEST_F(CteniPruzkumu, ChybaJmenujeRadek) {
         {"ANO 30\n", "Řádek 1: čekám „zkratka;procenta“, chybí středník."},
         {"SPD;-3\n", "Řádek 1: podíl strany „SPD“ musí být od 0 do 100 %."},
         {"SPD;\n", "Řádek 1: „“ není číslo."},
+        {"ano;30\nANO;20\n", "Řádek 2: strana „ANO“ už v průzkumu je."},
+        {"ANO;30\rODS;20\r", "Řádek 2: strana „ODS“ není v seznamu stran."},
+        {"ANO;30\r\nODS;20\r\n", "Řádek 2: strana „ODS“ není v seznamu stran."},
+        {"", "V průzkumu nemá žádná strana kladný podíl."},
+        {"zkratka;procenta\nANO;0\nSPD;0,0\n", "V průzkumu nemá žádná strana kladný podíl."},
+        // What the message quotes of a line is short and printable.
+        {"SPD;" + std::string(10'000'000, '7') + "x\n",
+         "Řádek 1: „" + std::string(40, '7') + "…“ není číslo."},
+        {std::string("SPD;1\0"
+                     "2\x01\n",
+                     9),
+         "Řádek 1: „1?2?“ není číslo."},
+        {"X\x81;5\n", "Řádek 1: strana „X\uFFFD“ není v seznamu stran."},
     };
     for (const auto& [text, zprava] : pripady) {
         std::string chyba;

@@ -95,7 +95,7 @@ void PripravKraj(TVolby& volby, int kraj, int hlasu, int mandatu, const std::vec
 
 double ProcentaHlasu(std::int32_t hlasuKraje, std::int64_t hlasu) {
     const auto stotin = [&](double procenta) {
-        return static_cast<std::int64_t>(static_cast<long double>(hlasuKraje) * procenta);
+        return static_cast<std::int64_t>(static_cast<TRozsirene>(hlasuKraje) * procenta);
     };
     // The quotient can fall a hair short of the votes.
     double procenta = hlasu == 0 ? 0.0 : 100.0 * static_cast<double>(hlasu) / hlasuKraje;

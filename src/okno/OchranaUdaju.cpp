@@ -1,0 +1,59 @@
+// Entered data are not lost without a question: closing the window, "Nové volby" and opening
+// another situation first offer to save what was entered since the last open or save.
+
+#include "okno/HlavniOkno.h"
+
+#include "okno/PrevodTextu.h"
+#include "platforma/CestaSouboru.h"
+#include "platforma/Zpravy.h"
+#include "volby/Chyby.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+
+namespace {
+
+const TDialogSouboru DialogUlozitSituaci{QString::fromUtf8("Uložit aktuální situaci"),
+                                         QString::fromUtf8("Volební výsledky (*.trk)"), QStringLiteral("trk"),
+                                         true, QStringLiteral("situace")};
+
+} // namespace
+
+bool TForm1::Uloz() {
+    TDialogSouboru dialog = DialogUlozitSituaci;
+    dialog.navrh = NavrhJmena(QString(), nazevSituace_, dialog.pripona);
+    const QString soubor = volbaSouboru_->Vyber(dialog);
+    if (soubor.isEmpty()) return false;
+    if (const std::optional<TChyba> chyba = pracoviste_.UlozSituaci(
+            JmenoSouboru(soubor), {DoAnsi(CBRozdeleni->currentText()), DoAnsi(EditMandaty->text()),
+                                   CBMinStrany->currentIndex(), CBMinKoalice->currentIndex()})) {
+        ::Ukaz(zpravy_, Oznameni(*chyba));
+        return false;
+    }
+    neulozeneUdaje_ = false;
+    nazevSituace_ = QFileInfo(soubor).completeBaseName();
+    return true;
+}
+
+bool TForm1::SmiZahoditUdaje() {
+    if (!neulozeneUdaje_) return true;
+    switch (zpravy_.MessageBox("Zadané údaje nejsou uložené.\n\nChceš je nejdřív uložit?", "Neuložené údaje",
+                               MB_ICONQUESTION | MB_SAVEDISCARDCANCEL)) {
+    case IDYES:
+        // A save that failed keeps the data, and the command that asked does not go on.
+        return Uloz();
+    case IDNO:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent* udalost) {
+    if (SmiZahoditUdaje())
+        QMainWindow::closeEvent(udalost);
+    else
+        udalost->ignore();
+}

@@ -1,0 +1,152 @@
+#include "web/Rozhrani.h"
+
+#include "cli/Prikaz.h"
+#include "platforma/Zpravy.h"
+#include "volby/Model.h"
+#include "volby/Pracoviste.h"
+#include "volby/ScitaciMetoda.h"
+#include "volby/Simulace.h"
+#include "volby/Situace.h"
+#include "volby/Zadavani.h"
+
+#include "volby/Zakony.h"
+#include <variant>
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <sstream>
+
+namespace {
+
+// What a block or the summary does with the simulation set up, with tarnik-cli's options and streams.
+using TKrokBloku = std::function<int(const TVolby& zaklad, const TZadaniSimulace& zadani,
+                                     const TArgumentyCli& a, std::ostream& out, std::ostream& chyby)>;
+
+// tarnik-cli with `krok` in place of its simulation. A command line without --simulace and a seed is
+// refused: blocks of a simulation whose seed each worker took from its clock would not add up.
+TVysledekPrikazu CliPoBlocich(const std::vector<std::string>& slova, const TKrokBloku& krok) {
+    std::ostringstream out, chyby;
+    std::string chyba;
+    const std::optional<TArgumentyCli> a = RozeberArgumenty(slova, chyba);
+    if (!a) return Cli(slova);
+    if (!a->simulace || !a->seed) {
+        chyby << "tarnik-cli: Simulace po blocích potřebuje volby --simulace a --seminko.\n";
+        return {KodChybaPouziti, "", chyby.str()};
+    }
+    const int kod = SpustCli(*a, out, chyby, [&](const TVolby& zaklad, const TZadaniSimulace& zadani) {
+        return krok(zaklad, zadani, *a, out, chyby);
+    });
+    return {kod, out.str(), chyby.str()};
+}
+
+// Keeps the boxes for the page.
+class TZpravyDoSeznamu : public TZpravy {
+public:
+    explicit TZpravyDoSeznamu(std::vector<TOznameni>& seznam) : seznam_(seznam) {}
+    int MessageBox(const std::string& text, const std::string& titulek, int priznaky) override {
+        seznam_.push_back({text, titulek, priznaky});
+        return IDOK;
+    }
+
+private:
+    std::vector<TOznameni>& seznam_;
+};
+
+} // namespace
+
+TOdpovedZadani ZadejDoSituace(const std::string& situace, int kraj, std::optional<int> strana,
+                              const std::string& text, bool krajeUpraveny, bool souhlas) {
+    TOdpovedZadani odpoved;
+    TZpravyDoSeznamu zpravy(odpoved.Zpravy);
+    TPracoviste pracoviste;
+    TNastaveniSituace nastaveni;
+    if (OtevriVPracovisti(pracoviste, zpravy, situace, nastaveni) != KodSpocteno) return odpoved;
+    const TVolby& volby = pracoviste.Volby();
+    if (kraj < 0 || kraj >= volby.PocetKraju || (strana && (*strana < 0 || *strana >= volby.PocetStran))) {
+        zpravy.MessageBox("V situaci není kraj " + std::to_string(kraj) +
+                              (strana ? " nebo strana " + std::to_string(*strana) : "") + ".",
+                          "Špatný vstup", MB_ICONERROR);
+        return odpoved;
+    }
+    const TUdaj udaj = strana ? TUdaj::Procenta : TUdaj::Ucast;
+    // The page's decimal separator is the Czech comma.
+    const std::variant<double, TChyba> hodnota =
+        pracoviste.PrectiUdaj(udaj, AnsiString::FromUtf8(text), kraj, strana.value_or(0), ',');
+    if (const TChyba* chyba = std::get_if<TChyba>(&hodnota)) {
+        odpoved.Zpravy.push_back(Oznameni(*chyba));
+        return odpoved;
+    }
+    if (PrepiseKraje(TStavUdaju{.KrajeUpraveny = krajeUpraveny}, kraj) && !souhlas) {
+        odpoved.Otazka = Oznameni(TOtazka::PrepsatKraje);
+        return odpoved;
+    }
+    pracoviste.ZadejUdaj(udaj, std::get<double>(hodnota), kraj, strana.value_or(0));
+    try {
+        if (const std::optional<TChyba> chyba =
+                pracoviste.UlozSituaci(TJmenoSouboru::ZeSystemu(situace), nastaveni))
+            odpoved.Zpravy.push_back(Oznameni(*chyba));
+        else
+            odpoved.Ulozeno = true;
+    } catch (const std::exception& chyba) {
+        // A failed write, shown as the window's handlers show it.
+        zpravy.MessageBox(chyba.what(), "Tarnik", MB_ICONERROR);
+    }
+    return odpoved;
+}
+
+std::string Nabidky() {
+    using Json = nlohmann::ordered_json;
+    Json metody = Json::array(), minStrany = Json::array(), minKoalice = Json::array(),
+         pravidla = Json::array();
+    for (const TScitaciMetoda& m : Metody)
+        metody.push_back({{"klic", m.Klic}, {"nazev", m.Nazev}});
+    for (int i = 0; i < PocetPolozekMinimaKoalice; ++i) {
+        if (i < PocetPolozekMinima) minStrany.push_back(PolozkyMinima[i].Text);
+        minKoalice.push_back(PolozkyMinima[i].Text);
+    }
+    for (const TZakon& z : Zakony)
+        pravidla.push_back({{"nazev", z.Nazev},
+                            {"prvni_volby", z.PrvniVolby},
+                            {"metoda", Metody[z.Pravidla.Metoda].Klic},
+                            {"min_strany", PolozkyMinima[z.MinStrany].Text},
+                            {"min_koalice", PolozkyMinima[z.MinKoalice].Text}});
+    return Json{
+        {"metody", metody}, {"min_strany", minStrany}, {"min_koalice", minKoalice}, {"pravidla", pravidla}}
+        .dump();
+}
+
+TVysledekPrikazu Cli(const std::vector<std::string>& slova) {
+    std::ostringstream out, chyby;
+    const int kod = TarnikCli(slova, out, chyby);
+    return {kod, out.str(), chyby.str()};
+}
+
+TVysledekPrikazu SimulujBlok(const std::vector<std::string>& slova, std::int64_t od, std::int64_t po) {
+    return CliPoBlocich(slova, [&](const TVolby& zaklad, const TZadaniSimulace& zadani, const TArgumentyCli&,
+                                   std::ostream& out, std::ostream& chyby) {
+        if (od < 0 || po < od || po > zadani.Behu) {
+            chyby << "tarnik-cli: Běhy od " << od << " do " << po << " nejsou v simulaci " << zadani.Behu
+                  << " běhů.\n";
+            return static_cast<int>(KodChybaPouziti);
+        }
+        out << ZapisBlok(SimulujBehy(zaklad, zadani, od, po), od);
+        return static_cast<int>(KodSpocteno);
+    });
+}
+
+TVysledekPrikazu SouhrnSimulace(const std::vector<std::string>& slova,
+                                const std::vector<std::string>& bloky) {
+    return CliPoBlocich(slova, [&](const TVolby& zaklad, const TZadaniSimulace& zadani,
+                                   const TArgumentyCli& a, std::ostream& out, std::ostream& chyby) {
+        std::string chyba;
+        const std::optional<TVysledekSimulace> vysledek = SlozBloky(zaklad, zadani, bloky, chyba);
+        if (!vysledek) {
+            chyby << "tarnik-cli: " << chyba << '\n';
+            return static_cast<int>(KodChybaPouziti);
+        }
+        return VypisVysledekSimulace(*vysledek, a.format, out, chyby);
+    });
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The core as the browser edition calls it through WebAssembly: tarnik-cli's commands on the data files
+// of the working folder, and a simulation shared out among Web Workers in blocks of runs. Every
+// function answers as tarnik-cli would: its exit status, its output and its messages.
+
+#include "platforma/Zpravy.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct TVysledekPrikazu {
+    int Kod = 0;
+    std::string Vystup; // what tarnik-cli prints on stdout
+    std::string Chyby;  // and on stderr
+};
+
+struct TOdpovedZadani {
+    bool Ulozeno = false;            // the value is in the situation file
+    std::vector<TOznameni> Zpravy;   // the boxes the window shows: why the value was refused
+    std::optional<TOznameni> Otazka; // the question the window asks first, answered No
+};
+
+// The window's data entry on the situation file `situace` of the working directory, opened as
+// tarnik-cli opens it: `text`, typed with a decimal comma, as the share of party `strana` (nullopt:
+// the turnout) of record `kraj` (0: the whole country, whose value goes to every region), with the
+// window's checks and messages. `krajeUpraveny`: a region was edited since the last value entered
+// for the whole country, so that the window asks before overwriting the regions; `souhlas` answers
+// that question. A value stored is saved into the file at once.
+TOdpovedZadani ZadejDoSituace(const std::string& situace, int kraj, std::optional<int> strana,
+                              const std::string& text, bool krajeUpraveny, bool souhlas);
+
+// What the lists of the window and tarnik-cli's options offer, as JSON: the methods {klic, nazev} in
+// the order of -m 0 … 7, the items of both threshold lists (min_strany, min_koalice) and the laws of
+// --pravidla {nazev, prvni_volby, metoda, min_strany, min_koalice}.
+std::string Nabidky();
+
+// Exactly what `tarnik-cli <slova>` does in the working directory.
+TVysledekPrikazu Cli(const std::vector<std::string>& slova);
+
+// Runs od … po − 1 of the simulation `tarnik-cli <slova>` runs (it needs --simulace and a seed, so
+// that every worker runs the same one); Vystup is the block for SouhrnSimulace.
+TVysledekPrikazu SimulujBlok(const std::vector<std::string>& slova, std::int64_t od, std::int64_t po);
+
+// What `tarnik-cli <slova>` prints for its simulation, added up from blocks covering all its runs.
+TVysledekPrikazu SouhrnSimulace(const std::vector<std::string>& slova, const std::vector<std::string>& bloky);

@@ -1,0 +1,68 @@
+// The functions of Rozhrani.h as JavaScript calls them; tarnik.mjs wraps them for the page.
+
+#include "web/Rozhrani.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+namespace {
+
+using emscripten::val;
+
+std::vector<std::string> Texty(const val& pole) {
+    return emscripten::vecFromJSArray<std::string>(pole);
+}
+
+val JakoObjekt(const TVysledekPrikazu& v) {
+    val objekt = val::object();
+    objekt.set("kod", v.Kod);
+    objekt.set("vystup", v.Vystup);
+    objekt.set("chyby", v.Chyby);
+    return objekt;
+}
+
+val CliJs(const val& argumenty) {
+    return JakoObjekt(Cli(Texty(argumenty)));
+}
+
+// Run numbers come as JavaScript numbers; tarnik.mjs lets through whole ones only.
+val SimulujBlokJs(const val& argumenty, double od, double po) {
+    return JakoObjekt(
+        SimulujBlok(Texty(argumenty), static_cast<std::int64_t>(od), static_cast<std::int64_t>(po)));
+}
+
+val JakoObjekt(const TOznameni& z) {
+    val objekt = val::object();
+    objekt.set("titulek", z.Titulek);
+    objekt.set("text", z.Text);
+    return objekt;
+}
+
+// `strana`: a party's index, or null for the turnout.
+val ZadejUdajJs(const std::string& situace, int kraj, const val& strana, const std::string& text,
+                bool krajeUpraveny, bool souhlas) {
+    const std::optional<int> s = strana.isNull() ? std::nullopt : std::optional<int>(strana.as<int>());
+    const TOdpovedZadani v = ZadejDoSituace(situace, kraj, s, text, krajeUpraveny, souhlas);
+    val objekt = val::object();
+    objekt.set("ulozeno", v.Ulozeno);
+    val zpravy = val::array();
+    for (const TOznameni& z : v.Zpravy)
+        zpravy.call<void>("push", JakoObjekt(z));
+    objekt.set("zpravy", zpravy);
+    if (v.Otazka) objekt.set("otazka", JakoObjekt(*v.Otazka));
+    return objekt;
+}
+
+val SouhrnSimulaceJs(const val& argumenty, const val& bloky) {
+    return JakoObjekt(SouhrnSimulace(Texty(argumenty), Texty(bloky)));
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(tarnik) {
+    emscripten::function("nabidky", &Nabidky);
+    emscripten::function("cli", &CliJs);
+    emscripten::function("simulujBlok", &SimulujBlokJs);
+    emscripten::function("souhrnSimulace", &SouhrnSimulaceJs);
+    emscripten::function("zadejUdaj", &ZadejUdajJs);
+}

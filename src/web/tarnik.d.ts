@@ -1,0 +1,69 @@
+// The types of tarnik.mjs: Tarnik's core in WebAssembly.
+
+/** What tarnik-cli would do: its exit status (0 computed, 1 refused with a message, 2 bad usage or
+ *  file), what it prints on stdout and what on stderr. */
+export interface VysledekPrikazu {
+    kod: number;
+    vystup: string;
+    chyby: string;
+}
+
+/** A block of a simulation that could not run, with tarnik-cli's exit status and messages. */
+export class TarnikChyba extends Error {
+    readonly kod: number;
+    readonly chyby: string;
+}
+
+/** What the lists of the window and tarnik-cli's options offer. */
+export interface Nabidky {
+    /** The counting methods in the order of `-m 0 … 7`: `-m` takes `klic`, the JSON names `nazev`. */
+    metody: { klic: string; nazev: string }[];
+    /** The items of the party and coalition threshold lists, as --min-strany and --min-koalice take them. */
+    min_strany: string[];
+    min_koalice: string[];
+    /** The laws of --pravidla: the first election held under each, its method and threshold items. */
+    pravidla: { nazev: string; prvni_volby: number; metoda: string; min_strany: string; min_koalice: string }[];
+}
+
+/** A message box of the core as the window shows it; `text` has its line breaks. */
+export interface Zprava {
+    titulek: string;
+    text: string;
+}
+
+export interface VysledekZadani {
+    /** The value is in the situation file. */
+    ulozeno: boolean;
+    /** The boxes the window would show: why the value was refused. */
+    zpravy: Zprava[];
+    /** The question the window asks before overwriting the regions, answered No; ask the user and
+     *  call again with `souhlas`. */
+    otazka?: Zprava;
+}
+
+export interface Tarnik {
+    /** Writes a data file (Windows-1250 bytes) into the working folder; `nazev` is relative to it. */
+    zapisSoubor(nazev: string, bajty: Uint8Array): void;
+    /** A file of the working folder, or null when there is none. */
+    ctiSoubor(nazev: string): Uint8Array | null;
+    nabidky(): Nabidky;
+    /** Exactly what `tarnik-cli ...argumenty` does in the working folder. */
+    cli(argumenty: string[]): VysledekPrikazu;
+    /** The window's data entry on the situation file `situace` of the working folder: `text` typed
+     *  with a decimal comma as the share of party `strana` (null: the turnout) of record `kraj`
+     *  (0: the whole country, whose value goes to every region), with the window's checks and
+     *  messages. `krajeUpraveny`: a region was edited since the last value entered for the whole
+     *  country (the window then asks first); `souhlas` answers that question. A value stored is
+     *  saved into the file at once. */
+    zadejUdaj(situace: string, kraj: number, strana: number | null, text: string, krajeUpraveny?: boolean,
+        souhlas?: boolean): VysledekZadani;
+    /** Runs od … po − 1 of the simulation of `argumenty` (with --simulace N and --seminko S) and
+     *  returns them as a block for souhrnSimulace; throws TarnikChyba when it cannot run. */
+    simulujBlok(argumenty: string[], od: number, po: number): string;
+    /** What `tarnik-cli ...argumenty` prints for its simulation, from blocks covering runs 0 … N − 1. */
+    souhrnSimulace(argumenty: string[], bloky: string[]): VysledekPrikazu;
+}
+
+/** Loads the core; `wasm` gives the bytes of tarnik-jadro.wasm or their address (by default the file
+ *  beside tarnik.mjs). Every instance has its own working folder. */
+export function nactiTarnik(moznosti?: { wasm?: Uint8Array | ArrayBuffer | URL | string }): Promise<Tarnik>;

@@ -1,0 +1,104 @@
+// Tarnik's core in WebAssembly, for Node and for a browser page or its Web Workers.
+//
+//   import { nactiTarnik } from './tarnik.mjs';
+//   const tarnik = await nactiTarnik();
+//   tarnik.zapisSoubor('Strany.ini', bajty);            // the data files, Windows-1250 bytes
+//   const { kod, vystup, chyby } = tarnik.cli(['-m', 'dhondt', '-f', 'json', 'Volby2017.trk']);
+//
+// Every instance has its own working folder in memory; the commands run there as tarnik-cli runs in
+// the folder it is started in.
+
+import VytvorJadro from './tarnik-jadro.mjs';
+
+const SLOZKA = '/tarnik';
+
+// A command that a block of a simulation could not run: its exit status and its messages.
+export class TarnikChyba extends Error {
+    constructor({ kod, chyby }) {
+        super(chyby.trim());
+        this.name = 'TarnikChyba';
+        this.kod = kod;
+        this.chyby = chyby;
+    }
+}
+
+async function bajtyModulu(adresa) {
+    if (adresa.protocol === 'file:') {
+        // Node reads files itself; a name the bundler of a page does not try to resolve.
+        const modul = 'node:fs/promises';
+        const { readFile } = await import(/* @vite-ignore */ modul);
+        return readFile(adresa);
+    }
+    const odpoved = await fetch(adresa);
+    if (!odpoved.ok) throw new Error(`${adresa}: ${odpoved.status} ${odpoved.statusText}`);
+    return new Uint8Array(await odpoved.arrayBuffer());
+}
+
+function texty(pole, co) {
+    if (!Array.isArray(pole) || !pole.every((t) => typeof t === 'string'))
+        throw new TypeError(`${co} musí být pole textů.`);
+    return pole;
+}
+
+function cisloBehu(n, co) {
+    if (!Number.isSafeInteger(n)) throw new TypeError(`${co} musí být celé číslo.`);
+    return n;
+}
+
+// `wasm`: the module's bytes or their address; tarnik-jadro.wasm beside this file by default.
+export async function nactiTarnik({ wasm } = {}) {
+    const bajty =
+        wasm instanceof Uint8Array || wasm instanceof ArrayBuffer
+            ? wasm
+            : await bajtyModulu(new URL(wasm ?? 'tarnik-jadro.wasm', import.meta.url));
+    const jadro = await VytvorJadro({ wasmBinary: bajty });
+    const { FS } = jadro;
+    FS.mkdirTree(SLOZKA);
+    const cesta = (nazev) => `${SLOZKA}/${nazev}`;
+    // A command may leave the working folder (-C); the next starts in it again.
+    const veSlozce = (prikaz) => {
+        FS.chdir(SLOZKA);
+        return prikaz();
+    };
+
+    return {
+        zapisSoubor(nazev, bajty) {
+            const soubor = cesta(nazev);
+            const slozka = soubor.slice(0, soubor.lastIndexOf('/'));
+            if (slozka !== SLOZKA) FS.mkdirTree(slozka);
+            FS.writeFile(soubor, bajty);
+        },
+        ctiSoubor(nazev) {
+            const soubor = FS.analyzePath(cesta(nazev));
+            if (!soubor.exists || FS.isDir(soubor.object.mode)) return null;
+            return FS.readFile(cesta(nazev));
+        },
+        nabidky() {
+            return JSON.parse(jadro.nabidky());
+        },
+        cli(argumenty) {
+            texty(argumenty, 'Argumenty');
+            return veSlozce(() => jadro.cli(argumenty));
+        },
+        simulujBlok(argumenty, od, po) {
+            texty(argumenty, 'Argumenty');
+            cisloBehu(od, 'Začátek bloku');
+            cisloBehu(po, 'Konec bloku');
+            const vysledek = veSlozce(() => jadro.simulujBlok(argumenty, od, po));
+            if (vysledek.kod !== 0) throw new TarnikChyba(vysledek);
+            return vysledek.vystup;
+        },
+        zadejUdaj(situace, kraj, strana, text, krajeUpraveny = false, souhlas = false) {
+            if (typeof situace !== 'string' || typeof text !== 'string')
+                throw new TypeError('Situace a text musí být texty.');
+            if (!Number.isInteger(kraj) || !(strana === null || Number.isInteger(strana)))
+                throw new TypeError('Kraj musí být celé číslo, strana celé číslo nebo null.');
+            return veSlozce(() => jadro.zadejUdaj(situace, kraj, strana, text, !!krajeUpraveny, !!souhlas));
+        },
+        souhrnSimulace(argumenty, bloky) {
+            texty(argumenty, 'Argumenty');
+            texty(bloky, 'Bloky');
+            return veSlozce(() => jadro.souhrnSimulace(argumenty, bloky));
+        },
+    };
+}

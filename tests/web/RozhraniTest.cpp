@@ -1,0 +1,186 @@
+// The functions the WebAssembly module exports, run natively on a small data folder: they answer
+// exactly as the tarnik-cli program, and a simulation added up from blocks prints what the whole one
+// prints.
+
+#include "web/Rozhrani.h"
+#include "podpora/Proces.h"
+#include "podpora/Soubory.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+
+namespace {
+
+std::string Spojene(const std::vector<std::string>& slova) {
+    std::string text;
+    for (const std::string& s : slova)
+        text += (text.empty() ? "" : " ") + s;
+    return text;
+}
+
+class Rozhrani : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ZapisSoubor1250("Strany.ini", "[A]\n[B]\n[C]\nKoalice=2\n[D]\n");
+        ZapisSoubor1250("Rozdel.ini", "[Dva kraje]\nSoubor=.\\Kraje.ini\n");
+        ZapisSoubor1250("Kraje.ini", "[1]\nNazev=Sever\nVolicu=40000\n[2]\nNazev=Jih\nVolicu=60000\n");
+        ZapisSoubor1250("sit.trk",
+                        "[Rozdeleni]\nNazev=Dva kraje\nPoslancu=20\n"
+                        "[1]\nUcast=60\n0=40\n1=30\n2=8\n3=6\n[2]\nUcast=55\n0=30\n1=35\n2=11\n3=5\n");
+    }
+
+    // The program as a user starts it, with a user's data folder of its own that holds nothing.
+    TBehProgramu Program(const std::vector<std::string>& slova) {
+        return SpustProgram("XDG_DATA_HOME='" + (slozka.Cesta() / "xdg").string() + "' LC_ALL=C " +
+                                TARNIK_CLI,
+                            Spojene(slova));
+    }
+
+    DocasnaSlozka slozka;
+};
+
+TEST_F(Rozhrani, CliOdpovidaJakoProgram) {
+    const std::vector<std::vector<std::string>> prikazy = {
+        {"-m", "hare", "-s", "1", "-f", "json", "sit.trk"},
+        {"--porovnat", "-s", "1", "sit.trk"},
+        {"--mandaty", "7", "sit.trk"},
+        {"--simulace", "50", "-s", "2", "-f", "csv", "sit.trk"},
+        {"neni.trk"},
+        {"-m"},
+        {"--help"},
+    };
+    for (const auto& slova : prikazy) {
+        SCOPED_TRACE(Spojene(slova));
+        const TVysledekPrikazu v = Cli(slova);
+        const TBehProgramu beh = Program(slova);
+        EXPECT_EQ(v.Kod, beh.kod);
+        EXPECT_EQ(v.Vystup, beh.vystup);
+        EXPECT_EQ(v.Chyby, beh.chyby);
+    }
+}
+
+TEST_F(Rozhrani, BlokySimulaceDajiSouhrnCeleSimulace) {
+    for (const char* format : {"json", "text"}) {
+        SCOPED_TRACE(format);
+        const std::vector<std::string> slova = {"--simulace", "300", "--seminko", "5",      "--rozptyl-kraju",
+                                                "10",         "-f",  format,      "sit.trk"};
+        std::vector<std::string> bloky;
+        for (const auto& [od, po] : {std::pair{100, 300}, std::pair{0, 100}}) {
+            const TVysledekPrikazu blok = SimulujBlok(slova, od, po);
+            ASSERT_EQ(blok.Kod, 0) << blok.Chyby;
+            EXPECT_EQ(blok.Chyby, "");
+            bloky.push_back(blok.Vystup);
+        }
+        const TVysledekPrikazu souhrn = SouhrnSimulace(slova, bloky);
+        const TVysledekPrikazu cela = Cli(slova);
+        ASSERT_EQ(cela.Kod, 0) << cela.Chyby;
+        EXPECT_EQ(souhrn.Kod, cela.Kod);
+        EXPECT_EQ(souhrn.Vystup, cela.Vystup);
+        EXPECT_EQ(souhrn.Chyby, cela.Chyby);
+    }
+}
+
+TEST_F(Rozhrani, BlokBezSimulaceSeSeminkemNeboMimoBehyOdmitne) {
+    struct TPripad {
+        std::vector<std::string> slova;
+        std::int64_t od, po;
+        std::string chyby;
+    };
+    const std::string bezSeminka =
+        "tarnik-cli: Simulace po blocích potřebuje volby --simulace a --seminko.\n";
+    const std::vector<TPripad> pripady = {
+        {{"--simulace", "100", "sit.trk"}, 0, 10, bezSeminka},
+        {{"-s", "1", "sit.trk"}, 0, 10, bezSeminka},
+        {{"--simulace", "100", "-s", "1", "sit.trk"},
+         90,
+         101,
+         "tarnik-cli: Běhy od 90 do 101 nejsou v simulaci 100 běhů.\n"},
+        {{"--simulace", "100", "-s", "1", "sit.trk"},
+         10,
+         5,
+         "tarnik-cli: Běhy od 10 do 5 nejsou v simulaci 100 běhů.\n"},
+    };
+    for (const TPripad& p : pripady) {
+        SCOPED_TRACE(Spojene(p.slova));
+        const TVysledekPrikazu v = SimulujBlok(p.slova, p.od, p.po);
+        EXPECT_EQ(v.Kod, 2);
+        EXPECT_EQ(v.Vystup, "");
+        EXPECT_EQ(v.Chyby, p.chyby);
+    }
+}
+
+TEST_F(Rozhrani, ZadaniJakoVOkneUlozeneDoSituace) {
+    // Region 1 has 40, 30, 8 and 6 % entered; a value stored is in the file at once.
+    struct TPripad {
+        const char* nazev;
+        int kraj;
+        std::optional<int> strana;
+        const char* text;
+        bool krajeUpraveny, souhlas;
+        bool ulozeno;
+        std::vector<std::string> titulky; // of the boxes shown
+        const char* otazka;               // the title of the question asked and answered No
+        const char* vSouboru;             // a line the file holds afterwards
+    };
+    const std::vector<TPripad> pripady = {
+        {"písmena", 0, 0, "abc", false, false, false, {"Špatný formát"}, nullptr, nullptr},
+        {"desetinná tečka", 1, 0, "12.5", false, false, false, {"Špatný formát"}, nullptr, nullptr},
+        {"přes 100", 1, 0, "150", false, false, false, {"Špatné číslo"}, nullptr, nullptr},
+        {"součet přes 100", 1, 0, "70", false, false, false, {"Velké číslo"}, nullptr, nullptr},
+        {"podíl v kraji", 1, 0, "45,5", false, false, true, {}, nullptr, "0=45,5"},
+        {"účast republiky bez souhlasu",
+         0,
+         std::nullopt,
+         "50",
+         true,
+         false,
+         false,
+         {},
+         "Nebezpečí!",
+         nullptr},
+        {"účast republiky se souhlasem", 0, std::nullopt, "50", true, true, true, {}, nullptr, "Ucast=50"},
+        {"republika, kraje neupraveny", 0, 3, "2", false, false, true, {}, nullptr, "3=2"},
+        {"kraj mimo rozdělení", 3, 0, "5", false, false, false, {"Špatný vstup"}, nullptr, nullptr},
+    };
+    const std::string puvodni = PrectiBajty("sit.trk");
+    for (const TPripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        ZapisBajty("sit.trk", puvodni);
+        const TOdpovedZadani v =
+            ZadejDoSituace("sit.trk", p.kraj, p.strana, p.text, p.krajeUpraveny, p.souhlas);
+        EXPECT_EQ(v.Ulozeno, p.ulozeno);
+        std::vector<std::string> titulky;
+        for (const TOznameni& z : v.Zpravy)
+            titulky.push_back(z.Titulek);
+        EXPECT_EQ(titulky, p.titulky);
+        EXPECT_EQ(v.Otazka ? v.Otazka->Titulek : "", p.otazka ? p.otazka : "");
+        const std::string soubor = PrectiBajty("sit.trk");
+        if (p.vSouboru)
+            EXPECT_NE(soubor.find(std::string(p.vSouboru) + "\r\n"), std::string::npos) << soubor;
+        else
+            EXPECT_EQ(soubor, puvodni);
+    }
+    // The national turnout went into both regions.
+    ZapisBajty("sit.trk", puvodni);
+    ASSERT_TRUE(ZadejDoSituace("sit.trk", 0, std::nullopt, "50", true, true).Ulozeno);
+    const std::string soubor = PrectiBajty("sit.trk");
+    EXPECT_NE(soubor.find("[1]\r\nUcast=50\r\n"), std::string::npos) << soubor;
+    EXPECT_NE(soubor.find("[2]\r\nUcast=50\r\n"), std::string::npos) << soubor;
+}
+
+TEST_F(Rozhrani, ZadaniHlasiOknemZpravyJakoOkno) {
+    const TOdpovedZadani pismena = ZadejDoSituace("sit.trk", 1, 0, "abc", false, false);
+    ASSERT_EQ(pismena.Zpravy.size(), 1u);
+    EXPECT_EQ(pismena.Zpravy[0].Titulek, "Špatný formát");
+    EXPECT_EQ(pismena.Zpravy[0].Text,
+              "Nezadal jsi spravné reálné číslo.\nDesetinná čárka se zadává jako znak, "
+              "který je zvolen\nv nastaveni Windows. Právě teď to je znak <,>.");
+    const TOdpovedZadani neni = ZadejDoSituace("neni.trk", 1, 0, "5", false, false);
+    EXPECT_FALSE(neni.Ulozeno);
+    ASSERT_EQ(neni.Zpravy.size(), 1u);
+    EXPECT_EQ(neni.Zpravy[0].Titulek, "Chyba při otevírání");
+}
+
+} // namespace

@@ -1,0 +1,160 @@
+// The core in WebAssembly against the native tarnik-cli: the same arguments give the same output byte
+// for byte, the same exit status and the same messages. A simulation shared out among Workers in
+// blocks gives the summary of the whole. Run by ctest (skipped when there is no WebAssembly build)
+// and by `scripts/wasm --test`.
+//
+// TARNIK_CLI: the native tarnik-cli; TARNIK_WASM: the folder with tarnik.mjs; TARNIK_DATA: the data.
+
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { existsSync, readdirSync, readFileSync } from 'node:fs';
+import { join, resolve } from 'node:path';
+import { test } from 'node:test';
+import { Worker } from 'node:worker_threads';
+
+const koren = resolve(import.meta.dirname ?? new URL('.', import.meta.url).pathname, '../..');
+const cli = process.env.TARNIK_CLI ?? join(koren, 'build/tarnik-cli');
+const slozkaWasm = process.env.TARNIK_WASM ?? join(koren, 'build-wasm');
+const data = process.env.TARNIK_DATA ?? join(koren, 'data');
+const modul = join(slozkaWasm, 'tarnik.mjs');
+if (!existsSync(modul)) {
+    console.log(`${modul} chybí: test přeskočen (sestaví ho scripts/wasm).`);
+    process.exit(77);
+}
+const { nactiTarnik } = await import(modul);
+
+// The data files as a page gives them to the core: every file but the maps and the help.
+const datoveSoubory = readdirSync(data).filter((f) => /\.(ini|trk)$/i.test(f));
+const volby = datoveSoubory.filter((f) => /\.trk$/i.test(f)).sort();
+
+async function tarnikSDaty() {
+    const tarnik = await nactiTarnik();
+    for (const f of datoveSoubory) tarnik.zapisSoubor(f, readFileSync(join(data, f)));
+    return tarnik;
+}
+
+// The native program in the data folder, with the C locale's decimal point as in WebAssembly.
+function nativni(argumenty) {
+    const beh = spawnSync(cli, ['-C', data, ...argumenty], {
+        encoding: 'utf8',
+        env: { ...process.env, LC_ALL: 'C' },
+        maxBuffer: 64 << 20,
+    });
+    assert.equal(beh.error, undefined);
+    return { kod: beh.status, vystup: beh.stdout, chyby: beh.stderr };
+}
+
+test('shipped elections × methods, JSON', async (t) => {
+    assert.ok(volby.length >= 9, `volby v ${data}: ${volby}`);
+    const tarnik = await tarnikSDaty();
+    const metody = tarnik.nabidky().metody.map((m) => m.klic);
+    assert.ok(metody.length >= 8);
+    for (const soubor of volby)
+        for (const metoda of metody) {
+            const argumenty = ['-m', metoda, '-s', '1', '-f', 'json', soubor];
+            await t.test(argumenty.join(' '), () => {
+                const cekano = nativni(argumenty);
+                assert.equal(cekano.kod, 0, cekano.chyby);
+                assert.deepEqual(tarnik.cli(argumenty), cekano);
+            });
+        }
+});
+
+test('other commands: text, CSV, comparison, rules, steps, help and refusals', async () => {
+    const tarnik = await tarnikSDaty();
+    const prikazy = [
+        ['-m', 'dhondt', '-s', '3', 'Volby2017.trk'],
+        ['-m', 'hare', '-f', 'csv', 'Volby2013.trk'],
+        ['--porovnat', '-s', '1', '-f', 'json', 'Volby2021.trk'],
+        ['--porovnat', '-s', '1', 'Volby2025.trk'],
+        ['--pravidla', '2021', '-s', '1', '-f', 'json', 'Volby2025.trk'],
+        ['--pravidla', '1995', '--min-koalice', '10', '--mandaty', '150', '-s', '1', 'Volby1996.trk'],
+        ['--postup', '--pravidla', '2021', '-s', '1', '-f', 'json', 'Volby2025.trk'],
+        ['--postup', '-m', 'sainte-lague', '-s', '1', 'Volby2017.trk'],
+        ['-s', '1', '-f', 'json'],
+        ['--help'],
+        ['-m', 'nic'],
+        ['Neni.trk'],
+        ['--mandaty', '20', '-s', '1', 'Volby2017.trk'],
+    ];
+    for (const argumenty of prikazy) assert.deepEqual(tarnik.cli(argumenty), nativni(argumenty), argumenty.join(' '));
+});
+
+test('a simulation of 100,000 runs in 4 blocks on 4 Workers equals the native one', async () => {
+    const argumenty = ['--pravidla', '2021', '--simulace', '100000', '--seminko', '7', '-f', 'json', 'Volby2025.trk'];
+    const hranice = [0, 25000, 50000, 75000, 100000];
+    const bloky = await Promise.all(
+        hranice.slice(1).map(
+            (po, i) =>
+                new Promise((hotovo, chyba) => {
+                    const w = new Worker(new URL('blok.mjs', import.meta.url), {
+                        workerData: { modul, data, soubory: datoveSoubory, argumenty, od: hranice[i], po },
+                    });
+                    w.once('message', hotovo);
+                    w.once('error', chyba);
+                }),
+        ),
+    );
+    const tarnik = await tarnikSDaty();
+    const cekano = nativni(argumenty);
+    assert.equal(cekano.kod, 0, cekano.chyby);
+    // The blocks in any order.
+    assert.deepEqual(tarnik.souhrnSimulace(argumenty, bloky.reverse()), cekano);
+});
+
+test('blocks that do not make up the simulation are refused', async () => {
+    const tarnik = await tarnikSDaty();
+    const argumenty = ['--simulace', '100', '--seminko', '7', 'Volby2017.trk'];
+    const blok = (od, po, a = argumenty) => tarnik.simulujBlok(a, od, po);
+    const bezSeminka = ['--simulace', '100', 'Volby2017.trk'];
+    assert.throws(() => blok(0, 100, bezSeminka), { name: 'TarnikChyba', kod: 2 });
+    assert.throws(() => blok(50, 101), { name: 'TarnikChyba', kod: 2 });
+    assert.throws(() => blok(0.5, 10), TypeError);
+    const prvni = blok(0, 50);
+    assert.deepEqual(tarnik.souhrnSimulace(argumenty, [prvni]), {
+        kod: 2,
+        vystup: '',
+        chyby: 'tarnik-cli: Bloky nepokrývají běhy 0 až 99 právě jednou.\n',
+    });
+    const jinySeminko = blok(50, 100, ['--simulace', '100', '--seminko', '8', 'Volby2017.trk']);
+    assert.equal(tarnik.souhrnSimulace(argumenty, [prvni, jinySeminko]).chyby,
+        'tarnik-cli: Blok 2 není výsledkem této simulace.\n');
+    assert.deepEqual(tarnik.souhrnSimulace(argumenty, [prvni, blok(50, 100)]), tarnik.cli(argumenty));
+});
+
+test("data entry on a situation file: the window's checks, its question, the value saved", async () => {
+    const tarnik = await tarnikSDaty();
+    const situace = readFileSync(join(data, 'Volby2017.trk'));
+    tarnik.zapisSoubor('situace.trk', situace);
+    assert.deepEqual(tarnik.zadejUdaj('situace.trk', 1, 0, '12.5'), {
+        ulozeno: false,
+        zpravy: [
+            {
+                titulek: 'Špatný formát',
+                text:
+                    'Nezadal jsi spravné reálné číslo.\nDesetinná čárka se zadává jako znak, který je zvolen\n' +
+                    'v nastaveni Windows. Právě teď to je znak <,>.',
+            },
+        ],
+    });
+    const otazka = tarnik.zadejUdaj('situace.trk', 0, null, '50', true, false);
+    assert.equal(otazka.ulozeno, false);
+    assert.equal(otazka.otazka.titulek, 'Nebezpečí!');
+    assert.deepEqual(tarnik.ctiSoubor('situace.trk'), new Uint8Array(situace));
+    assert.deepEqual(tarnik.zadejUdaj('situace.trk', 0, null, '50', true, true), { ulozeno: true, zpravy: [] });
+    // Every region votes 50 % now, and the computation reads it from the file.
+    const vysledek = JSON.parse(tarnik.cli(['-s', '1', '-f', 'json', 'situace.trk']).vystup);
+    assert.ok(vysledek.kraje.every((k) => k.ucast === 50));
+    assert.throws(() => tarnik.zadejUdaj('situace.trk', 0, 'ODS', '5'), TypeError);
+});
+
+test('files: written, read back, and missing', async () => {
+    const tarnik = await nactiTarnik();
+    const bajty = new Uint8Array([0x8a, 0x9a, 0xe8, 0x0d, 0x0a]);
+    tarnik.zapisSoubor('mapy/Soubor.ini', bajty);
+    assert.deepEqual(tarnik.ctiSoubor('mapy/Soubor.ini'), bajty);
+    assert.equal(tarnik.ctiSoubor('Neni.ini'), null);
+    assert.equal(tarnik.ctiSoubor('mapy'), null);
+    // Without data files the program says which one it lacks, as the native one does in an empty folder.
+    assert.equal(tarnik.cli(['Volby2017.trk']).kod, 2);
+});
