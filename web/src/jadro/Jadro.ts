@@ -31,8 +31,6 @@ export interface Nabidky {
 }
 
 export interface Jadro {
-  // True when the core adds and divides in the x87 extended format, as the native program does.
-  readonly x87: boolean;
   nabidky(): Nabidky;
   zapisSoubor(nazev: string, bajty: Uint8Array): void;
   ctiSoubor(nazev: string): Uint8Array | null;

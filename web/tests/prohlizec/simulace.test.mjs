@@ -32,13 +32,8 @@ test('20,000 runs with seed 1 on two workers equal tarnik-cli --simulace 20000 -
   assert.deepEqual(chyby, []);
 });
 
-test('a poll typed into the page is what tarnik-cli --pruzkum computes and simulates', async (t) => {
+test('a poll typed into the page is what tarnik-cli --pruzkum computes and simulates', async () => {
   const { stranka, chyby } = await p.stranka();
-  // The projection's sums are exactly the native program's only in the x87 extended format.
-  if (!(await stranka.evaluate(() => window.tarnik.prac.jadro.x87))) {
-    t.skip('the core in WebAssembly does not compute in the x87 extended format (x87 false)');
-    return;
-  }
   await stranka.click('button[data-rok="2017"]');
   await stranka.waitForSelector('#tabulka-kraju');
   await stranka.click('#pruzkum');
