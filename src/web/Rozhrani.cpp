@@ -2,6 +2,7 @@
 
 #include "cli/Prikaz.h"
 #include "platforma/Zpravy.h"
+#include "volby/CteniPruzkumu.h"
 #include "volby/Model.h"
 #include "volby/Pracoviste.h"
 #include "volby/ScitaciMetoda.h"
@@ -55,6 +56,21 @@ private:
     std::vector<TOznameni>& seznam_;
 };
 
+// Saves the changed situation at once, as „Uložit...“ would, so the file stays the page's state.
+void UlozZmenu(const TPracoviste& pracoviste, const std::string& situace, const TNastaveniSituace& nastaveni,
+               TOdpovedZadani& odpoved) {
+    try {
+        if (const std::optional<TChyba> chyba =
+                pracoviste.UlozSituaci(TJmenoSouboru::ZeSystemu(situace), nastaveni))
+            odpoved.Zpravy.push_back(Oznameni(*chyba));
+        else
+            odpoved.Ulozeno = true;
+    } catch (const std::exception& chyba) {
+        // A failed write, shown as the window's handlers show it.
+        TZpravyDoSeznamu(odpoved.Zpravy).MessageBox(chyba.what(), "Tarnik", MB_ICONERROR);
+    }
+}
+
 } // namespace
 
 TOdpovedZadani ZadejDoSituace(const std::string& situace, int kraj, std::optional<int> strana,
@@ -84,16 +100,33 @@ TOdpovedZadani ZadejDoSituace(const std::string& situace, int kraj, std::optiona
         return odpoved;
     }
     pracoviste.ZadejUdaj(udaj, std::get<double>(hodnota), kraj, strana.value_or(0));
-    try {
-        if (const std::optional<TChyba> chyba =
-                pracoviste.UlozSituaci(TJmenoSouboru::ZeSystemu(situace), nastaveni))
-            odpoved.Zpravy.push_back(Oznameni(*chyba));
-        else
-            odpoved.Ulozeno = true;
-    } catch (const std::exception& chyba) {
-        // A failed write, shown as the window's handlers show it.
-        zpravy.MessageBox(chyba.what(), "Tarnik", MB_ICONERROR);
+    UlozZmenu(pracoviste, situace, nastaveni, odpoved);
+    return odpoved;
+}
+
+TOdpovedZadani PromitniDoSituace(const std::string& situace, const std::string& pruzkum, bool krajeUpraveny,
+                                 bool souhlas) {
+    TOdpovedZadani odpoved;
+    TZpravyDoSeznamu zpravy(odpoved.Zpravy);
+    TPracoviste pracoviste;
+    TNastaveniSituace nastaveni;
+    if (OtevriVPracovisti(pracoviste, zpravy, situace, nastaveni) != KodSpocteno) return odpoved;
+    std::string chyba;
+    const std::optional<std::vector<double>> podily = PrectiPruzkum(pracoviste.Volby(), pruzkum, chyba);
+    if (!podily) {
+        // The title the poll dialog gives it.
+        zpravy.MessageBox(chyba, "Špatný vstup", MB_ICONERROR);
+        return odpoved;
     }
+    if (krajeUpraveny && !souhlas) {
+        odpoved.Otazka = Oznameni(TOtazka::PromitnoutPruzkum);
+        return odpoved;
+    }
+    if (const std::optional<TChyba> e = pracoviste.PromitniPruzkum(*podily)) {
+        odpoved.Zpravy.push_back(Oznameni(*e));
+        return odpoved;
+    }
+    UlozZmenu(pracoviste, situace, nastaveni, odpoved);
     return odpoved;
 }
 

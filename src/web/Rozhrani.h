@@ -31,6 +31,12 @@ struct TOdpovedZadani {
 TOdpovedZadani ZadejDoSituace(const std::string& situace, int kraj, std::optional<int> strana,
                               const std::string& text, bool krajeUpraveny, bool souhlas);
 
+// The window's „Průzkum...“ on the situation file `situace`, as ZadejDoSituace enters a value: the
+// poll `pruzkum` (lines "zkratka;procenta", as PrectiPruzkum reads them) projected onto every region
+// and saved. `krajeUpraveny`: values were entered in regions, which the projection overwrites after
+// the window's question; `souhlas` answers it.
+TOdpovedZadani PromitniDoSituace(const std::string& situace, const std::string& pruzkum, bool krajeUpraveny,
+                                 bool souhlas);
 // What the lists of the window and tarnik-cli's options offer, as JSON: the methods {klic, nazev} in
 // the order of -m 0 … 7, the items of both threshold lists (min_strany, min_koalice) and the laws of
 // --pravidla {nazev, prvni_volby, metoda, min_strany, min_koalice}.

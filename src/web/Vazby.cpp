@@ -38,11 +38,7 @@ val JakoObjekt(const TOznameni& z) {
     return objekt;
 }
 
-// `strana`: a party's index, or null for the turnout.
-val ZadejUdajJs(const std::string& situace, int kraj, const val& strana, const std::string& text,
-                bool krajeUpraveny, bool souhlas) {
-    const std::optional<int> s = strana.isNull() ? std::nullopt : std::optional<int>(strana.as<int>());
-    const TOdpovedZadani v = ZadejDoSituace(situace, kraj, s, text, krajeUpraveny, souhlas);
+val JakoObjekt(const TOdpovedZadani& v) {
     val objekt = val::object();
     objekt.set("ulozeno", v.Ulozeno);
     val zpravy = val::array();
@@ -51,6 +47,18 @@ val ZadejUdajJs(const std::string& situace, int kraj, const val& strana, const s
     objekt.set("zpravy", zpravy);
     if (v.Otazka) objekt.set("otazka", JakoObjekt(*v.Otazka));
     return objekt;
+}
+
+// `strana`: a party's index, or null for the turnout.
+val ZadejUdajJs(const std::string& situace, int kraj, const val& strana, const std::string& text,
+                bool krajeUpraveny, bool souhlas) {
+    const std::optional<int> s = strana.isNull() ? std::nullopt : std::optional<int>(strana.as<int>());
+    return JakoObjekt(ZadejDoSituace(situace, kraj, s, text, krajeUpraveny, souhlas));
+}
+
+val PromitniPruzkumJs(const std::string& situace, const std::string& pruzkum, bool krajeUpraveny,
+                      bool souhlas) {
+    return JakoObjekt(PromitniDoSituace(situace, pruzkum, krajeUpraveny, souhlas));
 }
 
 val SouhrnSimulaceJs(const val& argumenty, const val& bloky) {
@@ -65,4 +73,5 @@ EMSCRIPTEN_BINDINGS(tarnik) {
     emscripten::function("simulujBlok", &SimulujBlokJs);
     emscripten::function("souhrnSimulace", &SouhrnSimulaceJs);
     emscripten::function("zadejUdaj", &ZadejUdajJs);
+    emscripten::function("promitniPruzkum", &PromitniPruzkumJs);
 }

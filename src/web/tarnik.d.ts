@@ -57,6 +57,9 @@ export interface Tarnik {
      *  saved into the file at once. */
     zadejUdaj(situace: string, kraj: number, strana: number | null, text: string, krajeUpraveny?: boolean,
         souhlas?: boolean): VysledekZadani;
+    /** The window's „Průzkum...“ on the situation file `situace`: the poll (lines "zkratka;procenta")
+     *  projected onto every region and saved; `krajeUpraveny` asks first, `souhlas` answers. */
+    promitniPruzkum(situace: string, pruzkum: string, krajeUpraveny?: boolean, souhlas?: boolean): VysledekZadani;
     /** Runs od … po − 1 of the simulation of `argumenty` (with --simulace N and --seminko S) and
      *  returns them as a block for souhrnSimulace; throws TarnikChyba when it cannot run. */
     simulujBlok(argumenty: string[], od: number, po: number): string;

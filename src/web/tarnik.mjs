@@ -95,6 +95,11 @@ export async function nactiTarnik({ wasm } = {}) {
                 throw new TypeError('Kraj musí být celé číslo, strana celé číslo nebo null.');
             return veSlozce(() => jadro.zadejUdaj(situace, kraj, strana, text, !!krajeUpraveny, !!souhlas));
         },
+        promitniPruzkum(situace, pruzkum, krajeUpraveny = false, souhlas = false) {
+            if (typeof situace !== 'string' || typeof pruzkum !== 'string')
+                throw new TypeError('Situace a průzkum musí být texty.');
+            return veSlozce(() => jadro.promitniPruzkum(situace, pruzkum, !!krajeUpraveny, !!souhlas));
+        },
         souhrnSimulace(argumenty, bloky) {
             texty(argumenty, 'Argumenty');
             texty(bloky, 'Bloky');

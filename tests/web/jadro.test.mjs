@@ -7,7 +7,8 @@
 
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { existsSync, readdirSync, readFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { test } from 'node:test';
 import { Worker } from 'node:worker_threads';
@@ -146,6 +147,34 @@ test("data entry on a situation file: the window's checks, its question, the val
     const vysledek = JSON.parse(tarnik.cli(['-s', '1', '-f', 'json', 'situace.trk']).vystup);
     assert.ok(vysledek.kraje.every((k) => k.ucast === 50));
     assert.throws(() => tarnik.zadejUdaj('situace.trk', 0, 'ODS', '5'), TypeError);
+});
+
+test("a poll projected onto a situation file: tarnik-cli --pruzkum's result, the window's question and messages", async () => {
+    const tarnik = await tarnikSDaty();
+    const situace = readFileSync(join(data, 'Volby2017.trk'));
+    tarnik.zapisSoubor('situace.trk', situace);
+    const pruzkum = 'ANO;28\nODS;14,5\nPiráti;11\nSPD;9\nKSČM;6\nKDU-ČSL;5\nSTAN;5';
+    for (const [text, zprava] of [
+        ['ANO;60\nODS;50', /100/],
+        ['XYZ;10', /XYZ/],
+        ['', /.+/],
+    ]) {
+        const odpoved = tarnik.promitniPruzkum('situace.trk', text);
+        assert.equal(odpoved.ulozeno, false, text);
+        assert.equal(odpoved.zpravy.length, 1, text);
+        assert.equal(odpoved.zpravy[0].titulek, 'Špatný vstup', text);
+        assert.match(odpoved.zpravy[0].text, zprava, text);
+    }
+    const otazka = tarnik.promitniPruzkum('situace.trk', pruzkum, true, false);
+    assert.equal(otazka.ulozeno, false);
+    assert.equal(otazka.otazka.titulek, 'Nebezpečí!');
+    assert.deepEqual(tarnik.ctiSoubor('situace.trk'), new Uint8Array(situace));
+    assert.deepEqual(tarnik.promitniPruzkum('situace.trk', pruzkum, true, true), { ulozeno: true, zpravy: [] });
+    const soubor = join(mkdtempSync(join(tmpdir(), 'tarnik-pruzkum-')), 'pruzkum.csv');
+    writeFileSync(soubor, pruzkum);
+    const ocekavany = nativni(['-f', 'json', '-s', '1', '--pruzkum', soubor, 'Volby2017.trk']);
+    assert.equal(ocekavany.kod, 0, ocekavany.chyby);
+    assert.deepEqual(tarnik.cli(['-f', 'json', '-s', '1', 'situace.trk']), ocekavany);
 });
 
 test('files: written, read back, and missing', async () => {

@@ -2,11 +2,12 @@
 // entered shares and turnouts of the whole country or of a region, the rules, „Spočti!“ and the
 // results with the map and the parliament. The state is the situation file; the core computes.
 
-import { dodaneVolby, nactiRegiony, nactiRozdeleni, nactiStrany, najdiSoubor, jmenoSouboru, type Region, type Rozdeleni, type Soubory, type Strana } from './data';
+import { dalsiSituace, dodaneVolby, seznamyStran, nactiRegiony, nactiRozdeleni, nactiStrany, najdiSoubor, jmenoSouboru, type Region, type Rozdeleni, type Soubory, type Strana } from './data';
 import { ChybaJadra, Pracoviste, zpravyZChyb, type Pravidla } from './pracoviste';
-import { POCET_POLOZEK_MINIMA_STRANY, POLOZKY_MINIMA, ZAKONY, zakonVoleb } from './pravidla';
+import type { Nabidka } from './pravidla';
 import { Situace, type PrehledSituace } from './situace';
 import type { Vysledek } from './jadro/vysledky';
+import type { VysledekZmeny } from './jadro/Jadro';
 import { dekoduj, zakoduj } from './odkaz';
 import { el, posuvnik, procenta, stahni } from './ui/dom';
 import { informuj, ukazZpravu, zeptejSe } from './ui/zpravy';
@@ -39,6 +40,7 @@ export class Aplikace {
   private mapy = new Map<string, DataMapy | null>();
 
   private prvky!: {
+    strany: HTMLSelectElement;
     rozdeleni: HTMLSelectElement;
     metoda: HTMLSelectElement;
     mandaty: HTMLInputElement;
@@ -64,7 +66,7 @@ export class Aplikace {
     readonly koren: HTMLElement,
     readonly soubory: Soubory,
     readonly prac: Pracoviste,
-    readonly metody: string[],
+    readonly nabidka: Nabidka,
     readonly postup: boolean,
   ) {
     this.rozdeleni = nactiRozdeleni(soubory);
@@ -138,7 +140,7 @@ export class Aplikace {
     const nazev = `Volby${rok}.trk`;
     const bajty = najdiSoubor(this.soubory, nazev);
     if (!bajty || !(await this.otevriBajty(bajty, nazev, true))) return;
-    const zakon = zakonVoleb(rok);
+    const zakon = this.nabidka.zakonVoleb(rok);
     if (zakon) {
       this.metoda = zakon.metoda;
       this.zmenSituaci(this.situace.sNastavenim({ minStrany: zakon.minStrany, minKoalice: zakon.minKoalice })!);
@@ -151,7 +153,7 @@ export class Aplikace {
     if (!scenar) return false;
     const bajty = scenar.volby !== undefined ? najdiSoubor(this.soubory, `Volby${scenar.volby}.trk`) : scenar.situace;
     if (!bajty || !(await this.otevriBajty(bajty, scenar.volby !== undefined ? `Volby${scenar.volby}.trk` : 'situace.trk', scenar.volby !== undefined))) return false;
-    if (scenar.metoda < 0 || scenar.metoda >= this.metody.length) return false;
+    if (scenar.metoda < 0 || scenar.metoda >= this.nabidka.metody.length) return false;
     this.metoda = scenar.metoda;
     this.seminko = scenar.seminko;
     if (scenar.nastaveni) this.zmenSituaci(this.situace.sNastavenim(scenar.nastaveni) ?? this.situace);
@@ -178,7 +180,7 @@ export class Aplikace {
   spocti(): void {
     const vstup = { situace: this.situace.bajty, pravidla: this.pravidla };
     try {
-      this.vysledek = this.prac.spocti(vstup.situace, vstup.pravidla, this.simulace?.pruzkum ?? undefined);
+      this.vysledek = this.prac.spocti(vstup.situace, vstup.pravidla);
       this.vstupVysledku = vstup;
     } catch (e) {
       this.zrusVysledky();
@@ -195,24 +197,39 @@ export class Aplikace {
     for (const z of zpravyZChyb(chyby)) await ukazZpravu(z.titulek, z.text);
   }
 
-  // Stores a typed number through the core's data entry; false when it was refused.
-  async zadej(zaznam: number, strana: number | null, text: string): Promise<boolean> {
-    if (text.trim() === '') return false;
-    let { vysledek, situace } = this.prac.zadej(this.situace.bajty, zaznam, strana, text, this.krajeUpraveny, false);
+  // A change of the situation by the core: its messages shown, its question asked and the change
+  // made again when the answer is Yes. False when nothing changed.
+  async zmenJadrem(zmena: (souhlas: boolean) => { vysledek: VysledekZmeny; situace: Uint8Array }): Promise<boolean> {
+    let { vysledek, situace } = zmena(false);
     for (const z of vysledek.zpravy) await ukazZpravu(z.titulek, z.text);
     if (!vysledek.ulozeno && vysledek.otazka && !vysledek.zpravy.length) {
       if (!(await zeptejSe(vysledek.otazka.titulek, vysledek.otazka.text))) return false;
-      ({ vysledek, situace } = this.prac.zadej(this.situace.bajty, zaznam, strana, text, this.krajeUpraveny, true));
+      ({ vysledek, situace } = zmena(true));
       for (const z of vysledek.zpravy) await ukazZpravu(z.titulek, z.text);
     }
     if (!vysledek.ulozeno) return false;
+    this.zmenSituaci(new Situace(situace));
+    this.zrusVysledky();
+    return true;
+  }
+
+  // Stores a typed number through the core's data entry; false when it was refused.
+  async zadej(zaznam: number, strana: number | null, text: string): Promise<boolean> {
+    if (text.trim() === '') return false;
+    if (!(await this.zmenJadrem((souhlas) => this.prac.zadej(this.situace.bajty, zaznam, strana, text, this.krajeUpraveny, souhlas)))) return false;
     if (zaznam === 0) {
       this.krajeUpraveny = false;
       this.republikaUpravena = true;
     } else this.krajeUpraveny = true;
-    this.zmenSituaci(new Situace(situace));
-    this.zrusVysledky();
     this.vykresli();
+    return true;
+  }
+
+  // „Průzkum...“: the poll projected onto the regions becomes their entered shares.
+  async promitniPruzkum(pruzkum: string): Promise<boolean> {
+    if (!(await this.zmenJadrem((souhlas) => this.prac.promitni(this.situace.bajty, pruzkum, this.krajeUpraveny, souhlas)))) return false;
+    this.krajeUpraveny = true;
+    this.spocti();
     return true;
   }
 
@@ -260,9 +277,11 @@ export class Aplikace {
       return { prvek: s, pole: el('div', { class: 'pole' }, el('label', { for: id }, popisek), s) };
     };
     const rozdeleni = vyber('rozdeleni', 'Rozdělení na kraje', this.rozdeleni.map((r) => r.nazev));
-    const metoda = vyber('metoda', 'Sčítací metoda', this.metody);
-    const minStrany = vyber('min-strany', 'Min. pro stranu (%)', POLOZKY_MINIMA.slice(0, POCET_POLOZEK_MINIMA_STRANY));
-    const minKoalice = vyber('min-koalice', 'Min. pro koalici (%)', POLOZKY_MINIMA);
+    const seznamy = seznamyStran(this.soubory);
+    const strany = vyber('strany', 'Seznam stran', seznamy);
+    const metoda = vyber('metoda', 'Sčítací metoda', this.nabidka.metody);
+    const minStrany = vyber('min-strany', 'Min. pro stranu (%)', this.nabidka.minStrany);
+    const minKoalice = vyber('min-koalice', 'Min. pro koalici (%)', this.nabidka.minKoalice);
     const mandaty = el('input', { id: 'mandaty', type: 'text', inputmode: 'numeric', maxlength: 3, size: 4, autocomplete: 'off' });
     const spocti = el('button', { type: 'button', id: 'spocti', class: 'hlavni' }, 'Spočti!');
 
@@ -295,6 +314,19 @@ export class Aplikace {
       seznamVoleb.append(el('li', {}, b));
     }
     volby.append(seznamVoleb);
+    const dalsi = dalsiSituace(this.soubory);
+    if (dalsi.length) {
+      const seznam = el('ul', {});
+      for (const nazev of dalsi) {
+        const b = el('button', { type: 'button', 'data-situace': nazev }, nazev.replace(/\.trk$/i, ''));
+        b.addEventListener('click', async () => {
+          const bajty = najdiSoubor(this.soubory, nazev);
+          if (bajty && (await this.otevriBajty(bajty, nazev, true))) this.spocti();
+        });
+        seznam.append(el('li', {}, b));
+      }
+      volby.append(el('h2', { id: 'nadpis-jinde' }, 'Volby jinde'), seznam);
+    }
 
     const zaznam = el('select', { id: 'zaznam' });
     const vlevo = el('button', { type: 'button', class: 'sipka', 'aria-label': 'Předchozí kraj' }, '◀');
@@ -323,7 +355,7 @@ export class Aplikace {
           'section',
           { class: 'panel nastaveni', 'aria-labelledby': 'nadpis-nastaveni' },
           el('h2', { id: 'nadpis-nastaveni' }, 'Republikové údaje'),
-          el('div', { class: 'pole-rada' }, rozdeleni.pole, metoda.pole, el('div', { class: 'pole' }, el('label', { for: 'mandaty' }, 'Celkem mandátů'), mandaty), minStrany.pole, minKoalice.pole, spocti),
+          el('div', { class: 'pole-rada' }, rozdeleni.pole, strany.pole, metoda.pole, el('div', { class: 'pole' }, el('label', { for: 'mandaty' }, 'Celkem mandátů'), mandaty), minStrany.pole, minKoalice.pole, spocti),
           stav,
         ),
         el('section', { class: 'panel mapa-panel', 'aria-labelledby': 'nadpis-mapy' }, el('h2', { id: 'nadpis-mapy' }, 'Mapa krajů'), mapa),
@@ -334,7 +366,8 @@ export class Aplikace {
           el('div', { class: 'navigace' }, vlevo, el('label', { for: 'zaznam', class: 'skryty-popisek' }, 'Kraj'), zaznam, vpravo),
           this.tabulka.prvek,
         ),
-        el('section', { class: 'panel vysledky', 'aria-labelledby': 'nadpis-vysledku' }, el('h2', { id: 'nadpis-vysledku' }, 'Výsledky za celou republiku'), celkem, parlament),
+        el('section', { class: 'panel vysledky', 'aria-labelledby': 'nadpis-vysledku' }, el('h2', { id: 'nadpis-vysledku' }, 'Výsledky za celou republiku'), celkem),
+        el('section', { class: 'panel parlament-panel', 'aria-labelledby': 'nadpis-parlamentu' }, el('h2', { id: 'nadpis-parlamentu' }, 'Parlament'), parlament),
         el('section', { class: 'panel kraje', 'aria-labelledby': 'nadpis-kraju' }, el('h2', { id: 'nadpis-kraju' }, 'Mandáty po krajích'), kraje),
         this.porovnani.prvek,
         this.postupVypoctu?.prvek,
@@ -344,6 +377,11 @@ export class Aplikace {
     );
 
     rozdeleni.prvek.addEventListener('change', () => void this.zmenRozdeleni(rozdeleni.prvek.selectedIndex));
+    // Another party list takes over the entered shares row by row, as the window's command does.
+    strany.prvek.addEventListener('change', () => {
+      const situace = this.situace.sNastavenim({ strany: `.\\${seznamy[strany.prvek.selectedIndex]}` });
+      if (situace) this.nastavSituaci(situace);
+    });
     metoda.prvek.addEventListener('change', () => {
       this.metoda = metoda.prvek.selectedIndex;
       this.zrusVysledky();
@@ -371,7 +409,7 @@ export class Aplikace {
     vlevo.addEventListener('click', () => this.vyberZaznam(this.zaznam - 1));
     vpravo.addEventListener('click', () => this.vyberZaznam(this.zaznam + 1));
 
-    this.prvky = { rozdeleni: rozdeleni.prvek, metoda: metoda.prvek, mandaty, minStrany: minStrany.prvek, minKoalice: minKoalice.prvek, zaznam, vlevo, vpravo, mapa, celkem, parlament, kraje, stav, odkaz, nadpisKraje };
+    this.prvky = { strany: strany.prvek, rozdeleni: rozdeleni.prvek, metoda: metoda.prvek, mandaty, minStrany: minStrany.prvek, minKoalice: minKoalice.prvek, zaznam, vlevo, vpravo, mapa, celkem, parlament, kraje, stav, odkaz, nadpisKraje };
   }
 
   private exportCsv(): void {
@@ -379,7 +417,7 @@ export class Aplikace {
       void ukazZpravu('Export výsledků', 'Nejdříve spočti výsledek tlačítkem „Spočti!“.');
       return;
     }
-    const csv = this.prac.csv(this.vstupVysledku.situace, this.vstupVysledku.pravidla, this.simulace?.pruzkum ?? undefined);
+    const csv = this.prac.csv(this.vstupVysledku.situace, this.vstupVysledku.pravidla);
     stahni('vysledky.csv', csv, 'text/csv;charset=utf-8');
   }
 
@@ -405,9 +443,11 @@ export class Aplikace {
     const prehled = this.prehled;
     p.rozdeleni.selectedIndex = this.rozdeleni.findIndex((r) => r.nazev.toLocaleLowerCase('cs') === prehled.rozdeleni.toLocaleLowerCase('cs'));
     p.metoda.selectedIndex = this.metoda;
+    const seznam = jmenoSouboru(prehled.strany || 'Strany.ini').toLocaleLowerCase('cs');
+    p.strany.selectedIndex = [...p.strany.options].findIndex((o) => o.text.toLocaleLowerCase('cs') === seznam);
     if (document.activeElement !== p.mandaty) p.mandaty.value = prehled.poslancu;
-    p.minStrany.selectedIndex = prehled.minStrany < POCET_POLOZEK_MINIMA_STRANY ? prehled.minStrany : -1;
-    p.minKoalice.selectedIndex = prehled.minKoalice < POLOZKY_MINIMA.length ? prehled.minKoalice : -1;
+    p.minStrany.selectedIndex = prehled.minStrany < this.nabidka.minStrany.length ? prehled.minStrany : -1;
+    p.minKoalice.selectedIndex = prehled.minKoalice < this.nabidka.minKoalice.length ? prehled.minKoalice : -1;
     if (!this.vysledek) p.stav.textContent = '';
 
     const nazvy = ['... Editace republiky ...', ...this.regiony.map((r) => r.nazev)];
@@ -415,10 +455,8 @@ export class Aplikace {
       p.zaznam.replaceChildren(...nazvy.map((n, i) => el('option', { value: i }, n)));
     }
     p.zaznam.selectedIndex = this.zaznam;
-    // Under the law of 2021 a region elects what its passing lists' votes give, not what it was allotted.
     const kraj = this.zaznam > 0 ? this.vysledek?.kraje?.[this.zaznam - 1] : undefined;
-    const metoda2021 = ZAKONY.find((z) => z.nazev === '2021')?.metoda;
-    p.nadpisKraje.textContent = kraj && this.vstupVysledku?.pravidla.metoda === metoda2021 ? `Kraj: přiděleno ${kraj.prideleno}, zvoleno ${kraj.mandatu}` : 'Údaje v jednom volebním kraji';
+    p.nadpisKraje.textContent = kraj && this.vstupVysledku && this.nabidka.jeMetoda2021(this.vstupVysledku.pravidla.metoda) ? `Kraj: přiděleno ${kraj.prideleno}, zvoleno ${kraj.mandatu}` : 'Údaje v jednom volebním kraji';
     p.vlevo.disabled = this.zaznam === 0;
     p.vpravo.disabled = this.zaznam >= this.regiony.length;
 

@@ -79,6 +79,11 @@ export function nactiStrany(soubory: Soubory, soubor: string): Strana[] {
   }));
 }
 
+// The party lists shipped: Strany.ini first, then the elections' lists in order.
+export function seznamyStran(soubory: Soubory): string[] {
+  return [...soubory.keys()].filter((n) => /^Strany.*\.ini$/i.test(n)).sort((a, b) => a.length - b.length || (a < b ? -1 : 1));
+}
+
 // The elections shipped as situations VolbyRRRR.trk, in order.
 export function dodaneVolby(soubory: Soubory): number[] {
   return [...soubory.keys()]
@@ -86,4 +91,9 @@ export function dodaneVolby(soubory: Soubory): number[] {
     .filter((m): m is RegExpExecArray => m !== null)
     .map((m) => Number(m[1]))
     .sort((a, b) => a - b);
+}
+
+// The other situations shipped (elections abroad), by name without the extension.
+export function dalsiSituace(soubory: Soubory): string[] {
+  return [...soubory.keys()].filter((n) => /\.trk$/i.test(n) && !/^Volby\d{4}\.trk$/i.test(n)).sort();
 }

@@ -3,6 +3,7 @@
 import { Aplikace } from './app';
 import { nactiJadro } from './jadro/nacteni';
 import { Pracoviste } from './pracoviste';
+import { Nabidka } from './pravidla';
 import type { Soubory } from './data';
 
 async function nactiData(): Promise<Soubory> {
@@ -19,13 +20,11 @@ async function start(): Promise<void> {
     performance.mark('tarnik-jadro');
     const prac = new Pracoviste(jadro);
     prac.vlozSoubory(soubory);
-    const volby = [...soubory.keys()].find((n) => /^Volby\d{4}\.trk$/i.test(n));
-    const metody = prac.metody(soubory.get(volby ?? '') ?? new TextEncoder().encode('[Rozdeleni]\r\n'));
-    performance.mark('tarnik-metody');
+    const nabidka = new Nabidka(jadro.nabidky());
     // Every seat explained appears once the core can tell it.
     const postup = jadro.cli(['--help']).vystup.includes('--postup');
     koren.replaceChildren();
-    const app = new Aplikace(koren, soubory, prac, metody, postup);
+    const app = new Aplikace(koren, soubory, prac, nabidka, postup);
     (window as unknown as { tarnik: Aplikace }).tarnik = app;
     await app.spust();
     performance.mark('tarnik-pripraveno');

@@ -1,12 +1,11 @@
 // What the page does with the core: its files go into the core's folder, a computation is
 // tarnik-cli run on the situation, and its JSON comes back as the result.
 
-import type { Jadro, VysledekZadani, Zprava } from './jadro/Jadro';
+import type { Jadro, VysledekZmeny, Zprava } from './jadro/Jadro';
 import type { SouhrnSimulace, Vysledek } from './jadro/vysledky';
 import type { Soubory } from './data';
 
 export const SOUBOR_SITUACE = 'situace.trk';
-export const SOUBOR_PRUZKUMU = 'pruzkum.csv';
 const CHYBA_OTEVIRANI = 'Chyba při otevírání';
 
 // The rules a computation runs with besides those the situation holds.
@@ -45,34 +44,23 @@ export class Pracoviste {
     return JSON.parse(v.vystup) as T;
   }
 
-  argumenty(situace: Uint8Array, pravidla: Pravidla, pruzkum?: Uint8Array): string[] {
+  argumenty(situace: Uint8Array, pravidla: Pravidla): string[] {
     this.jadro.zapisSoubor(SOUBOR_SITUACE, situace);
-    const argumenty = ['-m', String(pravidla.metoda), '-s', String(pravidla.seminko)];
-    if (pruzkum) {
-      this.jadro.zapisSoubor(SOUBOR_PRUZKUMU, pruzkum);
-      argumenty.push('--pruzkum', SOUBOR_PRUZKUMU);
-    }
-    return [...argumenty, SOUBOR_SITUACE];
+    return ['-m', String(pravidla.metoda), '-s', String(pravidla.seminko), SOUBOR_SITUACE];
   }
 
-  spocti(situace: Uint8Array, pravidla: Pravidla, pruzkum?: Uint8Array): Vysledek {
-    return this.json<Vysledek>(this.argumenty(situace, pravidla, pruzkum));
+  spocti(situace: Uint8Array, pravidla: Pravidla): Vysledek {
+    return this.json<Vysledek>(this.argumenty(situace, pravidla));
   }
 
-  porovnej(situace: Uint8Array, pravidla: Pravidla, pruzkum?: Uint8Array): Vysledek {
-    return this.json<Vysledek>(['--porovnat', ...this.argumenty(situace, pravidla, pruzkum)]);
+  porovnej(situace: Uint8Array, pravidla: Pravidla): Vysledek {
+    return this.json<Vysledek>(['--porovnat', ...this.argumenty(situace, pravidla)]);
   }
 
-  csv(situace: Uint8Array, pravidla: Pravidla, pruzkum?: Uint8Array): string {
-    const v = this.jadro.cli(['-f', 'csv', ...this.argumenty(situace, pravidla, pruzkum)]);
+  csv(situace: Uint8Array, pravidla: Pravidla): string {
+    const v = this.jadro.cli(['-f', 'csv', ...this.argumenty(situace, pravidla)]);
     if (v.kod !== 0) throw new ChybaJadra(v.kod, v.chyby);
     return v.vystup;
-  }
-
-  // The names of the methods in the order of the core's table: its comparison lists them all.
-  metody(situace: Uint8Array): string[] {
-    const v = this.porovnej(situace, { metoda: 0, seminko: 1 });
-    return (v.metody ?? []).map((m) => m.metoda);
   }
 
   // Opens a situation as tarnik-cli does: false when the core refused the file itself (its messages
@@ -87,11 +75,19 @@ export class Pracoviste {
     return { otevreno, zpravy: otevreno && v.kod !== 0 ? zpravy.filter((z) => z.titulek === 'Opakovaná sekce') : zpravy };
   }
 
-  zadej(situace: Uint8Array, kraj: number, strana: number | null, text: string, krajeUpraveny: boolean, souhlas: boolean): { vysledek: VysledekZadani; situace: Uint8Array } {
+  // A change of the situation by the core; the situation as it is afterwards.
+  private zmen(situace: Uint8Array, zmena: () => VysledekZmeny): { vysledek: VysledekZmeny; situace: Uint8Array } {
     this.jadro.zapisSoubor(SOUBOR_SITUACE, situace);
-    if (!this.jadro.zadejUdaj) throw new Error('Jádro neumí zadávání údajů.');
-    const vysledek = this.jadro.zadejUdaj(SOUBOR_SITUACE, kraj, strana, text, krajeUpraveny, souhlas);
+    const vysledek = zmena();
     return { vysledek, situace: vysledek.ulozeno ? (this.jadro.ctiSoubor(SOUBOR_SITUACE) ?? situace) : situace };
+  }
+
+  zadej(situace: Uint8Array, kraj: number, strana: number | null, text: string, krajeUpraveny: boolean, souhlas: boolean) {
+    return this.zmen(situace, () => this.jadro.zadejUdaj(SOUBOR_SITUACE, kraj, strana, text, krajeUpraveny, souhlas));
+  }
+
+  promitni(situace: Uint8Array, pruzkum: string, krajeUpraveny: boolean, souhlas: boolean) {
+    return this.zmen(situace, () => this.jadro.promitniPruzkum(SOUBOR_SITUACE, pruzkum, krajeUpraveny, souhlas));
   }
 
   simulaceSouhrn(argumenty: string[], bloky: string[]): SouhrnSimulace {

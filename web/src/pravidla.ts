@@ -1,10 +1,7 @@
-// The items of the window's threshold lists and the election laws as the window's menu applies
-// them. The core reads the same items by their position in a situation and by their text on
-// tarnik-cli's command line; it refuses any other.
+// What the window's lists offer, as the core tells it: the methods in the order of its table, the
+// items of both threshold lists, and the election laws with the method and items each selects.
 
-export const POLOZKY_MINIMA = ['0', '3', '5', '7', '10', '12', '15', '7/9/11', '10/15/20', '8/11', '7/7/10', '8'];
-// The party list holds the first items, the coalition list all of them.
-export const POCET_POLOZEK_MINIMA_STRANY = 7;
+import type { Nabidky } from './jadro/Jadro';
 
 export interface Zakon {
   nazev: string; // the year of the law, as tarnik-cli's --pravidla names it
@@ -14,13 +11,32 @@ export interface Zakon {
   minKoalice: number;
 }
 
-// Droop with 5 and 7/9/11; d´Hondt with 5 and 10/15/20; the allocation of 2021 with 5 and 8/11.
-export const ZAKONY: Zakon[] = [
-  { nazev: '1995', prvniVolby: 1996, metoda: 0, minStrany: 2, minKoalice: 7 },
-  { nazev: '2000', prvniVolby: 2002, metoda: 1, minStrany: 2, minKoalice: 8 },
-  { nazev: '2021', prvniVolby: 2021, metoda: 7, minStrany: 2, minKoalice: 9 },
-];
+export class Nabidka {
+  readonly metody: string[]; // the Czech names, in the order of -m 0, 1, …
+  readonly minStrany: string[];
+  readonly minKoalice: string[];
+  readonly zakony: Zakon[];
 
-export function zakonVoleb(rok: number): Zakon | undefined {
-  return [...ZAKONY].reverse().find((z) => z.prvniVolby <= rok);
+  constructor(n: Nabidky) {
+    this.metody = n.metody.map((m) => m.nazev);
+    this.minStrany = n.min_strany;
+    this.minKoalice = n.min_koalice;
+    this.zakony = n.pravidla.map((z) => ({
+      nazev: z.nazev,
+      prvniVolby: z.prvni_volby,
+      metoda: n.metody.findIndex((m) => m.klic === z.metoda),
+      minStrany: n.min_strany.indexOf(z.min_strany),
+      minKoalice: n.min_koalice.indexOf(z.min_koalice),
+    }));
+  }
+
+  // The law under which the election of `rok` was held.
+  zakonVoleb(rok: number): Zakon | undefined {
+    return [...this.zakony].reverse().find((z) => z.prvniVolby <= rok);
+  }
+
+  // Under the law of 2021 a region elects what its passing lists' votes give, not what it was allotted.
+  jeMetoda2021(metoda: number): boolean {
+    return this.zakony.some((z) => z.nazev === '2021' && z.metoda === metoda);
+  }
 }

@@ -74,8 +74,9 @@ export class Situace {
 
   // The same situation with the keys of [Rozdeleni] given changed; null when a text cannot be
   // written in Windows-1250.
-  sNastavenim(zmeny: { poslancu?: string; minStrany?: number; minKoalice?: number }): Situace | null {
+  sNastavenim(zmeny: { poslancu?: string; minStrany?: number; minKoalice?: number; strany?: string }): Situace | null {
     const ini = new Ini(this.ini.text());
+    if (zmeny.strany !== undefined) ini.zapis(ROZDELENI, 'Strany', zmeny.strany);
     if (zmeny.poslancu !== undefined) ini.zapis(ROZDELENI, 'Poslancu', zmeny.poslancu);
     if (zmeny.minStrany !== undefined) ini.zapis(ROZDELENI, 'MinStrany', String(zmeny.minStrany));
     if (zmeny.minKoalice !== undefined) ini.zapis(ROZDELENI, 'MinKoalice', String(zmeny.minKoalice));

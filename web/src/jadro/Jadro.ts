@@ -14,13 +14,24 @@ export interface Zprava {
   text: string;
 }
 
-export interface VysledekZadani {
+// What a change of the situation file did: stored and saved, or refused with the window's messages,
+// or a question answered No.
+export interface VysledekZmeny {
   ulozeno: boolean;
-  zpravy: Zprava[]; // refusals, in the window's words
-  otazka?: Zprava; // asked before storing; the value is stored only when asked again with souhlas
+  zpravy: Zprava[];
+  otazka?: Zprava; // asked and answered No: ask the user, and if Yes, change again with souhlas
+}
+
+// What the window's lists and tarnik-cli's options offer.
+export interface Nabidky {
+  metody: { klic: string; nazev: string }[];
+  min_strany: string[];
+  min_koalice: string[];
+  pravidla: { nazev: string; prvni_volby: number; metoda: string; min_strany: string; min_koalice: string }[];
 }
 
 export interface Jadro {
+  nabidky(): Nabidky;
   zapisSoubor(nazev: string, bajty: Uint8Array): void;
   ctiSoubor(nazev: string): Uint8Array | null;
   // Exactly what tarnik-cli does with these arguments in the core's folder.
@@ -29,14 +40,10 @@ export interface Jadro {
   // arguments; souhrnSimulace adds up such blocks and prints what tarnik-cli would.
   simulujBlok(argumenty: string[], od: number, po: number): string;
   souhrnSimulace(argumenty: string[], bloky: string[]): VystupCli;
-  // Stores a typed number into the situation file `situace` as the window's data entry does:
-  // the share of party `strana` (null: the turnout) of record `kraj` (0: the whole country).
-  zadejUdaj?(
-    situace: string,
-    kraj: number,
-    strana: number | null,
-    text: string,
-    krajeUpraveny: boolean,
-    souhlas: boolean,
-  ): VysledekZadani;
+  // Stores a typed number into the situation file `situace` as the window's data entry does: the
+  // share of party `strana` (null: the turnout) of record `kraj` (0: the whole country).
+  // `krajeUpraveny`: a region was edited after the whole country, so the country's edit asks first.
+  zadejUdaj(situace: string, kraj: number, strana: number | null, text: string, krajeUpraveny: boolean, souhlas: boolean): VysledekZmeny;
+  // Projects a poll (lines "zkratka;procenta") onto the regions of `situace` as „Průzkum...“ does.
+  promitniPruzkum(situace: string, pruzkum: string, krajeUpraveny: boolean, souhlas: boolean): VysledekZmeny;
 }

@@ -30,7 +30,7 @@ export class Porovnani {
     const vstup = this.app.vstupVysledku ?? { situace: this.app.situace.bajty, pravidla: this.app.pravidla };
     let v: Vysledek;
     try {
-      v = this.app.prac.porovnej(vstup.situace, vstup.pravidla, this.app.simulace.pruzkum ?? undefined);
+      v = this.app.prac.porovnej(vstup.situace, vstup.pravidla);
     } catch (e) {
       if (e instanceof ChybaJadra) void this.app.ukazChyby(e.chyby);
       else throw e;

@@ -27,7 +27,7 @@ export class Postup {
 
   private vysvetli(): void {
     const vstup = this.app.vstupVysledku ?? { situace: this.app.situace.bajty, pravidla: this.app.pravidla };
-    const argumenty = this.app.prac.argumenty(vstup.situace, vstup.pravidla, this.app.simulace.pruzkum ?? undefined);
+    const argumenty = this.app.prac.argumenty(vstup.situace, vstup.pravidla);
     const v = this.app.prac.jadro.cli(['-f', 'text', '--postup', ...argumenty]);
     if (v.kod !== 0) void this.app.ukazChyby(v.chyby);
     else this.obsah.textContent = v.vystup;

@@ -4,7 +4,7 @@
 
 import type { Aplikace } from '../app';
 import type { SouhrnSimulace } from '../jadro/vysledky';
-import { ChybaJadra, SOUBOR_PRUZKUMU, SOUBOR_SITUACE } from '../pracoviste';
+import { ChybaJadra, SOUBOR_SITUACE } from '../pracoviste';
 import { spustSimulaci } from '../simulace/beh';
 import { jeTabulka, rozeberVlozeni } from '../vlozeni';
 import { el, posuvnik, procenta, stahni } from './dom';
@@ -22,9 +22,8 @@ function podil(text: string): number | null {
 
 export class Simulace {
   readonly prvek: HTMLElement;
-  pruzkum: Uint8Array | null = null;
-  private popisPruzkumu = el('p', { class: 'stav-pruzkumu', 'aria-live': 'polite' });
-  private zrusitPruzkum: HTMLButtonElement;
+  // The poll last projected, to start the dialog with.
+  private posledniPruzkum = new Map<string, string>();
   private behu = el('input', { id: 'sim-behu', type: 'number', min: 1, max: MAX_BEHU, step: 1, value: 10000 });
   private respondentu = el('input', { id: 'sim-respondentu', type: 'number', min: 1, step: 1, value: 1000 });
   private rozptyl = el('input', { id: 'sim-rozptyl', type: 'number', min: 0, step: 'any', value: 0 });
@@ -40,12 +39,6 @@ export class Simulace {
   constructor(private app: Aplikace) {
     const tlacitkoPruzkumu = el('button', { type: 'button', id: 'pruzkum' }, 'Průzkum…');
     tlacitkoPruzkumu.addEventListener('click', () => this.dialogPruzkumu());
-    this.zrusitPruzkum = el('button', { type: 'button', id: 'zrusit-pruzkum', disabled: true }, 'Zrušit průzkum');
-    this.zrusitPruzkum.addEventListener('click', () => {
-      this.pruzkum = null;
-      this.app.zrusVysledky();
-      this.app.vykresli();
-    });
     this.spustit.addEventListener('click', () => void this.simuluj());
     this.zastavit.addEventListener('click', () => this.zastav?.());
     const pole = (vstup: HTMLInputElement, popisek: string) => el('div', { class: 'pole' }, el('label', { for: vstup.id }, popisek), vstup);
@@ -53,28 +46,20 @@ export class Simulace {
       'section',
       { class: 'panel simulace', 'aria-labelledby': 'nadpis-simulace' },
       el('h2', { id: 'nadpis-simulace' }, 'Průzkum a simulace'),
-      el('div', { class: 'pole-rada' }, tlacitkoPruzkumu, this.zrusitPruzkum),
-      this.popisPruzkumu,
+      el('p', { class: 'napoveda' }, 'Průzkum promítne celostátní procenta do krajů podle jejich dosavadního profilu; simulace spočte mnoho voleb kolem celostátních procent situace.'),
+      el('div', { class: 'pole-rada' }, tlacitkoPruzkumu),
       el('div', { class: 'pole-rada' }, pole(this.behu, 'Počet běhů'), pole(this.respondentu, 'Respondentů'), pole(this.rozptyl, 'Rozptyl krajů (%)'), pole(this.vlaken, 'Vláken'), this.spustit, this.zastavit),
       el('div', { class: 'prubeh' }, this.prubeh, this.textPrubehu),
       this.vysledky,
     );
   }
 
-  vykresli(): void {
-    this.zrusitPruzkum.disabled = !this.pruzkum;
-    this.popisPruzkumu.textContent = this.pruzkum ? 'Výpočty pracují s promítnutým průzkumem.' : '';
-  }
+  vykresli(): void {}
 
   private dialogPruzkumu(): void {
     const strany = this.app.strany;
     const nyni = this.app.prehled.zaznamy[0]?.procenta ?? [];
-    const stavajici = new Map<string, string>();
-    if (this.pruzkum)
-      for (const r of new TextDecoder().decode(this.pruzkum).split('\n')) {
-        const [z, h] = r.split(';');
-        if (h !== undefined) stavajici.set(z, h);
-      }
+    const stavajici = this.posledniPruzkum;
     const vstupy = strany.map((s) => el('input', { type: 'text', inputmode: 'decimal', size: 7, autocomplete: 'off', 'aria-label': `${s.zkratka}: průzkum %`, value: stavajici.get(s.zkratka) ?? '' }));
     const soucet = el('p', { class: 'soucet', 'aria-live': 'polite' });
     const obnovSoucet = () => {
@@ -148,17 +133,9 @@ export class Simulace {
         return;
       }
       const text = strany.map((s, i) => `${s.zkratka};${String(hodnoty[i])}`).join('\n') + '\n';
-      const pruzkum = new TextEncoder().encode(text);
-      try {
-        this.app.prac.spocti(this.app.situace.bajty, this.app.pravidla, pruzkum);
-      } catch (e) {
-        if (e instanceof ChybaJadra) await this.app.ukazChyby(e.chyby);
-        else throw e;
-        return;
-      }
-      this.pruzkum = pruzkum;
+      if (!(await this.app.promitniPruzkum(text))) return;
+      this.posledniPruzkum = new Map(strany.map((s, i) => [s.zkratka, vstupy[i].value]));
       dialog.close();
-      this.app.spocti();
     });
     document.body.append(dialog);
     dialog.showModal();
@@ -169,7 +146,7 @@ export class Simulace {
   argumentySimulace(behu: number): string[] | null {
     const respondentu = Number(this.respondentu.value), rozptyl = Number(this.rozptyl.value);
     if (!(respondentu > 0) || !(rozptyl >= 0)) return null;
-    const argumenty = this.app.prac.argumenty(this.app.situace.bajty, this.app.pravidla, this.pruzkum ?? undefined);
+    const argumenty = this.app.prac.argumenty(this.app.situace.bajty, this.app.pravidla);
     return ['-f', 'json', '--simulace', String(behu), '--respondentu', String(respondentu), '--rozptyl-kraju', String(rozptyl), ...argumenty];
   }
 
@@ -192,7 +169,6 @@ export class Simulace {
       return;
     }
     const soubory: [string, Uint8Array][] = [...this.app.soubory, [SOUBOR_SITUACE, this.app.situace.bajty]];
-    if (this.pruzkum) soubory.push([SOUBOR_PRUZKUMU, this.pruzkum]);
     this.spustit.disabled = true;
     this.zastavit.disabled = false;
     this.prubeh.value = 0;

@@ -99,3 +99,29 @@ test('the seat field takes three digits and nothing else', async () => {
   await stranka.locator('#mandaty').pressSequentially('2a0x05');
   assert.equal(await stranka.inputValue('#mandaty'), '200');
 });
+
+test('a column pasted from a spreadsheet fills the rows from the focused one, named rows go to their parties', async () => {
+  const { stranka: s, chyby } = await p.stranka();
+  await s.selectOption('#strany', { label: 'Strany.ini' });
+  await s.click('#nove-volby');
+  const vloz = (text) =>
+    s.evaluate((text) => {
+      const data = new DataTransfer();
+      data.setData('text/plain', text);
+      document.activeElement.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+    }, text);
+  const zadane = () => s.evaluate(() => window.tarnik.prehled.zaznamy[0].procenta);
+  await s.locator('#tabulka-zadani input').nth(1).focus();
+  await vloz('30\r\n20,5\r\n10.25 %\r\n');
+  await s.waitForFunction(() => window.tarnik.prehled.zaznamy[0].procenta[3] !== null);
+  assert.deepEqual(await zadane(), [null, 30, 20.5, 10.25, null, null, null]);
+  await vloz('Stačilo!\t4\nANO\t31,5\n');
+  await s.waitForFunction(() => window.tarnik.prehled.zaznamy[0].procenta[0] !== null);
+  assert.deepEqual(await zadane(), [31.5, 30, 20.5, 10.25, null, null, 4]);
+  // A value refused on the way stops the paste there, with its message.
+  await s.locator('#tabulka-zadani input').nth(4).focus();
+  await vloz('2\nx\n3\n');
+  assert.equal((await zpravaAZavri(s)).titulek, 'Špatný formát');
+  assert.deepEqual(await zadane(), [31.5, 30, 20.5, 10.25, 2, null, 4]);
+  assert.deepEqual(chyby, []);
+});

@@ -3,7 +3,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
-import { KOREN, otevriProhlizec, pripravena, spocti, WEB } from './spolecne.mjs';
+import { KOREN, novaStranka, otevriProhlizec, pripravena, spocti, WEB } from './spolecne.mjs';
 
 let p;
 before(async () => (p = await otevriProhlizec()));
@@ -12,16 +12,18 @@ after(() => p.konec());
 const MB = 1024 * 1024;
 
 test('the first view: every request to this host only, under 2 MB compressed in all', async () => {
-  const { stranka, cizi, chyby, kontext } = await p.stranka();
-  let prenos = 0;
-  kontext.on('requestfinished', async (r) => (prenos += (await r.sizes()).responseBodySize));
-  await stranka.reload();
+  // A fresh profile: nothing cached, no service worker yet.
+  const { stranka, cizi, chyby, kontext } = await novaStranka(p.prohlizec, p.adresa);
+  const velikosti = [];
+  kontext.on('requestfinished', (r) => velikosti.push(r.sizes().then((v) => Math.max(0, v.responseBodySize))));
+  await stranka.goto(p.adresa);
   await pripravena(stranka);
   await stranka.click('#porovnat');
   await stranka.waitForSelector('#tabulka-porovnani');
   const mapy = ['Kraje14', 'Kraje1996', 'RegionySoudrznosti', 'Okresy77', 'Republika'];
   for (const m of mapy) await stranka.evaluate((m) => fetch(`mapy/${m}.json`).then((o) => o.text()), m);
-  const doba = await stranka.evaluate(() => performance.getEntriesByType('navigation')[0].duration);
+  const doba = await stranka.evaluate(() => performance.getEntriesByName('tarnik-pripraveno')[0].startTime);
+  const prenos = (await Promise.all(velikosti)).reduce((a, b) => a + b, 0);
   console.log(`přenos ${(prenos / 1024).toFixed(0)} kB, načtení ${doba.toFixed(0)} ms`);
   assert.ok(prenos > 0 && prenos < 2 * MB, `${prenos} B`);
   assert.deepEqual(cizi, []);
@@ -50,11 +52,11 @@ test('the keyboard reaches the controls in reading order, and the shares table b
   const { stranka } = await p.stranka();
   await stranka.focus('#rozdeleni');
   const poradi = [];
-  for (let i = 0; i < 5; ++i) {
+  for (let i = 0; i < 6; ++i) {
     await stranka.keyboard.press('Tab');
     poradi.push(await stranka.evaluate(() => document.activeElement.id));
   }
-  assert.deepEqual(poradi, ['metoda', 'mandaty', 'min-strany', 'min-koalice', 'spocti']);
+  assert.deepEqual(poradi, ['strany', 'metoda', 'mandaty', 'min-strany', 'min-koalice', 'spocti']);
   const prvni = stranka.locator('#tabulka-zadani input').first();
   await prvni.focus();
   await stranka.keyboard.press('ArrowDown');
