@@ -59,12 +59,31 @@ std::string MoznostiMinim() {
            "\n                   (lomené: 2 / 3 / 4 a víc stran koalice)\n";
 }
 
-std::string MoznostiZakonu() {
-    std::vector<std::string> zakony;
+// A law as the usage lists it: its name with its method and threshold items.
+std::string PopisZakona(const TZakon& z) {
+    return std::string(z.Nazev) + " (" + Metody[z.Pravidla.Metoda].Klic + ", " +
+           PolozkyMinima[z.MinStrany].Text + ", " + PolozkyMinima[z.MinKoalice].Text +
+           (z.Pravidla.PrahVKraji ? ", v krajích" : "") + ")";
+}
+
+// The names of every law, for a message.
+std::string NazvyZakonu() {
+    std::string nazvy;
     for (const TZakon& z : Zakony)
-        zakony.push_back(std::string(z.Nazev) + " (" + Metody[z.Pravidla.Metoda].Klic + ", " +
-                         PolozkyMinima[z.MinStrany].Text + ", " + PolozkyMinima[z.MinKoalice].Text + ")");
-    return Zalom("  --pravidla ROK   metoda a minima volebního zákona:", zakony) +
+        nazvy += std::string(nazvy.empty() ? "" : ", ") + z.Nazev;
+    for (const TZakon& z : ZakonyJinychZemi)
+        nazvy += std::string(", ") + z.Nazev;
+    return nazvy;
+}
+
+std::string MoznostiZakonu() {
+    std::vector<std::string> zakony, jinde;
+    for (const TZakon& z : Zakony)
+        zakony.push_back(PopisZakona(z));
+    for (const TZakon& z : ZakonyJinychZemi)
+        jinde.push_back(PopisZakona(z) + " " + z.Popisek);
+    return Zalom("  --pravidla ZÁKON metoda a minima volebního zákona:", zakony) +
+           Zalom("                   jiných zemí (s jejich dodanou situací):", jinde) +
            "                   -m, --min-strany a --min-koalice mají přednost\n";
 }
 
@@ -145,12 +164,13 @@ std::optional<TArgumentyCli> RozeberArgumenty(const std::vector<std::string>& ar
         } else if (arg == "--pravidla") {
             auto text = hodnota();
             if (!text) return std::nullopt;
-            const TZakon* zakon = ZakonPodleNazvu(*text);
-            if (!zakon) {
-                chyba = "Neznámá pravidla " + *text + " (1995, 2000 nebo 2021).";
+            a.pravidla = ZakonPodleNazvu(*text);
+            if (!a.pravidla) {
+                chyba = "Neznámá pravidla " + *text + " (" + NazvyZakonu() + ").";
                 return std::nullopt;
             }
-            a.pravidla = static_cast<int>(zakon - Zakony);
+        } else if (arg == "--prah-v-kraji") {
+            a.prahVKraji = true;
         } else if (arg == "--porovnat") {
             a.porovnat = true;
         } else if (arg == "--postup") {
@@ -202,8 +222,8 @@ std::optional<TArgumentyCli> RozeberArgumenty(const std::vector<std::string>& ar
 
 std::string Pouziti() {
     return "Použití: tarnik-cli [-C SLOŽKA] [-m METODA] [-s SEMÍNKO] [-f text|json|csv] [--mandaty N]\n"
-           "                   [--min-strany P] [--min-koalice P] [--pravidla ROK] [--porovnat]\n"
-           "                   [--postup]\n"
+           "                   [--min-strany P] [--min-koalice P] [--prah-v-kraji] [--pravidla ZÁKON]\n"
+           "                   [--porovnat] [--postup]\n"
            "                   [--pruzkum SOUBOR.csv] [--simulace N [--respondentu n] [--rozptyl-kraju P]\n"
            "                   [--vlaken V]] [SITUACE.trk]\n"
            "\n"
@@ -218,8 +238,12 @@ std::string Pouziti() {
            "  -s, --seminko SEMÍNKO\n"
            "                   semínko losování při rovnosti a simulace (jinak podle hodin)\n"
            "  -f FORMÁT        text (výchozí), json nebo csv\n"
-           "  --mandaty N      počet poslanců 1–999 místo toho ze situace (výchozí 200)\n"
-           + MoznostiMinim() + MoznostiZakonu() +
+           "  --mandaty N      počet poslanců 1–999 místo toho ze situace (výchozí 200); mají-li kraje\n"
+           "                   rozdělení pevný počet mandátů, jejich součet a nic jiného\n" +
+           MoznostiMinim() +
+           "  --prah-v-kraji   minima platí v každém kraji zvlášť: strana, která je v kraji\n"
+           "                   nedosáhne, se v něm dělení mandátů neúčastní\n" +
+           MoznostiZakonu() +
            "  --porovnat       spočte všemi metodami a vypíše mandáty stran podle metod\n"
            "  --postup         vypíše i postup výpočtu a hranice mandátů (kolik hlasů straně\n"
            "                   chybělo na další mandát a kolik jich měla navíc); v JSON pod klíčem postup\n"
@@ -243,5 +267,6 @@ std::string Pouziti() {
            "\n"
            "Návratový kód: 0 spočteno; 1 situace nebo výpočet byly odmítnuty se zprávou;\n"
            "2 špatné použití, situace, která neexistuje nebo nejde číst, datový soubor,\n"
-           "který nejde načíst, nebo chybný soubor průzkumu.\n";
+           "který nejde načíst, chybný soubor průzkumu, nebo počet poslanců (--mandaty)\n"
+           "jiný než součet pevných mandátů krajů.\n";
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+struct TZakon;
+
 enum class TFormatVystupu { Text, Json, Csv };
 
 struct TArgumentyCli {
@@ -16,7 +18,8 @@ struct TArgumentyCli {
     std::optional<std::string> mandaty; // --mandaty
     std::optional<int> minStrany;       // --min-strany, as the index of its list item
     std::optional<int> minKoalice;      // --min-koalice
-    std::optional<int> pravidla;        // --pravidla: index into Zakony, the defaults of the three above
+    const TZakon* pravidla = nullptr;   // --pravidla: a law, the defaults of the three above
+    bool prahVKraji = false;            // --prah-v-kraji: the thresholds apply in each region
     bool porovnat = false;
     bool postup = false;                  // --postup: the steps of the computation and the margins
     std::optional<std::string> pruzkum;   // --pruzkum: a poll to project onto the regions

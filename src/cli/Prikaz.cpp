@@ -8,6 +8,8 @@
 #include "platforma/Zpravy.h"
 #include "volby/CteniPruzkumu.h"
 #include "volby/Pracoviste.h"
+#include "volby/Vypocet.h"
+#include "volby/Zakony.h"
 
 #include <ctime>
 #include <filesystem>
@@ -109,16 +111,30 @@ int SpustCli(const TArgumentyCli& a, std::ostream& out, std::ostream& chyby, con
     TPracoviste pracoviste;
     TZpravyNaStderr zpravy(chyby);
     TNastaveniSituace nastaveni;
+    // Another country's law brings its election when no situation is given.
+    if (situace.empty() && a.pravidla && a.pravidla->Situace)
+        situace = TJmenoSouboru(AnsiString::Ascii(a.pravidla->Situace)).Cesta();
     if (const int kod = OtevriVPracovisti(pracoviste, zpravy, situace, nastaveni); kod != KodSpocteno)
         return kod;
     if (a.mandaty) nastaveni.Poslancu = AnsiString::FromUtf8(*a.mandaty);
+    // Regions with fixed seats give parliament their sum; another count given is a wrong command line.
+    if (const int pevnych = SoucetPevnychMandatu(pracoviste.Volby()); pevnych > 0) {
+        if (a.mandaty) {
+            if (auto chyba = OverPevneMandaty(pracoviste.Volby(), StrToIntDef(nastaveni.Poslancu, -1))) {
+                Ukaz(zpravy, Oznameni(*chyba));
+                return KodChybaPouziti;
+            }
+        }
+        nastaveni.Poslancu = IntToStr(pevnych);
+    }
     int metoda = 0;
     if (a.pravidla) {
-        const TZakon& zakon = Zakony[*a.pravidla];
-        metoda = zakon.Pravidla.Metoda;
-        nastaveni.MinStrany = zakon.MinStrany;
-        nastaveni.MinKoalice = zakon.MinKoalice;
+        metoda = a.pravidla->Pravidla.Metoda;
+        nastaveni.MinStrany = a.pravidla->MinStrany;
+        nastaveni.MinKoalice = a.pravidla->MinKoalice;
+        nastaveni.PrahVKraji = a.pravidla->Pravidla.PrahVKraji;
     }
+    nastaveni.PrahVKraji = nastaveni.PrahVKraji || a.prahVKraji;
     metoda = a.metoda.value_or(metoda);
     if (a.minStrany) nastaveni.MinStrany = *a.minStrany;
     if (a.minKoalice) nastaveni.MinKoalice = *a.minKoalice;
@@ -149,7 +165,8 @@ int SpustCli(const TArgumentyCli& a, std::ostream& out, std::ostream& chyby, con
         Ukaz(zpravy, Oznameni(*chyba));
         return KodOdmitnuto;
     }
-    const TPravidla& pravidla = std::get<TPravidla>(cteni);
+    TPravidla pravidla = std::get<TPravidla>(cteni);
+    pravidla.PrahVKraji = nastaveni.PrahVKraji;
     if (a.simulace) {
         std::variant<TZadaniSimulace, TChyba> zadani = pracoviste.ZadaniSimulace(pravidla);
         if (const TChyba* chyba = std::get_if<TChyba>(&zadani)) {

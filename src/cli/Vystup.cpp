@@ -12,8 +12,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <iomanip>
 
 namespace {
@@ -67,7 +69,7 @@ void TVypis::TabulkaZaznamu(const TKraj& kraj, bool republika) const {
         out << Sloupec(volby.Strany[j].Zkratka.ToUtf8(), 14, false) << Sloupec(Procenta(e.Procenta), 8, true)
             << Sloupec(std::to_string(e.Mandaty), 9, true)
             << (republika ? Sloupec(Procenta(ProcentaMandatu(e.Mandaty)), 9, true) : "")
-            << (volby.Strany[j].Prosla ? "" : "  neprošla") << '\n';
+            << ((republika ? vysledek.Prosla : vysledek.ProslaV(kraj.Cislo))[j] ? "" : "  neprošla") << '\n';
     }
 }
 
@@ -82,17 +84,25 @@ void TVypis::Text(const TVysledekCli& v) const {
     for (int i = 0; i < vysledek.PocetLosu; ++i) {
         const TLosovanyMandat& los = vysledek.Losy[i];
         out << (los.Vracen ? "Losem vrácen mandát: " : "Losem přidělen mandát: ")
-            << (los.Zaznam == 0 ? std::string("2. skrutinium") : volby.Kraje[los.Zaznam].Nazev.ToUtf8()) << ", "
-            << volby.Strany[los.Strana].Zkratka.ToUtf8() << " (mezi " << los.Kandidatu << " stranami)\n";
+            << (los.Zaznam == 0 ? std::string("2. skrutinium") : volby.Kraje[los.Zaznam].Nazev.ToUtf8())
+            << ", " << volby.Strany[los.Strana].Zkratka.ToUtf8() << " (mezi " << los.Kandidatu
+            << " stranami)\n";
     }
     if (!v.porovnani.empty()) {
         out << "\nMandáty podle metod\n" << Sloupec("Strana", 14, false);
-        for (int m = 0; m < PocetMetod; ++m) out << Sloupec(Metody[m].Klic, 17, true);
+        // 17 characters a column, and a space before a longer key.
+        const auto sirka = [](int m) {
+            return std::max<int>(17, static_cast<int>(std::strlen(Metody[m].Klic)) + 1);
+        };
+        for (int m = 0; m < PocetMetod; ++m)
+            out << Sloupec(Metody[m].Klic, sirka(m), true);
         out << '\n';
         for (int j = 0; j < volby.PocetStran; ++j) {
             out << Sloupec(volby.Strany[j].Zkratka.ToUtf8(), 14, false);
-            for (const TVysledekMetody& m : v.porovnani)
-                out << Sloupec(m.Spocteno ? std::to_string(m.Mandaty[j]) : "–", 17, true);
+            for (int m = 0; m < PocetMetod; ++m) {
+                const TVysledekMetody& vysledek = v.porovnani[m];
+                out << Sloupec(vysledek.Spocteno ? std::to_string(vysledek.Mandaty[j]) : "–", sirka(m), true);
+            }
             out << '\n';
         }
         for (int m = 0; m < PocetMetod; ++m) {
@@ -224,12 +234,15 @@ const char* NazevKroku(TKrokLosu krok) {
         minimum.push_back({{"darce", m.Darce}, {"kraj", m.Kraj}});
     krajum["minimum"] = std::move(minimum);
     krajum["prideleno"] = s.Prideleno;
+    // Only where the seats did not follow the votes, so that the other outputs stay as they were.
+    if (s.Jak != TPostupKrajum::PodleHlasu) krajum["jak"] = s.Jak == TPostupKrajum::Pevne ? "pevne" : "zadne";
 
     ::Json kola = ::Json::array();
     for (const TPrahy& prahy : p.Prahy.Kola)
         kola.push_back({{"strany", prahy.Strany}, {"koalice", prahy.Koalice}});
     ::Json prahy = {{"kola", std::move(kola)}, {"podil", p.Prahy.Podil}, {"prah", p.Prahy.Prah}};
     prahy["prosla"] = p.Prahy.Prosla;
+    if (!p.Prahy.ProslaVKraji.empty()) prahy["prosla_v_krajich"] = p.Prahy.ProslaVKraji;
 
     ::Json kraje = ::Json::array();
     for (const TPostupKraje& k : p.Kraje) {

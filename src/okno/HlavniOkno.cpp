@@ -14,6 +14,7 @@
 #include "volby/Zakony.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -173,6 +174,14 @@ void TForm1::VytvorMenu() {
         connect(akce, &QAction::triggered, this, Bezpecne([this, rok] { Volbydosnemovny1Click(rok); }));
     }
     Volbydosnemovny1->setEnabled(!Volbydosnemovny1->isEmpty());
+    Volbyvjinychzemich1 = Soubor1->addMenu(QString::fromUtf8("Volby v &jiných zemích"));
+    for (const TZakon& zakon : ZakonyJinychZemi) {
+        QAction* akce = Volbyvjinychzemich1->addAction(QString::fromUtf8(zakon.Popisek));
+        akce->setStatusTip(QString::fromUtf8("Otevře volby %1 a vybere metodu a minima jejich zákona.")
+                               .arg(QString::fromUtf8(zakon.Popisek)));
+        connect(akce, &QAction::triggered, this,
+                Bezpecne([this, &zakon] { Volbyvjinychzemich1Click(zakon); }));
+    }
     Soubor1->addSeparator();
     Konec1 = polozka(Soubor1, "&Konec", "Ukončí program.", &TForm1::Konec1Click);
     // Alt+V belongs to "Volební účast:".
@@ -285,6 +294,11 @@ void TForm1::VytvorGroupBox2() {
     for (QComboBox* seznam : {CBMetoda, CBMinStrany, CBMinKoalice})
         connect(seznam, &QComboBox::activated, this, Bezpecne([this] { CBMetodaChange(); }));
 
+    ChBPrahVKraji = Umisti(new QCheckBox(QString::fromUtf8("v kra&jích"), GroupBox2), 156, 110, 48, 17);
+    ChBPrahVKraji->setStatusTip(QString::fromUtf8("Minima platí v každém kraji zvlášť: strana, která je v "
+                                                  "kraji nedosáhne, se v něm dělení mandátů neúčastní."));
+    connect(ChBPrahVKraji, &QCheckBox::toggled, this, Bezpecne([this] { CBMetodaChange(); }));
+
     GridCelkem = Umisti(new TMrizkaVysledku({58, 36, 56, 46}, GroupBox2), 205, 10, 220, 135);
     GridCelkem->NastavTag(0);
     GridCelkem->setFocusPolicy(Qt::ClickFocus);
@@ -355,6 +369,7 @@ void TForm1::Rozvrhni() {
     setTabOrder(BtnSpoctiRep, CBMinStrany);
     setTabOrder(CBMinStrany, CBMinKoalice);
     setTabOrder(CBMinKoalice, EditMandaty);
+    setTabOrder(EditMandaty, ChBPrahVKraji);
 }
 
 void TForm1::ApplicationHint(const QString& hint) {

@@ -19,6 +19,7 @@
 
 class TJmenoSouboru;
 class QAction;
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -82,6 +83,8 @@ public:
     QComboBox* CBMinKoalice;
     TMrizkaVysledku* GridCelkem;
     QPushButton* BtnSpoctiRep;
+    // The thresholds apply in each region: after the base controls, beside the threshold lists.
+    QCheckBox* ChBPrahVKraji;
     QStatusBar* StatusBar1;
     QLabel* PanelNapovedy; // the status bar's one panel
     QMenu* Soubor1;
@@ -91,6 +94,8 @@ public:
     QAction* Otevritseznamstran1;
     // The Chamber elections whose situations the data folder ships, one item per year.
     QMenu* Volbydosnemovny1;
+    // Other countries' elections shipped with their laws, one item per law.
+    QMenu* Volbyvjinychzemich1;
     QAction* Konec1;
     QMenu* Vysledky1;
     QAction* Porovnatmetody1;
@@ -115,6 +120,8 @@ public:
     void Otevritseznamstran1Click();
     // Opens the shipped election of `rok` and selects the method and thresholds of its law.
     void Volbydosnemovny1Click(int rok);
+    // Opens another country's shipped election and selects the method and thresholds of its law.
+    void Volbyvjinychzemich1Click(const TZakon& zakon);
     void Konec1Click();
     void Napovednytext1Click();
     void Oprogramu1Click();
@@ -186,6 +193,8 @@ private:
     void ZobrazNacteneUdaje();
     // The division list, the region list and the map follow the division in force.
     void ZobrazRozdeleni();
+    // A division that fixes its regions' seats shows their sum in the seat field.
+    void UkazPevneMandaty();
     // Entered data not saved since the last open or save: asks whether to save them first, discard
     // them or cancel; true when the caller may go on.
     bool SmiZahoditUdaje();

@@ -83,7 +83,9 @@ QVariant TModelMrizky::data(const QModelIndex& index, int role) const {
     case Qt::TextAlignmentRole:
         return QVariant::fromValue((sloupec == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignTop);
     case Qt::ForegroundRole:
-        if (platne && !volby.Strany[radek - 1].Prosla) return QColor(Qt::red);
+        // With the thresholds in each region a region's grid tells who took part there.
+        if (platne && !(tag_ > 0 ? vysledek->ProslaV(tag_) : vysledek->Prosla)[radek - 1])
+            return QColor(Qt::red);
         return {};
     case RoleOkraj:
         return Sloupce[sloupec].okraj;

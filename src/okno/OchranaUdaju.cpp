@@ -8,6 +8,7 @@
 #include "platforma/Zpravy.h"
 #include "volby/Chyby.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
@@ -28,7 +29,8 @@ bool TForm1::Uloz() {
     if (soubor.isEmpty()) return false;
     if (const std::optional<TChyba> chyba = pracoviste_.UlozSituaci(
             JmenoSouboru(soubor), {DoAnsi(CBRozdeleni->currentText()), DoAnsi(EditMandaty->text()),
-                                   CBMinStrany->currentIndex(), CBMinKoalice->currentIndex()})) {
+                                   CBMinStrany->currentIndex(), CBMinKoalice->currentIndex(),
+                                   ChBPrahVKraji->isChecked()})) {
         ::Ukaz(zpravy_, Oznameni(*chyba));
         return false;
     }

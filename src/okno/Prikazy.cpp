@@ -27,6 +27,7 @@
 #include "volby/Zadavani.h"
 #include "volby/Zakony.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
@@ -124,8 +125,10 @@ bool TForm1::ZobrazOtevrene(TNastaveniSituace& nastaveni, const TOtevreni& otevr
     if (!otevreno) return false;
     neulozeneUdaje_ = false;
     EditMandaty->setText(ZAnsi(nastaveni.Poslancu));
+    UkazPevneMandaty();
     CBMinStrany->setCurrentIndex(nastaveni.MinStrany);
     CBMinKoalice->setCurrentIndex(nastaveni.MinKoalice);
+    ChBPrahVKraji->setChecked(nastaveni.PrahVKraji);
     CBNazevKrajeChange();
     GridCelkem->Model()->Obnov();
     return true;
@@ -142,6 +145,18 @@ void TForm1::Volbydosnemovny1Click(int rok) {
     if (!zakon) return;
     CBMetoda->setCurrentIndex(zakon->Pravidla.Metoda);
     nazevSituace_ = QString::number(rok);
+}
+
+void TForm1::Volbyvjinychzemich1Click(const TZakon& zakon) {
+    if (!SmiZahoditUdaje()) return;
+    TNastaveniSituace nastaveni;
+    if (!ZobrazOtevrene(nastaveni, [&](THlaseni& hlaseni, const std::function<bool(int)>& zmen) {
+            return pracoviste_.OtevriVolby(zakon, hlaseni, nastaveni, zmen);
+        }))
+        return;
+    CBMetoda->setCurrentIndex(zakon.Pravidla.Metoda);
+    nazevSituace_ = QFileInfo(QString::fromStdString(TJmenoSouboru(AnsiString::Ascii(zakon.Situace)).Cesta()))
+                        .completeBaseName();
 }
 
 void TForm1::Ulozit1Click() {
@@ -193,7 +208,10 @@ std::optional<TPrahy> TForm1::VybranePrahy() const {
 }
 
 std::variant<TPravidla, TChyba> TForm1::VybranaPravidla() const {
-    return PrectiPravidla(DoAnsi(EditMandaty->text()), VybranePrahy(), CBMetoda->currentIndex());
+    std::variant<TPravidla, TChyba> pravidla =
+        PrectiPravidla(DoAnsi(EditMandaty->text()), VybranePrahy(), CBMetoda->currentIndex());
+    if (TPravidla* p = std::get_if<TPravidla>(&pravidla)) p->PrahVKraji = ChBPrahVKraji->isChecked();
+    return pravidla;
 }
 
 void TForm1::BtnSpoctiRepClick() {

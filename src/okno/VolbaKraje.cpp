@@ -65,6 +65,12 @@ void TForm1::ZobrazRozdeleni() {
     CBNazevKraje->setCurrentIndex(0);
     CBNazevKrajeChange();
     GridCelkem->Model()->Obnov();
+    UkazPevneMandaty();
+}
+
+void TForm1::UkazPevneMandaty() {
+    if (const int pevnych = SoucetPevnychMandatu(volby_); pevnych > 0)
+        EditMandaty->setText(QString::number(pevnych));
 }
 
 void TForm1::NactiMapu(int index) {

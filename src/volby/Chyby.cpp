@@ -78,6 +78,12 @@ TOznameni Oznameni(const TChyba& c) {
         return Chyba("Postupující strany nemají v kraji " + c.Kraj +
                          " žádné hlasy, jeho mandáty proto nelze rozdělit.",
                      SpatnyVstup);
+    case TKodChyby::MandatyNeodpovidajiObvodum:
+        return Chyba("Kraje tohoto rozdělení mají pevný počet mandátů, dohromady " + Cislo(c.B) +
+                         ". Počet poslanců proto musí být " + Cislo(c.B) + ", ne " + Cislo(c.A) + ".",
+                     SpatnyVstup);
+    case TKodChyby::PostupujiciBezHlasu:
+        return Chyba("Postupující strany nemají žádné hlasy, mandáty proto nelze rozdělit.", SpatnyVstup);
     case TKodChyby::ChybaProgramu:
         return {c.Text, ChybaProgramu, MB_OK};
     case TKodChyby::SouborOdmitnut:

@@ -28,6 +28,8 @@ enum class TKodChyby {
     NulovaKvotaKraje,         // Kraj; A: 1 when the passing lists have votes, but fewer than seats
     NulovaKvotaDruhehoSkrutinia, // A: the open seats
     KrajBezHlasuPostupujicich, // Kraj
+    MandatyNeodpovidajiObvodum, // A: the seats given, B: the sum of the regions' fixed seats
+    PostupujiciBezHlasu,
     ChybaProgramu,            // Text: an internal failure that valid input cannot cause
     // Reading data files.
     SouborOdmitnut,           // Soubor; A: the TStavSouboru

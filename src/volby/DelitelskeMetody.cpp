@@ -26,7 +26,7 @@ std::optional<TChyba> TDelitelskyMotor::Spocti(TVypocet& c) const {
 std::optional<TChyba> TDelitelskyMotor::SpoctiKraj(TVypocet& c, int k) const {
     TVysledekKraje& kraj = c.Vysledek.Kraje[k];
     const int stran = c.Volby.PocetStran;
-    const bool* prosla = c.Vysledek.Prosla;
+    const bool* prosla = c.Vysledek.ProslaV(k);
     // The quotients are divided in extended precision and kept as doubles; the winner is chosen by
     // exact comparison of the kept values.
     double podil[MaxStran];
@@ -56,9 +56,10 @@ void TDelitelskyMotor::ZapisPodily(const TVypocet& c, const TVysledekKraje& kraj
                                    TPostupKraje& postup) const {
     // Every divisor up to the one after the most seats a list won, so that the first quotient that
     // won nothing is in the table too.
+    const bool* prosla = c.Vysledek.ProslaV(postup.Kraj);
     int nejvic = 0;
     for (int j = 0; j < c.Volby.PocetStran; ++j)
-        if (c.Vysledek.Prosla[j]) nejvic = std::max(nejvic, kraj.Mandaty[j]);
+        if (prosla[j]) nejvic = std::max(nejvic, kraj.Mandaty[j]);
     for (int i = 0; i <= nejvic; ++i)
         postup.Delitele.push_back(Delitel(i));
     // Each seat went to the highest pair of quotient and seats held, so the seats won, ordered by that
@@ -71,7 +72,7 @@ void TDelitelskyMotor::ZapisPodily(const TVypocet& c, const TVysledekKraje& kraj
     };
     std::vector<TMandat> mandaty;
     for (int j = 0; j < c.Volby.PocetStran; ++j) {
-        if (!c.Vysledek.Prosla[j]) continue;
+        if (!prosla[j]) continue;
         postup.Strany.push_back(j);
         std::vector<double>& radek = postup.Podily.emplace_back();
         for (const double delitel : postup.Delitele)

@@ -20,9 +20,10 @@ using TVyberZbytku = TVyberStrany<std::int64_t, std::int64_t>;
 [[gnu::cold]] void ZapisKvotuKraje(TVypocet& c, int k, int plusMandatu, std::int64_t kvota,
                                    const std::int64_t* zbytek) {
     const TVysledekKraje& kraj = c.Vysledek.Kraje[k];
+    const bool* prosla = c.Vysledek.ProslaV(k);
     double procentPostupujicich = 0.0;
     for (int j = 0; j < c.Volby.PocetStran; ++j)
-        if (c.Vysledek.Prosla[j])
+        if (prosla[j])
             procentPostupujicich =
                 static_cast<double>(static_cast<TRozsirene>(kraj.Procenta[j]) + procentPostupujicich);
     const int delitel = kraj.Mandatu + plusMandatu;
@@ -35,7 +36,7 @@ using TVyberZbytku = TVyberStrany<std::int64_t, std::int64_t>;
     p.PresnaKvota = presnaKvota;
     p.Kvota = kvota;
     for (int j = 0; j < c.Volby.PocetStran; ++j)
-        if (c.Vysledek.Prosla[j])
+        if (prosla[j])
             p.Radky.push_back({j, SetinyHlasu(kraj.Hlasu, kraj.Procenta[j]), kraj.Mandaty[j], zbytek[j]});
 }
 
@@ -91,7 +92,7 @@ std::optional<TChyba> TKvotovyMotor::Spocti(TVypocet& c, TZbytkyStran& zbytky) c
 std::optional<TChyba> TKvotovyMotor::SpoctiKraj(TVypocet& c, int k, TZbytkyStran& zbytky) const {
     TVysledekKraje& kraj = c.Vysledek.Kraje[k];
     const int stran = c.Volby.PocetStran;
-    const bool* prosla = c.Vysledek.Prosla;
+    const bool* prosla = c.Vysledek.ProslaV(k);
     // Only the votes of the passing parties make up the quota.
     double procentPostupujicich = 0.0;
     for (int j = 0; j < stran; ++j)

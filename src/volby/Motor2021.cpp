@@ -15,9 +15,11 @@ constexpr std::int64_t Nejvic = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t Nejmene = std::numeric_limits<std::int64_t>::min();
 
 // Regions taken one by one by the largest of their values, each region once a round; the regions
-// that share the largest value are drawn among by lot.
+// that share the largest value are drawn among by lot. A region whose value is Vynechany is never taken.
 class TPoradiKraju {
 public:
+    static constexpr std::int64_t Vynechany = Nejmene;
+
     // With the steps asked for, each draw is recorded as a step of kind `krok` (of list `strana`).
     TPoradiKraju(int pocetKraju, const std::int64_t* hodnoty, TPostup* postup, TKrokLosu krok, int strana)
         : pocetKraju_(pocetKraju), puvodni_(hodnoty), postup_(postup), krok_(krok), strana_(strana) {}
@@ -27,7 +29,8 @@ public:
     int Dalsi(TLosovani& losovani, int& shodnych, int mist) {
         if (zbyva_ == 0) {
             std::copy(puvodni_ + 1, puvodni_ + pocetKraju_, hodnoty_ + 1);
-            zbyva_ = pocetKraju_ - 1;
+            zbyva_ = static_cast<int>(std::count_if(puvodni_ + 1, puvodni_ + pocetKraju_,
+                                                    [](std::int64_t h) { return h != Vynechany; }));
         }
         int shodne[MaxKraju];
         shodnych = 0;
@@ -51,7 +54,7 @@ public:
 
 private:
     // The value of a region taken in this round: below any remainder.
-    static constexpr std::int64_t Probrany = Nejmene;
+    static constexpr std::int64_t Probrany = Vynechany;
 
     int pocetKraju_;
     const std::int64_t* puvodni_;
@@ -119,9 +122,11 @@ int PrvniSkrutinium(TVypocet& c, int k, TSkrutinia& s) {
     std::int32_t* mandaty = kraj.Mandaty;
     std::int32_t* hlasu = s.hlasuVKraji[k];
     std::int64_t hlasuPostupujicich = 0;
+    // A list below the threshold in this region, where it applies in each, has no votes here.
+    const bool* prosla = c.Vysledek.ProslaV(k);
     for (int i = 0; i < s.pocetPostupujicich; ++i) {
         const int j = s.postupujici[i];
-        hlasu[j] = static_cast<std::int32_t>(HlasuListiny(kraj, j));
+        hlasu[j] = prosla[j] ? static_cast<std::int32_t>(HlasuListiny(kraj, j)) : 0;
         hlasuPostupujicich += hlasu[j];
         s.hlasu[j] += hlasu[j];
     }
@@ -216,7 +221,7 @@ std::optional<TChyba> DruheSkrutinium(TVypocet& c, TSkrutinia& s, int volnych) {
     TPrikazani& p = postup.Druhe.Prikazani.emplace_back();
     p.Strana = j;
     for (int k = 1; k < pocetKraju; ++k)
-        p.Poradi.push_back({k, zbytky[k]});
+        if (zbytky[k] != TPoradiKraju::Vynechany) p.Poradi.push_back({k, zbytky[k]});
     std::stable_sort(p.Poradi.begin(), p.Poradi.end(), [](const auto& a, const auto& b) { return a.Zbytek > b.Zbytek; });
 }
 
@@ -229,9 +234,11 @@ void PrikazKrajum(TVypocet& c, const TSkrutinia& s, int j) {
     TVysledekKraje* kraje = c.Vysledek.Kraje;
     const int pocetKraju = c.Volby.PocetKraju;
     // The votes the list did not use for its seats in each region: all of them where it has none.
+    // A region where the list took no part, below the thresholds in each region, gets none of its seats.
     std::int64_t zbytky[MaxKraju];
     for (int k = 1; k < pocetKraju; ++k)
-        zbytky[k] = s.hlasuVKraji[k][j] - std::int64_t{kraje[k].Mandaty[j]} * s.kvotaKraje[k];
+        zbytky[k] = c.Vysledek.ProslaV(k)[j] ? s.hlasuVKraji[k][j] - std::int64_t{kraje[k].Mandaty[j]} * s.kvotaKraje[k]
+                                             : TPoradiKraju::Vynechany;
     TPoradiKraju poradi(pocetKraju, zbytky, c.Postup, TKrokLosu::MandatDoKraje, j);
     if (c.Postup) [[unlikely]]
         ZapisPoradiZbytku(*c.Postup, j, pocetKraju, zbytky);

@@ -90,6 +90,20 @@ private:
     void MandatyKrajum() {
         const TPostupKrajum& s = postup_.Krajum;
         TOddilPopisu& o = Oddil("Mandáty krajům");
+        if (s.Jak == TPostupKrajum::Zadne) {
+            o.Obsah.emplace_back("Celá země je jeden volební obvod: všech " + CeleCislo(s.Mandatu) +
+                                 " mandátů se dělí celostátně, kraje žádné nedostávají.");
+            return;
+        }
+        if (s.Jak == TPostupKrajum::Pevne) {
+            o.Obsah.emplace_back("Kraje mají pevný počet mandátů ze souboru rozdělení, dohromady " +
+                                 CeleCislo(s.Mandatu) + "; podle hlasů se nepřidělují.");
+            TTabulkaPopisu t = Tabulka({"Kraj", "Hlasů", "Mandátů"});
+            for (int k = 1; k < static_cast<int>(s.Prideleno.size()); ++k)
+                Radek(t, {NazevKraje(k), CeleCislo(postup_.HlasuKraju[k]), CeleCislo(s.Prideleno[k])});
+            o.Obsah.emplace_back(std::move(t));
+            return;
+        }
         const double presne = static_cast<double>(s.Hlasu) / s.Mandatu;
         o.Obsah.emplace_back("Republikové mandátové číslo: " + CeleCislo(s.Hlasu) + " hlasů ÷ " +
                              CeleCislo(s.Mandatu) + " mandátů = " + DesetinneCislo(presne, 2) +
@@ -123,10 +137,37 @@ private:
                 "Prahu dosáhla méně než dvě strany; všechny prahy se snížily o 1 bod: strany " +
                 DesetinneCislo(s.Kola[i].Strany, 0) + " %, koalice " + PrahyKoalicTextem(s.Kola[i], ',') +
                 " %.");
+        if (!s.ProslaVKraji.empty()) {
+            PrahyVKrajich(o);
+            return;
+        }
         TTabulkaPopisu t = Tabulka({"Strana", "Podíl %", "Práh %", "Prošla"});
         for (std::size_t j = 0; j < s.Podil.size(); ++j)
-            Radek(t, {Strana(static_cast<int>(j)), DesetinneCislo(s.Podil[j], 2),
-                      DesetinneCislo(s.Prah[j], 0), s.Prosla[j] ? "ano" : "ne"});
+            Radek(t,
+                  {Strana(static_cast<int>(j)), DesetinneCislo(s.Podil[j], 2),
+                   DesetinneCislo(s.Prah[j], 0) + BezPrahu(static_cast<int>(j)), s.Prosla[j] ? "ano" : "ne"});
+        o.Obsah.emplace_back(std::move(t));
+    }
+
+    std::string BezPrahu(int j) const { return volby_.Strany[j].BezPrahu ? " (bez prahu)" : ""; }
+
+    // The thresholds in each region: who passed where; the rounds of lowering are each region's own.
+    void PrahyVKrajich(TOddilPopisu& o) {
+        const TPostupPrahu& s = postup_.Prahy;
+        o.Obsah.emplace_back("Minima " + DesetinneCislo(s.Zadane.Strany, 0) + " % pro strany a " +
+                             PrahyKoalicTextem(s.Zadane, ',') +
+                             " % pro koalice platí v každém kraji zvlášť (z jeho platných hlasů); kde jich "
+                             "dosáhnou méně než dvě strany, snižují se v tom kraji o 1 bod.");
+        std::vector<std::string> hlavicka{"Strana"};
+        for (std::size_t k = 1; k < s.ProslaVKraji.size(); ++k)
+            hlavicka.push_back(NazevKraje(static_cast<int>(k)));
+        TTabulkaPopisu t = Tabulka(std::move(hlavicka));
+        for (std::size_t j = 0; j < s.Podil.size(); ++j) {
+            std::vector<std::string> radek{Strana(static_cast<int>(j)) + BezPrahu(static_cast<int>(j))};
+            for (std::size_t k = 1; k < s.ProslaVKraji.size(); ++k)
+                radek.push_back(s.ProslaVKraji[k][j] ? "ano" : "ne");
+            Radek(t, std::move(radek));
+        }
         o.Obsah.emplace_back(std::move(t));
     }
 
@@ -270,6 +311,10 @@ private:
     void DruheSkrutinium() {
         const TPostupDruhehoSkrutinia& s = postup_.Druhe;
         if (!s.Probehlo) return;
+        if (Metody[pravidla_.Metoda].Krajum == TMandatyKrajum::Zadne) {
+            CelostatniKvota(s);
+            return;
+        }
         TOddilPopisu& o = Oddil("Druhé skrutinium", "druhe-skrutinium");
         o.Obsah.emplace_back("Otevřených mandátů " + CeleCislo(s.Volnych) +
                              ". Republikové volební číslo: součet zbytků " + Hlasy(s.SoucetZbytku, s.Setiny) +
@@ -303,6 +348,35 @@ private:
                 text += (i ? ", " : " ") + NazevKraje(p.Kraje[i]);
             o.Obsah.emplace_back(text + ".");
         }
+    }
+
+    // The one national division of a method whose whole country is one district.
+    void CelostatniKvota(const TPostupDruhehoSkrutinia& s) {
+        TOddilPopisu& o = Oddil("Celostátní dělení", "druhe-skrutinium");
+        o.Obsah.emplace_back("Republikové volební číslo: hlasy postupujících stran " +
+                             CeleCislo(s.SoucetZbytku) + " ÷ (" + CeleCislo(s.Volnych) +
+                             " + 1), zaokrouhleno nahoru = " + CeleCislo(s.Kvota) + ".");
+        TTabulkaPopisu t = Tabulka({"Strana", "Hlasů", "Celých čísel", "Zbytek", "Zbylé", "Vráceno"});
+        for (const TRadekKvoty& r : s.Radky) {
+            const auto zbylych = std::count(s.ZbyleMandaty.begin(), s.ZbyleMandaty.end(), r.Strana);
+            const auto vraceno = std::count_if(s.Vraceno.begin(), s.Vraceno.end(),
+                                               [&](const TVraceni& v) { return v.Strana == r.Strana; });
+            Radek(t,
+                  {Strana(r.Strana), CeleCislo(r.Hlasu), CeleCislo(r.Celych), CeleCislo(r.Zbytek),
+                   zbylych ? "+" + std::to_string(zbylych) : "",
+                   vraceno ? "−" + std::to_string(vraceno) : ""},
+                  {false, false, false, false, zbylych > 0, vraceno > 0});
+        }
+        o.Obsah.emplace_back(std::move(t));
+        if (!s.ZbyleMandaty.empty())
+            o.Obsah.emplace_back(
+                std::to_string(s.ZbyleMandaty.size()) +
+                " mandátů zbylých po celých číslech dostaly strany s největšími zbytky (shodné "
+                "zbytky: více hlasů, pak los).");
+        for (const TVraceni& v : s.Vraceno)
+            o.Obsah.emplace_back("Celá čísla převýšila mandáty o " + std::to_string(v.Prebyva) +
+                                 "; mandát vrací " + Strana(v.Strana) + " s nejmenším zbytkem " +
+                                 CeleCislo(v.Zbytek) + (v.Losem ? " (ze shodných rozhodl los)." : "."));
     }
 
     void Losy() {

@@ -37,6 +37,12 @@ struct TLosPostupu {
 
 // The seats of parliament to the regions.
 struct TPostupKrajum {
+    enum TJak : std::uint8_t {
+        PodleHlasu, // by the votes: the quota and the remainders below
+        Pevne,      // as the division fixes them
+        Zadne,      // the whole country is one district: the regions get none
+    };
+    TJak Jak = PodleHlasu;
     bool Od2021 = false; // the quota rounded (the law of 2021), truncated otherwise
     std::int64_t Hlasu = 0;
     int Mandatu = 0;
@@ -58,6 +64,8 @@ struct TPostupPrahu {
     std::vector<double> Podil; // by list: the national share in percent
     std::vector<double> Prah;  // by list: the threshold that applied to it in the last round
     std::vector<bool> Prosla;
+    // With the threshold in each region: by region (index 0 unused), by list, who passed there.
+    std::vector<std::vector<bool>> ProslaVKraji;
 };
 
 // A list's whole quotas and remainder: in a region, or of its summed remainders nationally.

@@ -59,14 +59,27 @@ bool TPracoviste::OtevriSituaci(const TJmenoSouboru& soubor, THlaseni& hlaseni, 
 const TZakon* TPracoviste::OtevriVolby(int rok, THlaseni& hlaseni, TNastaveniSituace& nastaveni,
                                        const std::function<bool(int)>& zmenRozdeleni) {
     const TZakon* zakon = ZakonVoleb(rok);
-    if (zakon == nullptr || !OtevriSituaci(AnsiString::Ascii(SouborVoleb(rok)), hlaseni, nastaveni, zmenRozdeleni))
+    if (zakon == nullptr ||
+        !OtevriSituaci(AnsiString::Ascii(SouborVoleb(rok)), hlaseni, nastaveni, zmenRozdeleni))
         return nullptr;
     nastaveni.MinStrany = zakon->MinStrany;
     nastaveni.MinKoalice = zakon->MinKoalice;
     return zakon;
 }
 
-std::optional<TChyba> TPracoviste::UlozSituaci(const TJmenoSouboru& soubor, const TNastaveniSituace& nastaveni) const {
+bool TPracoviste::OtevriVolby(const TZakon& zakon, THlaseni& hlaseni, TNastaveniSituace& nastaveni,
+                              const std::function<bool(int)>& zmenRozdeleni) {
+    if (zakon.Situace == nullptr ||
+        !OtevriSituaci(AnsiString::Ascii(zakon.Situace), hlaseni, nastaveni, zmenRozdeleni))
+        return false;
+    nastaveni.MinStrany = zakon.MinStrany;
+    nastaveni.MinKoalice = zakon.MinKoalice;
+    nastaveni.PrahVKraji = zakon.Pravidla.PrahVKraji;
+    return true;
+}
+
+std::optional<TChyba> TPracoviste::UlozSituaci(const TJmenoSouboru& soubor,
+                                               const TNastaveniSituace& nastaveni) const {
     return ::UlozSituaci(*volby_, soubor, nastaveni);
 }
 

@@ -59,6 +59,10 @@ public:
     // `nastaveni` then holds; nullptr when there is no such law or the file did not open.
     const TZakon* OtevriVolby(int rok, THlaseni& hlaseni, TNastaveniSituace& nastaveni,
                               const std::function<bool(int)>& zmenRozdeleni = {});
+    // Opens the shipped election of another country's law `zakon` (one of ZakonyJinychZemi); then
+    // `nastaveni` holds the law's threshold items and whether its thresholds apply in each region.
+    bool OtevriVolby(const TZakon& zakon, THlaseni& hlaseni, TNastaveniSituace& nastaveni,
+                     const std::function<bool(int)>& zmenRozdeleni = {});
     std::optional<TChyba> UlozSituaci(const TJmenoSouboru& soubor, const TNastaveniSituace& nastaveni) const;
 
     // Data entry: read the typed value, ask when PrepiseKraje holds, then store it. Storing makes

@@ -95,6 +95,9 @@ struct TPravidla {
     int MinimumKraje = MinimumMandatuKraje;
     // The most seats parliament can have.
     int NejvicePoslancu = ::NejvicePoslancu;
+    // The thresholds apply to each region's valid votes instead of the country's: a list below them
+    // in a region takes no part in that region's division.
+    bool PrahVKraji = false;
 
     bool operator==(const TPravidla&) const = default;
 };

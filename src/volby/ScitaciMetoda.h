@@ -1,10 +1,11 @@
 #pragma once
-// The counting methods: one row per method, in the order of the method list, over three engines.
+// The counting methods: one row per method, in the order of the method list, over four engines.
 // Each row says what the method is; a new method is a new row.
 
 #include "volby/DelitelskeMetody.h"
 #include "volby/KvotoveMetody.h"
 #include "volby/Motor2021.h"
+#include "volby/MotorSR.h"
 #include "volby/Vypocet.h"
 
 #include <iterator>
@@ -19,6 +20,8 @@ enum class TMandatyKrajum {
     // By the law of 2021: the national quota rounded, the largest remainders with ties by lot, and
     // no minimum.
     KvotouRepubliky,
+    // None: the whole country is one district, and the regions elect nobody.
+    Zadne,
 };
 
 // Where the seats that the regions' own division leaves open are counted.
@@ -36,7 +39,7 @@ enum class TZbyleMandaty {
 struct TScitaciMetoda {
     const char* Klic;  // tarnik-cli's name of the method (-m)
     const char* Nazev; // the item of the method list, UTF-8
-    std::variant<TDelitelskyMotor, TKvotovyMotor, TMotor2021> Motor;
+    std::variant<TDelitelskyMotor, TKvotovyMotor, TMotor2021, TMotorSR> Motor;
     TMandatyKrajum Krajum = TMandatyKrajum::ZbytkySMinimem;
     TZbyleMandaty Zbyle = TZbyleMandaty::Zadne;
 
@@ -68,6 +71,11 @@ inline constexpr TScitaciMetoda Metody[] = {
      .Motor = TMotor2021{},
      .Krajum = TMandatyKrajum::KvotouRepubliky,
      .Zbyle = TZbyleMandaty::DoKraju},
+    {.Klic = "hagenbach-bischoff",
+     .Nazev = "Hagenbach-Bischoff (SR)",
+     .Motor = TMotorSR{},
+     .Krajum = TMandatyKrajum::Zadne,
+     .Zbyle = TZbyleMandaty::JenCelostatne},
 };
 constexpr int PocetMetod = static_cast<int>(std::size(Metody));
 

@@ -43,7 +43,8 @@ public:
           pruzkum_(projekce.Celostatni), cil_(projekce.Sloupcu), profil_(projekce.Podily),
           podily_(projekce.Podily.size()), pravidla_{.Mandatu = zadani.Mandatu,
                                                      .Prahy = zadani.Prahy,
-                                                     .Metoda = zadani.Metoda},
+                                                     .Metoda = zadani.Metoda,
+                                                     .PrahVKraji = zadani.PrahVKraji},
           vysledekVolby_(std::make_unique<TVysledek>()), vysledek_(PrazdnyVysledek(zaklad, zadani, {})),
           koalice_(zadani.Mandatu) {}
 
@@ -151,6 +152,7 @@ std::variant<TZadaniSimulace, TChyba> ZadaniSimulace(const TVolby& zaklad, const
     zadani.Mandatu = pravidla.Mandatu;
     zadani.Prahy = pravidla.Prahy;
     zadani.Metoda = pravidla.Metoda;
+    zadani.PrahVKraji = pravidla.PrahVKraji;
     return zadani;
 }
 
@@ -214,6 +216,8 @@ Json JsonZadani(const TZadaniSimulace& z) {
     j["min_strany"] = z.Prahy.Strany;
     j["min_koalice"] = z.Prahy.Koalice;
     j["metoda"] = z.Metoda;
+    // Only when on, so that blocks of the national thresholds read as before.
+    if (z.PrahVKraji) j["prah_v_kraji"] = true;
     j["sledovana_koalice"] = z.SledovanaKoalice;
     return j;
 }

@@ -36,6 +36,7 @@ struct TZadaniSimulace {
     int Mandatu = 200;
     TPrahy Prahy{5, 7};
     int Metoda = 0;
+    bool PrahVKraji = false;
     // The parties whose seats together are counted as a distribution.
     std::vector<int> SledovanaKoalice;
 

@@ -110,16 +110,21 @@ std::int64_t KvotaRepubliky(std::int64_t hlasu, int mandatu) {
 
     TPostupKrajum& s = p.Krajum;
     const int metoda = c.Pravidla.Metoda;
+    s.Jak = Metody[metoda].Krajum == TMandatyKrajum::Zadne ? TPostupKrajum::Zadne
+            : SoucetPevnychMandatu(c.Volby) > 0            ? TPostupKrajum::Pevne
+                                                           : TPostupKrajum::PodleHlasu;
     s.Od2021 = Metody[metoda].Krajum == TMandatyKrajum::KvotouRepubliky;
     s.Hlasu = hlasu;
     s.Mandatu = c.Pravidla.Mandatu;
-    s.Kvota = s.Od2021 ? ZaokrouhlenyPodil(hlasu, s.Mandatu) : KvotaRepubliky(hlasu, s.Mandatu);
     // Index 0 is the country's in the lists by region.
     s.Celych.assign(1, 0);
     s.Zbytek.assign(1, 0);
-    for (int k = 1; k < pocetKraju; ++k) {
-        s.Celych.push_back(static_cast<std::int32_t>(v.Kraje[k].Hlasu / s.Kvota));
-        s.Zbytek.push_back(v.Kraje[k].Hlasu % s.Kvota);
+    if (s.Jak == TPostupKrajum::PodleHlasu) {
+        s.Kvota = s.Od2021 ? ZaokrouhlenyPodil(hlasu, s.Mandatu) : KvotaRepubliky(hlasu, s.Mandatu);
+        for (int k = 1; k < pocetKraju; ++k) {
+            s.Celych.push_back(static_cast<std::int32_t>(v.Kraje[k].Hlasu / s.Kvota));
+            s.Zbytek.push_back(v.Kraje[k].Hlasu % s.Kvota);
+        }
     }
     for (int k = 0; k < pocetKraju; ++k)
         s.Prideleno.push_back(v.Kraje[k].Prideleno);
@@ -135,14 +140,27 @@ std::int64_t KvotaRepubliky(std::int64_t hlasu, int mandatu) {
     }
     for (int j = 0; j < c.Volby.PocetStran; ++j) {
         prahy.Podil.push_back(v.Kraje[0].Procenta[j]);
-        prahy.Prah.push_back(prahy.Kola.back().Prah(c.Volby.Strany[j]));
+        // An exempt list had no threshold to reach.
+        prahy.Prah.push_back(c.Volby.Strany[j].BezPrahu ? 0.0 : prahy.Kola.back().Prah(c.Volby.Strany[j]));
         prahy.Prosla.push_back(v.Prosla[j]);
+    }
+    if (v.PrahVKraji) {
+        prahy.ProslaVKraji.resize(pocetKraju);
+        for (int k = 1; k < pocetKraju; ++k)
+            prahy.ProslaVKraji[k].assign(v.ProslaVKraji[k], v.ProslaVKraji[k] + c.Volby.PocetStran);
     }
 }
 
-// Allots the seats of parliament to the regions by their votes, as the method's row says.
+// Allots the seats of parliament to the regions by their votes, as the method's row says; a division
+// that fixes its regions' seats gives them as written.
 std::optional<TChyba> PridelMandatyKrajum(TVypocet& c, std::int64_t hlasu, TMandatyKrajum jak) {
     const int mandatu = c.Pravidla.Mandatu;
+    if (jak == TMandatyKrajum::Zadne) return std::nullopt;
+    if (SoucetPevnychMandatu(c.Volby) > 0) {
+        for (int k = 1; k < c.Volby.PocetKraju; ++k)
+            c.Vysledek.Kraje[k].Mandatu = c.Volby.Kraje[k].PevnychMandatu;
+        return std::nullopt;
+    }
     if (jak == TMandatyKrajum::KvotouRepubliky) return RozdelMandatyKrajumOd2021(c, hlasu);
     const int kraju = c.Volby.PocetKraju - 1;
     if (mandatu < c.Pravidla.MinimumKraje * kraju)
@@ -172,21 +190,39 @@ bool JePrah(double prah) {
 // § 49 of Act No. 247/1995 Coll.: 5 % for a party, more for a coalition by its size (7/9/11 % in the
 // version of 1995, 10/15/20 % since 2000, 8/11 % since 2021), each lowered by one point while fewer
 // than two lists pass.
-// Sets Prosla of every party, lowering every threshold by one point together until at least two
-// parties pass. The shares lie between 0 and 100, so at the latest zero thresholds let all pass.
-void UrciPostupujici(TVypocet& c) {
+// Sets `prosla` of every party by the shares `procenta` of a record, lowering every threshold by one
+// point together until at least two parties reach it. The shares lie between 0 and 100, so at the
+// latest zero thresholds let all pass. A list exempt from the thresholds passes whatever its share
+// and does not count among the two. Returns how many times the thresholds went down.
+int UrciPostupujici(const TVypocet& c, const double* procenta, bool* prosla) {
     TPrahy prahy = c.Pravidla.Prahy;
-    TVysledek& v = c.Vysledek;
-    for (int proslo = 0;; ++v.Snizeni) {
+    for (int snizeni = 0, dosahlo = 0;; ++snizeni) {
         for (int j = 0; j < c.Volby.PocetStran; ++j) {
-            v.Prosla[j] = v.Kraje[0].Procenta[j] >= prahy.Prah(c.Volby.Strany[j]);
-            if (v.Prosla[j]) ++proslo;
+            const bool dosahla = procenta[j] >= prahy.Prah(c.Volby.Strany[j]);
+            prosla[j] = dosahla || c.Volby.Strany[j].BezPrahu;
+            if (dosahla) ++dosahlo;
         }
-        if (proslo >= 2) return;
-        proslo = 0;
+        if (dosahlo >= 2) return snizeni;
+        dosahlo = 0;
         prahy.Strany -= 1.0;
         for (double& prah : prahy.Koalice)
             prah -= 1.0;
+    }
+}
+
+// Decides who passes: nationally, or with the threshold in each region region by region, a list
+// then counting nationally as passed when it passed in at least one region.
+void UrciPostupujici(TVypocet& c) {
+    TVysledek& v = c.Vysledek;
+    if (!c.Pravidla.PrahVKraji) {
+        v.Snizeni = UrciPostupujici(c, v.Kraje[0].Procenta, v.Prosla);
+        return;
+    }
+    v.PrahVKraji = true;
+    for (int k = 1; k < c.Volby.PocetKraju; ++k) {
+        UrciPostupujici(c, v.Kraje[k].Procenta, v.ProslaVKraji[k]);
+        for (int j = 0; j < c.Volby.PocetStran; ++j)
+            v.Prosla[j] = v.Prosla[j] || v.ProslaVKraji[k][j];
     }
 }
 
@@ -199,6 +235,7 @@ std::optional<TChyba> SpoctiDo(TVypocet& c) {
     if (mandatu <= 0) return TChyba{TKodChyby::PoslancuNeniKladne};
     if (mandatu > pravidla.NejvicePoslancu)
         return TChyba{.Kod = TKodChyby::PrilisMnohoPoslancu, .A = pravidla.NejvicePoslancu};
+    if (auto chyba = OverPevneMandaty(volby, mandatu)) return chyba;
     v.Kraje[0].Mandatu = mandatu;
 
     std::int64_t hlasu = 0;
@@ -231,6 +268,13 @@ std::optional<TChyba> SpoctiDo(TVypocet& c) {
 }
 
 } // namespace
+
+std::optional<TChyba> OverPevneMandaty(const TVolby& volby, int mandatu) {
+    const int pevnych = SoucetPevnychMandatu(volby);
+    if (pevnych > 0 && mandatu != pevnych)
+        return TChyba{.Kod = TKodChyby::MandatyNeodpovidajiObvodum, .A = mandatu, .B = pevnych};
+    return std::nullopt;
+}
 
 std::optional<std::int32_t> HlasuKraje(const TKraj& kraj) {
     // 0.01 × turnout first: the extended 0.01 lies a little below 0.01, so many turnouts give one

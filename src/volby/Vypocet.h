@@ -35,6 +35,10 @@ struct TVypocet {
 std::optional<TChyba> Spocti(const TVolby& volby, const TPravidla& pravidla, TLosovani& losovani,
                              TVysledek& vysledek, TPostup* postup = nullptr);
 
+// The error when the division in force fixes its regions' seats and parliament's `mandatu` differ
+// from their sum.
+std::optional<TChyba> OverPevneMandaty(const TVolby& volby, int mandatu);
+
 // The votes of a region from its turnout and voters, as the computation counts them; nullopt when
 // they give no valid count. They do not depend on the shares.
 std::optional<std::int32_t> HlasuKraje(const TKraj& kraj);

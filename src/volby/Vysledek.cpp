@@ -11,6 +11,7 @@ void TVysledek::Vynuluj(int pocetKraju, int pocetStran) {
         std::fill_n(kraj.Mandaty, pocetStran, 0);
     }
     std::fill_n(Prosla, pocetStran, false);
+    PrahVKraji = false;
     Ucast = 0.0;
     Snizeni = 0;
     PocetLosu = 0;

@@ -25,11 +25,18 @@ struct TVysledek {
     TVysledekKraje Kraje[MaxKraju]; // 0: the whole country
     // The country's turnout as its votes and voters give it.
     double Ucast = 0.0;
+    // Who passed: nationally, or with the threshold in each region who passed in at least one.
     bool Prosla[MaxStran];
+    // With the threshold in each region, who passed in which region (record 0 unused).
+    bool PrahVKraji = false;
+    bool ProslaVKraji[MaxKraju][MaxStran];
     // How many times every threshold went down by one point because fewer than two lists passed.
     int Snizeni = 0;
     TLosovanyMandat Losy[MaxLosu];
     int PocetLosu = 0;
+
+    // Who takes part in the division of region `k`.
+    const bool* ProslaV(int k) const { return PrahVKraji ? ProslaVKraji[k] : Prosla; }
 
     // Clears the counts of an election of that many regions (with record 0) and parties. The shares
     // are not cleared: a computation writes every one of them before it reads any.

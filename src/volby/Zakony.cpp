@@ -9,6 +9,8 @@
 const TZakon* ZakonPodleNazvu(std::string_view nazev) {
     for (const TZakon& zakon : Zakony)
         if (nazev == zakon.Nazev) return &zakon;
+    for (const TZakon& zakon : ZakonyJinychZemi)
+        if (nazev == zakon.Nazev) return &zakon;
     return nullptr;
 }
 

@@ -19,7 +19,8 @@ using Beh = TBehProgramu;
 // Without -C, tarnik-cli may take the user's data folder: each run gets one of its own below the
 // working folder, "xdg/tarnik", which holds nothing unless a test puts data there.
 Beh Spust(const std::string& argumenty) {
-    return SpustProgram("XDG_DATA_HOME='" + (std::filesystem::current_path() / "xdg").string() + "' " + TARNIK_CLI,
+    return SpustProgram("XDG_DATA_HOME='" + (std::filesystem::current_path() / "xdg").string() + "' " +
+                            TARNIK_CLI,
                         argumenty);
 }
 
@@ -35,7 +36,8 @@ protected:
         ZapisSoubor1250("Dva.ini", "[1]\n[2]\n");
         ZapisSoubor1250("6040.trk", "[Rozdeleni]\nNazev=Jeden kraj\nPoslancu=4\nMinStrany=2\nMinKoalice=3\n"
                                     "[1]\nUcast=100\n0=60\n1=40\n");
-        ZapisSoubor1250("remiza.trk", "[Rozdeleni]\nNazev=Jeden kraj\nPoslancu=5\n[1]\nUcast=100\n0=50\n1=50\n");
+        ZapisSoubor1250("remiza.trk",
+                        "[Rozdeleni]\nNazev=Jeden kraj\nPoslancu=5\n[1]\nUcast=100\n0=50\n1=50\n");
         ZapisSoubor1250("cizi.trk", "[Rozdeleni]\nNazev=Jinde\n");
     }
 
@@ -52,8 +54,12 @@ TEST_F(Cli, JsonMaTvarAHodnoty) {
     EXPECT_EQ(j["mandatu"], 4);
     EXPECT_EQ(j["ucast"], 100.0);
     ASSERT_EQ(j["strany"].size(), 2u);
-    EXPECT_EQ(j["strany"][0], (nlohmann::json{{"index", 0}, {"zkratka", "Velká"}, {"nazev", "Velká strana"},
-                                              {"koalice", false}, {"prosla", true}, {"procenta", 60.0},
+    EXPECT_EQ(j["strany"][0], (nlohmann::json{{"index", 0},
+                                              {"zkratka", "Velká"},
+                                              {"nazev", "Velká strana"},
+                                              {"koalice", false},
+                                              {"prosla", true},
+                                              {"procenta", 60.0},
                                               {"mandaty", 3}}));
     EXPECT_EQ(j["strany"][1]["koalice"], true);
     EXPECT_EQ(j["strany"][1]["mandaty"], 1);
@@ -135,10 +141,11 @@ TEST_F(Cli, NavratoveKody) {
         {"--min-strany 4", 2, "tarnik-cli: Minimum 4 není v nabídce"},
         {"--min-strany 8/11", 2, "tarnik-cli: Minimum 8/11 není v nabídce 0, 3, 5, 7, 10, 12, 15."},
         {"--min-koalice 8/12", 2,
-         "tarnik-cli: Minimum 8/12 není v nabídce 0, 3, 5, 7, 10, 12, 15, 7/9/11, 10/15/20, 8/11, 7/7/10, 8."},
-        {"--pravidla 2017", 2, "tarnik-cli: Neznámá pravidla 2017 (1995, 2000 nebo 2021)."},
+         "tarnik-cli: Minimum 8/12 není v nabídce 0, 3, 5, 7, 10, 12, 15, 7/9/11, 10/15/20, 8/11, 7/7/10, "
+         "8."},
+        {"--pravidla 2017", 2, "tarnik-cli: Neznámá pravidla 2017 (1995, 2000, 2021, pl2023, pt2024)."},
         {"-m osm", 2, "tarnik-cli: Neznámá metoda osm."},
-        {"-m 8", 2, "tarnik-cli: Neznámá metoda 8."},
+        {"-m 9", 2, "tarnik-cli: Neznámá metoda 9."},
         {"-f xml", 2, "tarnik-cli: Neznámý formát xml"},
         {"--bez-smyslu", 2, "tarnik-cli: Neznámá volba --bez-smyslu."},
         {"-s", 2, "tarnik-cli: Volbě -s chybí hodnota."},
@@ -232,8 +239,9 @@ TEST_F(Cli, PorovnaniVsechMetod) {
     const auto j = nlohmann::json::parse(beh.vystup);
     EXPECT_FALSE(j.contains("kraje"));
     // The law of 2021: quota R(1000 / 6) = 167 gives 3 and 2 seats, the smaller remainder (66
-    // against 99) gives one back.
-    const int velka[] = {3, 3, 3, 2, 2, 2, 3, 3};
+    // against 99) gives one back. The Slovak quota 1000 / 5 = 200 gives 3 and 2 with no remainders:
+    // the list with fewer votes gives one back.
+    const int velka[] = {3, 3, 3, 2, 2, 2, 3, 3, 3};
     ASSERT_EQ(j["metody"].size(), std::size(velka));
     for (std::size_t m = 0; m < std::size(velka); ++m) {
         EXPECT_EQ(j["metody"][m]["mandaty"].size(), 2u);

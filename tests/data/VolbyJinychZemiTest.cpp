@@ -6,12 +6,18 @@
 #include "DodanaData.h"
 #include "HlasyListin.h"
 
+#include "platforma/Cisla.h"
 #include "platforma/TIniFile.h"
+#include "podpora/Proces.h"
+#include "podpora/Soubory.h"
 #include "tools/CsvTabulka.h"
 #include "tools/VolbyJinychZemi.h"
 #include "volby/NacitaniDat.h"
 #include "volby/Situace.h"
 #include "volby/Vypocet.h"
+#include "volby/Zakony.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <map>
@@ -202,6 +208,70 @@ TEST_P(VolbyVJinychZemich, ProcentaZaznamuDavajiNejvyseSto) {
         EXPECT_LE(soucet, 100.0) << k;
         EXPECT_NEAR(soucet, 100.0, 1e-9) << k;
     }
+}
+
+// The official seats of every list in every district that won one, by district and short name.
+using TMandatyObvodu = std::map<std::string, std::map<std::string, int>>;
+
+TMandatyObvodu UredniMandaty(const TUredniVolbyZeme& uredni) {
+    TMandatyObvodu mandaty;
+    for (const auto& [nazev, obvod] : UredniObvody(uredni))
+        for (const auto& [zkratka, listina] : obvod.listiny)
+            if (listina.mandatu > 0) mandaty[nazev][zkratka] = listina.mandatu;
+    return mandaty;
+}
+
+// The shipped law, with the seats of the shipped situation, gives every list its official seats in
+// every district, with no draw.
+TEST_P(VolbyVJinychZemich, ZakonDavaUredniMandatyVKazdemObvodu) {
+    PRESKOC_BEZ_VEREJNYCH_DAT();
+    const TZakon* zakon = ZakonPodleNazvu(GetParam().data);
+    ASSERT_NE(zakon, nullptr);
+    EXPECT_EQ(std::string(zakon->Situace), std::string(".\\") + GetParam().situace);
+    EXPECT_EQ(zakon->MinStrany, nastaveni.MinStrany);
+    EXPECT_EQ(zakon->MinKoalice, nastaveni.MinKoalice);
+    TPravidla pravidla = zakon->Pravidla;
+    pravidla.Mandatu = StrToIntDef(nastaveni.Poslancu, 0);
+    ASSERT_EQ(Spocti(volby, pravidla, losovani, *vysledek), std::nullopt);
+    EXPECT_EQ(vysledek->PocetLosu, 0);
+    TMandatyObvodu spoctene;
+    for (int k = 1; k < volby.PocetKraju; ++k) {
+        EXPECT_EQ(vysledek->Kraje[k].Mandatu, volby.Kraje[k].PevnychMandatu) << k;
+        for (int p = 0; p < volby.PocetStran; ++p)
+            if (vysledek->Kraje[k].Mandaty[p] > 0)
+                spoctene[volby.Kraje[k].Nazev.ToUtf8()][volby.Strany[p].Zkratka.ToUtf8()] =
+                    vysledek->Kraje[k].Mandaty[p];
+    }
+    EXPECT_EQ(spoctene, UredniMandaty(GetParam()));
+}
+
+// tarnik-cli with the law's name alone opens the shipped election and gives the official seats.
+TEST_P(VolbyVJinychZemich, TarnikCliDavaUredniMandatyVKazdemObvodu) {
+    PRESKOC_BEZ_VEREJNYCH_DAT();
+    DocasnaSlozka slozka; // for the file of its error output
+    const TBehProgramu beh = SpustProgram(TARNIK_CLI, "-C '" + SlozkaDat.string() + "' --pravidla " +
+                                                          GetParam().data + " -s 1 -f json");
+    ASSERT_EQ(beh.kod, 0) << beh.chyby;
+    EXPECT_EQ(beh.chyby, "");
+    const auto j = nlohmann::json::parse(beh.vystup);
+    EXPECT_EQ(j["rozdeleni"], GetParam().rozdeleni);
+    EXPECT_EQ(j["mandatu"], GetParam().poslancu);
+    std::vector<std::string> zkratky;
+    for (const auto& strana : j["strany"])
+        zkratky.push_back(strana["zkratka"]);
+    TMandatyObvodu spoctene;
+    for (const auto& kraj : j["kraje"])
+        for (const auto& strana : kraj["strany"])
+            if (strana["mandaty"].get<int>() > 0)
+                spoctene[kraj["nazev"]][zkratky.at(strana["index"].get<std::size_t>())] = strana["mandaty"];
+    EXPECT_EQ(spoctene, UredniMandaty(GetParam()));
+
+    // Another seat count is a wrong command line, and the message names the sum.
+    const TBehProgramu jinak = SpustProgram(TARNIK_CLI, "-C '" + SlozkaDat.string() + "' --pravidla " +
+                                                            GetParam().data + " --mandaty 200");
+    EXPECT_EQ(jinak.kod, 2);
+    EXPECT_NE(jinak.chyby.find("dohromady " + std::to_string(GetParam().poslancu) + "."), std::string::npos)
+        << jinak.chyby;
 }
 
 INSTANTIATE_TEST_SUITE_P(Zeme, VolbyVJinychZemich, ::testing::ValuesIn(UredniVolbyZemi),

@@ -9,6 +9,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -118,10 +119,10 @@ private slots:
     void tabulatorProchaziOknemDokola() {
         TProstredi p;
         TForm1& okno = p.Spust();
-        const QList<QWidget*> poradi = {okno.GridKraj,     okno.EditProc,    okno.BtnCislo,
-                                        okno.EditUcast,    okno.CBRozdeleni, okno.CBMetoda,
-                                        okno.BtnSpoctiRep, okno.CBMinStrany, okno.CBMinKoalice,
-                                        okno.EditMandaty,  okno.CBNazevKraje};
+        const QList<QWidget*> poradi = {okno.GridKraj,     okno.EditProc,      okno.BtnCislo,
+                                        okno.EditUcast,    okno.CBRozdeleni,   okno.CBMetoda,
+                                        okno.BtnSpoctiRep, okno.CBMinStrany,   okno.CBMinKoalice,
+                                        okno.EditMandaty,  okno.ChBPrahVKraji, okno.CBNazevKraje};
         okno.CBNazevKraje->setFocus(Qt::TabFocusReason);
         QList<QWidget*> vpred;
         for (int i = 0; i < poradi.size(); ++i)

@@ -48,9 +48,10 @@ private slots:
         QVERIFY(p.zpravy.zobrazene.empty());
         QCOMPARE(okno.windowTitle(), QString::fromUtf8("Simulace voleb - bez záruky"));
         QCOMPARE(okno.CBMetoda->currentText(), QString::fromUtf8("Droop (před r.2002)"));
-        QCOMPARE(okno.CBMetoda->count(), 8);
+        QCOMPARE(okno.CBMetoda->count(), 9);
         QCOMPARE(okno.CBMetoda->itemText(1), QString::fromUtf8("d\u00B4Hondt (od r.2002)"));
         QCOMPARE(okno.CBMetoda->itemText(7), QString::fromUtf8("Imperiali (od r.2021)"));
+        QCOMPARE(okno.CBMetoda->itemText(8), QString::fromUtf8("Hagenbach-Bischoff (SR)"));
         QCOMPARE(okno.CBMinStrany->currentText(), QString("5"));
         QCOMPARE(okno.CBMinKoalice->currentText(), QString("7"));
         QCOMPARE(okno.EditMandaty->text(), QString("200"));
@@ -154,7 +155,8 @@ private slots:
         QCOMPARE(popisky, (QStringList{QString::fromUtf8("&Nové volby"), QString::fromUtf8("&Otevřít..."),
                                        QString::fromUtf8("&Uložit..."), "-",
                                        QString::fromUtf8("Otevřít seznam stran..."),
-                                       QString::fromUtf8("&Volby do Sněmovny"), "-", "&Konec"}));
+                                       QString::fromUtf8("&Volby do Sněmovny"),
+                                       QString::fromUtf8("Volby v &jiných zemích"), "-", "&Konec"}));
         QCOMPARE(okno.Soubor1->title(), QString("&Soubor"));
         QCOMPARE(okno.Npovda1->title(), QString::fromUtf8("&Nápověda"));
         QCOMPARE(okno.Napovednytext1->text(), QString::fromUtf8("&Nápovědný text..."));

@@ -1,5 +1,6 @@
 // The shipped elections in the menu "Soubor", each opened with the method and thresholds of its law,
-// and the seats a region was allotted and elected under the law of 2021.
+// the seats a region was allotted and elected under the law of 2021, and the elections abroad with
+// their districts' fixed seats and the thresholds in each region.
 
 #include "Prostredi.h"
 
@@ -7,8 +8,10 @@
 #include "volby/Model.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -121,9 +124,9 @@ private slots:
         QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
         QVERIFY((okno.Pracoviste().Vysledek() != nullptr));
         QVERIFY(p.zpravy.zobrazene.empty());
-        const std::map<QString, int> mandaty = {{"ANO", 80}, {"SPOLU", 52},    {"STAN", 22},
-                                                {QString::fromUtf8("Piráti"), 18}, {"SPD", 15},
-                                                {QString::fromUtf8("Motoristé"), 13}};
+        const std::map<QString, int> mandaty = {{"ANO", 80},  {"SPOLU", 52},
+                                                {"STAN", 22}, {QString::fromUtf8("Piráti"), 18},
+                                                {"SPD", 15},  {QString::fromUtf8("Motoristé"), 13}};
         for (int radek = 1; radek <= okno.Volby().PocetStran; ++radek) {
             const auto uredni = mandaty.find(Bunka(okno.GridCelkem, radek, 0));
             QCOMPARE(Bunka(okno.GridCelkem, radek, 2).toInt(), uredni == mandaty.end() ? 0 : uredni->second);
@@ -135,6 +138,95 @@ private slots:
             Vyber(okno.CBNazevKraje, okno.CBNazevKraje->findText(kraj));
             QCOMPARE(okno.GroupBox1->title(), popis);
         }
+    }
+
+    void volbyVJinychZemich_data() {
+        QTest::addColumn<QString>("polozka");
+        QTest::addColumn<QString>("mandatu");
+        QTest::addColumn<QString>("minStrany");
+        QTest::addColumn<QString>("minKoalice");
+        QTest::addColumn<QString>("nejsilnejsi");
+        QTest::addColumn<int>("mandatuNejsilnejsi");
+        QTest::newRow("Polsko 2023") << "Polsko 2023"
+                                     << "460"
+                                     << "5"
+                                     << "8"
+                                     << "PiS" << 194;
+        QTest::newRow("Portugalsko 2024") << "Portugalsko 2024"
+                                          << "230"
+                                          << "0"
+                                          << "0"
+                                          << "PS" << 78;
+    }
+    // The shipped elections abroad open with their law; the seat field shows the districts' sum, and
+    // another count is refused with the sum named.
+    void volbyVJinychZemich() {
+        QFETCH(QString, polozka);
+        QFETCH(QString, mandatu);
+        QFETCH(QString, minStrany);
+        QFETCH(QString, minKoalice);
+        QFETCH(QString, nejsilnejsi);
+        QFETCH(int, mandatuNejsilnejsi);
+        TProstredi p;
+        for (const auto& soubor : std::filesystem::directory_iterator(TARNIK_DATA_DIR))
+            std::filesystem::copy_file(soubor.path(), soubor.path().filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
+        TForm1& okno = p.Spust();
+        const QList<QAction*> soubor = okno.Soubor1->actions();
+        QCOMPARE(soubor.indexOf(okno.Volbyvjinychzemich1->menuAction()),
+                 soubor.indexOf(okno.Volbydosnemovny1->menuAction()) + 1);
+        QCOMPARE(Polozky(okno.Volbyvjinychzemich1), (QStringList{"Polsko 2023", "Portugalsko 2024"}));
+        okno.ChBPrahVKraji->setChecked(true);
+        Polozka(okno.Volbyvjinychzemich1, polozka)->trigger();
+        QVERIFY(p.zpravy.zobrazene.empty());
+        QCOMPARE(okno.EditMandaty->text(), mandatu);
+        QCOMPARE(okno.CBMetoda->currentText(), QString::fromUtf8("d\u00B4Hondt (od r.2002)"));
+        QCOMPARE(okno.CBMinStrany->currentText(), minStrany);
+        QCOMPARE(okno.CBMinKoalice->currentText(), minKoalice);
+        QVERIFY(!okno.ChBPrahVKraji->isChecked());
+        QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
+        QVERIFY((okno.Pracoviste().Vysledek() != nullptr));
+        QVERIFY(p.zpravy.zobrazene.empty());
+        for (int radek = 1; radek <= okno.Volby().PocetStran; ++radek)
+            if (Bunka(okno.GridCelkem, radek, 0) == nejsilnejsi)
+                QCOMPARE(Bunka(okno.GridCelkem, radek, 2).toInt(), mandatuNejsilnejsi);
+
+        okno.EditMandaty->setText("200");
+        QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
+        QCOMPARE(p.Titulky(), std::vector<std::string>{"Špatný vstup"});
+        // Another division follows the votes again and keeps the count typed.
+        p.zpravy.Odpovez(IDYES);
+        Vyber(okno.CBRozdeleni, 0);
+        QCOMPARE(okno.EditMandaty->text(), QString("200"));
+        Vyber(okno.CBRozdeleni,
+              okno.CBRozdeleni->findText(QString::fromUtf8(
+                  polozka.startsWith("Polsko") ? "Polsko (41 obvodů)" : "Portugalsko (22 obvodů)")));
+        QCOMPARE(okno.EditMandaty->text(), mandatu);
+    }
+
+    // The check box of the thresholds in each region makes the result out of date, goes into the
+    // rules and is saved with the situation and opened again.
+    void prahVKrajiVOkne() {
+        TProstredi p;
+        TForm1& okno = p.Spust();
+        okno.EditMandaty->setText("20");
+        QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
+        QVERIFY((okno.Pracoviste().Vysledek() != nullptr));
+        QVERIFY(!okno.Pracoviste().PravidlaVysledku().PrahVKraji);
+        QTest::mouseClick(okno.ChBPrahVKraji, Qt::LeftButton);
+        QVERIFY(okno.ChBPrahVKraji->isChecked());
+        QVERIFY(!(okno.Pracoviste().Vysledek() != nullptr));
+        QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
+        QVERIFY(okno.Pracoviste().PravidlaVysledku().PrahVKraji);
+
+        p.dialogy->odpovedi << QDir::current().filePath("kraje.trk");
+        okno.Ulozit1->trigger();
+        QVERIFY(PrectiBajty("kraje.trk").find("PrahVKraji=1") != std::string::npos);
+        okno.ChBPrahVKraji->setChecked(false);
+        p.dialogy->odpovedi << QDir::current().filePath("kraje.trk");
+        okno.Otevrit1->trigger();
+        QVERIFY(okno.ChBPrahVKraji->isChecked());
+        QVERIFY(p.zpravy.zobrazene.empty());
     }
 
     void pridelenoAZvolenoVKraji() {

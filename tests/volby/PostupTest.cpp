@@ -240,7 +240,41 @@ TEST_F(PostupDodanychVoleb, PrehraniDaVysledekKazdeMetody) {
             ++vypoctu;
         }
     }
-    EXPECT_EQ(vypoctu, 9 * 9);
+    EXPECT_EQ(vypoctu, 9 * (PocetMetod + 1));
+}
+
+// The elections abroad: districts of fixed seats, an exempt list, and the Slovak quota among the
+// methods, each also with the thresholds in each district.
+TEST_F(PostupDodanychVoleb, PrehraniVolebVJinychZemich) {
+    TPracoviste p;
+    THlaseni hlaseni;
+    ASSERT_TRUE(p.Nacti(hlaseni));
+    for (const TZakon& zakon : ZakonyJinychZemi) {
+        TNastaveniSituace nastaveni;
+        ASSERT_TRUE(p.OtevriVolby(zakon, hlaseni, nastaveni)) << zakon.Nazev;
+        for (int m = 0; m < PocetMetod; ++m) {
+            for (const bool prahVKraji : {false, true}) {
+                SCOPED_TRACE(std::string(zakon.Nazev) + ", metoda " + Metody[m].Klic +
+                             (prahVKraji ? ", v krajích" : ""));
+                TPravidla pravidla = zakon.Pravidla;
+                pravidla.Mandatu = SoucetPevnychMandatu(p.Volby());
+                pravidla.Metoda = m;
+                pravidla.PrahVKraji = prahVKraji;
+                p.Zamichej(1);
+                ASSERT_FALSE(p.Spocti(pravidla));
+                TPostup postup;
+                ASSERT_TRUE(p.PostupVysledku(postup));
+                EXPECT_EQ(RozdilyPrehrani(postup, *p.Vysledek()), std::vector<std::string>{});
+                // The document tells how the seats went to the districts.
+                const std::string text = PopisTextem(PopisPostupu(p.Volby(), pravidla, postup, {}));
+                const bool jedenObvod = Metody[m].Krajum == TMandatyKrajum::Zadne;
+                EXPECT_NE(text.find(jedenObvod ? "Celá země je jeden volební obvod"
+                                               : "Kraje mají pevný počet mandátů"),
+                          std::string::npos);
+                EXPECT_EQ(text.find("Celostátní dělení") != std::string::npos, jedenObvod);
+            }
+        }
+    }
 }
 
 TEST(PostupNahodnychVoleb, PrehraniDaVysledekIPriLosech) {

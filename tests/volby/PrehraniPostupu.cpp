@@ -43,6 +43,14 @@ private:
         for (std::size_t k = 1; k < p_.HlasuKraju.size(); ++k)
             hlasu += p_.HlasuKraju[k];
         if (hlasu != s.Hlasu) Rozpor("hlasy republiky");
+        // Fixed seats are the division's, not the votes': they only have to fill parliament.
+        if (s.Jak != TPostupKrajum::PodleHlasu) {
+            int prideleno = 0;
+            for (std::size_t k = 1; k < r_.Prideleno.size(); ++k)
+                prideleno += r_.Prideleno[k] = s.Prideleno[k];
+            if (prideleno != (s.Jak == TPostupKrajum::Pevne ? s.Mandatu : 0)) Rozpor("pevné mandáty krajů");
+            return;
+        }
         if (s.Od2021 && s.Kvota != (2 * s.Hlasu + s.Mandatu) / (2 * s.Mandatu))
             Rozpor("republiková kvóta 2021");
         for (std::size_t k = 1; k < r_.Prideleno.size(); ++k) {
@@ -65,6 +73,8 @@ private:
 
     void Prahy() {
         const TPostupPrahu& s = p_.Prahy;
+        // With the thresholds in each region the national shares decide nothing.
+        if (!s.ProslaVKraji.empty()) return;
         for (std::size_t j = 0; j < s.Prosla.size(); ++j)
             if (s.Prosla[j] != (s.Podil[j] >= s.Prah[j])) Rozpor("práh strany " + std::to_string(j));
         if (std::count(s.Prosla.begin(), s.Prosla.end(), true) < 2) Rozpor("prošly méně než dvě");

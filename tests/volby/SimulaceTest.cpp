@@ -122,6 +122,26 @@ TEST_F(Simulace, StranaPresneNaPrahuProjdeZhrubaPolovinu) {
     EXPECT_EQ(v.Prosla[1], 20000);
 }
 
+// Regions with fixed seats keep them in every run: region 1 votes only for A and has 1 seat, region 2
+// only for B and has 9, so that every run gives A 1 and B 9 whatever the shares drawn (by their
+// votes the two equal regions would have 5 seats each), and with the thresholds in each region too.
+TEST_F(Simulace, BehyDeliPevneMandatyKraju) {
+    constexpr std::int64_t N = 2000;
+    for (const bool prahVKraji : {false, true}) {
+        SCOPED_TRACE(prahVKraji);
+        NastavStrany(volby, 2);
+        NastavKraje(volby, {{100000, 100, {100, 0}}, {100000, 100, {0, 100}}});
+        volby.Kraje[1].PevnychMandatu = 1;
+        volby.Kraje[2].PevnychMandatu = 9;
+        TZadaniSimulace z = Zadani(N, 10, DHondt, {5, 7});
+        z.PrahVKraji = prahVKraji;
+        const TVysledekSimulace v = Simuluj(volby, z, 2);
+        ASSERT_EQ(v.Nespocteno, 0) << v.Zprava;
+        EXPECT_EQ(v.Mandaty[0 * 11 + 1], N);
+        EXPECT_EQ(v.Mandaty[1 * 11 + 9], N);
+    }
+}
+
 // Two regions of 100,000 voters, all voting, with the same shares: A 48, B 47, C 4 and 1 % for
 // parties off the list; 10 seats, so 5 in each region, d'Hondt, thresholds 5 and 7, n = 1000.
 // On paper:

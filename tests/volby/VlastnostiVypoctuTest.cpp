@@ -23,13 +23,16 @@
 namespace {
 
 // What every successful computation must leave behind. The divisor methods and the law of 2021
-// give every seat in a region; the other quota methods keep their second scrutiny national. The
+// give every seat in a region; the other quota methods keep their second scrutiny national, and the
+// Slovak quota divides all seats nationally. The
 // law of 2021 allots the seats to the regions without a minimum, and its second scrutiny moves
 // seats between them, so a region may elect more or fewer than it was allotted.
 void OverVysledek(const TVolby& volby, int metoda, int poslancu) {
     const TScitaciMetoda& m = Metody[metoda];
     const bool vseVKrajich = m.Zbyle != TZbyleMandaty::JenCelostatne;
     const bool sMinimem = m.Krajum == TMandatyKrajum::ZbytkySMinimem;
+    // A method whose whole country is one district gives the regions nothing.
+    const int poslancuKraju = m.Krajum == TMandatyKrajum::Zadne ? 0 : poslancu;
     int postupujicich = 0;
     int prideleno = 0;
     int mandatuKraju = 0;
@@ -55,8 +58,8 @@ void OverVysledek(const TVolby& volby, int metoda, int poslancu) {
         else
             RC_ASSERT(rozdano <= kraj.Mandatu);
     }
-    RC_ASSERT(prideleno == poslancu);
-    RC_ASSERT(mandatuKraju == poslancu);
+    RC_ASSERT(prideleno == poslancuKraju);
+    RC_ASSERT(mandatuKraju == poslancuKraju);
     for (int j = 0; j < volby.PocetStran; ++j) {
         const int mandaty = volby.Kraje[0].Vysledky[j].Mandaty;
         if (volby.Strany[j].Prosla) ++postupujicich;
@@ -113,6 +116,50 @@ TEST(VlastnostiVypoctu, MandatySesectouAOdmitnutiJeOznameno) {
         }
         RC_CLASSIFY(uspelo == PocetMetod, "všechny metody spočítaly");
         RC_CLASSIFY(uspelo == 0, "výpočet odmítnut");
+    });
+    EXPECT_TRUE(vyhovuje);
+}
+
+// Divisions of fixed seats, thresholds in each region and exempt lists, counted by every method:
+// every region divides exactly its fixed seats (none under the Slovak quota), a list takes seats only
+// in the regions where it passed, an exempt list always passes, and a refusal is a wrong input.
+TEST(VlastnostiVypoctu, PevneMandatyPrahVKrajiABezPrahu) {
+    auto volbyTestu = std::make_unique<TVolby>();
+    TVolby& volby = *volbyTestu;
+    auto vysledek = std::make_unique<TVysledek>();
+    const bool vyhovuje = rc::check([&] {
+        const int pocetKraju = *rc::gen::inRange(1, 40);
+        const int pocetStran = *rc::gen::inRange(2, 30);
+        NahodneVolby(volby, pocetKraju, pocetStran, *rc::gen::arbitrary<std::uint32_t>());
+        for (int k = 1; k < volby.PocetKraju; ++k)
+            volby.Kraje[k].PevnychMandatu = *rc::gen::inRange(1, 25);
+        for (int j = 0; j < pocetStran; ++j)
+            volby.Strany[j].BezPrahu = *rc::gen::inRange(0, 8) == 0;
+        TPravidla pravidla{.Mandatu = SoucetPevnychMandatu(volby),
+                           .Prahy = *PrahyPolozek(*rc::gen::inRange(0, PocetPolozekMinima),
+                                                  *rc::gen::inRange(0, PocetPolozekMinimaKoalice)),
+                           .PrahVKraji = *rc::gen::arbitrary<bool>()};
+        for (int metoda = 0; metoda < PocetMetod; ++metoda) {
+            pravidla.Metoda = metoda;
+            TLosovani losovani;
+            losovani.Randomize(static_cast<std::uint32_t>(metoda));
+            if (const std::optional<TChyba> chyba = Spocti(volby, pravidla, losovani, *vysledek)) {
+                RC_ASSERT(Oznameni(*chyba).Titulek == "Špatný vstup");
+                continue;
+            }
+            const bool krajeVoli = Metody[metoda].Krajum != TMandatyKrajum::Zadne;
+            int celkem = 0;
+            for (int j = 0; j < pocetStran; ++j) {
+                celkem += vysledek->Kraje[0].Mandaty[j];
+                if (volby.Strany[j].BezPrahu) RC_ASSERT(vysledek->Prosla[j]);
+            }
+            RC_ASSERT(celkem == pravidla.Mandatu);
+            for (int k = 1; k < volby.PocetKraju; ++k) {
+                RC_ASSERT(vysledek->Kraje[k].Prideleno == (krajeVoli ? volby.Kraje[k].PevnychMandatu : 0));
+                for (int j = 0; j < pocetStran; ++j)
+                    if (!vysledek->ProslaV(k)[j]) RC_ASSERT(vysledek->Kraje[k].Mandaty[j] == 0);
+            }
+        }
     });
     EXPECT_TRUE(vyhovuje);
 }

@@ -276,7 +276,11 @@ TEST_F(Vypocet, VelkeVolicstvoSePocitaSpravne) {
         // The law of 2021 draws the four seats of the equal remainders among the regions.
         if (Metody[metoda].Krajum == TMandatyKrajum::KvotouRepubliky)
             std::sort(mandatuKraju.rbegin(), mandatuKraju.rend());
-        EXPECT_EQ(mandatuKraju, (std::vector<int>{15, 15, 15, 15, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14}));
+        if (Metody[metoda].Krajum == TMandatyKrajum::Zadne)
+            EXPECT_EQ(mandatuKraju, std::vector<int>(14, 0));
+        else
+            EXPECT_EQ(mandatuKraju,
+                      (std::vector<int>{15, 15, 15, 15, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14}));
         int celkem = 0;
         for (int mandaty : Mandaty(volby, 0))
             celkem += mandaty;
