@@ -45,12 +45,7 @@ using TVyberZbytku = TVyberStrany<std::int64_t, std::int64_t>;
                                         std::int64_t kvota, const std::int64_t* zbytky,
                                         const std::int64_t* zbytek) {
     TPostupDruhehoSkrutinia& p = c.Postup->Druhe;
-    p.Probehlo = true;
-    p.Setiny = true;
-    p.Volnych = volnych;
-    p.Delitel = delitel;
-    p.SoucetZbytku = soucetZbytku;
-    p.Kvota = kvota;
+    p.Zahaj(true, volnych, delitel, soucetZbytku, kvota);
     for (int j = 0; j < c.Volby.PocetStran; ++j)
         if (c.Vysledek.Prosla[j])
             p.Radky.push_back({j, zbytky[j], static_cast<std::int32_t>(zbytky[j] / kvota), zbytek[j]});

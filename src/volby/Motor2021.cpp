@@ -101,11 +101,7 @@ struct TSkrutinia {
 [[gnu::cold]] void ZapisDruheSkrutinium(TVypocet& c, const TSkrutinia& s, int volnych, std::int64_t soucetZbytku,
                                         std::int64_t kvota, const std::int64_t* zbytek) {
     TPostupDruhehoSkrutinia& p = c.Postup->Druhe;
-    p.Probehlo = true;
-    p.Volnych = volnych;
-    p.Delitel = volnych + 1;
-    p.SoucetZbytku = soucetZbytku;
-    p.Kvota = kvota;
+    p.Zahaj(false, volnych, volnych + 1, soucetZbytku, kvota);
     for (int i = 0; i < s.pocetPostupujicich; ++i) {
         const int j = s.postupujici[i];
         p.Radky.push_back({j, s.zbytky[j], s.druhych[j], zbytek[j]});

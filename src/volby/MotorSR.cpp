@@ -19,11 +19,7 @@ constexpr std::int64_t Vyrazeny = -1;
 [[gnu::cold]] void ZapisKvotu(TVypocet& c, int mandatu, std::int64_t hlasuPostupujicich, std::int64_t kvota,
                               const std::int64_t* hlasu, const std::int64_t* zbytek) {
     TPostupDruhehoSkrutinia& p = c.Postup->Druhe;
-    p.Probehlo = true;
-    p.Volnych = mandatu;
-    p.Delitel = mandatu + 1;
-    p.SoucetZbytku = hlasuPostupujicich;
-    p.Kvota = kvota;
+    p.Zahaj(false, mandatu, mandatu + 1, hlasuPostupujicich, kvota);
     for (int j = 0; j < c.Volby.PocetStran; ++j)
         if (c.Vysledek.Prosla[j]) p.Radky.push_back({j, hlasu[j], c.Vysledek.Kraje[0].Mandaty[j], zbytek[j]});
 }

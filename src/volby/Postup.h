@@ -137,6 +137,16 @@ struct TPostupDruhehoSkrutinia {
     std::vector<int> ZbyleMandaty;  // the lists that won the seats left, in turn
     std::vector<TVraceni> Vraceno;
     std::vector<TPrikazani> Prikazani;
+
+    // The division's quota: the sum ÷ the divisor, in hundredths of votes when `setiny`.
+    void Zahaj(bool setiny, int volnych, int delitel, std::int64_t soucetZbytku, std::int64_t kvota) {
+        Probehlo = true;
+        Setiny = setiny;
+        Volnych = volnych;
+        Delitel = delitel;
+        SoucetZbytku = soucetZbytku;
+        Kvota = kvota;
+    }
 };
 
 struct TPostup {
