@@ -72,13 +72,19 @@ public:
 
     // (double)((extended)x + y): the sum of two doubles rounded to this format and then to double.
     static double SoucetDvouDouble(double x, double y);
+    // The general operations for what the short ways leave, out of line: kept inline they would
+    // give the short ways a stack frame on every call.
+    [[gnu::noinline]] static constexpr double ObecnySoucet(double x, double y) {
+        return static_cast<double>(TEmulovaneRozsirene(x) + y);
+    }
+    [[gnu::noinline]] static constexpr double ObecnySoucetSoucinu(double s, double x, double y) {
+        return static_cast<double>(TEmulovaneRozsirene(s) + TEmulovaneRozsirene(x) * y);
+    }
     // (double)((extended)s + (extended)x * y) for doubles: a running sum of products in this format,
     // stored as a double after each step. Positive normal operands go the short way.
     static constexpr double SoucetSoucinu(double s, double x, double y) {
         // Here every value is a 64-bit significand with its top bit set times a power of two.
-        const auto obecne = [&] {
-            return static_cast<double>(TEmulovaneRozsirene(s) + TEmulovaneRozsirene(x) * y);
-        };
+        const auto obecne = [&] { return ObecnySoucetSoucinu(s, x, y); };
         if (!(s >= 0 && s < 0x1p1000 && x >= 0 && x < 0x1p500 && y >= 0 && y < 0x1p500)) return obecne();
         if (x == 0 || y == 0) return s + x * y; // exact, signed zeros included
         if (x < 0x1p-500 || y < 0x1p-500) return obecne();
@@ -464,13 +470,12 @@ constexpr TEmulovaneRozsirene::operator double() const {
 inline double TEmulovaneRozsirene::SoucetDvouDouble(double x, double y) {
     const double soucet = x + y;
     if (!(std::fabs(x) < 0x1p1000 && std::fabs(y) < 0x1p1000)) // infinities, NaNs, overflow
-        return static_cast<double>(TEmulovaneRozsirene(x) + y);
+        return ObecnySoucet(x, y);
     // The exact rest of the sum (Knuth's two-sum).
     const double z = soucet - x;
     const double zbytek = (x - (soucet - z)) + (y - z);
     if (zbytek == 0) return soucet;
-    if (std::fabs(soucet) < 0x1p-960)
-        return static_cast<double>(TEmulovaneRozsirene(x) + y); // subnormals near
+    if (std::fabs(soucet) < 0x1p-960) return ObecnySoucet(x, y); // subnormals near
     const auto bity = rozsirene_detail::BitoveJako<std::uint64_t>(soucet);
     const double soused =
         rozsirene_detail::BitoveJako<double>((zbytek > 0) == (soucet > 0) ? bity + 1 : bity - 1);
