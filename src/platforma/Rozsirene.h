@@ -72,6 +72,10 @@ public:
 
     // (double)((extended)x + y): the sum of two doubles rounded to this format and then to double.
     static double SoucetDvouDouble(double x, double y);
+    // Whether double arithmetic's `soucet` of x + y is that sum.
+    static bool PrimySoucet(double x, double y, double soucet);
+    // x[0], x[1], … added one by one from zero as SoucetDvouDouble adds two.
+    static double SoucetPoSobe(const double* x, int pocet);
     // The general operations for what the short ways leave, out of line: kept inline they would
     // give the short ways a stack frame on every call.
     [[gnu::noinline]] static constexpr double ObecnySoucet(double x, double y) {
@@ -466,25 +470,44 @@ constexpr TEmulovaneRozsirene::operator double() const {
 
 // Double arithmetic gives that sum at once, rounded once to 53 bits, except where the exact sum lies
 // so close to the midpoint between two doubles that rounding it to 64 bits first lands on the
-// midpoint: then the tie goes to the even double.
-inline double TEmulovaneRozsirene::SoucetDvouDouble(double x, double y) {
-    const double soucet = x + y;
-    if (!(std::fabs(x) < 0x1p1000 && std::fabs(y) < 0x1p1000)) // infinities, NaNs, overflow
-        return ObecnySoucet(x, y);
+// midpoint, where the tie then goes to the even double. That is rare, and left to the general way.
+inline bool TEmulovaneRozsirene::PrimySoucet(double x, double y, double soucet) {
+    if (!(std::fabs(x) < 0x1p1000 && std::fabs(y) < 0x1p1000)) return false; // infinities, NaNs, overflow
     // The exact rest of the sum (Knuth's two-sum).
     const double z = soucet - x;
     const double zbytek = (x - (soucet - z)) + (y - z);
-    if (zbytek == 0) return soucet;
-    if (std::fabs(soucet) < 0x1p-960) return ObecnySoucet(x, y); // subnormals near
+    if (zbytek == 0) return true;
+    if (std::fabs(soucet) < 0x1p-960) return false; // subnormals near
     const auto bity = rozsirene_detail::BitoveJako<std::uint64_t>(soucet);
     const double soused =
         rozsirene_detail::BitoveJako<double>((zbytek > 0) == (soucet > 0) ? bity + 1 : bity - 1);
     const double pulMezery = std::fabs(soused - soucet) / 2;
-    if (std::fabs(zbytek) < pulMezery / 2) return soucet;
+    if (std::fabs(zbytek) < pulMezery / 2) return true;
     // Exact (Sterbenz), and zero for an exact midpoint, which 64 bits hold as it is.
     const double odStredu = pulMezery - std::fabs(zbytek);
-    if (odStredu == 0 || odStredu > pulMezery * 0x1p-11) return soucet;
-    return (bity & 1) == 0 ? soucet : soused;
+    return odStredu == 0 || odStredu > pulMezery * 0x1p-11;
+}
+
+inline double TEmulovaneRozsirene::SoucetDvouDouble(double x, double y) {
+    const double soucet = x + y;
+    return PrimySoucet(x, y, soucet) ? soucet : ObecnySoucet(x, y);
+}
+
+inline double TEmulovaneRozsirene::SoucetPoSobe(const double* x, int pocet) {
+    // The double sums run ahead as one short chain; the checks of the steps depend on it but not
+    // on each other, so they run beside it.
+    double soucet = 0.0;
+    bool primy = true;
+    for (int i = 0; i < pocet; ++i) {
+        const double dalsi = soucet + x[i];
+        primy = primy & PrimySoucet(soucet, x[i], dalsi);
+        soucet = dalsi;
+    }
+    if (primy) return soucet;
+    soucet = 0.0;
+    for (int i = 0; i < pocet; ++i)
+        soucet = SoucetDvouDouble(soucet, x[i]);
+    return soucet;
 }
 
 namespace rozsirene_detail {
@@ -526,4 +549,17 @@ inline double SoucetSoucinuVRozsirenem(double s, double x, double y) {
         return TEmulovaneRozsirene::SoucetSoucinu(s, x, y);
     else
         return static_cast<double>(s + static_cast<TRozsirene>(x) * y);
+}
+
+// x[0], x[1], … added one by one from zero as SoucetVRozsirenem adds two, as data entry and the
+// projection of a poll check a region's shares.
+inline double SoucetPoSobeVRozsirenem(const double* x, int pocet) {
+    if constexpr (rozsirene_detail::Emulovat) {
+        return TEmulovaneRozsirene::SoucetPoSobe(x, pocet);
+    } else {
+        double soucet = 0.0;
+        for (int i = 0; i < pocet; ++i)
+            soucet = SoucetVRozsirenem(soucet, x[i]);
+        return soucet;
+    }
 }

@@ -556,6 +556,45 @@ TEST(Rozsirene, SoucetDvouDoubleJakoX87) {
     EXPECT_GT(uStredu, 1000) << "součtů, kde 64 bitů rozhodlo o poslední cifře";
 }
 
+// A region's shares added one by one, the double sums run ahead and checked after: against the
+// sums taken one step at a time, on shares that add up to about 100 and on steps at the midpoint.
+TEST(Rozsirene, SoucetPoSobeJakoPoJednom) {
+    TNahoda r(100);
+    long rozdilu = 0, sObecnymKrokem = 0;
+    for (int i = 0; i < 200'000; ++i) {
+        const int pocet = 1 + static_cast<int>(r.Do(40));
+        std::vector<double> x(static_cast<std::size_t>(pocet));
+        double zbyva = 100.0;
+        for (double& podil : x) {
+            podil = r.Do(4) == 0 ? 0.0 : zbyva * static_cast<double>(r.Do(1'000'001)) / 1e6;
+            zbyva -= podil;
+        }
+        if (r.Do(2) == 0) { // a step half a gap of the running sum's digits from it
+            const std::size_t k = r.Do(x.size());
+            double predtim = 0.0;
+            for (std::size_t j = 0; j < k; ++j)
+                predtim = static_cast<double>(TE(predtim) + TE(x[j]));
+            const double mezera =
+                predtim == 0 ? 0x1p-60 : std::fabs(std::nextafter(predtim, 2 * predtim) - predtim);
+            const double odchylky[] = {0, 0x1p-12, -0x1p-12, 0x1p-12 + 0x1p-50, -0x1p-11};
+            x[k] = mezera * (0.5 + odchylky[r.Do(std::size(odchylky))]) + (r.Do(2) == 0 ? 0.0 : 2 * mezera);
+        }
+        double poJednom = 0.0;
+        bool obecny = false;
+        for (double podil : x) {
+            const double dalsi = static_cast<double>(TE(poJednom) + TE(podil));
+            obecny = obecny || dalsi != poJednom + podil;
+            poJednom = dalsi;
+        }
+        sObecnymKrokem += obecny;
+        const double rychle = TE::SoucetPoSobe(x.data(), pocet);
+        if (std::bit_cast<std::uint64_t>(rychle) != std::bit_cast<std::uint64_t>(poJednom) && ++rozdilu <= 10)
+            ADD_FAILURE() << std::hexfloat << "součet " << rychle << " místo " << poJednom << " z " << pocet;
+    }
+    EXPECT_EQ(rozdilu, 0);
+    EXPECT_GT(sObecnymKrokem, 1000) << "součtů s krokem, kde 64 bitů rozhodlo o poslední cifře";
+}
+
 // A running sum of products (a region's votes times a share added to a list's votes) in the extended
 // format, stored as a double after each step: the quick form against the operations above (and the
 // x87 where it is native), on the computation's own numbers and on any bits.
