@@ -22,12 +22,24 @@ export interface VysledekZmeny {
   otazka?: Zprava; // asked and answered No: ask the user, and if Yes, change again with souhlas
 }
 
-// What the window's lists and tarnik-cli's options offer.
+// A law as tarnik-cli's --pravidla takes it.
+export interface ZakonJadra {
+  nazev: string;
+  prvni_volby: number;
+  metoda: string;
+  min_strany: string;
+  min_koalice: string;
+  prah_v_kraji: boolean;
+}
+
+// What the window's lists and tarnik-cli's options offer; the laws of other countries come with
+// their menu item and the shipped situation of their election.
 export interface Nabidky {
   metody: { klic: string; nazev: string }[];
   min_strany: string[];
   min_koalice: string[];
-  pravidla: { nazev: string; prvni_volby: number; metoda: string; min_strany: string; min_koalice: string }[];
+  pravidla: ZakonJadra[];
+  jine_zeme: (ZakonJadra & { popisek: string; situace: string })[];
 }
 
 export interface Jadro {
