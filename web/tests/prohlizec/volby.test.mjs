@@ -64,11 +64,11 @@ test('another party list takes the entered shares row by row, as the situation n
 
 // The laws abroad as tarnik-cli's --pravidla names them, with the sums of their districts' fixed seats.
 const ZEME = [
-  { zakon: 'pl2023', situace: 'Polsko2023.trk', mandatu: 460, obvodu: 41 },
-  { zakon: 'pt2024', situace: 'Portugalsko2024.trk', mandatu: 230, obvodu: 22 },
+  { zakon: 'pl2023', situace: 'Polsko2023.trk', mandatu: 460, obvodu: 41, bezPrahu: ['MN'] },
+  { zakon: 'pt2024', situace: 'Portugalsko2024.trk', mandatu: 230, obvodu: 22, bezPrahu: [] },
 ];
 
-for (const { zakon, situace, mandatu, obvodu } of ZEME)
+for (const { zakon, situace, mandatu, obvodu, bezPrahu } of ZEME)
   test(`${situace}: one click opens it under its law, with no map; every method as tarnik-cli --pravidla ${zakon}`, async () => {
     await stranka.click(`button[data-zeme="${zakon}"]`);
     await stranka.waitForSelector('#tabulka-kraju');
@@ -80,6 +80,8 @@ for (const { zakon, situace, mandatu, obvodu } of ZEME)
     const vysledek = await vysledkyStranky(stranka);
     assert.deepEqual(vysledek, ocekavane);
     assert.equal(vysledek.kraje.length, obvodu);
+    // The German minority's list, at 0.12 % nationally, takes part (it won no seat in 2023): not shown as failed.
+    assert.deepEqual(await stranka.$$eval('#tabulka-celkem tbody tr:not(.neprosla) th[title$="(bez prahu)"]', (t) => t.map((x) => x.textContent)), bezPrahu);
     // Each method gives tarnik-cli's seats, parliament the districts' sum under every one.
     const metody = await stranka.$$eval('#metoda option', (o) => o.length);
     for (let m = 0; m < metody; ++m) {
