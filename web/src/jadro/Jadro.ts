@@ -2,6 +2,8 @@
 // a folder of its own exactly as tarnik-cli works in its data folder. Every seat the page shows
 // comes from here; the page only reads and writes files and reads the JSON that comes back.
 
+import type { Nabidky } from '../../../src/web/tarnik';
+
 export interface VystupCli {
   kod: number; // tarnik-cli's exit status: 0 computed, 1 refused with a message, 2 bad usage
   vystup: string; // what tarnik-cli prints on stdout
@@ -22,25 +24,8 @@ export interface VysledekZmeny {
   otazka?: Zprava; // asked and answered No: ask the user, and if Yes, change again with souhlas
 }
 
-// A law as tarnik-cli's --pravidla takes it.
-export interface ZakonJadra {
-  nazev: string;
-  prvni_volby: number;
-  metoda: string;
-  min_strany: string;
-  min_koalice: string;
-  prah_v_kraji: boolean;
-}
-
-// What the window's lists and tarnik-cli's options offer; the laws of other countries come with
-// their menu item and the shipped situation of their election.
-export interface Nabidky {
-  metody: { klic: string; nazev: string }[];
-  min_strany: string[];
-  min_koalice: string[];
-  pravidla: ZakonJadra[];
-  jine_zeme: (ZakonJadra & { popisek: string; situace: string })[];
-}
+// What the window's lists and tarnik-cli's options offer, as the core's own interface declares it.
+export type { Nabidky };
 
 export interface Jadro {
   nabidky(): Nabidky;

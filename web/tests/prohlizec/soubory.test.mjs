@@ -10,6 +10,14 @@ let p;
 before(async () => (p = await otevriProhlizec()));
 after(() => p.konec());
 
+// What a button of the page downloads, saved as `soubor`.
+async function stahni(stranka, tlacitko, soubor) {
+  const stazeni = stranka.waitForEvent('download');
+  await stranka.click(tlacitko);
+  await (await stazeni).saveAs(soubor);
+  return soubor;
+}
+
 async function napis(stranka, selektor, text) {
   await stranka.fill(selektor, text);
   await stranka.press(selektor, 'Enter');
@@ -43,11 +51,8 @@ test('a typed scenario: its link reopens the same result, its situation computes
   assert.equal(vysledek.kraje.length, 8);
   assert.equal(vysledek.celkem.reduce((a, [, m]) => a + m, 0), 180);
 
-  const stazeni = stranka.waitForEvent('download');
-  await stranka.click('#ulozit');
   const slozka = docasnaSlozka();
-  const trk = join(slozka, 'scenar.trk');
-  await (await stazeni).saveAs(trk);
+  const trk = await stahni(stranka, '#ulozit', join(slozka, 'scenar.trk'));
   // What was typed is in the file, in the desktop's words: a decimal comma, -1 for a share not entered.
   const ulozena = new TextDecoder('windows-1250').decode(readFileSync(trk));
   assert.match(ulozena, /^\[Rozdeleni\]\r\nNazev=8 regionů soudržnosti\r\nPoslancu=180\r\nMinStrany=2\r\nMinKoalice=8\r\n/);
@@ -55,10 +60,7 @@ test('a typed scenario: its link reopens the same result, its situation computes
   assert.match(ulozena, /\r\n\[6\]\r\nUcast=58\r\n0=30\r\n1=20\r\n/);
   assert.deepEqual(vysledkyCli(cli(['-f', 'json', '-s', '1', '-m', 'sainte-lague', trk])), vysledek);
 
-  const csv = stranka.waitForEvent('download');
-  await stranka.click('#export-csv');
-  const souborCsv = join(slozka, 'vysledky.csv');
-  await (await csv).saveAs(souborCsv);
+  const souborCsv = await stahni(stranka, '#export-csv', join(slozka, 'vysledky.csv'));
   assert.equal(readFileSync(souborCsv, 'utf8'), cli(['-f', 'csv', '-s', '1', '-m', 'sainte-lague', trk]));
 
   await stranka.click('#odkaz');
@@ -101,10 +103,7 @@ test('a situation saved by the desktop program opens in the page and computes as
   await spocti(stranka);
   assert.deepEqual(await vysledkyStranky(stranka), vysledkyCli(cli(['-f', 'json', '-s', '1', '-m', 'hare', 'Volby2013.trk'])));
   // Saved again unchanged, it is the very file.
-  const stazeni = stranka.waitForEvent('download');
-  await stranka.click('#ulozit');
-  const trk = join(docasnaSlozka(), 'Volby2013.trk');
-  await (await stazeni).saveAs(trk);
+  const trk = await stahni(stranka, '#ulozit', join(docasnaSlozka(), 'Volby2013.trk'));
   assert.deepEqual(readFileSync(trk), readFileSync(join(DATA, 'Volby2013.trk')));
 });
 
@@ -127,11 +126,8 @@ test('the thresholds in each region: through the link and the saved situation, a
   assert.deepEqual(await vysledkyStranky(druha), vysledek);
 
   // The desktop's key in the file: tarnik-cli reads the rule from it alone.
-  const stazeni = stranka.waitForEvent('download');
-  await stranka.click('#ulozit');
   const slozka = docasnaSlozka();
-  const trk = join(slozka, 'vkrajich.trk');
-  await (await stazeni).saveAs(trk);
+  const trk = await stahni(stranka, '#ulozit', join(slozka, 'vkrajich.trk'));
   const text = new TextDecoder('windows-1250').decode(readFileSync(trk));
   assert.match(text, /^\[Rozdeleni\]\r\nNazev=14 krajů\r\n(.+\r\n)*PrahVKraji=1\r\n\[/);
   assert.deepEqual(vysledkyCli(cli(['-f', 'json', '-s', '1', '-m', '1', trk])), vysledek);
@@ -143,10 +139,7 @@ test('the thresholds in each region: through the link and the saved situation, a
   await treti.setInputFiles('#soubor-trk', trk);
   await treti.waitForFunction(() => document.querySelector('#prah-v-kraji').checked);
   await treti.uncheck('#prah-v-kraji');
-  const znovu = treti.waitForEvent('download');
-  await treti.click('#ulozit');
-  const trk0 = join(slozka, 'nevkrajich.trk');
-  await (await znovu).saveAs(trk0);
+  const trk0 = await stahni(treti, '#ulozit', join(slozka, 'nevkrajich.trk'));
   assert.equal(readFileSync(trk0, 'latin1'), readFileSync(trk, 'latin1').replace('PrahVKraji=1', 'PrahVKraji=0'));
   assert.deepEqual(chyby, []);
 });
