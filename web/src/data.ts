@@ -2,7 +2,7 @@
 // lists and the elections), read for display. The core reads the same bytes itself.
 
 import { zCp1250 } from './cp1250';
-import { Ini } from './ini';
+import { celeCislo, Ini } from './ini';
 
 export type Soubory = Map<string, Uint8Array>;
 
@@ -77,10 +77,6 @@ export function nactiRegiony(soubory: Soubory, soubor: string): Region[] {
 export function pevneMandaty(regiony: Region[]): number | null {
   if (!regiony.length || regiony.some((r) => r.mandatu === null)) return null;
   return regiony.reduce((soucet, r) => soucet + (r.mandatu ?? 0), 0);
-}
-
-function celeCislo(text: string | undefined): number | null {
-  return text !== undefined && /^\s*[+-]?\d+$/.test(text) ? Number(text) : null;
 }
 
 export function nactiStrany(soubory: Soubory, soubor: string): Strana[] {

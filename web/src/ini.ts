@@ -127,3 +127,21 @@ export class Ini {
     return this.radky.map((r) => r.text + this.konec).join('');
   }
 }
+
+// An integer value as the desktop reads one: decimal with an optional sign within 32 bits, or
+// hexadecimal after "$", "x" or "0x" up to FFFFFFFF (the top bit gives a negative number); nothing
+// may follow. Null for any other text, where the reader takes its default.
+export function celeCislo(text: string | undefined): number | null {
+  if (text === undefined) return null;
+  const t = text.trimStart();
+  const desitkove = /^[+-]?\d+$/.exec(t);
+  if (desitkove) {
+    const n = Number(t);
+    return n >= -0x80000000 && n <= 0x7fffffff ? n : null;
+  }
+  const sestnactkove = /^(?:\$|0?[xX])([0-9a-fA-F]+)$/.exec(t);
+  if (!sestnactkove) return null;
+  const n = parseInt(sestnactkove[1], 16);
+  return n <= 0xffffffff ? n | 0 : null;
+}
+

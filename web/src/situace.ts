@@ -3,7 +3,7 @@
 // stores typed numbers into it and computes from it.
 
 import { doCp1250, zCp1250 } from './cp1250';
-import { Ini } from './ini';
+import { celeCislo, Ini } from './ini';
 
 const ROZDELENI = 'Rozdeleni';
 const PRAH_V_KRAJI = 'PrahVKraji';
@@ -69,7 +69,7 @@ export class Situace {
       poslancu: i.cti(ROZDELENI, 'Poslancu') ?? '200',
       minStrany: Math.trunc(cislo(i.cti(ROZDELENI, 'MinStrany')) ?? 2),
       minKoalice: Math.trunc(cislo(i.cti(ROZDELENI, 'MinKoalice')) ?? 3),
-      prahVKraji: /^\s*[+-]?\d+$/.test(i.cti(ROZDELENI, PRAH_V_KRAJI) ?? '') && Number(i.cti(ROZDELENI, PRAH_V_KRAJI)) !== 0,
+      prahVKraji: (celeCislo(i.cti(ROZDELENI, PRAH_V_KRAJI)) ?? 0) !== 0,
       strany: i.cti(ROZDELENI, 'Strany') ?? '',
       zaznamy,
     };
