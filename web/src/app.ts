@@ -338,14 +338,14 @@ export class Aplikace {
       if (soubor) await this.otevriBajty(new Uint8Array(await soubor.arrayBuffer()), soubor.name);
     });
 
-    const volby = el('nav', { class: 'volby', 'aria-labelledby': 'nadpis-volby' }, el('h2', { id: 'nadpis-volby' }, 'Volby do Sněmovny'));
+    const volby = el('nav', { class: 'volby', 'aria-label': 'Dodané volby' });
     const seznamVoleb = el('ul', {});
     for (const rok of dodaneVolby(this.soubory)) {
       const b = el('button', { type: 'button', 'data-rok': rok }, String(rok));
       b.addEventListener('click', () => void this.otevriVolby(rok));
       seznamVoleb.append(el('li', {}, b));
     }
-    volby.append(seznamVoleb);
+    volby.append(el('div', { class: 'skupina-voleb' }, el('h2', { id: 'nadpis-volby' }, 'Volby do Sněmovny'), seznamVoleb));
     const zeme = this.nabidka.jineZeme.filter((z) => najdiSoubor(this.soubory, z.situace));
     if (zeme.length) {
       const seznam = el('ul', {});
@@ -354,7 +354,7 @@ export class Aplikace {
         b.addEventListener('click', () => void this.otevriZemi(zakon));
         seznam.append(el('li', {}, b));
       }
-      volby.append(el('h2', { id: 'nadpis-jinde' }, 'Volby v jiných zemích'), seznam);
+      volby.append(el('div', { class: 'skupina-voleb' }, el('h2', { id: 'nadpis-jinde' }, 'Volby v jiných zemích'), seznam));
     }
 
     const zaznam = el('select', { id: 'zaznam' });
