@@ -24,7 +24,7 @@ export interface VysledekZmeny {
 
 // What the window's lists and tarnik-cli's options offer.
 export interface Nabidky {
-  metody: { klic: string; nazev: string }[];
+  metody: { klic: string; nazev: string; jeden_obvod: boolean }[]; // jeden_obvod: the whole country is one district
   min_strany: string[];
   min_koalice: string[];
   pravidla: { nazev: string; prvni_volby: number; metoda: string; min_strany: string; min_koalice: string }[];
