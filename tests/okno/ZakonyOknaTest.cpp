@@ -51,6 +51,13 @@ QAction* Polozka(const QMenu* menu, const QString& text) {
     return nullptr;
 }
 
+// The shipped data files into the test's working folder.
+void ZkopirujDodanaData() {
+    for (const auto& soubor : std::filesystem::directory_iterator(TARNIK_DATA_DIR))
+        std::filesystem::copy_file(soubor.path(), soubor.path().filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+}
+
 const QString PopisGroupBox1 = QString::fromUtf8("Údaje v jednom volebním &kraji");
 
 } // namespace
@@ -119,9 +126,7 @@ private slots:
     // regions whose seats the second scrutiny changed show it (README of the public data).
     void dodaneVolbyRoku2025() {
         TProstredi p;
-        for (const auto& soubor : std::filesystem::directory_iterator(TARNIK_DATA_DIR))
-            std::filesystem::copy_file(soubor.path(), soubor.path().filename(),
-                                       std::filesystem::copy_options::overwrite_existing);
+        ZkopirujDodanaData();
         TForm1& okno = p.Spust();
         QCOMPARE(Polozky(okno.Volbydosnemovny1),
                  (QStringList{"1996", "1998", "2002", "2006", "2010", "2013", "2017", "2021", "2025"}));
@@ -173,9 +178,7 @@ private slots:
         QFETCH(QString, nejsilnejsi);
         QFETCH(int, mandatuNejsilnejsi);
         TProstredi p;
-        for (const auto& soubor : std::filesystem::directory_iterator(TARNIK_DATA_DIR))
-            std::filesystem::copy_file(soubor.path(), soubor.path().filename(),
-                                       std::filesystem::copy_options::overwrite_existing);
+        ZkopirujDodanaData();
         TForm1& okno = p.Spust();
         const QList<QAction*> soubor = okno.Soubor1->actions();
         QCOMPARE(soubor.indexOf(okno.Volbyvjinychzemich1->menuAction()),
@@ -217,9 +220,7 @@ private slots:
         QFETCH(QString, polozka);
         QFETCH(QString, mandatu);
         TProstredi p;
-        for (const auto& soubor : std::filesystem::directory_iterator(TARNIK_DATA_DIR))
-            std::filesystem::copy_file(soubor.path(), soubor.path().filename(),
-                                       std::filesystem::copy_options::overwrite_existing);
+        ZkopirujDodanaData();
         TForm1& okno = p.Spust();
         Polozka(okno.Volbyvjinychzemich1, polozka)->trigger();
         QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);

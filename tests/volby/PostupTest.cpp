@@ -208,7 +208,8 @@ TEST_F(Postup, SnizeniPrahuVKraji) {
         std::vector<TPrahy> kola;
         std::vector<double> prah;
         std::vector<bool> prosla;
-        std::vector<std::string> vete; // the sentences about Sever, in order
+        std::vector<std::string> snizeni; // the thresholds tried in Sever after the given ones
+        std::string prosly;               // the lists that passed there, as the document names them
     };
     const Pripad pripady[] = {
         // Only S0 reaches 5 %; at 2 % S1 with 2 % reaches it too, the coalition S2 with 2 % not its 4 %.
@@ -218,13 +219,8 @@ TEST_F(Postup, SnizeniPrahuVKraji) {
          {{5, 7}, {4, 6}, {3, 5}, {2, 4}},
          {2, 2, 4, 2},
          {true, true, false, false},
-         {"Kraj Sever: prahu dosáhla méně než dvě strany; prahy se v kraji snížily o 1 bod: strany 4 %, "
-          "koalice 6 %.",
-          "Kraj Sever: prahu dosáhla méně než dvě strany; prahy se v kraji snížily o 1 bod: strany 3 %, "
-          "koalice 5 %.",
-          "Kraj Sever: prahu dosáhla méně než dvě strany; prahy se v kraji snížily o 1 bod: strany 2 %, "
-          "koalice 4 %.",
-          "Kraj Sever: prošly S0 (96,00 %), S1 (2,00 %)."}},
+         {"strany 4 %, koalice 6 %", "strany 3 %, koalice 5 %", "strany 2 %, koalice 4 %"},
+         "S0 (96,00 %), S1 (2,00 %)"},
         // At 4 and 6 % S1 reaches 4 %; the coalition S2 with 4.5 % stays below its 6 %.
         {"koalice zůstane pod svým prahem",
          {91.5, 4, 4.5, 0},
@@ -232,9 +228,8 @@ TEST_F(Postup, SnizeniPrahuVKraji) {
          {{5, 7}, {4, 6}},
          {4, 4, 6, 4},
          {true, true, false, false},
-         {"Kraj Sever: prahu dosáhla méně než dvě strany; prahy se v kraji snížily o 1 bod: strany 4 %, "
-          "koalice 6 %.",
-          "Kraj Sever: prošly S0 (91,50 %), S1 (4,00 %)."}},
+         {"strany 4 %, koalice 6 %"},
+         "S0 (91,50 %), S1 (4,00 %)"},
         // The exempt S2 takes part from the first round, but it counts among the two only once it
         // reaches a threshold: S3 with 1.5 % reaches 1 %, S2 with 0.5 % never.
         {"listina bez prahu",
@@ -243,15 +238,9 @@ TEST_F(Postup, SnizeniPrahuVKraji) {
          {{5, 7}, {4, 6}, {3, 5}, {2, 4}, {1, 3}},
          {1, 1, 3, 1},
          {true, false, true, true},
-         {"Kraj Sever: prahu dosáhla méně než dvě strany; prahy se v kraji snížily o 1 bod: strany 4 %, "
-          "koalice 6 %.",
-          "Kraj Sever: prahu dosáhla méně než dvě strany; prahy se v kraji snížily o 1 bod: strany 3 %, "
-          "koalice 5 %.",
-          "Kraj Sever: prahu dosáhla méně než dvě strany; prahy se v kraji snížily o 1 bod: strany 2 %, "
-          "koalice 4 %.",
-          "Kraj Sever: prahu dosáhla méně než dvě strany; prahy se v kraji snížily o 1 bod: strany 1 %, "
-          "koalice 3 %.",
-          "Kraj Sever: prošly S0 (98,00 %), S2 (0,50 %, bez prahu), S3 (1,50 %)."}},
+         {"strany 4 %, koalice 6 %", "strany 3 %, koalice 5 %", "strany 2 %, koalice 4 %",
+          "strany 1 %, koalice 3 %"},
+         "S0 (98,00 %), S2 (0,50 %, bez prahu), S3 (1,50 %)"},
     };
     for (const Pripad& p : pripady) {
         for (int m = 0; m < PocetMetod; ++m) {
@@ -283,8 +272,14 @@ TEST_F(Postup, SnizeniPrahuVKraji) {
             EXPECT_EQ(RozdilyPrehrani(postup, vysledek), std::vector<std::string>{});
 
             const std::string text = PopisTextem(PopisPostupu(volby, pravidla, postup, {}));
+            std::vector<std::string> vety;
+            for (const std::string& prahy : p.snizeni)
+                vety.push_back(
+                    "Kraj Sever: prahu dosáhla méně než dvě strany; prahy se v kraji snížily o 1 bod: " +
+                    prahy + ".");
+            vety.push_back("Kraj Sever: prošly " + p.prosly + ".");
             std::size_t od = 0;
-            for (const std::string& veta : p.vete) {
+            for (const std::string& veta : vety) {
                 const std::size_t kde = text.find(veta, od);
                 EXPECT_NE(kde, std::string::npos) << veta;
                 if (kde != std::string::npos) od = kde + veta.size();
