@@ -11,6 +11,7 @@ test("a national draw is named by its method's step: the second scrutiny, or the
     min_strany: ['0', '5'],
     min_koalice: ['0', '7'],
     pravidla: [],
+    jine_zeme: [],
   });
   const pripady: [number, boolean, string][] = [
     [0, false, '2. skrutinium'],
