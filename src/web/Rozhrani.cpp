@@ -135,7 +135,8 @@ std::string Nabidky() {
     Json metody = Json::array(), minStrany = Json::array(), minKoalice = Json::array(),
          pravidla = Json::array(), jineZeme = Json::array();
     for (const TScitaciMetoda& m : Metody)
-        metody.push_back({{"klic", m.Klic}, {"nazev", m.Nazev}});
+        metody.push_back(
+            {{"klic", m.Klic}, {"nazev", m.Nazev}, {"jeden_obvod", m.Krajum == TMandatyKrajum::Zadne}});
     for (int i = 0; i < PocetPolozekMinimaKoalice; ++i) {
         if (i < PocetPolozekMinima) minStrany.push_back(PolozkyMinima[i].Text);
         minKoalice.push_back(PolozkyMinima[i].Text);

@@ -16,8 +16,9 @@ export class TarnikChyba extends Error {
 
 /** What the lists of the window and tarnik-cli's options offer. */
 export interface Nabidky {
-    /** The counting methods in the order of `-m 0, 1, …`: `-m` takes `klic`, the JSON names `nazev`. */
-    metody: { klic: string; nazev: string }[];
+    /** The counting methods in the order of `-m 0, 1, …`: `-m` takes `klic`, the JSON names `nazev`;
+     *  `jeden_obvod`: the whole country is one district, whose national draws are of no second scrutiny. */
+    metody: { klic: string; nazev: string; jeden_obvod: boolean }[];
     /** The items of the party and coalition threshold lists, as --min-strany and --min-koalice take them. */
     min_strany: string[];
     min_koalice: string[];

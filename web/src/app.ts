@@ -577,7 +577,7 @@ export class Aplikace {
         el('p', { class: 'indexy' }, `Gallagher ${procenta(i.gallagher)}, Loosemore–Hanby ${procenta(i.loosemore_hanby)}, efektivní počet stran podle hlasů ${procenta(i.enp_hlasy)}, podle mandátů ${procenta(i.enp_mandaty)}, bonus největší strany ${procenta(i.bonus_nejvetsi)} b.`),
       );
       for (const los of v.los)
-        casti.push(el('p', { class: 'los' }, `${los.vracen ? 'Losem vrácen mandát' : 'Losem přidělen mandát'}: ${los.kraj === 0 ? '2. skrutinium' : (this.regiony[los.kraj - 1]?.nazev ?? '')}, ${this.strany[los.strana]?.zkratka ?? ''} (mezi ${los.kandidatu} stranami)`));
+        casti.push(el('p', { class: 'los' }, `${los.vracen ? 'Losem vrácen mandát' : 'Losem přidělen mandát'}: ${los.kraj === 0 ? this.nabidka.celostatniLos(this.vstupVysledku?.pravidla.metoda ?? 0, los.vracen) : (this.regiony[los.kraj - 1]?.nazev ?? '')}, ${this.strany[los.strana]?.zkratka ?? ''} (mezi ${los.kandidatu} stranami)`));
     }
     this.prvky.celkem.replaceChildren(...casti);
     this.prvky.parlament.replaceChildren(

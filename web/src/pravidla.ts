@@ -20,6 +20,7 @@ export interface ZakonZeme extends Zakon {
 
 export class Nabidka {
   readonly metody: string[]; // the Czech names, in the order of -m 0, 1, …
+  readonly jedenObvod: boolean[]; // by method: the whole country is one district, without regions' seats
   readonly minStrany: string[];
   readonly minKoalice: string[];
   readonly zakony: Zakon[];
@@ -27,6 +28,7 @@ export class Nabidka {
 
   constructor(n: Nabidky) {
     this.metody = n.metody.map((m) => m.nazev);
+    this.jedenObvod = n.metody.map((m) => m.jeden_obvod);
     this.minStrany = n.min_strany;
     this.minKoalice = n.min_koalice;
     const zakon = (z: Nabidky['pravidla'][number]): Zakon => ({
@@ -48,6 +50,14 @@ export class Nabidka {
 
   zakonZeme(nazev: string): ZakonZeme | undefined {
     return this.jineZeme.find((z) => z.nazev === nazev);
+  }
+
+  // Where a national draw (record 0) of `metoda` decided, as tarnik-cli's text names it: the second
+  // scrutiny, or the seats left to the largest remainders or given back by the smallest of the one
+  // district a whole country can be.
+  celostatniLos(metoda: number, vracen: boolean): string {
+    if (!this.jedenObvod[metoda]) return '2. skrutinium';
+    return vracen ? 'celostátní dělení (nejmenší zbytek)' : 'celostátní dělení (největší zbytek)';
   }
 
   // Under the law of 2021 a region elects what its passing lists' votes give, not what it was allotted.
