@@ -4,7 +4,7 @@
 
 import { dodaneVolby, seznamyStran, nactiRegiony, nactiRozdeleni, nactiStrany, najdiSoubor, jmenoSouboru, pevneMandaty, type Region, type Rozdeleni, type Soubory, type Strana } from './data';
 import { ChybaJadra, Pracoviste, zpravyZChyb, type Pravidla } from './pracoviste';
-import type { Nabidka, ZakonZeme } from './pravidla';
+import type { Nabidka, Zakon, ZakonZeme } from './pravidla';
 import { Situace, type PrehledSituace } from './situace';
 import type { Vysledek } from './jadro/vysledky';
 import type { VysledekZmeny } from './jadro/Jadro';
@@ -150,10 +150,18 @@ export class Aplikace {
   }
 
   async otevriVolby(rok: number, spocitat = true): Promise<boolean> {
-    const nazev = `Volby${rok}.trk`;
+    return this.otevriPodleZakona(`Volby${rok}.trk`, this.nabidka.zakonVoleb(rok), spocitat);
+  }
+
+  // „Volby v jiných zemích“: a country's shipped election under the rules of its law.
+  async otevriZemi(zakon: ZakonZeme): Promise<void> {
+    await this.otevriPodleZakona(jmenoSouboru(zakon.situace), zakon, true);
+  }
+
+  // A shipped election with the method, the threshold items and the rule of regions of its law.
+  private async otevriPodleZakona(nazev: string, zakon: Zakon | undefined, spocitat: boolean): Promise<boolean> {
     const bajty = najdiSoubor(this.soubory, nazev);
     if (!bajty || !(await this.otevriBajty(bajty, nazev, true))) return false;
-    const zakon = this.nabidka.zakonVoleb(rok);
     if (zakon) {
       this.metoda = zakon.metoda;
       this.zmenSituaci(this.situace.sNastavenim({ minStrany: zakon.minStrany, minKoalice: zakon.minKoalice, prahVKraji: zakon.prahVKraji })!);
@@ -161,16 +169,6 @@ export class Aplikace {
     this.vykresli();
     if (spocitat) this.spocti();
     return true;
-  }
-
-  // „Volby v jiných zemích“: a country's shipped election under the rules of its law.
-  async otevriZemi(zakon: ZakonZeme): Promise<void> {
-    const bajty = najdiSoubor(this.soubory, zakon.situace);
-    if (!bajty || !(await this.otevriBajty(bajty, jmenoSouboru(zakon.situace), true))) return;
-    this.metoda = zakon.metoda;
-    this.zmenSituaci(this.situace.sNastavenim({ minStrany: zakon.minStrany, minKoalice: zakon.minKoalice, prahVKraji: zakon.prahVKraji })!);
-    this.vykresli();
-    this.spocti();
   }
 
   // The shipped situation a link can name instead of carrying it: an election by its year, or by
