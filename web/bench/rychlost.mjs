@@ -11,48 +11,55 @@ const median = (a) => [...a].sort((x, y) => x - y)[Math.floor(a.length / 2)];
 const p = await otevriProhlizec();
 try {
   // The first view: a fresh profile each time (nothing cached, no service worker), from the start of
-  // the navigation to the frame that shows the 2025 election computed; with what the start waits
-  // for on the way and the bytes it moves.
+  // the navigation to the frame that shows the 2025 election's data, and to the frame that shows it
+  // computed; with what the start waits for on the way and the bytes it moves.
   const prvni = [];
   for (let i = 0; i < 7; ++i) {
     const { stranka, kontext } = await novaStranka(p.prohlizec, p.adresa);
     const prenos = [];
     kontext.on('requestfinished', (r) => prenos.push(r.sizes().then((v) => Math.max(0, v.responseBodySize))));
-    // The frame after the page says it is ready, timed in the page itself.
+    // The frame after the page's mark of being ready, timed in the page itself.
     await stranka.addInitScript(() => {
-      new MutationObserver((_, pozorovatel) => {
-        if (!document.documentElement?.dataset.pripraveno) return;
-        pozorovatel.disconnect();
-        requestAnimationFrame(() => (window.tarnikZobrazeno = performance.now()));
-      }).observe(document, { attributes: true, subtree: true });
+      window.tarnikSnimky = {};
+      const mark = performance.mark.bind(performance);
+      performance.mark = (nazev, ...dalsi) => {
+        requestAnimationFrame(() => (window.tarnikSnimky[nazev] = performance.now()));
+        return mark(nazev, ...dalsi);
+      };
     });
+    // The main thread's own time, which other programs on the machine do not stretch as they do the wall clock.
+    const cdp = await kontext.newCDPSession(stranka);
+    await cdp.send('Performance.enable', { timeDomain: 'threadTicks' });
     await stranka.goto(p.adresa);
     await pripravena(stranka);
-    await stranka.waitForFunction(() => window.tarnikZobrazeno !== undefined);
+    await stranka.waitForFunction(() => window.tarnikSnimky['tarnik-pripraveno'] !== undefined);
+    const { metrics } = await cdp.send('Performance.getMetrics');
     const casy = await stranka.evaluate(
       () =>
         new Promise((hotovo) =>
-          requestAnimationFrame(() => {
+          // The view is shown when the browser paints the first large content after the page's mark.
+          new PerformanceObserver((seznam) => {
             const mark = (n) => performance.getEntriesByName(n)[0]?.startTime ?? NaN;
             const zdroj = (konec) => performance.getEntriesByType('resource').find((r) => r.name.endsWith(konec))?.responseEnd ?? NaN;
             hotovo({
-              zobrazeno: window.tarnikZobrazeno,
+              zobrazeno: seznam.getEntries().find((z) => z.startTime >= mark('tarnik-zobrazeno'))?.startTime ?? NaN,
+              spocteno: window.tarnikSnimky['tarnik-pripraveno'],
               vykresleno: mark('first-contentful-paint'),
               html: performance.getEntriesByType('navigation')[0].responseEnd,
               wasm: zdroj('tarnik-jadro.wasm'),
               data: zdroj('soubory.json'),
               jadro: mark('tarnik-jadro'),
-              pripraveno: mark('tarnik-pripraveno'),
             });
-          }),
+          }).observe({ type: 'largest-contentful-paint', buffered: true }),
         ),
     );
     casy.prenos = (await Promise.all(prenos)).reduce((a, b) => a + b, 0);
+    casy.vlakno = 1000 * metrics.find((m) => m.name === 'TaskDuration').value;
     prvni.push(casy);
     await kontext.close();
   }
   const m = (klic) => median(prvni.map((c) => c[klic])).toFixed(0);
-  console.log(`první zobrazení (medián ze 7 čerstvých profilů): ${m('zobrazeno')} ms; první vykreslení ${m('vykresleno')} ms, HTML ${m('html')} ms, data ${m('data')} ms, .wasm ${m('wasm')} ms, jádro připraveno ${m('jadro')} ms, spočtené volby 2025 ${m('pripraveno')} ms; přenos ${(median(prvni.map((c) => c.prenos)) / 1024).toFixed(0)} kB`);
+  console.log(`první zobrazení (medián ze 7 čerstvých profilů): ${m('zobrazeno')} ms, se spočtenými volbami 2025 ${m('spocteno')} ms; první vykreslení ${m('vykresleno')} ms, HTML ${m('html')} ms, data ${m('data')} ms, .wasm ${m('wasm')} ms, jádro připraveno ${m('jadro')} ms; hlavní vlákno pracovalo ${m('vlakno')} ms; přenos ${(median(prvni.map((c) => c.prenos)) / 1024).toFixed(0)} kB`);
   if (!process.argv.includes('--jen-start')) await zbytek();
 } finally {
   await p.konec();

@@ -4,7 +4,7 @@
 
 import { dodaneVolby, seznamyStran, nactiRegiony, nactiRozdeleni, nactiStrany, najdiSoubor, jmenoSouboru, pevneMandaty, type Region, type Rozdeleni, type Soubory, type Strana } from './data';
 import { ChybaJadra, Pracoviste, zpravyZChyb, type Pravidla } from './pracoviste';
-import type { Nabidka, ZakonZeme } from './pravidla';
+import type { Nabidka, Zakon, ZakonZeme } from './pravidla';
 import { Situace, type PrehledSituace } from './situace';
 import type { Vysledek } from './jadro/vysledky';
 import type { VysledekZmeny } from './jadro/Jadro';
@@ -79,13 +79,20 @@ export class Aplikace {
     return pravidla;
   }
 
+  // The view with the entered data first, the result a frame later: the first computation is the
+  // first run of the core's code, which the browser compiles only then, and it would hold the view
+  // back by a few hundred milliseconds.
   async spust(): Promise<void> {
     this.postavStranku();
     const scenar = location.hash ? await dekoduj(location.hash) : null;
-    if (scenar && (await this.otevriScenar(scenar))) return;
     const volby = dodaneVolby(this.soubory);
-    if (volby.length) await this.otevriVolby(volby[volby.length - 1]);
-    else this.nastavSituaci(Situace.nova(this.rozdeleni[0]?.nazev ?? '', '.\\Strany.ini', '200', 2, 3)!);
+    let otevreno = scenar !== null && (await this.otevriScenar(scenar, false));
+    if (!otevreno && volby.length) otevreno = await this.otevriVolby(volby[volby.length - 1], false);
+    if (!otevreno) this.nastavSituaci(Situace.nova(this.rozdeleni[0]?.nazev ?? '', '.\\Strany.ini', '200', 2, 3)!);
+    performance.mark('tarnik-zobrazeno');
+    if (!otevreno) return;
+    await new Promise((hotovo) => requestAnimationFrame(() => setTimeout(hotovo, 0)));
+    this.spocti();
   }
 
   // ---- state ----
@@ -142,27 +149,26 @@ export class Aplikace {
     return zeptejSe('Jseš si fakt jistý?', 'Změnou rozdělení krajů se ztratí všechna tebou vložená data.\n\nPřesto chceš pokračovat?');
   }
 
-  async otevriVolby(rok: number): Promise<void> {
-    const nazev = `Volby${rok}.trk`;
+  async otevriVolby(rok: number, spocitat = true): Promise<boolean> {
+    return this.otevriPodleZakona(`Volby${rok}.trk`, this.nabidka.zakonVoleb(rok), spocitat);
+  }
+
+  // „Volby v jiných zemích“: a country's shipped election under the rules of its law.
+  async otevriZemi(zakon: ZakonZeme): Promise<void> {
+    await this.otevriPodleZakona(jmenoSouboru(zakon.situace), zakon, true);
+  }
+
+  // A shipped election with the method, the threshold items and the rule of regions of its law.
+  private async otevriPodleZakona(nazev: string, zakon: Zakon | undefined, spocitat: boolean): Promise<boolean> {
     const bajty = najdiSoubor(this.soubory, nazev);
-    if (!bajty || !(await this.otevriBajty(bajty, nazev, true))) return;
-    const zakon = this.nabidka.zakonVoleb(rok);
+    if (!bajty || !(await this.otevriBajty(bajty, nazev, true))) return false;
     if (zakon) {
       this.metoda = zakon.metoda;
       this.zmenSituaci(this.situace.sNastavenim({ minStrany: zakon.minStrany, minKoalice: zakon.minKoalice, prahVKraji: zakon.prahVKraji })!);
     }
     this.vykresli();
-    this.spocti();
-  }
-
-  // „Volby v jiných zemích“: a country's shipped election under the rules of its law.
-  async otevriZemi(zakon: ZakonZeme): Promise<void> {
-    const bajty = najdiSoubor(this.soubory, zakon.situace);
-    if (!bajty || !(await this.otevriBajty(bajty, jmenoSouboru(zakon.situace), true))) return;
-    this.metoda = zakon.metoda;
-    this.zmenSituaci(this.situace.sNastavenim({ minStrany: zakon.minStrany, minKoalice: zakon.minKoalice, prahVKraji: zakon.prahVKraji })!);
-    this.vykresli();
-    this.spocti();
+    if (spocitat) this.spocti();
+    return true;
   }
 
   // The shipped situation a link can name instead of carrying it: an election by its year, or by
@@ -173,7 +179,7 @@ export class Aplikace {
     return zakon && jmenoSouboru(zakon.situace);
   }
 
-  private async otevriScenar(scenar: Awaited<ReturnType<typeof dekoduj>>): Promise<boolean> {
+  private async otevriScenar(scenar: Awaited<ReturnType<typeof dekoduj>>, spocitat: boolean): Promise<boolean> {
     if (!scenar) return false;
     const dodana = this.dodanaSituace(scenar);
     const bajty = dodana !== undefined ? najdiSoubor(this.soubory, dodana) : scenar.situace;
@@ -183,7 +189,7 @@ export class Aplikace {
     this.seminko = scenar.seminko;
     if (scenar.nastaveni) this.zmenSituaci(this.situace.sNastavenim(scenar.nastaveni) ?? this.situace);
     this.vykresli();
-    this.spocti();
+    if (spocitat) this.spocti();
     return true;
   }
 
