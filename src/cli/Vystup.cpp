@@ -81,12 +81,16 @@ void TVypis::Text(const TVysledekCli& v) const {
         << NazevZaznamu(volby, 0) << "\n";
     TabulkaZaznamu(republika, true);
     out << "\n" << TextIndexu(SpoctiIndexy(vysledek)) << '\n';
+    // The national draws are of the second scrutiny, or of the one district a whole country can be.
+    const bool jedenObvod = Metody[v.metoda].Krajum == TMandatyKrajum::Zadne;
     for (int i = 0; i < vysledek.PocetLosu; ++i) {
         const TLosovanyMandat& los = vysledek.Losy[i];
+        const std::string celostatne = !jedenObvod  ? "2. skrutinium"
+                                       : los.Vracen ? "celostátní dělení (nejmenší zbytek)"
+                                                    : "celostátní dělení (největší zbytek)";
         out << (los.Vracen ? "Losem vrácen mandát: " : "Losem přidělen mandát: ")
-            << (los.Zaznam == 0 ? std::string("2. skrutinium") : volby.Kraje[los.Zaznam].Nazev.ToUtf8())
-            << ", " << volby.Strany[los.Strana].Zkratka.ToUtf8() << " (mezi " << los.Kandidatu
-            << " stranami)\n";
+            << (los.Zaznam == 0 ? celostatne : volby.Kraje[los.Zaznam].Nazev.ToUtf8()) << ", "
+            << volby.Strany[los.Strana].Zkratka.ToUtf8() << " (mezi " << los.Kandidatu << " stranami)\n";
     }
     if (!v.porovnani.empty()) {
         out << "\nMandáty podle metod\n" << Sloupec("Strana", 14, false);
@@ -220,8 +224,19 @@ const char* NazevKroku(TKrokLosu krok) {
         return "mandat_kraji";
     case TKrokLosu::MandatDoKraje:
         return "mandat_do_kraje";
+    case TKrokLosu::ZbylyMandatCelostatne:
+        return "zbyly_mandat_celostatne";
+    case TKrokLosu::VraceniCelostatne:
+        return "vraceni_celostatne";
     }
     return "";
+}
+
+::Json JsonKol(const std::vector<TPrahy>& kola) {
+    ::Json j = ::Json::array();
+    for (const TPrahy& prahy : kola)
+        j.push_back({{"strany", prahy.Strany}, {"koalice", prahy.Koalice}});
+    return j;
 }
 
 ::Json JsonPostupu(const TPostup& p, const std::vector<THranice>& hranice) {
@@ -237,12 +252,24 @@ const char* NazevKroku(TKrokLosu krok) {
     // Only where the seats did not follow the votes, so that the other outputs stay as they were.
     if (s.Jak != TPostupKrajum::PodleHlasu) krajum["jak"] = s.Jak == TPostupKrajum::Pevne ? "pevne" : "zadne";
 
-    ::Json kola = ::Json::array();
-    for (const TPrahy& prahy : p.Prahy.Kola)
-        kola.push_back({{"strany", prahy.Strany}, {"koalice", prahy.Koalice}});
-    ::Json prahy = {{"kola", std::move(kola)}, {"podil", p.Prahy.Podil}, {"prah", p.Prahy.Prah}};
+    ::Json prahy = {{"kola", JsonKol(p.Prahy.Kola)}, {"podil", p.Prahy.Podil}, {"prah", p.Prahy.Prah}};
     prahy["prosla"] = p.Prahy.Prosla;
-    if (!p.Prahy.ProslaVKraji.empty()) prahy["prosla_v_krajich"] = p.Prahy.ProslaVKraji;
+    if (!p.Prahy.VKrajich.empty()) {
+        std::vector<std::vector<bool>> proslaVKrajich;
+        ::Json vKrajich = ::Json::array();
+        for (std::size_t k = 0; k < p.Prahy.VKrajich.size(); ++k) {
+            const TPrahyKraje& kraj = p.Prahy.VKrajich[k];
+            proslaVKrajich.push_back(kraj.Prosla);
+            if (k > 0)
+                vKrajich.push_back({{"kraj", k},
+                                    {"kola", JsonKol(kraj.Kola)},
+                                    {"podil", kraj.Podil},
+                                    {"prah", kraj.Prah},
+                                    {"prosla", kraj.Prosla}});
+        }
+        prahy["prosla_v_krajich"] = std::move(proslaVKrajich);
+        prahy["v_krajich"] = std::move(vKrajich);
+    }
 
     ::Json kraje = ::Json::array();
     for (const TPostupKraje& k : p.Kraje) {

@@ -64,7 +64,7 @@ std::optional<TChyba> TMotorSR::Spocti(TVypocet& c) const {
             std::copy(puvodniZbytek, puvodniZbytek + stran, zbytek);
             continue;
         }
-        const int b = vyber.Vitez(c, 0, false, mandatu - rozdano);
+        const int b = vyber.Vitez(c, 0, false, mandatu - rozdano, TKrokLosu::ZbylyMandatCelostatne);
         if (c.Postup) [[unlikely]]
             Zapis(c.Postup->Druhe.ZbyleMandaty, b);
         ++mandaty[b];
@@ -79,7 +79,7 @@ std::optional<TChyba> TMotorSR::Spocti(TVypocet& c) const {
         TVyberZbytku vyber(TVyberZbytku::VyhravaMensi, Nejvic, Nejvic);
         for (int j = 0; j < stran; ++j)
             if (zbytek[j] != Vyrazeny) vyber.Zvaz(j, zbytek[j], hlasu[j]);
-        const int b = vyber.Vitez(c, 0, true, rozdano - mandatu);
+        const int b = vyber.Vitez(c, 0, true, rozdano - mandatu, TKrokLosu::VraceniCelostatne);
         if (c.Postup) [[unlikely]]
             Zapis(c.Postup->Druhe.Vraceno, TVraceni{b, zbytek[b], rozdano - mandatu, vyber.Shodnych() > 1});
         --mandaty[b];

@@ -132,12 +132,8 @@ private:
     void Prahy() {
         const TPostupPrahu& s = postup_.Prahy;
         TOddilPopisu& o = Oddil("Uzavírací klauzule", "prahy");
-        for (std::size_t i = 1; i < s.Kola.size(); ++i)
-            o.Obsah.emplace_back(
-                "Prahu dosáhla méně než dvě strany; všechny prahy se snížily o 1 bod: strany " +
-                DesetinneCislo(s.Kola[i].Strany, 0) + " %, koalice " + PrahyKoalicTextem(s.Kola[i], ',') +
-                " %.");
-        if (!s.ProslaVKraji.empty()) {
+        SnizeniPrahu(o, s.Kola, "Prahu dosáhla méně než dvě strany; všechny prahy se snížily o 1 bod");
+        if (!s.VKrajich.empty()) {
             PrahyVKrajich(o);
             return;
         }
@@ -147,6 +143,13 @@ private:
                   {Strana(static_cast<int>(j)), DesetinneCislo(s.Podil[j], 2),
                    DesetinneCislo(s.Prah[j], 0) + BezPrahu(static_cast<int>(j)), s.Prosla[j] ? "ano" : "ne"});
         o.Obsah.emplace_back(std::move(t));
+    }
+
+    // One sentence for every lowering after the first round.
+    static void SnizeniPrahu(TOddilPopisu& o, const std::vector<TPrahy>& kola, const std::string& uvod) {
+        for (std::size_t i = 1; i < kola.size(); ++i)
+            o.Obsah.emplace_back(uvod + ": strany " + DesetinneCislo(kola[i].Strany, 0) + " %, koalice " +
+                                 PrahyKoalicTextem(kola[i], ',') + " %.");
     }
 
     std::string BezPrahu(int j) const { return volby_.Strany[j].BezPrahu ? " (bez prahu)" : ""; }
@@ -159,16 +162,31 @@ private:
                              " % pro koalice platí v každém kraji zvlášť (z jeho platných hlasů); kde jich "
                              "dosáhnou méně než dvě strany, snižují se v tom kraji o 1 bod.");
         std::vector<std::string> hlavicka{"Strana"};
-        for (std::size_t k = 1; k < s.ProslaVKraji.size(); ++k)
+        for (std::size_t k = 1; k < s.VKrajich.size(); ++k)
             hlavicka.push_back(NazevKraje(static_cast<int>(k)));
         TTabulkaPopisu t = Tabulka(std::move(hlavicka));
         for (std::size_t j = 0; j < s.Podil.size(); ++j) {
             std::vector<std::string> radek{Strana(static_cast<int>(j)) + BezPrahu(static_cast<int>(j))};
-            for (std::size_t k = 1; k < s.ProslaVKraji.size(); ++k)
-                radek.push_back(s.ProslaVKraji[k][j] ? "ano" : "ne");
+            for (std::size_t k = 1; k < s.VKrajich.size(); ++k)
+                radek.push_back(s.VKrajich[k].Prosla[j] ? "ano" : "ne");
             Radek(t, std::move(radek));
         }
         o.Obsah.emplace_back(std::move(t));
+        for (std::size_t k = 1; k < s.VKrajich.size(); ++k) {
+            const TPrahyKraje& kraj = s.VKrajich[k];
+            if (kraj.Kola.size() < 2) continue;
+            const std::string nazev = NazevKraje(static_cast<int>(k));
+            SnizeniPrahu(o, kraj.Kola,
+                         "Kraj " + nazev +
+                             ": prahu dosáhla méně než dvě strany; prahy se v kraji snížily o 1 bod");
+            std::string prosly;
+            for (std::size_t j = 0; j < kraj.Prosla.size(); ++j)
+                if (kraj.Prosla[j])
+                    prosly += (prosly.empty() ? " " : ", ") + Strana(static_cast<int>(j)) + " (" +
+                              DesetinneCislo(kraj.Podil[j], 2) + " %" +
+                              (s.BezPrahu[j] && kraj.Podil[j] < kraj.Prah[j] ? ", bez prahu" : "") + ")";
+            o.Obsah.emplace_back("Kraj " + nazev + ": prošly" + prosly + ".");
+        }
     }
 
     void Kraj(const TPostupKraje& s) {
@@ -352,7 +370,7 @@ private:
 
     // The one national division of a method whose whole country is one district.
     void CelostatniKvota(const TPostupDruhehoSkrutinia& s) {
-        TOddilPopisu& o = Oddil("Celostátní dělení", "druhe-skrutinium");
+        TOddilPopisu& o = Oddil("Celostátní dělení", "celostatni-deleni");
         o.Obsah.emplace_back("Republikové volební číslo: hlasy postupujících stran " +
                              CeleCislo(s.SoucetZbytku) + " ÷ (" + CeleCislo(s.Volnych) +
                              " + 1), zaokrouhleno nahoru = " + CeleCislo(s.Kvota) + ".");
@@ -403,6 +421,12 @@ private:
                 break;
             case TKrokLosu::MandatDoKraje:
                 krok = "mandát druhého skrutinia strany " + Strana(l.Strana) + " do kraje";
+                break;
+            case TKrokLosu::ZbylyMandatCelostatne:
+                krok = "zbylý mandát celostátního dělení největšímu zbytku";
+                break;
+            case TKrokLosu::VraceniCelostatne:
+                krok = "vrácení mandátu celostátního dělení s nejmenším zbytkem";
                 break;
             }
             std::string shodni;

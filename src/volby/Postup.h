@@ -23,6 +23,8 @@ enum class TKrokLosu : std::uint8_t {
     VraceniDruhehoSkrutinia, // a seat given back in the second scrutiny
     MandatKraji,             // a seat left over to a region (the law of 2021)
     MandatDoKraje,           // a list's second-scrutiny seat sent to a region (the law of 2021)
+    ZbylyMandatCelostatne,   // a seat left after the whole quotas of the one national district
+    VraceniCelostatne,       // a seat given back in the one national district
 };
 
 struct TLosPostupu {
@@ -58,14 +60,25 @@ struct TPostupKrajum {
     std::vector<std::int32_t> Prideleno; // by region: the seats allotted
 };
 
+// The thresholds in one region, when they apply in each region: lowered there alone.
+struct TPrahyKraje {
+    std::vector<TPrahy> Kola;  // the thresholds of each round in the region; the last one applied
+    std::vector<double> Podil; // by list: its share of the region's valid votes in percent
+    // By list: the threshold of its kind in the last round, an exempt list's too (reaching it counts
+    // among the two lists that stop the lowering).
+    std::vector<double> Prah;
+    std::vector<bool> Prosla;
+};
+
 struct TPostupPrahu {
     TPrahy Zadane{0, 0};
     std::vector<TPrahy> Kola;  // the thresholds of each round; the last one applied
     std::vector<double> Podil; // by list: the national share in percent
     std::vector<double> Prah;  // by list: the threshold that applied to it in the last round
     std::vector<bool> Prosla;
-    // With the threshold in each region: by region (index 0 unused), by list, who passed there.
-    std::vector<std::vector<bool>> ProslaVKraji;
+    std::vector<bool> BezPrahu; // by list: exempt from the thresholds
+    // With the threshold in each region: by region (index 0 unused); empty otherwise.
+    std::vector<TPrahyKraje> VKrajich;
 };
 
 // A list's whole quotas and remainder: in a region, or of its summed remainders nationally.

@@ -52,6 +52,13 @@ public:
     // orders them. Only a draw that decides who gets a seat is recorded, as a seat of record
     // `zaznam` won (or given back) by lot. Only when Nalezena().
     int Vitez(TVypocet& c, int zaznam, bool vraceni, int mist) const {
+        return Vitez(c, zaznam, vraceni, mist,
+                     zaznam == 0
+                         ? (vraceni ? TKrokLosu::VraceniDruhehoSkrutinia : TKrokLosu::MandatDruhehoSkrutinia)
+                         : (vraceni ? TKrokLosu::VraceniVKraji : TKrokLosu::MandatKraje));
+    }
+    // The same, with the step the steps name the draw by.
+    int Vitez(TVypocet& c, int zaznam, bool vraceni, int mist, TKrokLosu krok) const {
         if (pocetShodnych_ <= 1) return strana_;
         const int vitez = shodne_[c.Losovani.Vyber(pocetShodnych_)];
         if (mist < pocetShodnych_) c.Vysledek.ZapisLos(zaznam, vitez, pocetShodnych_, vraceni);
@@ -61,10 +68,7 @@ public:
             int shodni[MaxStran];
             for (int i = 0; i < pocetShodnych_; ++i)
                 shodni[i] = shodne_[i];
-            c.Postup->ZapisLos(zaznam == 0 ? (vraceni ? TKrokLosu::VraceniDruhehoSkrutinia
-                                                      : TKrokLosu::MandatDruhehoSkrutinia)
-                                           : (vraceni ? TKrokLosu::VraceniVKraji : TKrokLosu::MandatKraje),
-                               zaznam, -1, shodni, pocetShodnych_, vitez, mist < pocetShodnych_);
+            c.Postup->ZapisLos(krok, zaznam, -1, shodni, pocetShodnych_, vitez, mist < pocetShodnych_);
         }
         return vitez;
     }

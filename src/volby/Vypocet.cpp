@@ -96,6 +96,18 @@ std::int64_t KvotaRepubliky(std::int64_t hlasu, int mandatu) {
     return static_cast<std::int64_t>(static_cast<TRozsirene>(hlasu) / mandatu);
 }
 
+// The thresholds of every round: the given ones, then each lowering by one point.
+std::vector<TPrahy> KolaPrahu(TPrahy prahy, int snizeni) {
+    std::vector<TPrahy> kola;
+    for (int i = 0; i <= snizeni; ++i) {
+        kola.push_back(prahy);
+        prahy.Strany -= 1.0;
+        for (double& prah : prahy.Koalice)
+            prah -= 1.0;
+    }
+    return kola;
+}
+
 // The national steps once the thresholds are decided: the regions' votes, the seats to the regions
 // (their whole quotas and remainders formed again from the quota; the seats left over and the moves
 // to the minimum were recorded as they happened) and the thresholds, whose rounds follow from the
@@ -131,23 +143,25 @@ std::int64_t KvotaRepubliky(std::int64_t hlasu, int mandatu) {
 
     TPostupPrahu& prahy = p.Prahy;
     prahy.Zadane = c.Pravidla.Prahy;
-    TPrahy kolo = prahy.Zadane;
-    for (int i = 0; i <= v.Snizeni; ++i) {
-        prahy.Kola.push_back(kolo);
-        kolo.Strany -= 1.0;
-        for (double& prah : kolo.Koalice)
-            prah -= 1.0;
-    }
-    for (int j = 0; j < c.Volby.PocetStran; ++j) {
+    prahy.Kola = KolaPrahu(prahy.Zadane, v.Snizeni);
+    const int pocetStran = c.Volby.PocetStran;
+    for (int j = 0; j < pocetStran; ++j) {
+        const TStrana& strana = c.Volby.Strany[j];
         prahy.Podil.push_back(v.Kraje[0].Procenta[j]);
         // An exempt list had no threshold to reach.
-        prahy.Prah.push_back(c.Volby.Strany[j].BezPrahu ? 0.0 : prahy.Kola.back().Prah(c.Volby.Strany[j]));
+        prahy.Prah.push_back(strana.BezPrahu ? 0.0 : prahy.Kola.back().Prah(strana));
         prahy.Prosla.push_back(v.Prosla[j]);
+        prahy.BezPrahu.push_back(strana.BezPrahu);
     }
-    if (v.PrahVKraji) {
-        prahy.ProslaVKraji.resize(pocetKraju);
-        for (int k = 1; k < pocetKraju; ++k)
-            prahy.ProslaVKraji[k].assign(v.ProslaVKraji[k], v.ProslaVKraji[k] + c.Volby.PocetStran);
+    if (!v.PrahVKraji) return;
+    prahy.VKrajich.resize(pocetKraju);
+    for (int k = 1; k < pocetKraju; ++k) {
+        TPrahyKraje& kraj = prahy.VKrajich[k];
+        kraj.Kola = KolaPrahu(prahy.Zadane, v.SnizeniVKraji[k]);
+        kraj.Podil.assign(v.Kraje[k].Procenta, v.Kraje[k].Procenta + pocetStran);
+        for (int j = 0; j < pocetStran; ++j)
+            kraj.Prah.push_back(kraj.Kola.back().Prah(c.Volby.Strany[j]));
+        kraj.Prosla.assign(v.ProslaVKraji[k], v.ProslaVKraji[k] + pocetStran);
     }
 }
 
@@ -222,7 +236,7 @@ void UrciPostupujici(TVypocet& c) {
     }
     v.PrahVKraji = true;
     for (int k = 1; k < c.Volby.PocetKraju; ++k) {
-        UrciPostupujici(c, v.Kraje[k].Procenta, v.ProslaVKraji[k]);
+        v.SnizeniVKraji[k] = UrciPostupujici(c, v.Kraje[k].Procenta, v.ProslaVKraji[k]);
         for (int j = 0; j < c.Volby.PocetStran; ++j)
             v.Prosla[j] = v.Prosla[j] || v.ProslaVKraji[k][j];
     }

@@ -30,8 +30,10 @@ struct TVysledek {
     // With the threshold in each region, who passed in which region (record 0 unused).
     bool PrahVKraji = false;
     bool ProslaVKraji[MaxKraju][MaxStran];
-    // How many times every threshold went down by one point because fewer than two lists passed.
+    // How many times every threshold went down by one point because fewer than two lists passed;
+    // with the threshold in each region, in each region (record 0 unused).
     int Snizeni = 0;
+    int SnizeniVKraji[MaxKraju];
     TLosovanyMandat Losy[MaxLosu];
     int PocetLosu = 0;
 

@@ -133,21 +133,36 @@ TOdpovedZadani PromitniDoSituace(const std::string& situace, const std::string& 
 std::string Nabidky() {
     using Json = nlohmann::ordered_json;
     Json metody = Json::array(), minStrany = Json::array(), minKoalice = Json::array(),
-         pravidla = Json::array();
+         pravidla = Json::array(), jineZeme = Json::array();
     for (const TScitaciMetoda& m : Metody)
-        metody.push_back({{"klic", m.Klic}, {"nazev", m.Nazev}});
+        metody.push_back(
+            {{"klic", m.Klic}, {"nazev", m.Nazev}, {"jeden_obvod", m.Krajum == TMandatyKrajum::Zadne}});
     for (int i = 0; i < PocetPolozekMinimaKoalice; ++i) {
         if (i < PocetPolozekMinima) minStrany.push_back(PolozkyMinima[i].Text);
         minKoalice.push_back(PolozkyMinima[i].Text);
     }
+    const auto zakon = [](const TZakon& z) {
+        return Json{{"nazev", z.Nazev},
+                    {"prvni_volby", z.PrvniVolby},
+                    {"metoda", Metody[z.Pravidla.Metoda].Klic},
+                    {"min_strany", PolozkyMinima[z.MinStrany].Text},
+                    {"min_koalice", PolozkyMinima[z.MinKoalice].Text},
+                    {"prah_v_kraji", z.Pravidla.PrahVKraji}};
+    };
     for (const TZakon& z : Zakony)
-        pravidla.push_back({{"nazev", z.Nazev},
-                            {"prvni_volby", z.PrvniVolby},
-                            {"metoda", Metody[z.Pravidla.Metoda].Klic},
-                            {"min_strany", PolozkyMinima[z.MinStrany].Text},
-                            {"min_koalice", PolozkyMinima[z.MinKoalice].Text}});
-    return Json{
-        {"metody", metody}, {"min_strany", minStrany}, {"min_koalice", minKoalice}, {"pravidla", pravidla}}
+        pravidla.push_back(zakon(z));
+    // The menu „Volby v jiných zemích“: each law with its item and the situation of its election.
+    for (const TZakon& z : ZakonyJinychZemi) {
+        Json j = zakon(z);
+        j["popisek"] = z.Popisek;
+        j["situace"] = z.Situace;
+        jineZeme.push_back(std::move(j));
+    }
+    return Json{{"metody", metody},
+                {"min_strany", minStrany},
+                {"min_koalice", minKoalice},
+                {"pravidla", pravidla},
+                {"jine_zeme", jineZeme}}
         .dump();
 }
 

@@ -16,13 +16,28 @@ export class TarnikChyba extends Error {
 
 /** What the lists of the window and tarnik-cli's options offer. */
 export interface Nabidky {
-    /** The counting methods in the order of `-m 0 … 7`: `-m` takes `klic`, the JSON names `nazev`. */
-    metody: { klic: string; nazev: string }[];
+    /** The counting methods in the order of `-m 0, 1, …`: `-m` takes `klic`, the JSON names `nazev`;
+     *  `jeden_obvod`: the whole country is one district, whose national draws are of no second scrutiny. */
+    metody: { klic: string; nazev: string; jeden_obvod: boolean }[];
     /** The items of the party and coalition threshold lists, as --min-strany and --min-koalice take them. */
     min_strany: string[];
     min_koalice: string[];
     /** The laws of --pravidla: the first election held under each, its method and threshold items. */
-    pravidla: { nazev: string; prvni_volby: number; metoda: string; min_strany: string; min_koalice: string }[];
+    pravidla: Zakon[];
+    /** The laws of other countries, each with its menu item and the situation of its shipped election
+     *  (".\\Polsko2023.trk"), as --pravidla takes them too. */
+    jine_zeme: (Zakon & { popisek: string; situace: string })[];
+}
+
+/** A law: the first election held under it, its method's key, its threshold items, and whether its
+ *  thresholds apply in each region (--prah-v-kraji). */
+export interface Zakon {
+    nazev: string;
+    prvni_volby: number;
+    metoda: string;
+    min_strany: string;
+    min_koalice: string;
+    prah_v_kraji: boolean;
 }
 
 /** A message box of the core as the window shows it; `text` has its line breaks. */

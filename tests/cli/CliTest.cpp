@@ -95,6 +95,51 @@ TEST_F(Cli, LosovaneMandaty) {
     EXPECT_NE(text.vystup.find("Losem přidělen mandát: Střed, "), std::string::npos) << text.vystup;
 }
 
+// The steps tell where the thresholds of a region went down and who passed there, and name the draws of
+// the Slovak quota's one district by what they decided.
+TEST_F(Cli, PostupPrahuVKrajichALosuCelostatnihoDeleni) {
+    ZapisSoubor1250("Abc.ini", "[A]\n[B]\n[C]\n");
+    ZapisSoubor1250("Dva.ini", "[1]\nNazev=Sever\nVolicu=1000\n[2]\nNazev=Jih\nVolicu=1000\n");
+    // Sever: only A reaches 5 %, at 2 % B and C too; Jih: all three at 5 %.
+    ZapisSoubor1250("kraje.trk", "[Rozdeleni]\nNazev=Dva kraje\nPoslancu=10\nStrany=.\\Abc.ini\n"
+                                 "[1]\nUcast=100\n0=96\n1=2\n2=2\n[2]\nUcast=100\n0=40\n1=30\n2=30\n");
+    const std::string prahy = "-m dhondt --min-strany 5 --min-koalice 7 --prah-v-kraji --postup kraje.trk";
+    const Beh json = Spust("-f json " + prahy);
+    ASSERT_EQ(json.kod, 0) << json.chyby;
+    const auto vKrajich = nlohmann::json::parse(json.vystup)["postup"]["prahy"]["v_krajich"];
+    ASSERT_EQ(vKrajich.size(), 2u);
+    EXPECT_EQ(vKrajich[0]["kraj"], 1);
+    ASSERT_EQ(vKrajich[0]["kola"].size(), 4u);
+    EXPECT_EQ(vKrajich[0]["kola"][3]["strany"], 2.0);
+    EXPECT_EQ(vKrajich[0]["prah"], (nlohmann::json{2.0, 2.0, 2.0}));
+    EXPECT_EQ(vKrajich[0]["prosla"], (nlohmann::json{true, true, true}));
+    EXPECT_EQ(vKrajich[1]["kola"].size(), 1u);
+    const Beh text = Spust(prahy);
+    ASSERT_EQ(text.kod, 0) << text.chyby;
+    EXPECT_NE(text.vystup.find("Kraj Sever: prahu dosáhla méně než dvě strany; prahy se v kraji snížily o 1 "
+                               "bod: strany 2 %, koalice 4 %.\nKraj Sever: prošly A (96,00 %), B (2,00 %), "
+                               "C (2,00 %)."),
+              std::string::npos)
+        << text.vystup;
+    EXPECT_EQ(text.vystup.find("Kraj Jih: prošly"), std::string::npos);
+
+    // The quota 167: 2 seats each and remainders of 166, the fifth seat by lot.
+    const Beh slovensko = Spust("-m hagenbach-bischoff -s 4 --postup remiza.trk");
+    ASSERT_EQ(slovensko.kod, 0) << slovensko.chyby;
+    EXPECT_NE(slovensko.vystup.find("Losem přidělen mandát: celostátní dělení (největší zbytek), "),
+              std::string::npos)
+        << slovensko.vystup;
+    EXPECT_EQ(slovensko.vystup.find("skrutini"), std::string::npos) << slovensko.vystup;
+    const Beh losy = Spust("-f json -m hagenbach-bischoff -s 4 --postup remiza.trk");
+    ASSERT_EQ(losy.kod, 0) << losy.chyby;
+    const auto los = nlohmann::json::parse(losy.vystup)["postup"]["losy"];
+    ASSERT_EQ(los.size(), 1u);
+    EXPECT_EQ(los[0]["krok"], "zbyly_mandat_celostatne");
+    // Under the quotas of the Czech law the same tie is a seat of the second scrutiny.
+    const Beh hare = Spust("-m hare -s 4 remiza.trk");
+    EXPECT_NE(hare.vystup.find("Losem přidělen mandát: 2. skrutinium, "), std::string::npos) << hare.vystup;
+}
+
 TEST_F(Cli, MetodyPodleCislaIKlice) {
     struct Pripad {
         const char* metoda;

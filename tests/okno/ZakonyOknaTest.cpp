@@ -4,8 +4,11 @@
 
 #include "Prostredi.h"
 
+#include "okno/DialogPorovnani.h"
+#include "okno/DialogPostupu.h"
 #include "okno/MrizkaVysledku.h"
 #include "volby/Model.h"
+#include "volby/ScitaciMetoda.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -16,7 +19,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <filesystem>
 #include <map>
@@ -44,6 +49,13 @@ QAction* Polozka(const QMenu* menu, const QString& text) {
     for (QAction* akce : menu->actions())
         if (akce->text() == text) return akce;
     return nullptr;
+}
+
+// The shipped data files into the test's working folder.
+void ZkopirujDodanaData() {
+    for (const auto& soubor : std::filesystem::directory_iterator(TARNIK_DATA_DIR))
+        std::filesystem::copy_file(soubor.path(), soubor.path().filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
 }
 
 const QString PopisGroupBox1 = QString::fromUtf8("Údaje v jednom volebním &kraji");
@@ -114,9 +126,7 @@ private slots:
     // regions whose seats the second scrutiny changed show it (README of the public data).
     void dodaneVolbyRoku2025() {
         TProstredi p;
-        for (const auto& soubor : std::filesystem::directory_iterator(TARNIK_DATA_DIR))
-            std::filesystem::copy_file(soubor.path(), soubor.path().filename(),
-                                       std::filesystem::copy_options::overwrite_existing);
+        ZkopirujDodanaData();
         TForm1& okno = p.Spust();
         QCOMPARE(Polozky(okno.Volbydosnemovny1),
                  (QStringList{"1996", "1998", "2002", "2006", "2010", "2013", "2017", "2021", "2025"}));
@@ -168,9 +178,7 @@ private slots:
         QFETCH(QString, nejsilnejsi);
         QFETCH(int, mandatuNejsilnejsi);
         TProstredi p;
-        for (const auto& soubor : std::filesystem::directory_iterator(TARNIK_DATA_DIR))
-            std::filesystem::copy_file(soubor.path(), soubor.path().filename(),
-                                       std::filesystem::copy_options::overwrite_existing);
+        ZkopirujDodanaData();
         TForm1& okno = p.Spust();
         const QList<QAction*> soubor = okno.Soubor1->actions();
         QCOMPARE(soubor.indexOf(okno.Volbyvjinychzemich1->menuAction()),
@@ -202,6 +210,69 @@ private slots:
               okno.CBRozdeleni->findText(QString::fromUtf8(
                   polozka.startsWith("Polsko") ? "Polsko (41 obvodů)" : "Portugalsko (22 obvodů)")));
         QCOMPARE(okno.EditMandaty->text(), mandatu);
+    }
+
+    // The elections abroad in the comparison of methods, the steps and a saved situation: every method
+    // fills the districts' seats, the steps tell that they are fixed, and the situation saved and
+    // opened again gives the same result.
+    void jineZemePorovnaniPostupAUlozeni_data() { volbyVJinychZemich_data(); }
+    void jineZemePorovnaniPostupAUlozeni() {
+        QFETCH(QString, polozka);
+        QFETCH(QString, mandatu);
+        TProstredi p;
+        ZkopirujDodanaData();
+        TForm1& okno = p.Spust();
+        Polozka(okno.Volbyvjinychzemich1, polozka)->trigger();
+        QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
+        QVERIFY((okno.Pracoviste().Vysledek() != nullptr));
+        const int stran = okno.Volby().PocetStran;
+        const int kraju = okno.Volby().PocetKraju;
+        std::vector<std::vector<int>> mandaty(static_cast<std::size_t>(kraju));
+        for (int k = 0; k < kraju; ++k)
+            for (int j = 0; j < stran; ++j)
+                mandaty[static_cast<std::size_t>(k)].push_back(okno.Volby().Kraje[k].Vysledky[j].Mandaty);
+
+        okno.Porovnatmetody1->trigger();
+        auto* porovnani = okno.findChild<TDialogPorovnani*>();
+        QVERIFY(porovnani != nullptr);
+        const int metoda = okno.CBMetoda->currentIndex();
+        for (int m = 0; m < PocetMetod; ++m) {
+            int soucet = 0;
+            for (int j = 0; j < stran; ++j) {
+                const QString bunka =
+                    porovnani->Mandaty()->item(j, TDialogPorovnani::SloupecMetody(m))->text();
+                soucet += bunka.toInt();
+                if (m == metoda) QCOMPARE(bunka.toInt(), mandaty[0][static_cast<std::size_t>(j)]);
+            }
+            QCOMPARE(QString::number(soucet), mandatu);
+        }
+        porovnani->reject();
+
+        okno.Postupvypoctu1->trigger();
+        auto* postup = okno.findChild<TDialogPostupu*>();
+        QVERIFY(postup != nullptr);
+        QVERIFY(postup->Dokument()->toPlainText().contains(
+            QString::fromUtf8("Kraje mají pevný počet mandátů ze souboru rozdělení, dohromady %1;")
+                .arg(mandatu)));
+        postup->close();
+
+        p.dialogy->odpovedi << QDir::current().filePath("zeme.trk");
+        okno.Ulozit1->trigger();
+        okno.Novevolby1->trigger();
+        Vyber(okno.CBRozdeleni, 0);
+        p.dialogy->odpovedi << QDir::current().filePath("zeme.trk");
+        okno.Otevrit1->trigger();
+        QCOMPARE(okno.EditMandaty->text(), mandatu);
+        QCOMPARE(okno.CBMetoda->currentIndex(), metoda);
+        QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
+        QVERIFY((okno.Pracoviste().Vysledek() != nullptr));
+        QCOMPARE(okno.Volby().PocetKraju, kraju);
+        for (int k = 0; k < kraju; ++k)
+            for (int j = 0; j < stran; ++j)
+                QCOMPARE(okno.Volby().Kraje[k].Vysledky[j].Mandaty,
+                         mandaty[static_cast<std::size_t>(k)][static_cast<std::size_t>(j)]);
+        QCOMPARE(p.Titulky(), std::vector<std::string>{});
+        QCOMPARE(p.zpravy.nezodpovezene, 0);
     }
 
     // The check box of the thresholds in each region makes the result out of date, goes into the

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -196,6 +197,193 @@ TEST_F(Postup, SnizeniPrahu) {
     EXPECT_EQ(vysledek.Snizeni, 1);
 }
 
+// With the thresholds in each region, each region lowers its own: the steps give every region its
+// rounds, its lists' shares and thresholds, and the document names the thresholds tried and the lists
+// that passed where they went down.
+TEST_F(Postup, SnizeniPrahuVKraji) {
+    struct Pripad {
+        const char* popis;
+        std::vector<double> procenta; // of the lowered region Sever; Jih has 40, 30, 26, 4
+        bool bezPrahuS2;
+        std::vector<TPrahy> kola;
+        std::vector<double> prah;
+        std::vector<bool> prosla;
+        std::vector<std::string> snizeni; // the thresholds tried in Sever after the given ones
+        std::string prosly;               // the lists that passed there, as the document names them
+    };
+    const Pripad pripady[] = {
+        // Only S0 reaches 5 %; at 2 % S1 with 2 % reaches it too, the coalition S2 with 2 % not its 4 %.
+        {"tři snížení",
+         {96, 2, 2, 0},
+         false,
+         {{5, 7}, {4, 6}, {3, 5}, {2, 4}},
+         {2, 2, 4, 2},
+         {true, true, false, false},
+         {"strany 4 %, koalice 6 %", "strany 3 %, koalice 5 %", "strany 2 %, koalice 4 %"},
+         "S0 (96,00 %), S1 (2,00 %)"},
+        // At 4 and 6 % S1 reaches 4 %; the coalition S2 with 4.5 % stays below its 6 %.
+        {"koalice zůstane pod svým prahem",
+         {91.5, 4, 4.5, 0},
+         false,
+         {{5, 7}, {4, 6}},
+         {4, 4, 6, 4},
+         {true, true, false, false},
+         {"strany 4 %, koalice 6 %"},
+         "S0 (91,50 %), S1 (4,00 %)"},
+        // The exempt S2 takes part from the first round, but it counts among the two only once it
+        // reaches a threshold: S3 with 1.5 % reaches 1 %, S2 with 0.5 % never.
+        {"listina bez prahu",
+         {98, 0, 0.5, 1.5},
+         true,
+         {{5, 7}, {4, 6}, {3, 5}, {2, 4}, {1, 3}},
+         {1, 1, 3, 1},
+         {true, false, true, true},
+         {"strany 4 %, koalice 6 %", "strany 3 %, koalice 5 %", "strany 2 %, koalice 4 %",
+          "strany 1 %, koalice 3 %"},
+         "S0 (98,00 %), S2 (0,50 %, bez prahu), S3 (1,50 %)"},
+    };
+    for (const Pripad& p : pripady) {
+        for (int m = 0; m < PocetMetod; ++m) {
+            SCOPED_TRACE(std::string(p.popis) + ", " + Metody[m].Klic);
+            NastavStrany(volby, 4, {2});
+            volby.Strany[2].BezPrahu = p.bezPrahuS2;
+            NastavKraje(volby, {{100000, 50, p.procenta}, {100000, 50, {40, 30, 26, 4}}});
+            volby.Kraje[1].Nazev = AnsiString::Ascii("Sever");
+            volby.Kraje[2].Nazev = AnsiString::Ascii("Jih");
+            TPravidla pravidla;
+            pravidla.Mandatu = 20;
+            pravidla.Prahy = TPrahy{5, 7};
+            pravidla.Metoda = m;
+            pravidla.PrahVKraji = true;
+            ASSERT_TRUE(SpoctiSPostupem(pravidla));
+
+            const TPostupPrahu& s = postup.Prahy;
+            ASSERT_EQ(s.VKrajich.size(), 3u);
+            const TPrahyKraje& sever = s.VKrajich[1];
+            EXPECT_EQ(sever.Kola, p.kola);
+            EXPECT_EQ(sever.Prah, p.prah);
+            EXPECT_EQ(sever.Prosla, p.prosla);
+            EXPECT_DOUBLE_EQ(sever.Podil[0], p.procenta[0]);
+            EXPECT_EQ(vysledek.SnizeniVKraji[1], static_cast<int>(p.kola.size()) - 1);
+            // Jih keeps the given thresholds, and the national ones are not lowered.
+            EXPECT_EQ(s.VKrajich[2].Kola, (std::vector<TPrahy>{{5, 7}}));
+            EXPECT_EQ(s.VKrajich[2].Prosla, (std::vector<bool>{true, true, true, false}));
+            EXPECT_EQ(s.Kola, (std::vector<TPrahy>{{5, 7}}));
+            EXPECT_EQ(RozdilyPrehrani(postup, vysledek), std::vector<std::string>{});
+
+            const std::string text = PopisTextem(PopisPostupu(volby, pravidla, postup, {}));
+            std::vector<std::string> vety;
+            for (const std::string& prahy : p.snizeni)
+                vety.push_back(
+                    "Kraj Sever: prahu dosáhla méně než dvě strany; prahy se v kraji snížily o 1 bod: " +
+                    prahy + ".");
+            vety.push_back("Kraj Sever: prošly " + p.prosly + ".");
+            std::size_t od = 0;
+            for (const std::string& veta : vety) {
+                const std::size_t kde = text.find(veta, od);
+                EXPECT_NE(kde, std::string::npos) << veta;
+                if (kde != std::string::npos) od = kde + veta.size();
+            }
+            EXPECT_EQ(text.find("Kraj Jih: prahu"), std::string::npos);
+            EXPECT_EQ(text.find("Kraj Jih: prošly"), std::string::npos);
+        }
+    }
+}
+
+// A draw is named by the step it decided: the one national district of the Slovak quota has no second
+// scrutiny, only seats left to the largest remainders and seats given back by the smallest.
+TEST_F(Postup, LosyPodleKrokuMetody) {
+    struct Pripad {
+        const char* popis;
+        const char* metoda;
+        std::vector<double> procenta;
+        int mandatu;
+        TKrokLosu krok;
+        std::string veta; // the start of the document's sentence about the draw
+    };
+    const Pripad pripady[] = {
+        // The quota 1000 ÷ 6 rounded up = 167: 2 quotas each, remainders 166 and 166, votes 500 and 500.
+        {"zbylý mandát",
+         "hagenbach-bischoff",
+         {50, 50},
+         5,
+         TKrokLosu::ZbylyMandatCelostatne,
+         "Los – zbylý mandát celostátního dělení největšímu zbytku: shodní S0, S1; vylosován(a) S"},
+        // The quota 1000 ÷ 4 = 250: one quota each is four seats for three, all remainders 0.
+        {"vrácení",
+         "hagenbach-bischoff",
+         {25, 25, 25, 25},
+         3,
+         TKrokLosu::VraceniCelostatne,
+         "Los – vrácení mandátu celostátního dělení s nejmenším zbytkem: shodní S0, S1, S2, S3; vylosován(a) "
+         "S"},
+        // Hare: the quota 200 gives 2 seats each with 100 left; the second quota 200 ÷ 1 none.
+        {"druhé skrutinium",
+         "hare",
+         {50, 50},
+         5,
+         TKrokLosu::MandatDruhehoSkrutinia,
+         "Los – mandát druhého skrutinia: shodní S0, S1; vylosován(a) S"},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        NastavStrany(volby, static_cast<int>(p.procenta.size()));
+        NastavKraje(volby, {{1000, 100, p.procenta}});
+        TPravidla pravidla;
+        pravidla.Mandatu = p.mandatu;
+        pravidla.Prahy = TPrahy{0, 0};
+        pravidla.Metoda = IndexMetody(p.metoda).value();
+        pravidla.MinimumKraje = 1;
+        ASSERT_TRUE(SpoctiSPostupem(pravidla));
+        ASSERT_EQ(postup.Losy.size(), 1u);
+        EXPECT_EQ(postup.Losy[0].Krok, p.krok);
+        EXPECT_TRUE(postup.Losy[0].Rozhodl);
+        EXPECT_EQ(RozdilyPrehrani(postup, vysledek), std::vector<std::string>{});
+        const std::string text = PopisTextem(PopisPostupu(volby, pravidla, postup, {}));
+        EXPECT_NE(text.find(p.veta), std::string::npos) << text;
+        // The Slovak quota's steps say nothing of a second scrutiny anywhere.
+        const bool jedenObvod = Metody[pravidla.Metoda].Krajum == TMandatyKrajum::Zadne;
+        EXPECT_EQ(text.find("skrutini") == std::string::npos, jedenObvod) << text;
+    }
+}
+
+// Steps that do not follow from their numbers are found: each case spoils one recorded number of the
+// thresholds in each region.
+TEST_F(Postup, PrehraniPoznaChybneKolaPrahuVKraji) {
+    NastavStrany(volby, 4, {2});
+    NastavKraje(volby, {{100000, 50, {96, 2, 2, 0}}, {100000, 50, {40, 30, 26, 4}}});
+    TPravidla pravidla;
+    pravidla.Mandatu = 20;
+    pravidla.Prahy = TPrahy{5, 7};
+    pravidla.Metoda = IndexMetody("dhondt").value();
+    pravidla.PrahVKraji = true;
+    ASSERT_TRUE(SpoctiSPostupem(pravidla));
+    ASSERT_EQ(RozdilyPrehrani(postup, vysledek), std::vector<std::string>{});
+    struct Pripad {
+        const char* popis;
+        std::function<void(TPostupPrahu&)> pokaz;
+    };
+    const Pripad pripady[] = {
+        {"kolo navíc",
+         [](TPostupPrahu& s) {
+             s.VKrajich[1].Kola.push_back({1, 3});
+         }},
+        {"chybějící kolo", [](TPostupPrahu& s) { s.VKrajich[1].Kola.pop_back(); }},
+        {"snížení v kraji, kde prošly tři",
+         [](TPostupPrahu& s) {
+             s.VKrajich[2].Kola.push_back({4, 6});
+         }},
+        {"neprošlá strana v kraji", [](TPostupPrahu& s) { s.VKrajich[2].Prosla[1] = false; }},
+        {"celostátně prošla, v žádném kraji ne", [](TPostupPrahu& s) { s.Prosla[3] = true; }},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        TPostup pokazeny = postup;
+        p.pokaz(pokazeny.Prahy);
+        EXPECT_NE(RozdilyPrehrani(pokazeny, vysledek), std::vector<std::string>{});
+    }
+}
+
 TEST_F(Postup, BezZaznamuNicNezaznamena) {
     NastavStrany(volby, 3);
     NastavKraje(volby, {{10001, 50, {48, 32, 20}}});
@@ -278,11 +466,12 @@ TEST_F(PostupDodanychVoleb, PrehraniVolebVJinychZemich) {
 }
 
 TEST(PostupNahodnychVoleb, PrehraniDaVysledekIPriLosech) {
-    // A thousand random elections, each under every method; parties without an entered share in a
+    // A thousand random elections, each under every method, a third of them with the thresholds in
+    // each region; parties without an entered share in a
     // region split its rest evenly, which gives equal quotients and remainders, and so draws.
     auto volby = std::make_unique<TVolby>();
     auto vysledek = std::make_unique<TVysledek>();
-    int spocteno = 0, sLosem = 0;
+    int spocteno = 0, sLosem = 0, seSnizenimVKraji = 0;
     for (std::uint32_t semeno = 0; semeno < 1000; ++semeno) {
         NahodneVolby(*volby, 1 + semeno % 14, 2 + semeno % 12, semeno);
         for (int m = 0; m < PocetMetod; ++m) {
@@ -290,12 +479,19 @@ TEST(PostupNahodnychVoleb, PrehraniDaVysledekIPriLosech) {
             pravidla.Mandatu = 20 + static_cast<int>(semeno % 181);
             pravidla.Metoda = m;
             pravidla.MinimumKraje = 1;
+            // Every third election with the thresholds in each region.
+            pravidla.PrahVKraji = semeno % 3 == 0;
             TLosovani losovani;
             losovani.Randomize(semeno);
             TPostup postup;
             if (Spocti(*volby, pravidla, losovani, *vysledek, &postup)) continue;
             ++spocteno;
             if (!postup.Losy.empty()) ++sLosem;
+            for (const TPrahyKraje& kraj : postup.Prahy.VKrajich)
+                if (kraj.Kola.size() > 1) {
+                    ++seSnizenimVKraji;
+                    break;
+                }
             EXPECT_EQ(RozdilyPrehrani(postup, *vysledek), std::vector<std::string>{})
                 << "semeno " << semeno << ", metoda " << m;
         }
@@ -303,6 +499,7 @@ TEST(PostupNahodnychVoleb, PrehraniDaVysledekIPriLosech) {
     // Most random elections compute; the draws must have been exercised too.
     EXPECT_GT(spocteno, 6000);
     EXPECT_GT(sLosem, 500);
+    EXPECT_GT(seSnizenimVKraji, 100);
 }
 
 } // namespace

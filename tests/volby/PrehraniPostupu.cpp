@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -73,14 +74,74 @@ private:
 
     void Prahy() {
         const TPostupPrahu& s = p_.Prahy;
-        // With the thresholds in each region the national shares decide nothing.
-        if (!s.ProslaVKraji.empty()) return;
-        for (std::size_t j = 0; j < s.Prosla.size(); ++j)
-            if (s.Prosla[j] != (s.Podil[j] >= s.Prah[j])) Rozpor("práh strany " + std::to_string(j));
-        if (std::count(s.Prosla.begin(), s.Prosla.end(), true) < 2) Rozpor("prošly méně než dvě");
+        if (s.VKrajich.empty()) {
+            Kola(s.Kola, "republika");
+            for (std::size_t j = 0; j < s.Prosla.size(); ++j)
+                if (s.Prosla[j] != (s.Podil[j] >= s.Prah[j])) Rozpor("práh strany " + std::to_string(j));
+            if (std::count(s.Prosla.begin(), s.Prosla.end(), true) < 2) Rozpor("prošly méně než dvě");
+            return;
+        }
+        // With the thresholds in each region the national shares decide nothing: a list passed
+        // nationally where it passed in some region, and each region lowered its own thresholds.
+        if (s.VKrajich.size() != r_.Prideleno.size()) Rozpor("prahy krajů");
+        for (std::size_t j = 0; j < s.Prosla.size(); ++j) {
+            bool nekde = false;
+            for (std::size_t k = 1; k < s.VKrajich.size(); ++k)
+                nekde = nekde || s.VKrajich[k].Prosla[j];
+            if (s.Prosla[j] != nekde) Rozpor("prošla v některém kraji " + std::to_string(j));
+        }
+        for (std::size_t k = 1; k < s.VKrajich.size(); ++k) {
+            const TPrahyKraje& kraj = s.VKrajich[k];
+            const std::string kde = "kraj " + std::to_string(k);
+            Kola(kraj.Kola, kde);
+            // Every threshold went down by a point a round, so the round before the last had each
+            // list's threshold a point higher.
+            int dosahlo = 0, predtim = 0;
+            const TPrahy& posledni = kraj.Kola.empty() ? s.Zadane : kraj.Kola.back();
+            for (std::size_t j = 0; j < kraj.Prosla.size(); ++j) {
+                if (kraj.Prah[j] != posledni.Strany &&
+                    std::find(std::begin(posledni.Koalice), std::end(posledni.Koalice), kraj.Prah[j]) ==
+                        std::end(posledni.Koalice))
+                    Rozpor("práh strany " + std::to_string(j) + " z posledního kola, " + kde);
+                const bool dosahla = kraj.Podil[j] >= kraj.Prah[j];
+                dosahlo += dosahla;
+                predtim += kraj.Podil[j] >= kraj.Prah[j] + 1.0;
+                if (kraj.Prosla[j] != (dosahla || s.BezPrahu[j]))
+                    Rozpor("práh strany " + std::to_string(j) + ", " + kde);
+            }
+            if (dosahlo < 2) Rozpor("prošly méně než dvě, " + kde);
+            if (kraj.Kola.size() > 1 && predtim >= 2) Rozpor("snížení bez potřeby, " + kde);
+        }
+    }
+
+    // The given thresholds first, each later round a point lower.
+    void Kola(const std::vector<TPrahy>& kola, const std::string& kde) {
+        TPrahy ocekavane = p_.Prahy.Zadane;
+        for (const TPrahy& kolo : kola) {
+            if (kolo != ocekavane) Rozpor("kolo prahů, " + kde);
+            ocekavane.Strany -= 1.0;
+            for (double& prah : ocekavane.Koalice)
+                prah -= 1.0;
+        }
+        if (kola.empty()) Rozpor("žádné kolo prahů, " + kde);
+    }
+
+    // A region divides its seats among the lists that passed there, and no other.
+    const std::vector<bool>& Prosla(int kraj) const {
+        const TPostupPrahu& s = p_.Prahy;
+        return s.VKrajich.empty() ? s.Prosla : s.VKrajich[static_cast<std::size_t>(kraj)].Prosla;
+    }
+    void PostupujiciVKraji(int kraj, std::vector<int> strany) {
+        const std::vector<bool>& prosla = Prosla(kraj);
+        std::vector<int> ocekavane;
+        for (std::size_t j = 0; j < prosla.size(); ++j)
+            if (prosla[j]) ocekavane.push_back(static_cast<int>(j));
+        std::sort(strany.begin(), strany.end());
+        if (strany != ocekavane) Rozpor("postupující v kraji " + std::to_string(kraj));
     }
 
     void Delitelsky(const TPostupKraje& s) {
+        PostupujiciVKraji(s.Kraj, s.Strany);
         std::vector<int> mandaty(s.Strany.size(), 0);
         // The pair a list competes with: its next quotient, then the seats it holds.
         auto dalsi = [&](std::size_t r) { return std::pair(s.Podily[r][mandaty[r]], mandaty[r]); };
@@ -106,6 +167,13 @@ private:
     void Kvotovy(const TPostupKraje& s) {
         std::vector<int> mandaty;
         std::vector<std::int64_t> zbytky;
+        // The law of 2021 lists every list that passed nationally, those below the threshold of this
+        // region with no votes here.
+        std::vector<int> strany;
+        for (const TRadekKvoty& radek : s.Radky)
+            if (radek.Hlasu != 0 || Prosla(s.Kraj)[static_cast<std::size_t>(radek.Strana)])
+                strany.push_back(radek.Strana);
+        PostupujiciVKraji(s.Kraj, strany);
         for (const TRadekKvoty& radek : s.Radky) {
             const std::int64_t celych = s.Kvota > 0 ? radek.Hlasu / s.Kvota : 0;
             if (radek.Celych != celych || radek.Zbytek != radek.Hlasu - celych * s.Kvota)

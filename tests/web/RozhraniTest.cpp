@@ -5,8 +5,10 @@
 #include "web/Rozhrani.h"
 #include "podpora/Proces.h"
 #include "podpora/Soubory.h"
+#include "volby/ScitaciMetoda.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <optional>
@@ -181,6 +183,20 @@ TEST_F(Rozhrani, ZadaniHlasiOknemZpravyJakoOkno) {
     EXPECT_FALSE(neni.Ulozeno);
     ASSERT_EQ(neni.Zpravy.size(), 1u);
     EXPECT_EQ(neni.Zpravy[0].Titulek, "Chyba při otevírání");
+}
+
+} // namespace
+
+namespace {
+
+// The page names a national draw by what its method does there: only a method whose whole country is
+// one district has no second scrutiny.
+TEST(NabidkyStranky, MetodyRikajiKdeJeCelaZemeJedenObvod) {
+    const auto nabidky = nlohmann::json::parse(Nabidky());
+    ASSERT_EQ(nabidky["metody"].size(), static_cast<std::size_t>(PocetMetod));
+    for (int m = 0; m < PocetMetod; ++m)
+        EXPECT_EQ(nabidky["metody"][m]["jeden_obvod"], std::string(Metody[m].Klic) == "hagenbach-bischoff")
+            << Metody[m].Klic;
 }
 
 } // namespace

@@ -81,6 +81,23 @@ test('other commands: text, CSV, comparison, rules, steps, help and refusals', a
     for (const argumenty of prikazy) assert.deepEqual(tarnik.cli(argumenty), nativni(argumenty), argumenty.join(' '));
 });
 
+test('the laws on offer, at home and abroad: their method and items give what --pravidla gives', async () => {
+    const tarnik = await tarnikSDaty();
+    const { pravidla, jine_zeme: jineZeme } = tarnik.nabidky();
+    assert.deepEqual(jineZeme.map((z) => [z.nazev, z.popisek, z.situace]), [
+        ['pl2023', 'Polsko 2023', '.\\Polsko2023.trk'],
+        ['pt2024', 'Portugalsko 2024', '.\\Portugalsko2024.trk'],
+    ]);
+    for (const z of [...pravidla, ...jineZeme]) {
+        const situace = z.situace?.slice(2) ?? `Volby${z.prvni_volby}.trk`;
+        const rozepsane = ['-m', z.metoda, '--min-strany', z.min_strany, '--min-koalice', z.min_koalice];
+        if (z.prah_v_kraji) rozepsane.push('--prah-v-kraji');
+        const vysledek = tarnik.cli([...rozepsane, '-s', '1', '-f', 'json', situace]);
+        assert.equal(vysledek.kod, 0, vysledek.chyby);
+        assert.deepEqual(vysledek, nativni(['--pravidla', z.nazev, '-s', '1', '-f', 'json', situace]), z.nazev);
+    }
+});
+
 test('a simulation of 100,000 runs in 4 blocks on 4 Workers equals the native one', async () => {
     const argumenty = ['--pravidla', '2021', '--simulace', '100000', '--seminko', '7', '-f', 'json', 'Volby2025.trk'];
     const hranice = [0, 25000, 50000, 75000, 100000];

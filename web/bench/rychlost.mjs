@@ -1,24 +1,71 @@
 // The browser edition's speed, measured in headless Chromium on the built page, beside the native
-// tarnik-cli: the first view, one computation of the 2025 election, the comparison of methods, and
-// 100,000 simulation runs on two workers against tarnik-cli --vlaken 2.
+// tarnik-cli: the first view (and what it waits for), one computation of the 2025 election, the
+// comparison of methods, and 100,000 simulation runs on two workers against tarnik-cli --vlaken 2.
 //
-//   TARNIK_CLI=../build/tarnik-cli node bench/rychlost.mjs   (after scripts/sestav.mjs)
+//   TARNIK_CLI=../build/tarnik-cli node bench/rychlost.mjs [--jen-start]   (after scripts/sestav.mjs)
+//   --jen-start: the first view only
 import { spawnSync } from 'node:child_process';
-import { otevriProhlizec, DATA, CLI, pripravena } from '../tests/prohlizec/spolecne.mjs';
+import { otevriProhlizec, DATA, CLI, novaStranka, pripravena } from '../tests/prohlizec/spolecne.mjs';
 
 const median = (a) => [...a].sort((x, y) => x - y)[Math.floor(a.length / 2)];
 const p = await otevriProhlizec();
 try {
+  // The first view: a fresh profile each time (nothing cached, no service worker), from the start of
+  // the navigation to the frame that shows the 2025 election's data, and to the frame that shows it
+  // computed; with what the start waits for on the way and the bytes it moves.
   const prvni = [];
-  for (let i = 0; i < 5; ++i) {
-    const { stranka, kontext } = await p.stranka();
-    const t0 = Date.now();
-    await stranka.reload();
+  for (let i = 0; i < 7; ++i) {
+    const { stranka, kontext } = await novaStranka(p.prohlizec, p.adresa);
+    const prenos = [];
+    kontext.on('requestfinished', (r) => prenos.push(r.sizes().then((v) => Math.max(0, v.responseBodySize))));
+    // The frame after the page's mark of being ready, timed in the page itself.
+    await stranka.addInitScript(() => {
+      window.tarnikSnimky = {};
+      const mark = performance.mark.bind(performance);
+      performance.mark = (nazev, ...dalsi) => {
+        requestAnimationFrame(() => (window.tarnikSnimky[nazev] = performance.now()));
+        return mark(nazev, ...dalsi);
+      };
+    });
+    // The main thread's own time, which other programs on the machine do not stretch as they do the wall clock.
+    const cdp = await kontext.newCDPSession(stranka);
+    await cdp.send('Performance.enable', { timeDomain: 'threadTicks' });
+    await stranka.goto(p.adresa);
     await pripravena(stranka);
-    prvni.push(await stranka.evaluate(() => performance.now()));
-    void t0;
+    await stranka.waitForFunction(() => window.tarnikSnimky['tarnik-pripraveno'] !== undefined);
+    const { metrics } = await cdp.send('Performance.getMetrics');
+    const casy = await stranka.evaluate(
+      () =>
+        new Promise((hotovo) =>
+          // The view is shown when the browser paints the first large content after the page's mark.
+          new PerformanceObserver((seznam) => {
+            const mark = (n) => performance.getEntriesByName(n)[0]?.startTime ?? NaN;
+            const zdroj = (konec) => performance.getEntriesByType('resource').find((r) => r.name.endsWith(konec))?.responseEnd ?? NaN;
+            hotovo({
+              zobrazeno: seznam.getEntries().find((z) => z.startTime >= mark('tarnik-zobrazeno'))?.startTime ?? NaN,
+              spocteno: window.tarnikSnimky['tarnik-pripraveno'],
+              vykresleno: mark('first-contentful-paint'),
+              html: performance.getEntriesByType('navigation')[0].responseEnd,
+              wasm: zdroj('tarnik-jadro.wasm'),
+              data: zdroj('soubory.json'),
+              jadro: mark('tarnik-jadro'),
+            });
+          }).observe({ type: 'largest-contentful-paint', buffered: true }),
+        ),
+    );
+    casy.prenos = (await Promise.all(prenos)).reduce((a, b) => a + b, 0);
+    casy.vlakno = 1000 * metrics.find((m) => m.name === 'TaskDuration').value;
+    prvni.push(casy);
     await kontext.close();
   }
+  const m = (klic) => median(prvni.map((c) => c[klic])).toFixed(0);
+  console.log(`první zobrazení (medián ze 7 čerstvých profilů): ${m('zobrazeno')} ms, se spočtenými volbami 2025 ${m('spocteno')} ms; první vykreslení ${m('vykresleno')} ms, HTML ${m('html')} ms, data ${m('data')} ms, .wasm ${m('wasm')} ms, jádro připraveno ${m('jadro')} ms; hlavní vlákno pracovalo ${m('vlakno')} ms; přenos ${(median(prvni.map((c) => c.prenos)) / 1024).toFixed(0)} kB`);
+  if (!process.argv.includes('--jen-start')) await zbytek();
+} finally {
+  await p.konec();
+}
+
+async function zbytek() {
   const { stranka } = await p.stranka();
   await stranka.click('button[data-rok="2025"]');
   await stranka.waitForSelector('#tabulka-kraju');
@@ -53,10 +100,7 @@ try {
   };
   const nativniVypocet = median([1, 2, 3, 4, 5].map(() => mereni(['-f', 'json', '-s', '1', '--pravidla', '2021', 'Volby2025.trk'])));
   const nativniSim = 100000 / (mereni(['-f', 'json', '--pravidla', '2021', '--seminko', '1', '--simulace', '100000', '--vlaken', '2', 'Volby2025.trk']) / 1000);
-  console.log(`první zobrazení (medián z 5): ${median(prvni).toFixed(0)} ms`);
   console.log(`jeden výpočet voleb 2025 v prohlížeči: ${vypocet.toFixed(2)} ms (tarnik-cli celý proces: ${nativniVypocet.toFixed(1)} ms)`);
   console.log(`porovnání metod v prohlížeči: ${porovnani.toFixed(2)} ms`);
   console.log(`simulace 100 000 běhů, 2 pracovníci: ${webBehu.toFixed(0)} běhů/s; tarnik-cli --vlaken 2: ${nativniSim.toFixed(0)} běhů/s (${((100 * webBehu) / nativniSim).toFixed(0)} %)`);
-} finally {
-  await p.konec();
 }

@@ -21,6 +21,15 @@ const TYPY = {
 
 export function spustServer(slozka, port, host = '127.0.0.1', doplnek = null) {
   const koren = resolve(slozka);
+  // Each file is compressed once, as a static host keeps it compressed; again when it changes.
+  const zkomprimovane = new Map();
+  const gzip = (soubor, obsah, zmeneno) => {
+    const ulozeny = zkomprimovane.get(soubor);
+    if (ulozeny?.zmeneno === zmeneno) return ulozeny.obsah;
+    const novy = gzipSync(obsah, { level: 9 });
+    zkomprimovane.set(soubor, { zmeneno, obsah: novy });
+    return novy;
+  };
   const server = createServer(async (pozadavek, odpoved) => {
     if (doplnek && (await doplnek(pozadavek, odpoved))) return;
     const cesta = decodeURIComponent(new URL(pozadavek.url, 'http://x').pathname);
@@ -31,10 +40,11 @@ export function spustServer(slozka, port, host = '127.0.0.1', doplnek = null) {
     }
     try {
       if ((await stat(soubor)).isDirectory()) soubor = join(soubor, 'index.html');
+      const { mtimeMs } = await stat(soubor);
       let obsah = await readFile(soubor);
       const hlavicky = { 'Content-Type': TYPY[extname(soubor)] ?? 'application/octet-stream', 'Cache-Control': 'no-cache' };
       if (/\bgzip\b/.test(pozadavek.headers['accept-encoding'] ?? '')) {
-        obsah = gzipSync(obsah, { level: 9 });
+        obsah = gzip(soubor, obsah, mtimeMs);
         hlavicky['Content-Encoding'] = 'gzip';
       }
       odpoved.writeHead(200, hlavicky).end(obsah);

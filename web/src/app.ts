@@ -2,9 +2,9 @@
 // entered shares and turnouts of the whole country or of a region, the rules, „Spočti!“ and the
 // results with the map and the parliament. The state is the situation file; the core computes.
 
-import { dalsiSituace, dodaneVolby, seznamyStran, nactiRegiony, nactiRozdeleni, nactiStrany, najdiSoubor, jmenoSouboru, type Region, type Rozdeleni, type Soubory, type Strana } from './data';
+import { dodaneVolby, seznamyStran, nactiRegiony, nactiRozdeleni, nactiStrany, najdiSoubor, jmenoSouboru, pevneMandaty, type Region, type Rozdeleni, type Soubory, type Strana } from './data';
 import { ChybaJadra, Pracoviste, zpravyZChyb, type Pravidla } from './pracoviste';
-import type { Nabidka } from './pravidla';
+import type { Nabidka, Zakon, ZakonZeme } from './pravidla';
 import { Situace, type PrehledSituace } from './situace';
 import type { Vysledek } from './jadro/vysledky';
 import type { VysledekZmeny } from './jadro/Jadro';
@@ -46,6 +46,7 @@ export class Aplikace {
     mandaty: HTMLInputElement;
     minStrany: HTMLSelectElement;
     minKoalice: HTMLSelectElement;
+    prahVKraji: HTMLInputElement;
     zaznam: HTMLSelectElement;
     vlevo: HTMLButtonElement;
     vpravo: HTMLButtonElement;
@@ -73,16 +74,25 @@ export class Aplikace {
   }
 
   get pravidla(): Pravidla {
-    return { metoda: this.metoda, seminko: this.seminko };
+    const pravidla: Pravidla = { metoda: this.metoda, seminko: this.seminko };
+    if (pevneMandaty(this.regiony) !== null) pravidla.mandaty = this.prehled.poslancu;
+    return pravidla;
   }
 
+  // The view with the entered data first, the result a frame later: the first computation is the
+  // first run of the core's code, which the browser compiles only then, and it would hold the view
+  // back by a few hundred milliseconds.
   async spust(): Promise<void> {
     this.postavStranku();
     const scenar = location.hash ? await dekoduj(location.hash) : null;
-    if (scenar && (await this.otevriScenar(scenar))) return;
     const volby = dodaneVolby(this.soubory);
-    if (volby.length) await this.otevriVolby(volby[volby.length - 1]);
-    else this.nastavSituaci(Situace.nova(this.rozdeleni[0]?.nazev ?? '', '.\\Strany.ini', '200', 2, 3)!);
+    let otevreno = scenar !== null && (await this.otevriScenar(scenar, false));
+    if (!otevreno && volby.length) otevreno = await this.otevriVolby(volby[volby.length - 1], false);
+    if (!otevreno) this.nastavSituaci(Situace.nova(this.rozdeleni[0]?.nazev ?? '', '.\\Strany.ini', '200', 2, 3)!);
+    performance.mark('tarnik-zobrazeno');
+    if (!otevreno) return;
+    await new Promise((hotovo) => requestAnimationFrame(() => setTimeout(hotovo, 0)));
+    this.spocti();
   }
 
   // ---- state ----
@@ -94,7 +104,10 @@ export class Aplikace {
     const rozdeleni = this.rozdeleni.find((r) => r.nazev.toLocaleLowerCase('cs') === hlavicka.rozdeleni.toLocaleLowerCase('cs'));
     this.regiony = rozdeleni ? nactiRegiony(this.soubory, rozdeleni.soubor) : [];
     this.strany = nactiStrany(this.soubory, hlavicka.strany || '.\\Strany.ini');
-    this.prehled = situace.prehled(this.regiony.length + 1, this.strany.length);
+    // Regions with fixed seats give parliament their sum, which the seat field then shows.
+    const pevne = pevneMandaty(this.regiony);
+    if (pevne !== null && hlavicka.poslancu !== String(pevne)) this.situace = situace.sNastavenim({ poslancu: String(pevne) }) ?? situace;
+    this.prehled = this.situace.prehled(this.regiony.length + 1, this.strany.length);
     if (this.zaznam > this.regiony.length) this.zaznam = 0;
     this.zrusVysledky();
     this.vykresli();
@@ -136,43 +149,61 @@ export class Aplikace {
     return zeptejSe('Jseš si fakt jistý?', 'Změnou rozdělení krajů se ztratí všechna tebou vložená data.\n\nPřesto chceš pokračovat?');
   }
 
-  async otevriVolby(rok: number): Promise<void> {
-    const nazev = `Volby${rok}.trk`;
-    const bajty = najdiSoubor(this.soubory, nazev);
-    if (!bajty || !(await this.otevriBajty(bajty, nazev, true))) return;
-    const zakon = this.nabidka.zakonVoleb(rok);
-    if (zakon) {
-      this.metoda = zakon.metoda;
-      this.zmenSituaci(this.situace.sNastavenim({ minStrany: zakon.minStrany, minKoalice: zakon.minKoalice })!);
-    }
-    this.vykresli();
-    this.spocti();
+  async otevriVolby(rok: number, spocitat = true): Promise<boolean> {
+    return this.otevriPodleZakona(`Volby${rok}.trk`, this.nabidka.zakonVoleb(rok), spocitat);
   }
 
-  private async otevriScenar(scenar: Awaited<ReturnType<typeof dekoduj>>): Promise<boolean> {
+  // „Volby v jiných zemích“: a country's shipped election under the rules of its law.
+  async otevriZemi(zakon: ZakonZeme): Promise<void> {
+    await this.otevriPodleZakona(jmenoSouboru(zakon.situace), zakon, true);
+  }
+
+  // A shipped election with the method, the threshold items and the rule of regions of its law.
+  private async otevriPodleZakona(nazev: string, zakon: Zakon | undefined, spocitat: boolean): Promise<boolean> {
+    const bajty = najdiSoubor(this.soubory, nazev);
+    if (!bajty || !(await this.otevriBajty(bajty, nazev, true))) return false;
+    if (zakon) {
+      this.metoda = zakon.metoda;
+      this.zmenSituaci(this.situace.sNastavenim({ minStrany: zakon.minStrany, minKoalice: zakon.minKoalice, prahVKraji: zakon.prahVKraji })!);
+    }
+    this.vykresli();
+    if (spocitat) this.spocti();
+    return true;
+  }
+
+  // The shipped situation a link can name instead of carrying it: an election by its year, or by
+  // its law abroad.
+  private dodanaSituace(scenar: { volby?: number; zeme?: string }): string | undefined {
+    if (scenar.volby !== undefined) return `Volby${scenar.volby}.trk`;
+    const zakon = scenar.zeme !== undefined ? this.nabidka.zakonZeme(scenar.zeme) : undefined;
+    return zakon && jmenoSouboru(zakon.situace);
+  }
+
+  private async otevriScenar(scenar: Awaited<ReturnType<typeof dekoduj>>, spocitat: boolean): Promise<boolean> {
     if (!scenar) return false;
-    const bajty = scenar.volby !== undefined ? najdiSoubor(this.soubory, `Volby${scenar.volby}.trk`) : scenar.situace;
-    if (!bajty || !(await this.otevriBajty(bajty, scenar.volby !== undefined ? `Volby${scenar.volby}.trk` : 'situace.trk', scenar.volby !== undefined))) return false;
+    const dodana = this.dodanaSituace(scenar);
+    const bajty = dodana !== undefined ? najdiSoubor(this.soubory, dodana) : scenar.situace;
+    if (!bajty || !(await this.otevriBajty(bajty, dodana ?? 'situace.trk', dodana !== undefined))) return false;
     if (scenar.metoda < 0 || scenar.metoda >= this.nabidka.metody.length) return false;
     this.metoda = scenar.metoda;
     this.seminko = scenar.seminko;
     if (scenar.nastaveni) this.zmenSituaci(this.situace.sNastavenim(scenar.nastaveni) ?? this.situace);
     this.vykresli();
-    this.spocti();
+    if (spocitat) this.spocti();
     return true;
   }
 
   async odkaz(): Promise<string> {
     const prehled = this.prehled;
-    const nastaveni = { poslancu: prehled.poslancu, minStrany: prehled.minStrany, minKoalice: prehled.minKoalice };
+    const nastaveni = { poslancu: prehled.poslancu, minStrany: prehled.minStrany, minKoalice: prehled.minKoalice, prahVKraji: prehled.prahVKraji };
     const rok = /^Volby(\d{4})\.trk$/.exec(this.nazevSouboru)?.[1];
-    let volby: number | undefined;
-    if (rok) {
-      const dodana = najdiSoubor(this.soubory, this.nazevSouboru);
-      const sNastavenim = dodana && new Situace(dodana).sNastavenim(nastaveni);
-      if (sNastavenim && stejne(sNastavenim.bajty, this.situace.bajty)) volby = Number(rok);
-    }
-    return zakoduj({ volby, situace: volby === undefined ? this.situace.bajty : undefined, metoda: this.metoda, seminko: this.seminko, nastaveni });
+    const zeme = this.nabidka.jineZeme.find((z) => jmenoSouboru(z.situace) === this.nazevSouboru)?.nazev;
+    const scenar = { volby: rok !== undefined ? Number(rok) : undefined, zeme: rok === undefined ? zeme : undefined };
+    // A shipped situation goes by its name only while nothing but the settings changed.
+    const dodana = najdiSoubor(this.soubory, this.dodanaSituace(scenar) ?? '');
+    const sNastavenim = dodana && new Situace(dodana).sNastavenim(nastaveni);
+    if (!sNastavenim || !stejne(sNastavenim.bajty, this.situace.bajty)) return zakoduj({ situace: this.situace.bajty, metoda: this.metoda, seminko: this.seminko, nastaveni });
+    return zakoduj({ ...scenar, metoda: this.metoda, seminko: this.seminko, nastaveni });
   }
 
   // ---- actions ----
@@ -255,7 +286,7 @@ export class Aplikace {
     this.vykresli();
   }
 
-  private zmenPravidla(zmeny: { poslancu?: string; minStrany?: number; minKoalice?: number }, rusiVysledky: boolean): void {
+  private zmenPravidla(zmeny: { poslancu?: string; minStrany?: number; minKoalice?: number; prahVKraji?: boolean }, rusiVysledky: boolean): void {
     const situace = this.situace.sNastavenim(zmeny);
     if (situace) this.zmenSituaci(situace);
     if (rusiVysledky) this.zrusVysledky();
@@ -282,6 +313,13 @@ export class Aplikace {
     const metoda = vyber('metoda', 'Sčítací metoda', this.nabidka.metody);
     const minStrany = vyber('min-strany', 'Min. pro stranu (%)', this.nabidka.minStrany);
     const minKoalice = vyber('min-koalice', 'Min. pro koalici (%)', this.nabidka.minKoalice);
+    const prahVKraji = el('input', { type: 'checkbox', id: 'prah-v-kraji' });
+    const poleVKrajich = el(
+      'div',
+      { class: 'pole zaskrtnuti', title: 'Minima platí v každém kraji zvlášť: strana, která je v kraji nedosáhne, se v něm dělení mandátů neúčastní.' },
+      prahVKraji,
+      el('label', { for: 'prah-v-kraji' }, 'v krajích'),
+    );
     const mandaty = el('input', { id: 'mandaty', type: 'text', inputmode: 'numeric', maxlength: 3, size: 4, autocomplete: 'off' });
     const spocti = el('button', { type: 'button', id: 'spocti', class: 'hlavni' }, 'Spočti!');
 
@@ -306,26 +344,23 @@ export class Aplikace {
       if (soubor) await this.otevriBajty(new Uint8Array(await soubor.arrayBuffer()), soubor.name);
     });
 
-    const volby = el('nav', { class: 'volby', 'aria-labelledby': 'nadpis-volby' }, el('h2', { id: 'nadpis-volby' }, 'Volby do Sněmovny'));
+    const volby = el('nav', { class: 'volby', 'aria-label': 'Dodané volby' });
     const seznamVoleb = el('ul', {});
     for (const rok of dodaneVolby(this.soubory)) {
       const b = el('button', { type: 'button', 'data-rok': rok }, String(rok));
       b.addEventListener('click', () => void this.otevriVolby(rok));
       seznamVoleb.append(el('li', {}, b));
     }
-    volby.append(seznamVoleb);
-    const dalsi = dalsiSituace(this.soubory);
-    if (dalsi.length) {
+    volby.append(el('div', { class: 'skupina-voleb' }, el('h2', { id: 'nadpis-volby' }, 'Volby do Sněmovny'), seznamVoleb));
+    const zeme = this.nabidka.jineZeme.filter((z) => najdiSoubor(this.soubory, z.situace));
+    if (zeme.length) {
       const seznam = el('ul', {});
-      for (const nazev of dalsi) {
-        const b = el('button', { type: 'button', 'data-situace': nazev }, nazev.replace(/\.trk$/i, ''));
-        b.addEventListener('click', async () => {
-          const bajty = najdiSoubor(this.soubory, nazev);
-          if (bajty && (await this.otevriBajty(bajty, nazev, true))) this.spocti();
-        });
+      for (const zakon of zeme) {
+        const b = el('button', { type: 'button', 'data-zeme': zakon.nazev }, zakon.popisek);
+        b.addEventListener('click', () => void this.otevriZemi(zakon));
         seznam.append(el('li', {}, b));
       }
-      volby.append(el('h2', { id: 'nadpis-jinde' }, 'Volby jinde'), seznam);
+      volby.append(el('div', { class: 'skupina-voleb' }, el('h2', { id: 'nadpis-jinde' }, 'Volby v jiných zemích'), seznam));
     }
 
     const zaznam = el('select', { id: 'zaznam' });
@@ -355,7 +390,7 @@ export class Aplikace {
           'section',
           { class: 'panel nastaveni', 'aria-labelledby': 'nadpis-nastaveni' },
           el('h2', { id: 'nadpis-nastaveni' }, 'Republikové údaje'),
-          el('div', { class: 'pole-rada' }, rozdeleni.pole, strany.pole, metoda.pole, el('div', { class: 'pole' }, el('label', { for: 'mandaty' }, 'Celkem mandátů'), mandaty), minStrany.pole, minKoalice.pole, spocti),
+          el('div', { class: 'pole-rada' }, rozdeleni.pole, strany.pole, metoda.pole, el('div', { class: 'pole' }, el('label', { for: 'mandaty' }, 'Celkem mandátů'), mandaty), minStrany.pole, minKoalice.pole, poleVKrajich, spocti),
           stav,
         ),
         el('section', { class: 'panel mapa-panel', 'aria-labelledby': 'nadpis-mapy' }, el('h2', { id: 'nadpis-mapy' }, 'Mapa krajů'), mapa),
@@ -389,6 +424,7 @@ export class Aplikace {
     });
     minStrany.prvek.addEventListener('change', () => this.zmenPravidla({ minStrany: minStrany.prvek.selectedIndex }, true));
     minKoalice.prvek.addEventListener('change', () => this.zmenPravidla({ minKoalice: minKoalice.prvek.selectedIndex }, true));
+    prahVKraji.addEventListener('change', () => this.zmenPravidla({ prahVKraji: prahVKraji.checked }, true));
     // The seat field takes up to three digits and nothing else.
     mandaty.addEventListener('input', () => {
       const cislice = mandaty.value.replace(/\D/g, '').slice(0, 3);
@@ -409,7 +445,7 @@ export class Aplikace {
     vlevo.addEventListener('click', () => this.vyberZaznam(this.zaznam - 1));
     vpravo.addEventListener('click', () => this.vyberZaznam(this.zaznam + 1));
 
-    this.prvky = { strany: strany.prvek, rozdeleni: rozdeleni.prvek, metoda: metoda.prvek, mandaty, minStrany: minStrany.prvek, minKoalice: minKoalice.prvek, zaznam, vlevo, vpravo, mapa, celkem, parlament, kraje, stav, odkaz, nadpisKraje };
+    this.prvky = { strany: strany.prvek, rozdeleni: rozdeleni.prvek, metoda: metoda.prvek, mandaty, minStrany: minStrany.prvek, minKoalice: minKoalice.prvek, prahVKraji, zaznam, vlevo, vpravo, mapa, celkem, parlament, kraje, stav, odkaz, nadpisKraje };
   }
 
   private exportCsv(): void {
@@ -448,6 +484,7 @@ export class Aplikace {
     if (document.activeElement !== p.mandaty) p.mandaty.value = prehled.poslancu;
     p.minStrany.selectedIndex = prehled.minStrany < this.nabidka.minStrany.length ? prehled.minStrany : -1;
     p.minKoalice.selectedIndex = prehled.minKoalice < this.nabidka.minKoalice.length ? prehled.minKoalice : -1;
+    p.prahVKraji.checked = prehled.prahVKraji;
     if (!this.vysledek) p.stav.textContent = '';
 
     const nazvy = ['... Editace republiky ...', ...this.regiony.map((r) => r.nazev)];
@@ -473,7 +510,9 @@ export class Aplikace {
 
   private vykresliMapu(): void {
     const rozdeleni = this.rozdeleni.find((r) => r.nazev.toLocaleLowerCase('cs') === this.prehled.rozdeleni.toLocaleLowerCase('cs'));
-    const klic = rozdeleni ? jmenoSouboru(rozdeleni.soubor).replace(/\.ini$/i, '') : '';
+    // The page draws the maps of the divisions whose catalogue entry names one.
+    const klic = rozdeleni?.mapa ? jmenoSouboru(rozdeleni.soubor).replace(/\.ini$/i, '') : '';
+    if (!klic) this.mapy.set(klic, null);
     const data = this.mapy.get(klic);
     if (data === undefined) {
       this.mapy.set(klic, null);
@@ -521,7 +560,7 @@ export class Aplikace {
         el(
           'tr',
           { class: r && !r.prosla ? 'neprosla' : undefined },
-          el('th', { scope: 'row', title: s.nazev }, el('span', { class: 'tecka', style: `background:${this.barva(i)}`, 'aria-hidden': 'true' }), s.zkratka),
+          el('th', { scope: 'row', title: s.bezPrahu ? `${s.nazev} (bez prahu)` : s.nazev }, el('span', { class: 'tecka', style: `background:${this.barva(i)}`, 'aria-hidden': 'true' }), s.zkratka),
           el('td', {}, procenta(r ? r.procenta : (zadane[i] ?? 0))),
           el('td', {}, r ? String(r.mandaty) : '?'),
           el('td', {}, r ? (mandatu > 0 ? procenta((r.mandaty * 100) / mandatu) : '?') : '?'),
@@ -536,7 +575,7 @@ export class Aplikace {
         el('p', { class: 'indexy' }, `Gallagher ${procenta(i.gallagher)}, Loosemore–Hanby ${procenta(i.loosemore_hanby)}, efektivní počet stran podle hlasů ${procenta(i.enp_hlasy)}, podle mandátů ${procenta(i.enp_mandaty)}, bonus největší strany ${procenta(i.bonus_nejvetsi)} b.`),
       );
       for (const los of v.los)
-        casti.push(el('p', { class: 'los' }, `${los.vracen ? 'Losem vrácen mandát' : 'Losem přidělen mandát'}: ${los.kraj === 0 ? '2. skrutinium' : (this.regiony[los.kraj - 1]?.nazev ?? '')}, ${this.strany[los.strana]?.zkratka ?? ''} (mezi ${los.kandidatu} stranami)`));
+        casti.push(el('p', { class: 'los' }, `${los.vracen ? 'Losem vrácen mandát' : 'Losem přidělen mandát'}: ${los.kraj === 0 ? this.nabidka.celostatniLos(this.vstupVysledku?.pravidla.metoda ?? 0, los.vracen) : (this.regiony[los.kraj - 1]?.nazev ?? '')}, ${this.strany[los.strana]?.zkratka ?? ''} (mezi ${los.kandidatu} stranami)`));
     }
     this.prvky.celkem.replaceChildren(...casti);
     this.prvky.parlament.replaceChildren(

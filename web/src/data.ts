@@ -2,13 +2,14 @@
 // lists and the elections), read for display. The core reads the same bytes itself.
 
 import { zCp1250 } from './cp1250';
-import { Ini } from './ini';
+import { celeCislo, Ini } from './ini';
 
 export type Soubory = Map<string, Uint8Array>;
 
 export interface Rozdeleni {
   nazev: string;
   soubor: string; // the region file as Rozdel.ini names it
+  mapa: boolean; // the catalogue names a map of it (the page draws its own from the same regions)
 }
 
 export interface Region {
@@ -16,6 +17,7 @@ export interface Region {
   nazev: string;
   volicu: number;
   barva: string | null; // CSS colour
+  mandatu: number | null; // the region's fixed seats, null when they go by the votes
 }
 
 export interface Strana {
@@ -23,6 +25,7 @@ export interface Strana {
   nazev: string;
   koalice: number;
   barva: string | null;
+  bezPrahu: boolean; // takes part whatever its share
 }
 
 // The name of a file as the data files write it (".\Kraje14.ini") in the core's folder.
@@ -54,7 +57,7 @@ export function barvaWindows(text: string | undefined): string | null {
 export function nactiRozdeleni(soubory: Soubory): Rozdeleni[] {
   const ini = iniSouboru(soubory, 'Rozdel.ini');
   if (!ini) return [];
-  return ini.sekce().map((nazev) => ({ nazev, soubor: ini.cti(nazev, 'Soubor') ?? '' }));
+  return ini.sekce().map((nazev) => ({ nazev, soubor: ini.cti(nazev, 'Soubor') ?? '', mapa: (ini.cti(nazev, 'Mapa') ?? '') !== '' }));
 }
 
 export function nactiRegiony(soubory: Soubory, soubor: string): Region[] {
@@ -65,7 +68,15 @@ export function nactiRegiony(soubory: Soubory, soubor: string): Region[] {
     nazev: ini.cti(kod, 'Nazev') ?? kod,
     volicu: Number(ini.cti(kod, 'Volicu') ?? 0),
     barva: barvaWindows(ini.cti(kod, 'Barva')),
+    mandatu: celeCislo(ini.cti(kod, 'Mandatu')),
   }));
+}
+
+// The seats of a division whose every region has fixed seats; null when they go by the votes. (The
+// core refuses a division where only some regions have them.)
+export function pevneMandaty(regiony: Region[]): number | null {
+  if (!regiony.length || regiony.some((r) => r.mandatu === null)) return null;
+  return regiony.reduce((soucet, r) => soucet + (r.mandatu ?? 0), 0);
 }
 
 export function nactiStrany(soubory: Soubory, soubor: string): Strana[] {
@@ -76,6 +87,7 @@ export function nactiStrany(soubory: Soubory, soubor: string): Strana[] {
     nazev: ini.cti(zkratka, 'Nazev') ?? zkratka,
     koalice: Number(ini.cti(zkratka, 'Koalice') ?? 0) || 0,
     barva: barvaWindows(ini.cti(zkratka, 'Barva')),
+    bezPrahu: (celeCislo(ini.cti(zkratka, 'BezPrahu')) ?? 0) !== 0,
   }));
 }
 
@@ -91,9 +103,4 @@ export function dodaneVolby(soubory: Soubory): number[] {
     .filter((m): m is RegExpExecArray => m !== null)
     .map((m) => Number(m[1]))
     .sort((a, b) => a - b);
-}
-
-// The other situations shipped (elections abroad), by name without the extension.
-export function dalsiSituace(soubory: Soubory): string[] {
-  return [...soubory.keys()].filter((n) => /\.trk$/i.test(n) && !/^Volby\d{4}\.trk$/i.test(n)).sort();
 }

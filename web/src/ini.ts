@@ -9,8 +9,13 @@ interface Radek {
   sekce: string; // folded name of the section the line belongs to
 }
 
+// Folding by the Czech locale is slow, and a file repeats its few names over and over.
+const slozene = new Map<string, string>();
+
 function slozeny(nazev: string): string {
-  return nazev.trim().toLocaleLowerCase('cs');
+  let s = slozene.get(nazev);
+  if (s === undefined) slozene.set(nazev, (s = nazev.trim().toLocaleLowerCase('cs')));
+  return s;
 }
 
 function bezUvozovek(hodnota: string): string {
@@ -26,9 +31,17 @@ function hlavicka(radek: string): string | null {
   return r.slice(1, konec < 0 ? undefined : konec).trim();
 }
 
+// Where the first header of each section stands and, in that block, the first line of each key.
+interface Rejstrik {
+  hlavicky: Map<string, number>;
+  klice: Map<string, Map<string, number>>;
+}
+
 export class Ini {
   private radky: Radek[] = [];
   private konec: string;
+  // Built on the first lookup and again after a line is added: a situation is read key by key.
+  private rejstrik: Rejstrik | null = null;
 
   constructor(text: string) {
     const shoda = KONEC_RADKU.exec(text);
@@ -57,14 +70,29 @@ export class Ini {
   }
 
   private najdi(sekce: string, klic: string): number {
-    const s = slozeny(sekce), k = slozeny(klic);
-    const hlavicka = this.radky.findIndex((r) => r.sekce === `[${s}`);
-    if (hlavicka < 0) return -1;
-    for (let i = hlavicka + 1; i < this.radky.length && this.radky[i].sekce === s; ++i) {
-      const r = this.radky[i].text, rovnitko = r.indexOf('=');
-      if (rovnitko >= 0 && slozeny(r.slice(0, rovnitko)) === k) return i;
-    }
-    return -1;
+    return this.rejstrikRadku().klice.get(slozeny(sekce))?.get(slozeny(klic)) ?? -1;
+  }
+
+  private rejstrikRadku(): Rejstrik {
+    if (this.rejstrik) return this.rejstrik;
+    const hlavicky = new Map<string, number>(), klice = new Map<string, Map<string, number>>();
+    let blok: Map<string, number> | null = null;
+    this.radky.forEach((r, i) => {
+      if (r.sekce.startsWith('[')) {
+        const s = r.sekce.slice(1);
+        blok = hlavicky.has(s) ? null : new Map();
+        if (blok) {
+          hlavicky.set(s, i);
+          klice.set(s, blok);
+        }
+        return;
+      }
+      const rovnitko = r.text.indexOf('=');
+      if (!blok || rovnitko < 0) return;
+      const k = slozeny(r.text.slice(0, rovnitko));
+      if (!blok.has(k)) blok.set(k, i);
+    });
+    return (this.rejstrik = { hlavicky, klice });
   }
 
   cti(sekce: string, klic: string): string | undefined {
@@ -83,7 +111,8 @@ export class Ini {
       return;
     }
     const s = slozeny(sekce);
-    let hlavicka = this.radky.findIndex((r) => r.sekce === `[${s}`);
+    let hlavicka = this.rejstrikRadku().hlavicky.get(s) ?? -1;
+    this.rejstrik = null;
     if (hlavicka < 0) {
       this.radky.push({ text: `[${sekce}]`, sekce: `[${s}` });
       hlavicka = this.radky.length - 1;
@@ -98,3 +127,21 @@ export class Ini {
     return this.radky.map((r) => r.text + this.konec).join('');
   }
 }
+
+// An integer value as the desktop reads one: decimal with an optional sign within 32 bits, or
+// hexadecimal after "$", "x" or "0x" up to FFFFFFFF (the top bit gives a negative number); nothing
+// may follow. Null for any other text, where the reader takes its default.
+export function celeCislo(text: string | undefined): number | null {
+  if (text === undefined) return null;
+  const t = text.trimStart();
+  const desitkove = /^[+-]?\d+$/.exec(t);
+  if (desitkove) {
+    const n = Number(t);
+    return n >= -0x80000000 && n <= 0x7fffffff ? n : null;
+  }
+  const sestnactkove = /^(?:\$|0?[xX])([0-9a-fA-F]+)$/.exec(t);
+  if (!sestnactkove) return null;
+  const n = parseInt(sestnactkove[1], 16);
+  return n <= 0xffffffff ? n | 0 : null;
+}
+

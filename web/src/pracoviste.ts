@@ -12,6 +12,9 @@ const CHYBA_OTEVIRANI = 'Chyba při otevírání';
 export interface Pravidla {
   metoda: number; // the row of the core's table of methods
   seminko: number; // of the tie-breaks and of the simulation
+  // The seats typed where the regions' seats are fixed: the core refuses any count but their sum
+  // (without it, it would take the sum whatever the field says).
+  mandaty?: string;
 }
 
 export class ChybaJadra extends Error {
@@ -46,7 +49,8 @@ export class Pracoviste {
 
   argumenty(situace: Uint8Array, pravidla: Pravidla): string[] {
     this.jadro.zapisSoubor(SOUBOR_SITUACE, situace);
-    return ['-m', String(pravidla.metoda), '-s', String(pravidla.seminko), SOUBOR_SITUACE];
+    const mandaty = pravidla.mandaty !== undefined ? ['--mandaty', pravidla.mandaty] : [];
+    return ['-m', String(pravidla.metoda), '-s', String(pravidla.seminko), ...mandaty, SOUBOR_SITUACE];
   }
 
   spocti(situace: Uint8Array, pravidla: Pravidla): Vysledek {

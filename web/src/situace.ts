@@ -3,9 +3,10 @@
 // stores typed numbers into it and computes from it.
 
 import { doCp1250, zCp1250 } from './cp1250';
-import { Ini } from './ini';
+import { celeCislo, Ini } from './ini';
 
 const ROZDELENI = 'Rozdeleni';
+const PRAH_V_KRAJI = 'PrahVKraji';
 // What the core takes for a key the file lacks.
 export const VYCHOZI_UCAST = 71.5;
 
@@ -19,6 +20,7 @@ export interface PrehledSituace {
   poslancu: string;
   minStrany: number; // positions in the threshold lists
   minKoalice: number;
+  prahVKraji: boolean; // the thresholds apply in each region
   strany: string; // the party list as the file names it
   zaznamy: ZaznamSituace[]; // 0: the whole country, then the regions
 }
@@ -67,6 +69,7 @@ export class Situace {
       poslancu: i.cti(ROZDELENI, 'Poslancu') ?? '200',
       minStrany: Math.trunc(cislo(i.cti(ROZDELENI, 'MinStrany')) ?? 2),
       minKoalice: Math.trunc(cislo(i.cti(ROZDELENI, 'MinKoalice')) ?? 3),
+      prahVKraji: (celeCislo(i.cti(ROZDELENI, PRAH_V_KRAJI)) ?? 0) !== 0,
       strany: i.cti(ROZDELENI, 'Strany') ?? '',
       zaznamy,
     };
@@ -74,12 +77,15 @@ export class Situace {
 
   // The same situation with the keys of [Rozdeleni] given changed; null when a text cannot be
   // written in Windows-1250.
-  sNastavenim(zmeny: { poslancu?: string; minStrany?: number; minKoalice?: number; strany?: string }): Situace | null {
+  sNastavenim(zmeny: { poslancu?: string; minStrany?: number; minKoalice?: number; prahVKraji?: boolean; strany?: string }): Situace | null {
     const ini = new Ini(this.ini.text());
     if (zmeny.strany !== undefined) ini.zapis(ROZDELENI, 'Strany', zmeny.strany);
     if (zmeny.poslancu !== undefined) ini.zapis(ROZDELENI, 'Poslancu', zmeny.poslancu);
     if (zmeny.minStrany !== undefined) ini.zapis(ROZDELENI, 'MinStrany', String(zmeny.minStrany));
     if (zmeny.minKoalice !== undefined) ini.zapis(ROZDELENI, 'MinKoalice', String(zmeny.minKoalice));
+    // A file that never had the key keeps meaning what it meant without it, as the desktop saves it.
+    if (zmeny.prahVKraji !== undefined && (zmeny.prahVKraji || ini.cti(ROZDELENI, PRAH_V_KRAJI) !== undefined))
+      ini.zapis(ROZDELENI, PRAH_V_KRAJI, zmeny.prahVKraji ? '1' : '0');
     const bajty = doCp1250(ini.text());
     return bajty ? new Situace(bajty) : null;
   }

@@ -11,6 +11,8 @@ export function spustProhlizec() {
     args: [
       '--no-sandbox',
       '--disable-gpu',
+      // Containers give /dev/shm a few megabytes; the renderers would crash there.
+      '--disable-dev-shm-usage',
       '--disable-quic',
       '--no-first-run',
       '--disable-background-networking',

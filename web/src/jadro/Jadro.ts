@@ -2,6 +2,8 @@
 // a folder of its own exactly as tarnik-cli works in its data folder. Every seat the page shows
 // comes from here; the page only reads and writes files and reads the JSON that comes back.
 
+import type { Nabidky } from '../../../src/web/tarnik';
+
 export interface VystupCli {
   kod: number; // tarnik-cli's exit status: 0 computed, 1 refused with a message, 2 bad usage
   vystup: string; // what tarnik-cli prints on stdout
@@ -22,13 +24,8 @@ export interface VysledekZmeny {
   otazka?: Zprava; // asked and answered No: ask the user, and if Yes, change again with souhlas
 }
 
-// What the window's lists and tarnik-cli's options offer.
-export interface Nabidky {
-  metody: { klic: string; nazev: string }[];
-  min_strany: string[];
-  min_koalice: string[];
-  pravidla: { nazev: string; prvni_volby: number; metoda: string; min_strany: string; min_koalice: string }[];
-}
+// What the window's lists and tarnik-cli's options offer, as the core's own interface declares it.
+export type { Nabidky };
 
 export interface Jadro {
   nabidky(): Nabidky;

@@ -76,5 +76,5 @@ export interface SouhrnSimulace {
     prosla_pst: number;
     nejvetsi_pst: number;
   }[];
-  koalice: { strany: string[]; vetsina_pst: number }[];
+  koalice: { strany: string[]; vetsina_pst: number; minimalni_pst: number }[];
 }

@@ -224,12 +224,24 @@ export class Simulace {
         ),
       ),
     );
+    // The desktop's simulation dialog calls this table „Koalice“ and tells what it lists in its tip.
     const koalice = el(
       'table',
-      { class: 'tabulka', id: 'tabulka-koalic' },
-      el('caption', {}, 'Koalice s většinou'),
-      el('thead', {}, el('tr', {}, el('th', { scope: 'col' }, 'Koalice'), el('th', { scope: 'col' }, 'Většina %'))),
-      el('tbody', {}, ...s.koalice.map((k) => el('tr', {}, el('th', { scope: 'row' }, k.strany.join(' + ')), el('td', {}, pct(k.vetsina_pst))))),
+      { class: 'tabulka', id: 'tabulka-koalic', 'aria-describedby': 'popis-koalic' },
+      el('caption', {}, 'Koalice'),
+      el('thead', {}, el('tr', {}, ...['Koalice', 'Stran', 'Většina %', 'Minimální %'].map((t) => el('th', { scope: 'col' }, t)))),
+      el(
+        'tbody',
+        {},
+        ...s.koalice.map((k) =>
+          el('tr', {}, el('th', { scope: 'row' }, k.strany.join(' + ')), el('td', {}, String(k.strany.length)), el('td', {}, pct(k.vetsina_pst)), el('td', {}, pct(k.minimalni_pst))),
+        ),
+      ),
+    );
+    const popisKoalic = el(
+      'p',
+      { class: 'napoveda', id: 'popis-koalic' },
+      'Minimální vítězné koalice: kombinace stran, které aspoň v 1 % běhů měly většinu mandátů a potřebovaly k ní každou svou stranu (Minimální %).',
     );
     const exportovat = el('button', { type: 'button' }, 'Export souhrnu (JSON)');
     exportovat.addEventListener('click', () => stahni('simulace.json', JSON.stringify(s, null, 2), 'application/json'));
@@ -247,7 +259,8 @@ export class Simulace {
     this.vysledky.replaceChildren(
       posuvnik(tabulka, 'Strany v simulaci'),
       el('div', { class: 'histogram-panel' }, el('div', { class: 'pole' }, el('label', { for: 'sim-strana' }, 'Rozdělení mandátů strany'), vyberStrany), histogram),
-      posuvnik(koalice, 'Koalice s většinou'),
+      posuvnik(koalice, 'Koalice'),
+      popisKoalic,
       exportovat,
     );
   }

@@ -27,6 +27,13 @@ test('20,000 runs with seed 1 on two workers equal tarnik-cli --simulace 20000 -
   assert.deepEqual(souhrn, ocekavany);
   assert.ok(souhrn.koalice.length > 0);
   assert.ok(await stranka.locator('#tabulka-simulace tbody tr').count() > 3);
+  // The minimal winning coalitions under the desktop dialog's caption and columns.
+  assert.equal(await stranka.textContent('#tabulka-koalic caption'), 'Koalice');
+  assert.deepEqual(await stranka.$$eval('#tabulka-koalic thead th', (t) => t.map((x) => x.textContent)), ['Koalice', 'Stran', 'Většina %', 'Minimální %']);
+  const prvni = ocekavany.koalice[0];
+  const bunky = (await stranka.$$eval('#tabulka-koalic tbody tr:first-child > *', (t) => t.map((x) => x.textContent)));
+  assert.deepEqual(bunky, [prvni.strany.join(' + '), String(prvni.strany.length), (100 * prvni.vetsina_pst).toFixed(2).replace('.', ','), (100 * prvni.minimalni_pst).toFixed(2).replace('.', ',')]);
+  assert.equal(await stranka.locator('#tabulka-koalic tbody tr').count(), ocekavany.koalice.length);
   // Three workers share the runs otherwise; the numbers do not change.
   assert.deepEqual(await simuluj(stranka, 20000, 3), ocekavany);
   assert.deepEqual(chyby, []);

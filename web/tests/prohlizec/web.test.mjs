@@ -52,11 +52,11 @@ test('the keyboard reaches the controls in reading order, and the shares table b
   const { stranka } = await p.stranka();
   await stranka.focus('#rozdeleni');
   const poradi = [];
-  for (let i = 0; i < 6; ++i) {
+  for (let i = 0; i < 7; ++i) {
     await stranka.keyboard.press('Tab');
     poradi.push(await stranka.evaluate(() => document.activeElement.id));
   }
-  assert.deepEqual(poradi, ['strany', 'metoda', 'mandaty', 'min-strany', 'min-koalice', 'spocti']);
+  assert.deepEqual(poradi, ['strany', 'metoda', 'mandaty', 'min-strany', 'min-koalice', 'prah-v-kraji', 'spocti']);
   const prvni = stranka.locator('#tabulka-zadani input').first();
   await prvni.focus();
   await stranka.keyboard.press('ArrowDown');
