@@ -6,10 +6,12 @@
 // computes the same bits in software.
 
 #include <bit>
+#include <cmath>
 #include <compare>
 #include <concepts>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -66,6 +68,81 @@ public:
         const std::uint64_t velikost = mocnina < 0 ? 0 : significand_ >> (63 - mocnina);
         if (velikost >= mez) return std::numeric_limits<T>::min(); // -2^(n-1) itself included
         return static_cast<T>(Zaporne() ? 0 - velikost : velikost);
+    }
+
+    // (double)((extended)x + y): the sum of two doubles rounded to this format and then to double.
+    static double SoucetDvouDouble(double x, double y);
+    // Whether double arithmetic's `soucet` of x + y is that sum.
+    static bool PrimySoucet(double x, double y, double soucet);
+    // x[0], x[1], … added one by one from zero as SoucetDvouDouble adds two.
+    static double SoucetPoSobe(const double* x, int pocet);
+    // The general operations for what the short ways leave, out of line: kept inline they would
+    // give the short ways a stack frame on every call.
+    [[gnu::noinline]] static constexpr double ObecnySoucet(double x, double y) {
+        return static_cast<double>(TEmulovaneRozsirene(x) + y);
+    }
+    [[gnu::noinline]] static constexpr double ObecnySoucetSoucinu(double s, double x, double y) {
+        return static_cast<double>(TEmulovaneRozsirene(s) + TEmulovaneRozsirene(x) * y);
+    }
+    // (double)((extended)s + (extended)x * y) for doubles: a running sum of products in this format,
+    // stored as a double after each step. Positive normal operands go the short way.
+    static constexpr double SoucetSoucinu(double s, double x, double y) {
+        // Here every value is a 64-bit significand with its top bit set times a power of two.
+        const auto obecne = [&] { return ObecnySoucetSoucinu(s, x, y); };
+        if (!(s >= 0 && s < 0x1p1000 && x >= 0 && x < 0x1p500 && y >= 0 && y < 0x1p500)) return obecne();
+        if (x == 0 || y == 0) return s + x * y; // exact, signed zeros included
+        if (x < 0x1p-500 || y < 0x1p-500) return obecne();
+        const auto bity = [](double d) { return rozsirene_detail::BitoveJako<std::uint64_t>(d); };
+        const auto significand = [&](double d) { return (bity(d) << 11) | CelaCast; };
+        const auto mocnina = [&](double d) { return static_cast<int>(bity(d) >> 52) - 1086; };
+        // The product of two 53-bit significands, exact in 128 bits, rounded to 64.
+        const U128 soucin = Nasob(significand(x), significand(y));
+        std::uint64_t horni = static_cast<std::uint64_t>(soucin >> 64),
+                      dolni = static_cast<std::uint64_t>(soucin);
+        int k = mocnina(x) + mocnina(y) + 64;
+        if ((horni & CelaCast) == 0) {
+            horni = horni << 1 | dolni >> 63;
+            dolni <<= 1;
+            --k;
+        }
+        if ((dolni > CelaCast || (dolni == CelaCast && (horni & 1) != 0)) && ++horni == 0) {
+            horni = CelaCast;
+            ++k;
+        }
+        // The sum, rounded to 64 bits.
+        if (s != 0) {
+            std::uint64_t druhy = significand(s);
+            int kDruheho = mocnina(s);
+            if (k < kDruheho) {
+                std::swap(horni, druhy);
+                std::swap(k, kDruheho);
+            }
+            const int rozdil = k - kDruheho;
+            if (rozdil >= 64) return obecne();
+            const std::uint64_t vypadle = rozdil == 0 ? 0 : druhy << (64 - rozdil);
+            const std::uint64_t soucet = horni + (druhy >> rozdil);
+            bool zaokrouhlovaci, lepkavy;
+            if (soucet < horni) {
+                zaokrouhlovaci = (soucet & 1) != 0;
+                lepkavy = vypadle != 0;
+                horni = (soucet >> 1) | CelaCast;
+                ++k;
+            } else {
+                zaokrouhlovaci = (vypadle & CelaCast) != 0;
+                lepkavy = (vypadle << 1) != 0;
+                horni = soucet;
+            }
+            if (zaokrouhlovaci && (lepkavy || (horni & 1) != 0) && ++horni == 0) {
+                horni = CelaCast;
+                ++k;
+            }
+        }
+        // To 53 bits; the exponent field is added to the integer bit, so a carry moves it up by one.
+        std::uint64_t vysledek = horni >> 11;
+        const std::uint64_t zbytek = horni & 0x7FF;
+        if (zbytek > 0x400 || (zbytek == 0x400 && (vysledek & 1) != 0)) ++vysledek;
+        return rozsirene_detail::BitoveJako<double>((static_cast<std::uint64_t>(k + 1086 - 1) << 52) +
+                                                    vysledek);
     }
 
     constexpr TEmulovaneRozsirene operator-() const {
@@ -136,6 +213,55 @@ private:
         return ZBitu(vyber.exponent_, vyber.significand_ | TichyNaN);
     }
 
+    // The 128-bit operations in 64-bit halves: a 32-bit target (WebAssembly) would otherwise call a
+    // library function for each shift by a variable count and each product.
+    static constexpr U128 Spoj(std::uint64_t horni, std::uint64_t dolni) {
+        return (static_cast<U128>(horni) << 64) | dolni;
+    }
+    static constexpr U128 Vlevo(U128 x, int n) { // 0 <= n < 128
+        const auto horni = static_cast<std::uint64_t>(x >> 64), dolni = static_cast<std::uint64_t>(x);
+        if (n == 0) return x;
+        if (n >= 64) return Spoj(dolni << (n - 64), 0);
+        return Spoj((horni << n) | (dolni >> (64 - n)), dolni << n);
+    }
+    static constexpr U128 Vpravo(U128 x, int n) { // 0 <= n < 128
+        const auto horni = static_cast<std::uint64_t>(x >> 64), dolni = static_cast<std::uint64_t>(x);
+        if (n == 0) return x;
+        if (n >= 64) return horni >> (n - 64);
+        return Spoj(horni >> n, (dolni >> n) | (horni << (64 - n)));
+    }
+    static constexpr U128 Nasob(std::uint64_t a, std::uint64_t b) {
+        const std::uint64_t a0 = a & 0xFFFFFFFF, a1 = a >> 32, b0 = b & 0xFFFFFFFF, b1 = b >> 32;
+        const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+        const std::uint64_t stred = (p00 >> 32) + (p01 & 0xFFFFFFFF) + (p10 & 0xFFFFFFFF);
+        return Spoj(p11 + (p01 >> 32) + (p10 >> 32) + (stred >> 32), (stred << 32) | (p00 & 0xFFFFFFFF));
+    }
+
+    // (horni·2^64 + dolni) ÷ delitel for horni < delitel and delitel with its top bit set, by two
+    // steps of 32-bit digits (Knuth's algorithm D); the remainder into `zbytek`.
+    static constexpr std::uint64_t Vydel(std::uint64_t horni, std::uint64_t dolni, std::uint64_t delitel,
+                                         std::uint64_t& zbytek) {
+        constexpr std::uint64_t Zaklad = std::uint64_t{1} << 32;
+        const std::uint64_t d1 = delitel >> 32, d0 = delitel & 0xFFFFFFFF;
+        const std::uint64_t u1 = dolni >> 32, u0 = dolni & 0xFFFFFFFF;
+        // One 32-bit digit of the quotient of (u·2^32 + dalsi) ÷ delitel, u < delitel; the rest into u.
+        const auto cislice = [&](std::uint64_t& u, std::uint64_t dalsi) {
+            std::uint64_t q = u / d1, zbyva = u - q * d1;
+            while (q >= Zaklad || q * d0 > (zbyva << 32 | dalsi)) {
+                --q;
+                zbyva += d1;
+                if (zbyva >= Zaklad) break;
+            }
+            u = (u << 32 | dalsi) - q * delitel;
+            return q;
+        };
+        std::uint64_t u = horni;
+        const std::uint64_t q1 = cislice(u, u1);
+        const std::uint64_t q0 = cislice(u, u0);
+        zbytek = u;
+        return q1 << 32 | q0;
+    }
+
     static constexpr int NulyZleva(U128 x) {
         const auto horni = static_cast<std::uint64_t>(x >> 64);
         return horni != 0 ? std::countl_zero(horni) : 64 + std::countl_zero(static_cast<std::uint64_t>(x));
@@ -147,12 +273,12 @@ private:
     static constexpr TEmulovaneRozsirene Zaokrouhli(bool zaporne, int exponent, U128 mantisa, bool lepkavy) {
         if (mantisa == 0) return Nula(zaporne);
         const int nuly = NulyZleva(mantisa);
-        mantisa <<= nuly;
+        mantisa = Vlevo(mantisa, nuly);
         exponent -= nuly;
         if (exponent <= 0) {
             const int vpravo = 1 - exponent;
-            lepkavy = lepkavy || (vpravo >= 128 ? mantisa != 0 : (mantisa << (128 - vpravo)) != 0);
-            mantisa = vpravo >= 128 ? 0 : mantisa >> vpravo;
+            lepkavy = lepkavy || (vpravo >= 128 ? mantisa != 0 : Vlevo(mantisa, 128 - vpravo) != 0);
+            mantisa = vpravo >= 128 ? 0 : Vpravo(mantisa, vpravo);
             exponent = 0;
         }
         auto vysledek = static_cast<std::uint64_t>(mantisa >> 64);
@@ -197,6 +323,7 @@ private:
     static constexpr TEmulovaneRozsirene Soucet(TEmulovaneRozsirene a, TEmulovaneRozsirene b, bool odecti) {
         if (a.JeNaN() || b.JeNaN()) return VyberNaN(a, b);
         if (odecti) b = -b;
+        if (auto soucet = SoucetStejnychZnamenek(a, b)) return *soucet;
         if (a.JeNekonecno()) return b.JeNekonecno() && a.Zaporne() != b.Zaporne() ? NeurcitaHodnota() : a;
         if (b.JeNekonecno()) return b;
         if (b.JeNula()) return a.JeNula() ? Nula(a.Zaporne() && b.Zaporne()) : a;
@@ -213,8 +340,8 @@ private:
             lepkavy = true;
             mala = 0;
         } else if (rozdil > 0) {
-            lepkavy = (mala << (128 - rozdil)) != 0;
-            mala >>= rozdil;
+            lepkavy = Vlevo(mala, 128 - rozdil) != 0;
+            mala = Vpravo(mala, rozdil);
         }
         int exponent = a.VahaSignificandu();
         U128 mantisa;
@@ -233,6 +360,39 @@ private:
         return Zaokrouhli(a.Zaporne(), exponent, mantisa, lepkavy);
     }
 
+    // The sum of two normal numbers of one sign, the smaller fewer than 64 binades below the larger,
+    // in 64-bit words: the common case of the computation's sums. Nothing for any other pair.
+    static constexpr std::optional<TEmulovaneRozsirene> SoucetStejnychZnamenek(TEmulovaneRozsirene a,
+                                                                               TEmulovaneRozsirene b) {
+        const auto normalni = [](TEmulovaneRozsirene x) {
+            return x.Exponent() != 0 && x.Exponent() != MaxExponent && (x.significand_ & CelaCast) != 0;
+        };
+        if (a.Zaporne() != b.Zaporne() || !normalni(a) || !normalni(b)) return std::nullopt;
+        if (a.Exponent() < b.Exponent()) std::swap(a, b);
+        const int rozdil = a.Exponent() - b.Exponent();
+        if (rozdil >= 64) return std::nullopt;
+        // The bits of b shifted below a's last digit, the first of them the rounding bit.
+        const std::uint64_t vypadle = rozdil == 0 ? 0 : b.significand_ << (64 - rozdil);
+        std::uint64_t significand = a.significand_ + (b.significand_ >> rozdil);
+        int exponent = a.Exponent();
+        bool zaokrouhlovaci, lepkavy;
+        if (significand < a.significand_) { // a carry: one more bit drops below the last digit
+            zaokrouhlovaci = (significand & 1) != 0;
+            lepkavy = vypadle != 0;
+            significand = (significand >> 1) | CelaCast;
+            ++exponent;
+        } else {
+            zaokrouhlovaci = (vypadle & CelaCast) != 0;
+            lepkavy = (vypadle << 1) != 0;
+        }
+        if (zaokrouhlovaci && (lepkavy || (significand & 1) != 0) && ++significand == 0) {
+            significand = CelaCast;
+            ++exponent;
+        }
+        if (exponent >= MaxExponent) return Nekonecno(a.Zaporne());
+        return ZBitu(static_cast<std::uint16_t>(exponent | (a.exponent_ & Znamenko)), significand);
+    }
+
     static constexpr TEmulovaneRozsirene Soucin(TEmulovaneRozsirene a, TEmulovaneRozsirene b) {
         if (a.JeNaN() || b.JeNaN()) return VyberNaN(a, b);
         const bool zaporne = a.Zaporne() != b.Zaporne();
@@ -240,7 +400,7 @@ private:
             return a.JeNula() || b.JeNula() ? NeurcitaHodnota() : Nekonecno(zaporne);
         if (a.JeNula() || b.JeNula()) return Nula(zaporne);
         return Zaokrouhli(zaporne, a.VahaSignificandu() + b.VahaSignificandu() - Posun + 1,
-                          static_cast<U128>(a.significand_) * b.significand_, false);
+                          Nasob(a.significand_, b.significand_), false);
     }
 
     static constexpr TEmulovaneRozsirene Podil(TEmulovaneRozsirene a, TEmulovaneRozsirene b) {
@@ -250,15 +410,15 @@ private:
         if (b.JeNekonecno()) return Nula(zaporne);
         if (b.JeNula()) return a.JeNula() ? NeurcitaHodnota() : Nekonecno(zaporne);
         if (a.JeNula()) return Nula(zaporne);
-        // Both significands with the integer bit on top, so that the quotient of 128 by 64 bits has
-        // 65 or 64 bits; two more bits and the remainder then decide the rounding.
+        // Both significands with the integer bit on top, so that their quotient times 2^66 has 66 or
+        // 67 bits: the integer bit, 64 more, and two that with the remainder decide the rounding.
         const int nulyA = std::countl_zero(a.significand_), nulyB = std::countl_zero(b.significand_);
-        const U128 delenec = static_cast<U128>(a.significand_ << nulyA) << 64;
-        const std::uint64_t delitel = b.significand_ << nulyB;
-        U128 podil = delenec / delitel;
-        U128 zbytek = (delenec % delitel) << 2;
-        podil = (podil << 2) | (zbytek / delitel);
-        zbytek %= delitel;
+        const std::uint64_t delenec = a.significand_ << nulyA, delitel = b.significand_ << nulyB;
+        const std::uint64_t celaCast = delenec >= delitel ? 1 : 0;
+        std::uint64_t zbytek = delenec - celaCast * delitel;
+        const std::uint64_t podil64 = Vydel(zbytek, 0, delitel, zbytek);
+        const std::uint64_t dalsiDvaBity = Vydel(zbytek >> 62, zbytek << 2, delitel, zbytek);
+        const U128 podil = Spoj(celaCast << 2 | podil64 >> 62, podil64 << 2 | dalsiDvaBity);
         const int exponent = (a.VahaSignificandu() - nulyA) - (b.VahaSignificandu() - nulyB) + Posun + 61;
         return Zaokrouhli(zaporne, exponent, podil, zbytek != 0);
     }
@@ -299,13 +459,55 @@ constexpr TEmulovaneRozsirene::operator double() const {
     if (pod > 64)
         return rozsirene_detail::BitoveJako<double>(znamenko); // below half of the smallest subnormal
     std::uint64_t vysledek = pod == 64 ? 0 : mantisa >> pod;
-    const U128 zbytek = static_cast<U128>(mantisa) & ((static_cast<U128>(1) << pod) - 1);
-    const U128 polovina = static_cast<U128>(1) << (pod - 1);
+    const std::uint64_t zbytek = pod == 64 ? mantisa : mantisa & ((std::uint64_t{1} << pod) - 1);
+    const std::uint64_t polovina = std::uint64_t{1} << (pod - 1);
     if (zbytek > polovina || (zbytek == polovina && (vysledek & 1) != 0)) ++vysledek;
     // The exponent field is added to the leading bit, so a carry out of the significand moves it up
     // by one, to infinity at most.
     const std::uint64_t bity = (exponent < 1 ? 0 : static_cast<std::uint64_t>(exponent - 1) << 52) + vysledek;
     return rozsirene_detail::BitoveJako<double>(znamenko | bity);
+}
+
+// Double arithmetic gives that sum at once, rounded once to 53 bits, except where the exact sum lies
+// so close to the midpoint between two doubles that rounding it to 64 bits first lands on the
+// midpoint, where the tie then goes to the even double. That is rare, and left to the general way.
+inline bool TEmulovaneRozsirene::PrimySoucet(double x, double y, double soucet) {
+    if (!(std::fabs(x) < 0x1p1000 && std::fabs(y) < 0x1p1000)) return false; // infinities, NaNs, overflow
+    // The exact rest of the sum (Knuth's two-sum).
+    const double z = soucet - x;
+    const double zbytek = (x - (soucet - z)) + (y - z);
+    if (zbytek == 0) return true;
+    if (std::fabs(soucet) < 0x1p-960) return false; // subnormals near
+    const auto bity = rozsirene_detail::BitoveJako<std::uint64_t>(soucet);
+    const double soused =
+        rozsirene_detail::BitoveJako<double>((zbytek > 0) == (soucet > 0) ? bity + 1 : bity - 1);
+    const double pulMezery = std::fabs(soused - soucet) / 2;
+    if (std::fabs(zbytek) < pulMezery / 2) return true;
+    // Exact (Sterbenz), and zero for an exact midpoint, which 64 bits hold as it is.
+    const double odStredu = pulMezery - std::fabs(zbytek);
+    return odStredu == 0 || odStredu > pulMezery * 0x1p-11;
+}
+
+inline double TEmulovaneRozsirene::SoucetDvouDouble(double x, double y) {
+    const double soucet = x + y;
+    return PrimySoucet(x, y, soucet) ? soucet : ObecnySoucet(x, y);
+}
+
+inline double TEmulovaneRozsirene::SoucetPoSobe(const double* x, int pocet) {
+    // The double sums run ahead as one short chain; the checks of the steps depend on it but not
+    // on each other, so they run beside it.
+    double soucet = 0.0;
+    bool primy = true;
+    for (int i = 0; i < pocet; ++i) {
+        const double dalsi = soucet + x[i];
+        primy = primy & PrimySoucet(soucet, x[i], dalsi);
+        soucet = dalsi;
+    }
+    if (primy) return soucet;
+    soucet = 0.0;
+    for (int i = 0; i < pocet; ++i)
+        soucet = SoucetDvouDouble(soucet, x[i]);
+    return soucet;
 }
 
 namespace rozsirene_detail {
@@ -332,3 +534,32 @@ using TRozsirene = std::conditional_t<rozsirene_detail::Emulovat, TEmulovaneRozs
 
 // 0.01 rounded to the format (a little below 0.01), as the literal 0.01L gives it on x87.
 inline constexpr TRozsirene RozsirenaSetina = rozsirene_detail::Setina<TRozsirene>();
+
+// (double)((extended)x + y), as the computation adds shares and stores their sum.
+inline double SoucetVRozsirenem(double x, double y) {
+    if constexpr (rozsirene_detail::Emulovat)
+        return TEmulovaneRozsirene::SoucetDvouDouble(x, y);
+    else
+        return static_cast<double>(static_cast<TRozsirene>(x) + y);
+}
+
+// (double)((extended)s + (extended)x * y), as the computation sums a list's votes over the regions.
+inline double SoucetSoucinuVRozsirenem(double s, double x, double y) {
+    if constexpr (rozsirene_detail::Emulovat)
+        return TEmulovaneRozsirene::SoucetSoucinu(s, x, y);
+    else
+        return static_cast<double>(s + static_cast<TRozsirene>(x) * y);
+}
+
+// x[0], x[1], … added one by one from zero as SoucetVRozsirenem adds two, as data entry and the
+// projection of a poll check a region's shares.
+inline double SoucetPoSobeVRozsirenem(const double* x, int pocet) {
+    if constexpr (rozsirene_detail::Emulovat) {
+        return TEmulovaneRozsirene::SoucetPoSobe(x, pocet);
+    } else {
+        double soucet = 0.0;
+        for (int i = 0; i < pocet; ++i)
+            soucet = SoucetVRozsirenem(soucet, x[i]);
+        return soucet;
+    }
+}

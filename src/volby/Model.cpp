@@ -1,10 +1,13 @@
 #include "volby/Model.h"
 
 TVolby::TVolby() {
-    for (int i = 0; i < MaxKraju; ++i) Kraje[i] = TKraj(i);
+    for (int i = 0; i < MaxKraju; ++i)
+        Kraje[i] = TKraj(i);
 }
 
-TKraj::TKraj(int cislo) : Cislo(cislo) { Vynuluj(); }
+TKraj::TKraj(int cislo) : Cislo(cislo) {
+    Vynuluj();
+}
 
 void TKraj::Vynuluj() {
     Mandatu = 0;
@@ -17,21 +20,24 @@ void TKraj::Vynuluj() {
 }
 
 void TKraj::VynulujVysledky() {
-    for (int j = 0; j < MaxStran; ++j) Vysledky[j] = TStranaVKraji{j, 0.0, false, 0, 0.0};
+    for (int j = 0; j < MaxStran; ++j)
+        Vysledky[j] = TStranaVKraji{j, 0.0, false, 0, 0.0};
 }
 
 void TKraj::EfektivniProcenta(int pocetStran, double* procenta) const {
-    double soucet = 0.0;
-    int zadanych = 0;
+    int zbyva = 0;
     for (int j = 0; j < pocetStran; ++j) {
-        if (!Vysledky[j].JeZadana) continue;
-        soucet = PrictiProcenta(soucet, Vysledky[j].ZadanaProcenta);
-        ++zadanych;
+        procenta[j] = Vysledky[j].ZadanaProcenta;
+        if (!Vysledky[j].JeZadana) ++zbyva;
     }
-    const int zbyva = pocetStran - zadanych;
-    const double zbytek = zbyva > 0 ? static_cast<double>((TRozsirene(100.0) - soucet) / zbyva) : 0.0;
+    if (zbyva == 0) return;
+    // The lists without a share split what the others leave.
+    double soucet = 0.0;
     for (int j = 0; j < pocetStran; ++j)
-        procenta[j] = Vysledky[j].JeZadana ? Vysledky[j].ZadanaProcenta : zbytek;
+        if (Vysledky[j].JeZadana) soucet = PrictiProcenta(soucet, Vysledky[j].ZadanaProcenta);
+    const double zbytek = static_cast<double>((TRozsirene(100.0) - soucet) / zbyva);
+    for (int j = 0; j < pocetStran; ++j)
+        if (!Vysledky[j].JeZadana) procenta[j] = zbytek;
 }
 
 void TKraj::SpoctiProcenta(int pocetStran) {

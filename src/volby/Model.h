@@ -75,7 +75,7 @@ public:
 // sum then stored as a double. Data entry checks the sum the same way, so that an accepted share
 // never leaves the others a negative rest.
 inline double PrictiProcenta(double soucet, double procenta) {
-    return static_cast<double>(static_cast<TRozsirene>(soucet) + procenta);
+    return SoucetVRozsirenem(soucet, procenta);
 }
 
 // The whole election: the party list, the records of the whole country and its regions and the

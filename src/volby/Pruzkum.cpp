@@ -171,25 +171,22 @@ bool TProjekce::Prizpusob(const double* cil, double zbyvaRadku, double* vysledek
 void ZapisPodilyKraju(TVolby& volby, const double* podily, int sloupcu) {
     const int stran = volby.PocetStran;
     for (int k = 1; k < volby.PocetKraju; ++k) {
-        const double* radek = &podily[static_cast<std::size_t>(k - 1) * sloupcu];
-        TStranaVKraji* vysledky = volby.Kraje[k].Vysledky;
-        double soucet = 0.0;
-        for (int j = 0; j < stran; ++j) {
-            vysledky[j].ZadanaProcenta = radek[j];
-            vysledky[j].JeZadana = true;
-            soucet = PrictiProcenta(soucet, radek[j]);
+        double procenta[MaxStran];
+        std::copy_n(&podily[static_cast<std::size_t>(k - 1) * sloupcu], stran, procenta);
+        // Summed as data entry sums them (PrictiProcenta one by one).
+        double soucet = SoucetPoSobeVRozsirenem(procenta, stran);
+        if (soucet > 100.0) {
+            // The largest share gives up the excess, a unit of the last place at a time.
+            double& nejvetsi = *std::max_element(procenta, procenta + stran);
+            while (soucet > 100.0) {
+                nejvetsi = std::nextafter(nejvetsi - (soucet - 100.0), 0.0);
+                soucet = SoucetPoSobeVRozsirenem(procenta, stran);
+            }
         }
-        if (soucet <= 100.0) continue;
-        // The largest share gives up the excess, a unit of the last place at a time.
-        TStranaVKraji* nejvetsi =
-            std::max_element(vysledky, vysledky + stran, [](const auto& a, const auto& b) {
-                return a.ZadanaProcenta < b.ZadanaProcenta;
-            });
-        while (soucet > 100.0) {
-            nejvetsi->ZadanaProcenta = std::nextafter(nejvetsi->ZadanaProcenta - (soucet - 100.0), 0.0);
-            soucet = 0.0;
-            for (int j = 0; j < stran; ++j)
-                soucet = PrictiProcenta(soucet, vysledky[j].ZadanaProcenta);
+        TStranaVKraji* vysledky = volby.Kraje[k].Vysledky;
+        for (int j = 0; j < stran; ++j) {
+            vysledky[j].ZadanaProcenta = procenta[j];
+            vysledky[j].JeZadana = true;
         }
     }
 }

@@ -189,12 +189,14 @@ std::optional<TChyba> PridelMandatyKrajum(TVypocet& c, std::int64_t hlasu, TMand
 // Each party's share of the country's votes, in percent.
 void SpoctiCelostatniProcenta(TVypocet& c, std::int64_t hlasu) {
     TVysledekKraje* kraje = c.Vysledek.Kraje;
-    for (int j = 0; j < c.Volby.PocetStran; ++j) {
-        TCelostatniPodil podil;
-        for (int k = 1; k < c.Volby.PocetKraju; ++k)
-            podil.Pricti(kraje[k].Hlasu, kraje[k].Procenta[j]);
-        kraje[0].Procenta[j] = podil.Podil(hlasu);
-    }
+    // Region by region for all parties at once: each party's sum still takes the regions in order,
+    // and the parties' sums, independent of each other, can be worked on side by side.
+    TCelostatniPodil podily[MaxStran];
+    for (int k = 1; k < c.Volby.PocetKraju; ++k)
+        for (int j = 0; j < c.Volby.PocetStran; ++j)
+            podily[j].Pricti(kraje[k].Hlasu, kraje[k].Procenta[j]);
+    for (int j = 0; j < c.Volby.PocetStran; ++j)
+        kraje[0].Procenta[j] = podily[j].Podil(hlasu);
 }
 
 bool JePrah(double prah) {

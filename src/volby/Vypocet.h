@@ -53,7 +53,7 @@ std::optional<TChyba> ProcentaAHlasyKraje(const TVolby& volby, int k, double* pr
 class TCelostatniPodil {
 public:
     void Pricti(double hlasuKraje, double procenta) {
-        soucet_ = static_cast<double>(soucet_ + static_cast<TRozsirene>(hlasuKraje) * procenta);
+        soucet_ = SoucetSoucinuVRozsirenem(soucet_, hlasuKraje, procenta);
     }
     double Podil(TRozsirene hlasu) const { return static_cast<double>(soucet_ / hlasu); }
 

@@ -493,4 +493,158 @@ TEST(Rozsirene, BitoveShodneSX87) {
     }
 }
 
+// The sum of two doubles in the extended format, stored as a double, which the computation forms for
+// every share it adds: the quick form against the operations above (and the x87 itself where it is
+// native), on random pairs and on sums next to the midpoint between two doubles, where rounding to 64
+// bits first can decide the last digit.
+TEST(Rozsirene, SoucetDvouDoubleJakoX87) {
+    TNahoda r(20261215);
+    const auto nahodnyDouble = [&](int odExponentu, int poExponent) {
+        const auto exponent = static_cast<std::uint64_t>(r.Mezi(odExponentu, poExponent) + 1023);
+        return std::bit_cast<double>((r.Dalsi() & ((std::uint64_t{1} << 52) - 1)) | exponent << 52 |
+                                     (r.Do(2) << 63));
+    };
+    long rozdilu = 0, uStredu = 0, srovnani = 0;
+    const auto over = [&](double x, double y) {
+        const double rychle = TE::SoucetDvouDouble(x, y);
+        const double emulovane = static_cast<double>(TE(x) + TE(y));
+        bool shoda = std::bit_cast<std::uint64_t>(rychle) == std::bit_cast<std::uint64_t>(emulovane);
+        if constexpr (NativniX87)
+            shoda = shoda &&
+                    std::bit_cast<std::uint64_t>(rychle) ==
+                        std::bit_cast<std::uint64_t>(static_cast<double>(static_cast<long double>(x) + y));
+        if (!shoda && ++rozdilu <= 10) ADD_FAILURE() << std::hexfloat << x << " + " << y << " = " << rychle;
+        if (rychle != x + y) ++uStredu;
+        ++srovnani;
+    };
+    for (int i = 0; i < 2'000'000; ++i) {
+        switch (r.Do(5)) {
+        case 0: // any bits, infinities and NaNs included
+            over(std::bit_cast<double>(r.Dalsi()), std::bit_cast<double>(r.Dalsi()));
+            break;
+        case 1: // shares with up to five decimals and their running sums
+            over(static_cast<double>(r.Do(10'000'001)) / 100'000.0 * static_cast<double>(r.Do(20)),
+                 static_cast<double>(r.Do(10'000'001)) / 100'000.0);
+            break;
+        case 2: // at the edges of the quick form: huge, tiny and subnormal sums
+            over(nahodnyDouble(r.Do(2) == 0 ? 995 : -1022, r.Do(2) == 0 ? 1023 : -955),
+                 nahodnyDouble(r.Do(2) == 0 ? 995 : -1074 + 52, r.Do(2) == 0 ? 1023 : -950));
+            break;
+        default: { // y half a gap of x's digits from x, give or take the 64-bit rounding's reach
+            double x = nahodnyDouble(-900, 900);
+            if (r.Do(4) == 0) // a power of two or the double below one: the gaps differ either side
+                x = std::bit_cast<double>(
+                    (std::bit_cast<std::uint64_t>(x) & ~((std::uint64_t{1} << 52) - 1)) - r.Do(2));
+            const double mezera = std::fabs(std::nextafter(x, 2 * x) - x) / (r.Do(3) == 0 ? 2 : 1);
+            const double odchylky[] = {0,
+                                       0x1p-12,
+                                       -0x1p-12,
+                                       0x1p-13,
+                                       -0x1p-11,
+                                       0x1p-12 + 0x1p-50,
+                                       0x1p-12 - 0x1p-50,
+                                       -0x1p-12 + 0x1p-50,
+                                       static_cast<double>(r.Do(64)) * 0x1p-52};
+            const double y = mezera * (0.5 + odchylky[r.Do(std::size(odchylky))]);
+            over(x, (r.Do(2) == 0) == (x > 0) ? y : -y);
+            break;
+        }
+        }
+    }
+    EXPECT_EQ(rozdilu, 0) << "z " << srovnani << " součtů";
+    // The midpoint case must have been met, or the test proves nothing about it.
+    EXPECT_GT(uStredu, 1000) << "součtů, kde 64 bitů rozhodlo o poslední cifře";
+}
+
+// A region's shares added one by one, the double sums run ahead and checked after: against the
+// sums taken one step at a time, on shares that add up to about 100 and on steps at the midpoint.
+TEST(Rozsirene, SoucetPoSobeJakoPoJednom) {
+    TNahoda r(100);
+    long rozdilu = 0, sObecnymKrokem = 0;
+    for (int i = 0; i < 200'000; ++i) {
+        const int pocet = 1 + static_cast<int>(r.Do(40));
+        std::vector<double> x(static_cast<std::size_t>(pocet));
+        double zbyva = 100.0;
+        for (double& podil : x) {
+            podil = r.Do(4) == 0 ? 0.0 : zbyva * static_cast<double>(r.Do(1'000'001)) / 1e6;
+            zbyva -= podil;
+        }
+        if (r.Do(2) == 0) { // a step half a gap of the running sum's digits from it
+            const std::size_t k = r.Do(x.size());
+            double predtim = 0.0;
+            for (std::size_t j = 0; j < k; ++j)
+                predtim = static_cast<double>(TE(predtim) + TE(x[j]));
+            const double mezera =
+                predtim == 0 ? 0x1p-60 : std::fabs(std::nextafter(predtim, 2 * predtim) - predtim);
+            const double odchylky[] = {0, 0x1p-12, -0x1p-12, 0x1p-12 + 0x1p-50, -0x1p-11};
+            x[k] = mezera * (0.5 + odchylky[r.Do(std::size(odchylky))]) + (r.Do(2) == 0 ? 0.0 : 2 * mezera);
+        }
+        double poJednom = 0.0;
+        bool obecny = false;
+        for (double podil : x) {
+            const double dalsi = static_cast<double>(TE(poJednom) + TE(podil));
+            obecny = obecny || dalsi != poJednom + podil;
+            poJednom = dalsi;
+        }
+        sObecnymKrokem += obecny;
+        const double rychle = TE::SoucetPoSobe(x.data(), pocet);
+        if (std::bit_cast<std::uint64_t>(rychle) != std::bit_cast<std::uint64_t>(poJednom) && ++rozdilu <= 10)
+            ADD_FAILURE() << std::hexfloat << "součet " << rychle << " místo " << poJednom << " z " << pocet;
+    }
+    EXPECT_EQ(rozdilu, 0);
+    EXPECT_GT(sObecnymKrokem, 1000) << "součtů s krokem, kde 64 bitů rozhodlo o poslední cifře";
+}
+
+// A running sum of products (a region's votes times a share added to a list's votes) in the extended
+// format, stored as a double after each step: the quick form against the operations above (and the
+// x87 where it is native), on the computation's own numbers and on any bits.
+TEST(Rozsirene, SoucetSoucinuJakoX87) {
+    TNahoda r(1215);
+    long rozdilu = 0, srovnani = 0;
+    const auto over = [&](double s, double x, double y) {
+        const double rychle = TE::SoucetSoucinu(s, x, y);
+        const double emulovane = static_cast<double>(TE(s) + TE(x) * TE(y));
+        bool shoda = std::bit_cast<std::uint64_t>(rychle) == std::bit_cast<std::uint64_t>(emulovane);
+        if constexpr (NativniX87)
+            shoda = shoda && std::bit_cast<std::uint64_t>(rychle) ==
+                                 std::bit_cast<std::uint64_t>(
+                                     static_cast<double>(s + static_cast<long double>(x) * y));
+        if (!shoda && ++rozdilu <= 10)
+            ADD_FAILURE() << std::hexfloat << s << " + " << x << " * " << y << " = " << rychle;
+        ++srovnani;
+    };
+    const auto nahodnyDouble = [&] { return std::bit_cast<double>(r.Dalsi()); };
+    for (int i = 0; i < 1'000'000; ++i) {
+        const double hlasu = static_cast<double>(r.Do(std::uint64_t{1} << (r.Do(2) == 0 ? 20 : 31)));
+        const double podil = static_cast<double>(r.Do(10'000'001)) / 100'000.0;
+        const double soucet = static_cast<double>(r.Do(std::uint64_t{1} << 40)) * (r.Do(2) == 0 ? 1 : podil);
+        switch (r.Do(6)) {
+        case 4: { // products of 65 significant bits (a tie when rounded to 64) and sums next to them
+            const double x = std::ldexp(static_cast<double>((std::uint64_t{1} << 52) | r.Dalsi() >> 12 | 1),
+                                        r.Mezi(-60, 0));
+            const double y = std::ldexp(static_cast<double>((std::uint64_t{1} << 12) | r.Do(1 << 12) | 1),
+                                        r.Mezi(-20, 20));
+            const double blizko = x * y * std::ldexp(static_cast<double>(r.Do(1 << 20)), -19);
+            over(r.Do(3) == 0 ? 0.0 : blizko, x, y);
+            break;
+        }
+        case 5: // sums of the size of the product, so that adding carries
+            over(hlasu * podil * static_cast<double>(r.Do(1000)) / 500.0, hlasu, podil);
+            break;
+        case 0: // any bits for any operand
+            over(r.Do(2) == 0 ? nahodnyDouble() : soucet, r.Do(2) == 0 ? nahodnyDouble() : hlasu,
+                 r.Do(2) == 0 ? nahodnyDouble() : podil);
+            break;
+        case 1: // the sum far above or below the product, and at the edges of the quick form
+            over(std::ldexp(soucet, r.Mezi(-1100, 1100)), std::ldexp(hlasu, r.Mezi(-1100, 1100)),
+                 std::ldexp(podil, r.Mezi(-1100, 1100)));
+            break;
+        default: // votes times shares, with zeros and negative values among them
+            over(r.Do(8) == 0 ? -soucet : soucet, r.Do(8) == 0 ? 0.0 : hlasu, r.Do(8) == 0 ? -podil : podil);
+            break;
+        }
+    }
+    EXPECT_EQ(rozdilu, 0) << "z " << srovnani << " součtů";
+}
+
 } // namespace
