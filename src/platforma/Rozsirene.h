@@ -110,33 +110,7 @@ public:
             ++k;
         }
         // The sum, rounded to 64 bits.
-        if (s != 0) {
-            std::uint64_t druhy = significand(s);
-            int kDruheho = mocnina(s);
-            if (k < kDruheho) {
-                std::swap(horni, druhy);
-                std::swap(k, kDruheho);
-            }
-            const int rozdil = k - kDruheho;
-            if (rozdil >= 64) return obecne();
-            const std::uint64_t vypadle = rozdil == 0 ? 0 : druhy << (64 - rozdil);
-            const std::uint64_t soucet = horni + (druhy >> rozdil);
-            bool zaokrouhlovaci, lepkavy;
-            if (soucet < horni) {
-                zaokrouhlovaci = (soucet & 1) != 0;
-                lepkavy = vypadle != 0;
-                horni = (soucet >> 1) | CelaCast;
-                ++k;
-            } else {
-                zaokrouhlovaci = (vypadle & CelaCast) != 0;
-                lepkavy = (vypadle << 1) != 0;
-                horni = soucet;
-            }
-            if (zaokrouhlovaci && (lepkavy || (horni & 1) != 0) && ++horni == 0) {
-                horni = CelaCast;
-                ++k;
-            }
-        }
+        if (s != 0 && !SectiSignificandy(horni, k, significand(s), mocnina(s))) return obecne();
         // To 53 bits; the exponent field is added to the integer bit, so a carry moves it up by one.
         std::uint64_t vysledek = horni >> 11;
         const std::uint64_t zbytek = horni & 0x7FF;
@@ -360,6 +334,42 @@ private:
         return Zaokrouhli(a.Zaporne(), exponent, mantisa, lepkavy);
     }
 
+    // The sum of two significands with their top bits set, of weights 2^k and 2^kDruheho, rounded to
+    // 64 bits into `significand` and `k`; false, with nothing changed, when the smaller lies 64 or
+    // more binades below the larger.
+    static constexpr bool SectiSignificandy(std::uint64_t& significand, int& k, std::uint64_t druhy,
+                                            int kDruheho) {
+        std::uint64_t vetsi = significand;
+        int kVetsiho = k;
+        if (kVetsiho < kDruheho) {
+            std::swap(vetsi, druhy);
+            std::swap(kVetsiho, kDruheho);
+        }
+        const int rozdil = kVetsiho - kDruheho;
+        if (rozdil >= 64) return false;
+        // The bits of the smaller shifted below the larger's last digit, the first of them the
+        // rounding bit.
+        const std::uint64_t vypadle = rozdil == 0 ? 0 : druhy << (64 - rozdil);
+        std::uint64_t soucet = vetsi + (druhy >> rozdil);
+        bool zaokrouhlovaci, lepkavy;
+        if (soucet < vetsi) { // a carry: one more bit drops below the last digit
+            zaokrouhlovaci = (soucet & 1) != 0;
+            lepkavy = vypadle != 0;
+            soucet = (soucet >> 1) | CelaCast;
+            ++kVetsiho;
+        } else {
+            zaokrouhlovaci = (vypadle & CelaCast) != 0;
+            lepkavy = (vypadle << 1) != 0;
+        }
+        if (zaokrouhlovaci && (lepkavy || (soucet & 1) != 0) && ++soucet == 0) {
+            soucet = CelaCast;
+            ++kVetsiho;
+        }
+        significand = soucet;
+        k = kVetsiho;
+        return true;
+    }
+
     // The sum of two normal numbers of one sign, the smaller fewer than 64 binades below the larger,
     // in 64-bit words: the common case of the computation's sums. Nothing for any other pair.
     static constexpr std::optional<TEmulovaneRozsirene> SoucetStejnychZnamenek(TEmulovaneRozsirene a,
@@ -368,27 +378,9 @@ private:
             return x.Exponent() != 0 && x.Exponent() != MaxExponent && (x.significand_ & CelaCast) != 0;
         };
         if (a.Zaporne() != b.Zaporne() || !normalni(a) || !normalni(b)) return std::nullopt;
-        if (a.Exponent() < b.Exponent()) std::swap(a, b);
-        const int rozdil = a.Exponent() - b.Exponent();
-        if (rozdil >= 64) return std::nullopt;
-        // The bits of b shifted below a's last digit, the first of them the rounding bit.
-        const std::uint64_t vypadle = rozdil == 0 ? 0 : b.significand_ << (64 - rozdil);
-        std::uint64_t significand = a.significand_ + (b.significand_ >> rozdil);
+        std::uint64_t significand = a.significand_;
         int exponent = a.Exponent();
-        bool zaokrouhlovaci, lepkavy;
-        if (significand < a.significand_) { // a carry: one more bit drops below the last digit
-            zaokrouhlovaci = (significand & 1) != 0;
-            lepkavy = vypadle != 0;
-            significand = (significand >> 1) | CelaCast;
-            ++exponent;
-        } else {
-            zaokrouhlovaci = (vypadle & CelaCast) != 0;
-            lepkavy = (vypadle << 1) != 0;
-        }
-        if (zaokrouhlovaci && (lepkavy || (significand & 1) != 0) && ++significand == 0) {
-            significand = CelaCast;
-            ++exponent;
-        }
+        if (!SectiSignificandy(significand, exponent, b.significand_, b.Exponent())) return std::nullopt;
         if (exponent >= MaxExponent) return Nekonecno(a.Zaporne());
         return ZBitu(static_cast<std::uint16_t>(exponent | (a.exponent_ & Znamenko)), significand);
     }
