@@ -4,7 +4,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { cli, DATA, docasnaSlozka, otevriProhlizec, spocti, vysledkyCli, vysledkyStranky } from './spolecne.mjs';
+import { cli, DATA, docasnaSlozka, odkazNaScenar, otevriProhlizec, spocti, vysledkyCli, vysledkyStranky } from './spolecne.mjs';
 
 let p;
 before(async () => (p = await otevriProhlizec()));
@@ -63,8 +63,7 @@ test('a typed scenario: its link reopens the same result, its situation computes
   const souborCsv = await stahni(stranka, '#export-csv', join(slozka, 'vysledky.csv'));
   assert.equal(readFileSync(souborCsv, 'utf8'), cli(['-f', 'csv', '-s', '1', '-m', 'sainte-lague', trk]));
 
-  await stranka.click('#odkaz');
-  const odkaz = await stranka.inputValue('#text-odkazu');
+  const odkaz = await odkazNaScenar(stranka);
   assert.match(odkaz, /#t=/);
   const druha = await kontext.newPage();
   await druha.goto(odkaz);
@@ -86,8 +85,7 @@ for (const { tlacitko, odkaz: tvar, cli: argumenty } of KRATKE_ODKAZY)
     const { stranka, kontext } = await p.stranka();
     await stranka.click(tlacitko);
     await stranka.waitForSelector('#tabulka-kraju');
-    await stranka.click('#odkaz');
-    const odkaz = await stranka.inputValue('#text-odkazu');
+    const odkaz = await odkazNaScenar(stranka);
     assert.match(odkaz, tvar);
     const druha = await kontext.newPage();
     await druha.goto(odkaz);
@@ -116,8 +114,7 @@ test('the thresholds in each region: through the link and the saved situation, a
   const vysledek = await vysledkyStranky(stranka);
   assert.deepEqual(vysledek, vysledkyCli(cli(['-f', 'json', '-s', '1', '--pravidla', '2000', '--prah-v-kraji', 'Volby2013.trk'])));
 
-  await stranka.click('#odkaz');
-  const odkaz = await stranka.inputValue('#text-odkazu');
+  const odkaz = await odkazNaScenar(stranka);
   assert.match(odkaz, /#v=2013&m=1&s=1&n=200&ps=2&pk=8&pv=1$/);
   const druha = await kontext.newPage();
   await druha.goto(odkaz);

@@ -93,6 +93,13 @@ export async function spocti(stranka) {
 }
 
 // The core's message box shown now: its title and text; it is closed with its first button.
+// The scenario's link: the button fills the field once the state is packed, which takes a moment.
+export async function odkazNaScenar(stranka) {
+  await stranka.click('#odkaz');
+  await stranka.waitForFunction(() => document.querySelector('#text-odkazu').value !== '');
+  return stranka.inputValue('#text-odkazu');
+}
+
 export async function zpravaAZavri(stranka) {
   const dialog = stranka.locator('dialog.zprava');
   await dialog.waitFor();
