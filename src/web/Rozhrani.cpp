@@ -9,9 +9,7 @@
 #include "volby/Simulace.h"
 #include "volby/Situace.h"
 #include "volby/Zadavani.h"
-
 #include "volby/Zakony.h"
-#include <variant>
 
 #include <nlohmann/json.hpp>
 
@@ -19,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <variant>
 
 namespace {
 
@@ -172,9 +171,18 @@ TVysledekPrikazu Cli(const std::vector<std::string>& slova) {
     return {kod, out.str(), chyby.str()};
 }
 
-TVysledekPrikazu SimulujBlok(const std::vector<std::string>& slova, std::int64_t od, std::int64_t po) {
-    return CliPoBlocich(slova, [&](const TVolby& zaklad, const TZadaniSimulace& zadani, const TArgumentyCli&,
-                                   std::ostream& out, std::ostream& chyby) {
+TVysledekPrikazu SimulujBlok(const std::vector<std::string>& slova, std::int64_t od, std::int64_t po,
+                             std::optional<std::uint64_t> verzeSouboru) {
+    // The simulation the last block ran, as it was set up, and the folder's state it was set up from.
+    struct TPripravena {
+        std::vector<std::string> slova;
+        std::uint64_t verze = 0;
+        std::unique_ptr<TVolby> zaklad;
+        TZadaniSimulace zadani;
+    };
+    static std::optional<TPripravena> pripravena;
+    auto spocti = [&](const TVolby& zaklad, const TZadaniSimulace& zadani, std::ostream& out,
+                      std::ostream& chyby) {
         if (od < 0 || po < od || po > zadani.Behu) {
             chyby << "tarnik-cli: Běhy od " << od << " do " << po << " nejsou v simulaci " << zadani.Behu
                   << " běhů.\n";
@@ -182,6 +190,18 @@ TVysledekPrikazu SimulujBlok(const std::vector<std::string>& slova, std::int64_t
         }
         out << ZapisBlok(SimulujBehy(zaklad, zadani, od, po), od);
         return static_cast<int>(KodSpocteno);
+    };
+    if (verzeSouboru && pripravena && pripravena->verze == *verzeSouboru && pripravena->slova == slova) {
+        std::ostringstream out, chyby;
+        const int kod = spocti(*pripravena->zaklad, pripravena->zadani, out, chyby);
+        return {kod, out.str(), chyby.str()};
+    }
+    pripravena.reset();
+    return CliPoBlocich(slova, [&](const TVolby& zaklad, const TZadaniSimulace& zadani, const TArgumentyCli&,
+                                   std::ostream& out, std::ostream& chyby) {
+        if (verzeSouboru)
+            pripravena = TPripravena{slova, *verzeSouboru, std::make_unique<TVolby>(zaklad), zadani};
+        return spocti(zaklad, zadani, out, chyby);
     });
 }
 

@@ -46,8 +46,11 @@ std::string Nabidky();
 TVysledekPrikazu Cli(const std::vector<std::string>& slova);
 
 // Runs od … po − 1 of the simulation `tarnik-cli <slova>` runs (it needs --simulace and a seed, so
-// that every worker runs the same one); Vystup is the block for SouhrnSimulace.
-TVysledekPrikazu SimulujBlok(const std::vector<std::string>& slova, std::int64_t od, std::int64_t po);
+// that every worker runs the same one); Vystup is the block for SouhrnSimulace. `verzeSouboru`, the
+// caller's count of changes to the working folder: a block with the words and the count of the block
+// before runs on the simulation that block set up, without opening the situation again.
+TVysledekPrikazu SimulujBlok(const std::vector<std::string>& slova, std::int64_t od, std::int64_t po,
+                             std::optional<std::uint64_t> verzeSouboru = std::nullopt);
 
 // What `tarnik-cli <slova>` prints for its simulation, added up from blocks covering all its runs.
 TVysledekPrikazu SouhrnSimulace(const std::vector<std::string>& slova, const std::vector<std::string>& bloky);

@@ -25,10 +25,10 @@ val CliJs(const val& argumenty) {
     return JakoObjekt(Cli(Texty(argumenty)));
 }
 
-// Run numbers come as JavaScript numbers; tarnik.mjs lets through whole ones only.
-val SimulujBlokJs(const val& argumenty, double od, double po) {
-    return JakoObjekt(
-        SimulujBlok(Texty(argumenty), static_cast<std::int64_t>(od), static_cast<std::int64_t>(po)));
+// Run numbers and the folder's version come as JavaScript numbers; tarnik.mjs lets through whole ones only.
+val SimulujBlokJs(const val& argumenty, double od, double po, double verzeSouboru) {
+    return JakoObjekt(SimulujBlok(Texty(argumenty), static_cast<std::int64_t>(od), static_cast<std::int64_t>(po),
+                                  static_cast<std::uint64_t>(verzeSouboru)));
 }
 
 val JakoObjekt(const TOznameni& z) {

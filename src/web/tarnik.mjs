@@ -55,6 +55,9 @@ export async function nactiTarnik({ wasm } = {}) {
     const { FS } = jadro;
     FS.mkdirTree(SLOZKA);
     const cesta = (nazev) => `${SLOZKA}/${nazev}`;
+    // Counts what may have changed the folder's files, so that the blocks of one simulation open its
+    // situation once.
+    let verzeSouboru = 0;
     // A command may leave the working folder (-C); the next starts in it again.
     const veSlozce = (prikaz) => {
         FS.chdir(SLOZKA);
@@ -67,6 +70,7 @@ export async function nactiTarnik({ wasm } = {}) {
             const slozka = soubor.slice(0, soubor.lastIndexOf('/'));
             if (slozka !== SLOZKA) FS.mkdirTree(slozka);
             FS.writeFile(soubor, bajty);
+            ++verzeSouboru;
         },
         ctiSoubor(nazev) {
             const soubor = FS.analyzePath(cesta(nazev));
@@ -78,13 +82,14 @@ export async function nactiTarnik({ wasm } = {}) {
         },
         cli(argumenty) {
             texty(argumenty, 'Argumenty');
+            ++verzeSouboru;
             return veSlozce(() => jadro.cli(argumenty));
         },
         simulujBlok(argumenty, od, po) {
             texty(argumenty, 'Argumenty');
             cisloBehu(od, 'Začátek bloku');
             cisloBehu(po, 'Konec bloku');
-            const vysledek = veSlozce(() => jadro.simulujBlok(argumenty, od, po));
+            const vysledek = veSlozce(() => jadro.simulujBlok(argumenty, od, po, verzeSouboru));
             if (vysledek.kod !== 0) throw new TarnikChyba(vysledek);
             return vysledek.vystup;
         },
@@ -93,11 +98,13 @@ export async function nactiTarnik({ wasm } = {}) {
                 throw new TypeError('Situace a text musí být texty.');
             if (!Number.isInteger(kraj) || !(strana === null || Number.isInteger(strana)))
                 throw new TypeError('Kraj musí být celé číslo, strana celé číslo nebo null.');
+            ++verzeSouboru;
             return veSlozce(() => jadro.zadejUdaj(situace, kraj, strana, text, !!krajeUpraveny, !!souhlas));
         },
         promitniPruzkum(situace, pruzkum, krajeUpraveny = false, souhlas = false) {
             if (typeof situace !== 'string' || typeof pruzkum !== 'string')
                 throw new TypeError('Situace a průzkum musí být texty.');
+            ++verzeSouboru;
             return veSlozce(() => jadro.promitniPruzkum(situace, pruzkum, !!krajeUpraveny, !!souhlas));
         },
         souhrnSimulace(argumenty, bloky) {

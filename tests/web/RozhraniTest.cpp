@@ -84,6 +84,35 @@ TEST_F(Rozhrani, BlokySimulaceDajiSouhrnCeleSimulace) {
     }
 }
 
+TEST_F(Rozhrani, BlokySeStejnouVerziSouboruOtevrouSituaciJednou) {
+    const std::vector<std::string> slova = {"--simulace", "300", "--seminko", "5", "-f", "json", "sit.trk"};
+    auto blok = [](const std::vector<std::string>& s, std::int64_t od, std::int64_t po,
+                   std::optional<std::uint64_t> verze = std::nullopt) {
+        const TVysledekPrikazu v = SimulujBlok(s, od, po, verze);
+        EXPECT_EQ(v.Kod, 0) << v.Chyby;
+        return v.Vystup;
+    };
+    const std::string puvodni = blok(slova, 0, 100);
+    EXPECT_EQ(blok(slova, 0, 100, 1), puvodni);
+    EXPECT_EQ(blok(slova, 100, 300, 1), blok(slova, 100, 300));
+    // Other words with the same version are another simulation.
+    std::vector<std::string> jineSeminko = slova;
+    jineSeminko[3] = "6";
+    EXPECT_EQ(blok(jineSeminko, 0, 100, 1), blok(jineSeminko, 0, 100));
+    EXPECT_NE(blok(jineSeminko, 0, 100), puvodni);
+    EXPECT_EQ(SimulujBlok(slova, 0, 301, 1).Kod, 2);
+
+    EXPECT_EQ(blok(slova, 0, 100, 1), puvodni);
+    ZapisSoubor1250("sit.trk", "[Rozdeleni]\nNazev=Dva kraje\nPoslancu=20\n"
+                               "[1]\nUcast=60\n0=10\n1=30\n2=38\n3=6\n[2]\nUcast=55\n0=30\n1=5\n2=41\n3=5\n");
+    // The version the caller gives says whether the folder changed: the same one reuses the
+    // situation opened before, a new one opens the file again.
+    EXPECT_EQ(blok(slova, 0, 100, 1), puvodni);
+    const std::string zmeneny = blok(slova, 0, 100, 2);
+    EXPECT_NE(zmeneny, puvodni);
+    EXPECT_EQ(zmeneny, blok(slova, 0, 100));
+}
+
 TEST_F(Rozhrani, BlokBezSimulaceSeSeminkemNeboMimoBehyOdmitne) {
     struct TPripad {
         std::vector<std::string> slova;

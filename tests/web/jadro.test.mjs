@@ -140,6 +140,17 @@ test('blocks that do not make up the simulation are refused', async () => {
     assert.deepEqual(tarnik.souhrnSimulace(argumenty, [prvni, blok(50, 100)]), tarnik.cli(argumenty));
 });
 
+test('a block after a file is written again simulates the new file', async () => {
+    const tarnik = await tarnikSDaty();
+    const argumenty = ['--simulace', '100', '--seminko', '7', 'Volby2017.trk'];
+    const pred = tarnik.simulujBlok(argumenty, 0, 100);
+    assert.equal(tarnik.simulujBlok(argumenty, 0, 100), pred);
+    tarnik.zapisSoubor('Volby2017.trk', readFileSync(join(data, 'Volby2021.trk')));
+    const po = tarnik.simulujBlok(argumenty, 0, 100);
+    assert.notEqual(po, pred);
+    assert.deepEqual(tarnik.souhrnSimulace(argumenty, [po]), nativni(['--simulace', '100', '--seminko', '7', 'Volby2021.trk']));
+});
+
 test("data entry on a situation file: the window's checks, its question, the value saved", async () => {
     const tarnik = await tarnikSDaty();
     const situace = readFileSync(join(data, 'Volby2017.trk'));
