@@ -246,27 +246,59 @@ std::optional<double> CtiCislo(const AnsiString& text, char oddelovac) {
     while (i < konec && JeMezera(s[i])) ++i;
     while (konec > i && JeMezera(s[konec - 1])) --konec;
     std::string ascii;
+    bool zaporne = false;
     if (i < konec && (s[i] == '+' || s[i] == '-')) {
-        if (s[i] == '-') ascii += '-';
+        zaporne = s[i] == '-';
+        if (zaporne) ascii += '-';
         ++i;
     }
-    int cislic = 0;
-    while (i < konec && JeCislice(s[i])) ascii += s[i++], ++cislic;
+    // The digits as a whole number times a power of ten, for the short way below.
+    constexpr std::uint64_t PresnychCelych = std::uint64_t{1} << 53;
+    std::uint64_t cele = 0;
+    int mocnina = 0;
+    auto cislice = [&](bool zaCarkou) {
+        int cislic = 0;
+        while (i < konec && JeCislice(s[i])) {
+            if (cele <= PresnychCelych) cele = cele * 10 + static_cast<std::uint64_t>(s[i] - '0');
+            if (zaCarkou) --mocnina;
+            ascii += s[i++];
+            ++cislic;
+        }
+        return cislic;
+    };
+    int cislic = cislice(false);
     if (i < konec && s[i] == oddelovac) {
         ascii += '.';
         ++i;
-        while (i < konec && JeCislice(s[i])) ascii += s[i++], ++cislic;
+        cislic += cislice(true);
     }
     if (cislic == 0) return std::nullopt;
     if (i < konec && (s[i] == 'e' || s[i] == 'E')) {
         ascii += 'e';
         ++i;
+        const bool zapornyExponent = i < konec && s[i] == '-';
         if (i < konec && (s[i] == '+' || s[i] == '-')) ascii += s[i++];
-        int exponentCislic = 0;
-        while (i < konec && JeCislice(s[i])) ascii += s[i++], ++exponentCislic;
+        int exponent = 0, exponentCislic = 0;
+        while (i < konec && JeCislice(s[i])) {
+            exponent = std::min(exponent * 10 + (s[i] - '0'), 100000);
+            ascii += s[i++];
+            ++exponentCislic;
+        }
         if (exponentCislic == 0) return std::nullopt;
+        mocnina += zapornyExponent ? -exponent : exponent;
     }
     if (i != konec) return std::nullopt;
+    // A whole number below 2^53 times or over a power of ten up to 10^22 is one operation on two
+    // exact doubles, rounded once as reading the text rounds it: the common case of typed shares
+    // and turnouts, which the general reading takes much longer over in WebAssembly.
+    if (cele <= PresnychCelych && mocnina >= -22 && mocnina <= 22) {
+        static constexpr double Mocniny[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        const double velikost = static_cast<double>(cele);
+        const double hodnota = mocnina < 0 ? velikost / Mocniny[-mocnina] : velikost * Mocniny[mocnina];
+        return zaporne ? -hodnota : hodnota;
+    }
     const std::optional<double> hodnota = CtiDouble(ascii);
     if (!hodnota || !std::isfinite(*hodnota)) return std::nullopt;
     return hodnota;

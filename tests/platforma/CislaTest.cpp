@@ -3,8 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
+#include <charconv>
 #include <cmath>
 #include <optional>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -57,6 +63,46 @@ TEST(CteniCisla, SDesetinnouCarkouATeckou) {
             EXPECT_THROW(StrToFloat(A(p.text), p.oddelovac), Exception) << p.text;
         }
     }
+}
+
+// Short texts are read by a short exact way; every number must still be the double nearest to the
+// text, as the C++ library's reading gives it.
+TEST(CteniCisla, JakoKnihovnaCCislicemiAExponenty) {
+    auto jakoKnihovna = [](const std::string& text) {
+        std::string ascii = text;
+        std::replace(ascii.begin(), ascii.end(), ',', '.');
+        double hodnota = 0;
+        const char* zacatek = ascii.data() + (ascii[0] == '+' ? 1 : 0);
+        const auto [konec, chyba] = std::from_chars(zacatek, ascii.data() + ascii.size(), hodnota);
+        EXPECT_TRUE(chyba == std::errc() && konec == ascii.data() + ascii.size()) << text;
+        return hodnota;
+    };
+    std::vector<std::string> texty = {"9007199254740992", "9007199254740993", "90071992547409921", "1e22",
+                                      "1e23",  "1,5e-22", "3e-23", "-0", "0,1", "0,3", "8,4",
+                                      "123456789012345678901234", "0,000000000000000000000000001",
+                                      "4,35", "1e-300", "17976931348623157e292"};
+    std::mt19937_64 nahoda(20261218);
+    for (int n = 0; n < 300000; ++n) {
+        std::string text = (nahoda() % 4 == 0) ? "-" : "";
+        const int celych = static_cast<int>(nahoda() % 20), desetinnych = static_cast<int>(nahoda() % 20);
+        for (int i = 0; i < celych; ++i)
+            text += static_cast<char>('0' + nahoda() % 10);
+        if (desetinnych > 0 || celych == 0) {
+            text += ',';
+            for (int i = 0; i < std::max(desetinnych, 1); ++i)
+                text += static_cast<char>('0' + nahoda() % 10);
+        }
+        if (nahoda() % 3 == 0) text += "e" + std::to_string(static_cast<int>(nahoda() % 61) - 30);
+        texty.push_back(text);
+    }
+    int rozdilu = 0;
+    for (const std::string& text : texty) {
+        const std::optional<double> precteno = CtiCislo(AnsiString::Ascii(text.c_str()), ',');
+        const double ocekavane = jakoKnihovna(text);
+        if (!precteno || std::bit_cast<std::uint64_t>(*precteno) != std::bit_cast<std::uint64_t>(ocekavane))
+            if (++rozdilu <= 10) ADD_FAILURE() << text << ": " << precteno.value_or(-1) << " instead of " << ocekavane;
+    }
+    EXPECT_EQ(rozdilu, 0);
 }
 
 TEST(FormatCisel, PevnyTvarSDvemaDesetinnymi) {
