@@ -57,6 +57,8 @@ export interface VysledekZadani {
 }
 
 export interface Tarnik {
+    /** The compiled module, for other instances (a page's workers) to load without compiling it. */
+    readonly modul: WebAssembly.Module;
     /** Writes a data file (Windows-1250 bytes) into the working folder; `nazev` is relative to it. */
     zapisSoubor(nazev: string, bajty: Uint8Array): void;
     /** A file of the working folder, or null when there is none. */
@@ -83,5 +85,6 @@ export interface Tarnik {
 }
 
 /** Loads the core; `wasm` gives the bytes of tarnik-jadro.wasm or their address (by default the file
- *  beside tarnik.mjs). Every instance has its own working folder. */
-export function nactiTarnik(moznosti?: { wasm?: Uint8Array | ArrayBuffer | URL | string }): Promise<Tarnik>;
+ *  beside tarnik.mjs), or `modul` the module another instance compiled. Every instance has its own
+ *  working folder. */
+export function nactiTarnik(moznosti?: { wasm?: Uint8Array | ArrayBuffer | URL | string; modul?: WebAssembly.Module }): Promise<Tarnik>;

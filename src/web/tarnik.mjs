@@ -46,12 +46,22 @@ function cisloBehu(n, co) {
 }
 
 // `wasm`: the module's bytes or their address; tarnik-jadro.wasm beside this file by default.
-export async function nactiTarnik({ wasm } = {}) {
-    const bajty =
-        wasm instanceof Uint8Array || wasm instanceof ArrayBuffer
-            ? wasm
-            : await bajtyModulu(new URL(wasm ?? 'tarnik-jadro.wasm', import.meta.url));
-    const jadro = await VytvorJadro({ wasmBinary: bajty });
+// `modul`: the module compiled already, as another instance's `modul` gives it (a page hands it to
+// its workers, which then neither fetch nor compile it).
+export async function nactiTarnik({ wasm, modul } = {}) {
+    if (!(modul instanceof WebAssembly.Module)) {
+        const bajty =
+            wasm instanceof Uint8Array || wasm instanceof ArrayBuffer
+                ? wasm
+                : await bajtyModulu(new URL(wasm ?? 'tarnik-jadro.wasm', import.meta.url));
+        modul = await WebAssembly.compile(bajty);
+    }
+    const jadro = await VytvorJadro({
+        instantiateWasm(importy, prijmi) {
+            WebAssembly.instantiate(modul, importy).then((instance) => prijmi(instance, modul));
+            return {};
+        },
+    });
     const { FS } = jadro;
     FS.mkdirTree(SLOZKA);
     const cesta = (nazev) => `${SLOZKA}/${nazev}`;
@@ -65,6 +75,7 @@ export async function nactiTarnik({ wasm } = {}) {
     };
 
     return {
+        modul,
         zapisSoubor(nazev, bajty) {
             const soubor = cesta(nazev);
             const slozka = soubor.slice(0, soubor.lastIndexOf('/'));

@@ -29,6 +29,8 @@ async function start(): Promise<void> {
     await app.spust();
     performance.mark('tarnik-pripraveno');
     document.documentElement.dataset.pripraveno = 'ano';
+    const pozdeji = window.requestIdleCallback ?? ((f: () => void) => setTimeout(f, 200));
+    pozdeji(() => app.simulace.pripravPracovniky());
   } catch (e) {
     koren.textContent = `Tarnik se nepodařilo spustit: ${String(e)}`;
     throw e;

@@ -28,6 +28,8 @@ export interface VysledekZmeny {
 export type { Nabidky };
 
 export interface Jadro {
+  // The compiled module, from which the simulation workers load their cores.
+  readonly modul: WebAssembly.Module;
   nabidky(): Nabidky;
   zapisSoubor(nazev: string, bajty: Uint8Array): void;
   ctiSoubor(nazev: string): Uint8Array | null;

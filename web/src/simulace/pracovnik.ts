@@ -1,4 +1,5 @@
-// A simulation worker: its own core, the situation's files, and blocks of runs to compute.
+// A simulation worker: its own core, the data files, and blocks of runs to compute. Messages are
+// handled one after another in the order they came, the loading of the core included.
 
 import { nactiJadro } from '../jadro/nacteni';
 import type { Jadro } from '../jadro/Jadro';
@@ -6,23 +7,32 @@ import type { ZpravaOdPracovnika, ZpravaPracovniku } from './zpravy';
 
 let jadro: Jadro | null = null;
 let argumenty: string[] = [];
+let fronta = Promise.resolve();
 
 function posli(zprava: ZpravaOdPracovnika): void {
   (self as unknown as Worker).postMessage(zprava);
 }
 
-self.addEventListener('message', async (udalost: MessageEvent<ZpravaPracovniku>) => {
-  const z = udalost.data;
+async function zpracuj(z: ZpravaPracovniku): Promise<void> {
   try {
-    if (z.typ === 'zacni') {
-      jadro ??= await nactiJadro();
+    if (z.typ === 'priprav') {
+      jadro = await nactiJadro(z.modul);
+      for (const [nazev, bajty] of z.soubory) jadro.zapisSoubor(nazev, bajty);
+      if (z.rozehrati) jadro.simulujBlok(z.rozehrati, 0, Number(z.rozehrati[z.rozehrati.indexOf('--simulace') + 1]));
+    } else if (!jadro) {
+      throw new Error('Jádro pracovníka není načtené.');
+    } else if (z.typ === 'zacni') {
       for (const [nazev, bajty] of z.soubory) jadro.zapisSoubor(nazev, bajty);
       argumenty = z.argumenty;
       posli({ typ: 'pripraven' });
-    } else if (z.typ === 'blok' && jadro) {
-      posli({ typ: 'hotovo', cislo: z.cislo, data: jadro.simulujBlok(argumenty, z.od, z.po) });
+    } else {
+      posli({ typ: 'hotovo', od: z.od, po: z.po, data: jadro.simulujBlok(argumenty, z.od, z.po) });
     }
   } catch (e) {
     posli({ typ: 'chyba', text: String(e) });
   }
+}
+
+self.addEventListener('message', (udalost: MessageEvent<ZpravaPracovniku>) => {
+  fronta = fronta.then(() => zpracuj(udalost.data));
 });

@@ -1,5 +1,16 @@
 // What the page and its simulation workers say to each other.
 
+// Loads the core from the page's compiled module and writes the data files every simulation reads;
+// then runs a short simulation with the arguments `rozehrati`, so that the browser compiles the
+// simulation's code fully before the user's simulation needs it.
+export interface PripravaPracovnika {
+  typ: 'priprav';
+  modul: WebAssembly.Module;
+  soubory: [string, Uint8Array][];
+  rozehrati: string[] | null;
+}
+
+// A simulation: the files it changes (the situation) and tarnik-cli's arguments.
 export interface ZadaniPracovnika {
   typ: 'zacni';
   soubory: [string, Uint8Array][];
@@ -8,14 +19,14 @@ export interface ZadaniPracovnika {
 
 export interface BlokPracovniku {
   typ: 'blok';
-  cislo: number;
   od: number;
   po: number;
 }
 
 export interface HotovyBlok {
   typ: 'hotovo';
-  cislo: number;
+  od: number;
+  po: number;
   data: string;
 }
 
@@ -24,5 +35,5 @@ export interface ChybaPracovnika {
   text: string;
 }
 
-export type ZpravaPracovniku = ZadaniPracovnika | BlokPracovniku;
+export type ZpravaPracovniku = PripravaPracovnika | ZadaniPracovnika | BlokPracovniku;
 export type ZpravaOdPracovnika = HotovyBlok | ChybaPracovnika | { typ: 'pripraven' };

@@ -3,9 +3,10 @@
 // of the device.
 
 import type { Aplikace } from '../app';
+import { dodaneVolby } from '../data';
 import type { SouhrnSimulace } from '../jadro/vysledky';
 import { ChybaJadra, SOUBOR_SITUACE } from '../pracoviste';
-import { spustSimulaci } from '../simulace/beh';
+import { PracovniciSimulace } from '../simulace/beh';
 import { jeTabulka, rozeberVlozeni } from '../vlozeni';
 import { el, posuvnik, procenta, stahni } from './dom';
 import { ukazZpravu } from './zpravy';
@@ -34,9 +35,14 @@ export class Simulace {
   private textPrubehu = el('span', { class: 'text-prubehu', role: 'status', 'aria-live': 'polite' });
   private vysledky = el('div', { class: 'vysledky-simulace' });
   private zastav: (() => void) | null = null;
+  private pracovnici: PracovniciSimulace;
   souhrn: SouhrnSimulace | null = null;
 
   constructor(private app: Aplikace) {
+    // A new worker warms up on a few hundred runs of the latest shipped election.
+    const volby = dodaneVolby(app.soubory);
+    const rozehrati = volby.length ? ['--simulace', '300', '--seminko', '1', `Volby${volby[volby.length - 1]}.trk`] : null;
+    this.pracovnici = new PracovniciSimulace(app.prac.jadro.modul, [...app.soubory], rozehrati);
     const tlacitkoPruzkumu = el('button', { type: 'button', id: 'pruzkum' }, 'Průzkum…');
     tlacitkoPruzkumu.addEventListener('click', () => this.dialogPruzkumu());
     this.spustit.addEventListener('click', () => void this.simuluj());
@@ -150,6 +156,12 @@ export class Simulace {
     return ['-f', 'json', '--simulace', String(behu), '--respondentu', String(respondentu), '--rozptyl-kraju', String(rozptyl), ...argumenty];
   }
 
+  // Loads the workers of a simulation while the page is idle, so that „Simulovat“ starts at once;
+  // a few at most, since every one holds a core of its own.
+  pripravPracovniky(): void {
+    this.pracovnici.priprav(Math.min(Number(this.vlaken.value) || 1, 4));
+  }
+
   async simuluj(): Promise<void> {
     const behu = Number(this.behu.value);
     if (!Number.isInteger(behu) || behu < 1 || behu > MAX_BEHU) {
@@ -168,11 +180,11 @@ export class Simulace {
       await this.app.ukazChyby(zkouska.chyby);
       return;
     }
-    const soubory: [string, Uint8Array][] = [...this.app.soubory, [SOUBOR_SITUACE, this.app.situace.bajty]];
+    const soubory: [string, Uint8Array][] = [[SOUBOR_SITUACE, this.app.situace.bajty]];
     this.spustit.disabled = true;
     this.zastavit.disabled = false;
     this.prubeh.value = 0;
-    const beh = spustSimulaci(soubory, argumenty, behu, Number(this.vlaken.value) || 1, (p) => {
+    const beh = this.pracovnici.simuluj(soubory, argumenty, behu, Number(this.vlaken.value) || 1, (p) => {
       this.prubeh.value = p.hotovo / p.behu;
       this.textPrubehu.textContent = `${p.hotovo.toLocaleString('cs')} z ${p.behu.toLocaleString('cs')} běhů` + (p.zbyvaSekund !== null ? `, zbývá asi ${Math.ceil(p.zbyvaSekund)} s` : '');
     });
