@@ -85,39 +85,8 @@ public:
         return static_cast<double>(TEmulovaneRozsirene(s) + TEmulovaneRozsirene(x) * y);
     }
     // (double)((extended)s + (extended)x * y) for doubles: a running sum of products in this format,
-    // stored as a double after each step. Positive normal operands go the short way.
-    static constexpr double SoucetSoucinu(double s, double x, double y) {
-        // Here every value is a 64-bit significand with its top bit set times a power of two.
-        const auto obecne = [&] { return ObecnySoucetSoucinu(s, x, y); };
-        if (!(s >= 0 && s < 0x1p1000 && x >= 0 && x < 0x1p500 && y >= 0 && y < 0x1p500)) return obecne();
-        if (x == 0 || y == 0) return s + x * y; // exact, signed zeros included
-        if (x < 0x1p-500 || y < 0x1p-500) return obecne();
-        const auto bity = [](double d) { return rozsirene_detail::BitoveJako<std::uint64_t>(d); };
-        const auto significand = [&](double d) { return (bity(d) << 11) | CelaCast; };
-        const auto mocnina = [&](double d) { return static_cast<int>(bity(d) >> 52) - 1086; };
-        // The product of two 53-bit significands, exact in 128 bits, rounded to 64.
-        const U128 soucin = Nasob(significand(x), significand(y));
-        std::uint64_t horni = static_cast<std::uint64_t>(soucin >> 64),
-                      dolni = static_cast<std::uint64_t>(soucin);
-        int k = mocnina(x) + mocnina(y) + 64;
-        if ((horni & CelaCast) == 0) {
-            horni = horni << 1 | dolni >> 63;
-            dolni <<= 1;
-            --k;
-        }
-        if ((dolni > CelaCast || (dolni == CelaCast && (horni & 1) != 0)) && ++horni == 0) {
-            horni = CelaCast;
-            ++k;
-        }
-        // The sum, rounded to 64 bits.
-        if (s != 0 && !SectiSignificandy(horni, k, significand(s), mocnina(s))) return obecne();
-        // To 53 bits; the exponent field is added to the integer bit, so a carry moves it up by one.
-        std::uint64_t vysledek = horni >> 11;
-        const std::uint64_t zbytek = horni & 0x7FF;
-        if (zbytek > 0x400 || (zbytek == 0x400 && (vysledek & 1) != 0)) ++vysledek;
-        return rozsirene_detail::BitoveJako<double>((static_cast<std::uint64_t>(k + 1086 - 1) << 52) +
-                                                    vysledek);
-    }
+    // stored as a double after each step.
+    static double SoucetSoucinu(double s, double x, double y);
 
     constexpr TEmulovaneRozsirene operator-() const {
         return ZBitu(static_cast<std::uint16_t>(exponent_ ^ Znamenko), significand_);
@@ -460,24 +429,67 @@ constexpr TEmulovaneRozsirene::operator double() const {
     return rozsirene_detail::BitoveJako<double>(znamenko | bity);
 }
 
+namespace rozsirene_detail {
+// The exact rest of x + y beside double arithmetic's sum of them (Knuth's two-sum).
+inline double ZbytekSouctu(double x, double y, double soucet) {
+    const double z = soucet - x;
+    return (x - (soucet - z)) + (y - z);
+}
+
+// Half the gap between the normal double `d` and its neighbour on the side of `smer`'s sign.
+inline double PulMezery(double d, double smer) {
+    const auto bity = BitoveJako<std::uint64_t>(d);
+    return std::fabs(BitoveJako<double>((smer > 0) == (d > 0) ? bity + 1 : bity - 1) - d) / 2;
+}
+} // namespace rozsirene_detail
+
 // Double arithmetic gives that sum at once, rounded once to 53 bits, except where the exact sum lies
 // so close to the midpoint between two doubles that rounding it to 64 bits first lands on the
-// midpoint, where the tie then goes to the even double. That is rare, and left to the general way.
+// midpoint, where the tie then goes to the even double. That is rare, and left to the general way,
+// with sums near overflow or near the subnormals. No branch depends on the values: a chain of sums
+// checks every step beside it.
 inline bool TEmulovaneRozsirene::PrimySoucet(double x, double y, double soucet) {
-    if (!(std::fabs(x) < 0x1p1000 && std::fabs(y) < 0x1p1000)) return false; // infinities, NaNs, overflow
-    // The exact rest of the sum (Knuth's two-sum).
-    const double z = soucet - x;
-    const double zbytek = (x - (soucet - z)) + (y - z);
-    if (zbytek == 0) return true;
-    if (std::fabs(soucet) < 0x1p-960) return false; // subnormals near
-    const auto bity = rozsirene_detail::BitoveJako<std::uint64_t>(soucet);
-    const double soused =
-        rozsirene_detail::BitoveJako<double>((zbytek > 0) == (soucet > 0) ? bity + 1 : bity - 1);
-    const double pulMezery = std::fabs(soused - soucet) / 2;
-    if (std::fabs(zbytek) < pulMezery / 2) return true;
-    // Exact (Sterbenz), and zero for an exact midpoint, which 64 bits hold as it is.
-    const double odStredu = pulMezery - std::fabs(zbytek);
-    return odStredu == 0 || odStredu > pulMezery * 0x1p-11;
+    const double zbytek = std::fabs(rozsirene_detail::ZbytekSouctu(x, y, soucet));
+    // The power of two of soucet's leading digit; half its gap above is that times 2^-53. Below a
+    // power of two the gap is half that, but there the midpoint lies on the side where a tie goes
+    // to soucet itself, as double arithmetic's rounding went.
+    const double mocnina = rozsirene_detail::BitoveJako<double>(
+        rozsirene_detail::BitoveJako<std::uint64_t>(soucet) & 0x7FF0'0000'0000'0000);
+    const bool vRozsahu = (std::fabs(x) < 0x1p1000) & (std::fabs(y) < 0x1p1000); // no infinity, NaN, overflow
+    // Off the midpoint by more than 64 bits' half unit, or on it exactly (64 bits hold it).
+    const bool daleko = (zbytek < mocnina * (0x1p-53 - 0x1p-64)) | (zbytek == mocnina * 0x1p-53);
+    return vRozsahu & ((zbytek == 0) | ((mocnina >= 0x1p-960) & daleko));
+}
+
+// The same way for s + x × y: double arithmetic forms the exact value as soucet + zbytek, a double
+// and a rest below half its last place (Dekker's exact product, then two sums). Rounded to 64 bits
+// twice, the product and then the sum, it moves by less than 2^-63 of itself, which changes its
+// double only where it lies that close to a midpoint between two doubles; the margin taken is
+// 2^-8 of half the gap, at least 2^-62 of the value. Those, and values outside the ranges where
+// no step overflows or underflows, go the general way.
+inline double TEmulovaneRozsirene::SoucetSoucinu(double s, double x, double y) {
+    if (!(s >= 0 && s < 0x1p900 && x >= 0 && x < 0x1p400 && y >= 0 && y < 0x1p400))
+        return ObecnySoucetSoucinu(s, x, y);
+    if (x == 0 || y == 0) return s + x * y; // exact, signed zeros included
+    if (x < 0x1p-400 || y < 0x1p-400) return ObecnySoucetSoucinu(s, x, y);
+    const auto rozdel = [](double d, double& horni, double& dolni) {
+        const double c = 0x1p27 * d + d;
+        horni = c - (c - d);
+        dolni = d - horni;
+    };
+    double xh, xl, yh, yl;
+    rozdel(x, xh, xl);
+    rozdel(y, yh, yl);
+    const double soucin = x * y;
+    const double chybaSoucinu = ((xh * yh - soucin) + xh * yl + xl * yh) + xl * yl;
+    const double hrube = s + soucin;
+    const double zbytekHrubeho = rozsirene_detail::ZbytekSouctu(s, soucin, hrube) + chybaSoucinu;
+    const double soucet = hrube + zbytekHrubeho;
+    const double zbytek = zbytekHrubeho - (soucet - hrube);
+    if (zbytek == 0) return soucet;
+    const double pulMezery = rozsirene_detail::PulMezery(soucet, zbytek);
+    if (pulMezery - std::fabs(zbytek) > pulMezery * 0x1p-8) return soucet;
+    return ObecnySoucetSoucinu(s, x, y);
 }
 
 inline double TEmulovaneRozsirene::SoucetDvouDouble(double x, double y) {
