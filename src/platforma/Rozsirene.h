@@ -84,9 +84,19 @@ public:
     [[gnu::noinline]] static constexpr double ObecnySoucetSoucinu(double s, double x, double y) {
         return static_cast<double>(TEmulovaneRozsirene(s) + TEmulovaneRozsirene(x) * y);
     }
+    [[gnu::noinline]] static constexpr double ObecnyPodil(double a, double b) {
+        return static_cast<double>(TEmulovaneRozsirene(a) / b);
+    }
+    [[gnu::noinline]] static constexpr std::int64_t ObecnaCelaCastSoucinu(double a, double b) {
+        return static_cast<std::int64_t>(TEmulovaneRozsirene(a) * b);
+    }
     // (double)((extended)s + (extended)x * y) for doubles: a running sum of products in this format,
     // stored as a double after each step.
     static double SoucetSoucinu(double s, double x, double y);
+    // (double)((extended)a / b) for doubles.
+    static double PodilDvouDouble(double a, double b);
+    // (std::int64_t)((extended)a * b) for doubles: the product truncated toward zero.
+    static std::int64_t CelaCastSoucinu(double a, double b);
 
     constexpr TEmulovaneRozsirene operator-() const {
         return ZBitu(static_cast<std::uint16_t>(exponent_ ^ Znamenko), significand_);
@@ -436,6 +446,25 @@ inline double ZbytekSouctu(double x, double y, double soucet) {
     return (x - (soucet - z)) + (y - z);
 }
 
+// x × y = horni + dolni exactly (Dekker), for values whose parts neither overflow nor underflow.
+inline void PresnySoucin(double x, double y, double& horni, double& dolni) {
+    const auto rozdel = [](double d, double& h, double& l) {
+        const double c = 0x1p27 * d + d;
+        h = c - (c - d);
+        l = d - h;
+    };
+    double xh, xl, yh, yl;
+    rozdel(x, xh, xl);
+    rozdel(y, yh, yl);
+    horni = x * y;
+    dolni = ((xh * yh - horni) + xh * yl + xl * yh) + xl * yl;
+}
+
+// The power of two of the leading digit of a normal double.
+inline double MocninaCela(double d) {
+    return BitoveJako<double>(BitoveJako<std::uint64_t>(d) & 0x7FF0'0000'0000'0000);
+}
+
 // Half the gap between the normal double `d` and its neighbour on the side of `smer`'s sign.
 inline double PulMezery(double d, double smer) {
     const auto bity = BitoveJako<std::uint64_t>(d);
@@ -453,8 +482,7 @@ inline bool TEmulovaneRozsirene::PrimySoucet(double x, double y, double soucet) 
     // The power of two of soucet's leading digit; half its gap above is that times 2^-53. Below a
     // power of two the gap is half that, but there the midpoint lies on the side where a tie goes
     // to soucet itself, as double arithmetic's rounding went.
-    const double mocnina = rozsirene_detail::BitoveJako<double>(
-        rozsirene_detail::BitoveJako<std::uint64_t>(soucet) & 0x7FF0'0000'0000'0000);
+    const double mocnina = rozsirene_detail::MocninaCela(soucet);
     const bool vRozsahu = (std::fabs(x) < 0x1p1000) & (std::fabs(y) < 0x1p1000); // no infinity, NaN, overflow
     // Off the midpoint by more than 64 bits' half unit, or on it exactly (64 bits hold it).
     const bool daleko = (zbytek < mocnina * (0x1p-53 - 0x1p-64)) | (zbytek == mocnina * 0x1p-53);
@@ -472,16 +500,8 @@ inline double TEmulovaneRozsirene::SoucetSoucinu(double s, double x, double y) {
         return ObecnySoucetSoucinu(s, x, y);
     if (x == 0 || y == 0) return s + x * y; // exact, signed zeros included
     if (x < 0x1p-400 || y < 0x1p-400) return ObecnySoucetSoucinu(s, x, y);
-    const auto rozdel = [](double d, double& horni, double& dolni) {
-        const double c = 0x1p27 * d + d;
-        horni = c - (c - d);
-        dolni = d - horni;
-    };
-    double xh, xl, yh, yl;
-    rozdel(x, xh, xl);
-    rozdel(y, yh, yl);
-    const double soucin = x * y;
-    const double chybaSoucinu = ((xh * yh - soucin) + xh * yl + xl * yh) + xl * yl;
+    double soucin, chybaSoucinu;
+    rozsirene_detail::PresnySoucin(x, y, soucin, chybaSoucinu);
     const double hrube = s + soucin;
     const double zbytekHrubeho = rozsirene_detail::ZbytekSouctu(s, soucin, hrube) + chybaSoucinu;
     const double soucet = hrube + zbytekHrubeho;
@@ -512,6 +532,34 @@ inline double TEmulovaneRozsirene::SoucetPoSobe(const double* x, int pocet) {
     for (int i = 0; i < pocet; ++i)
         soucet = SoucetDvouDouble(soucet, x[i]);
     return soucet;
+}
+
+// The quotient too: the exact one is podil + zbytek, its rest from the exact residual a − podil × b
+// (a − horni is exact, the two lying within a few units of each other). Rounded once to 64 bits it
+// changes podil's rounding only within 64 bits' half unit of a midpoint; the rest is known to about
+// 2^-52 of itself, so the margin is wider, 2^-60 of the leading digit.
+inline double TEmulovaneRozsirene::PodilDvouDouble(double a, double b) {
+    if (a == 0 && b > 0 && b < 0x1p300) return a / b; // a zero of either sign
+    if (!(a >= 0x1p-300 && a < 0x1p300 && b >= 0x1p-300 && b < 0x1p300)) return ObecnyPodil(a, b);
+    const double podil = a / b;
+    double horni, dolni;
+    rozsirene_detail::PresnySoucin(podil, b, horni, dolni);
+    const double zbytek = std::fabs(((a - horni) - dolni) / b);
+    return zbytek < rozsirene_detail::MocninaCela(podil) * (0x1p-53 - 0x1p-60) ? podil : ObecnyPodil(a, b);
+}
+
+// The exact product is soucin + chyba. Its whole part is soucin's, except where soucin is whole and
+// the product lies below it: then one less, unless it lies so close below that rounding it to 64
+// bits gives soucin, which is left to the general way.
+inline std::int64_t TEmulovaneRozsirene::CelaCastSoucinu(double a, double b) {
+    if (a == 0 || b == 0) return 0;
+    if (!(a >= 0x1p-300 && a < 0x1p300 && b >= 0x1p-300 && b < 0x1p300)) return ObecnaCelaCastSoucinu(a, b);
+    double soucin, chyba;
+    rozsirene_detail::PresnySoucin(a, b, soucin, chyba);
+    if (!(soucin < 0x1p52)) return ObecnaCelaCastSoucinu(a, b);
+    const double cele = std::floor(soucin);
+    if (cele != soucin || chyba >= 0) return static_cast<std::int64_t>(cele);
+    return chyba < -soucin * 0x1p-62 ? static_cast<std::int64_t>(cele) - 1 : ObecnaCelaCastSoucinu(a, b);
 }
 
 namespace rozsirene_detail {
@@ -553,6 +601,22 @@ inline double SoucetSoucinuVRozsirenem(double s, double x, double y) {
         return TEmulovaneRozsirene::SoucetSoucinu(s, x, y);
     else
         return static_cast<double>(s + static_cast<TRozsirene>(x) * y);
+}
+
+// (double)((extended)a / b), as the computation divides a sum of votes.
+inline double PodilVRozsirenem(double a, double b) {
+    if constexpr (rozsirene_detail::Emulovat)
+        return TEmulovaneRozsirene::PodilDvouDouble(a, b);
+    else
+        return static_cast<double>(static_cast<TRozsirene>(a) / b);
+}
+
+// (std::int64_t)((extended)a * b), as the computation counts a list's votes from its share.
+inline std::int64_t CelaCastSoucinuVRozsirenem(double a, double b) {
+    if constexpr (rozsirene_detail::Emulovat)
+        return TEmulovaneRozsirene::CelaCastSoucinu(a, b);
+    else
+        return static_cast<std::int64_t>(static_cast<TRozsirene>(a) * b);
 }
 
 // x[0], x[1], … added one by one from zero as SoucetVRozsirenem adds two, as data entry and the

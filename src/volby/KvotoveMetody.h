@@ -32,7 +32,7 @@ private:
 // A list's votes in a region in hundredths of a vote, as the quota methods count them: the region's
 // votes times the list's percentage.
 inline std::int64_t SetinyHlasu(std::int32_t hlasuKraje, double procenta) {
-    return static_cast<std::int64_t>(static_cast<TRozsirene>(hlasuKraje) * procenta);
+    return CelaCastSoucinuVRozsirenem(hlasuKraje, procenta);
 }
 
 // The quota rounded to the nearest integer, an exact half going down (12512.5 gives 12512).

@@ -57,7 +57,7 @@ std::optional<TChyba> ZakladProjekce(const TVolby& volby, TZakladProjekce& zakla
         TCelostatniPodil podil;
         for (int k = 0; k < zaklad.Kraju; ++k)
             podil.Pricti(zaklad.Vahy[k], zaklad.Podily[static_cast<std::size_t>(k) * sloupcu + j]);
-        zaklad.Celostatni[j] = podil.Podil(hlasu);
+        zaklad.Celostatni[j] = podil.Podil(static_cast<double>(hlasu));
     }
     return std::nullopt;
 }

@@ -196,7 +196,7 @@ void SpoctiCelostatniProcenta(TVypocet& c, std::int64_t hlasu) {
         for (int j = 0; j < c.Volby.PocetStran; ++j)
             podily[j].Pricti(kraje[k].Hlasu, kraje[k].Procenta[j]);
     for (int j = 0; j < c.Volby.PocetStran; ++j)
-        kraje[0].Procenta[j] = podily[j].Podil(hlasu);
+        kraje[0].Procenta[j] = podily[j].Podil(static_cast<double>(hlasu));
 }
 
 bool JePrah(double prah) {
@@ -258,7 +258,7 @@ std::optional<TChyba> SpoctiDo(TVypocet& c) {
     if (auto chyba = SpoctiHlasyKraju(c, hlasu)) return chyba;
 
     if (volby.Kraje[0].Volicu <= 0) return TChyba{TKodChyby::ZadniVolici};
-    v.Ucast = static_cast<double>(static_cast<TRozsirene>(100 * hlasu) / volby.Kraje[0].Volicu);
+    v.Ucast = PodilVRozsirenem(static_cast<double>(100 * hlasu), volby.Kraje[0].Volicu);
 
     if (hlasu < mandatu) return TChyba{.Kod = TKodChyby::MeneHlasuNezPoslancu, .A = hlasu, .B = mandatu};
     const bool znamaMetoda = pravidla.Metoda >= 0 && pravidla.Metoda < PocetMetod;

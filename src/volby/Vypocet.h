@@ -55,7 +55,7 @@ public:
     void Pricti(double hlasuKraje, double procenta) {
         soucet_ = SoucetSoucinuVRozsirenem(soucet_, hlasuKraje, procenta);
     }
-    double Podil(TRozsirene hlasu) const { return static_cast<double>(soucet_ / hlasu); }
+    double Podil(double hlasu) const { return PodilVRozsirenem(soucet_, hlasu); }
 
 private:
     double soucet_ = 0.0;

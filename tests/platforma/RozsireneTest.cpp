@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -645,6 +647,56 @@ TEST(Rozsirene, SoucetSoucinuJakoX87) {
         }
     }
     EXPECT_EQ(rozdilu, 0) << "z " << srovnani << " součtů";
+}
+
+// The quotient and the whole part of a product by double arithmetic with their exact rests: every
+// case as the general operations give it, and as the x87 gives it where it is native. Votes divided
+// by votes and votes times shares, with numbers whose exact value lies next to a midpoint between
+// two doubles or next to a whole number, and any bits.
+TEST(Rozsirene, PodilACelaCastSoucinuJakoX87) {
+    TNahoda r(1218);
+    long rozdilu = 0;
+    const auto bity = [](auto x) {
+        if constexpr (std::is_same_v<decltype(x), double>)
+            return std::bit_cast<std::uint64_t>(x);
+        else
+            return static_cast<std::uint64_t>(x);
+    };
+    const auto shoda = [&](const char* co, double a, double b, auto rychle, auto obecne, auto x87) {
+        bool stejne = bity(rychle) == bity(obecne);
+        if constexpr (NativniX87) stejne = stejne && bity(rychle) == bity(x87);
+        if (!stejne && ++rozdilu <= 10) ADD_FAILURE() << co << ' ' << std::hexfloat << a << ", " << b;
+    };
+    const auto over = [&](double a, double b) {
+        shoda("podíl", a, b, TE::PodilDvouDouble(a, b), static_cast<double>(TE(a) / TE(b)),
+              static_cast<double>(static_cast<long double>(a) / b));
+        shoda("celá část součinu", a, b, TE::CelaCastSoucinu(a, b), static_cast<std::int64_t>(TE(a) * TE(b)),
+              static_cast<std::int64_t>(static_cast<long double>(a) * b));
+    };
+    for (int i = 0; i < 2'000'000; ++i) {
+        const double hlasu = static_cast<double>(r.Do(std::uint64_t{1} << (r.Do(2) == 0 ? 24 : 31)) + 1);
+        switch (r.Do(5)) {
+        case 0: // a list's votes over the country's, and a whole number over votes
+            over(static_cast<double>(r.Do(std::uint64_t{1} << 40)) * static_cast<double>(r.Do(1000)) / 997.0, hlasu);
+            break;
+        case 1: { // shares that make a region's votes just below, at or just above a whole number
+            const double podil = static_cast<double>(r.Do(std::uint64_t{1} << 40)) / hlasu;
+            over(hlasu, std::nextafter(podil, r.Do(2) == 0 ? 0.0 : 1e300));
+            over(hlasu, podil);
+            break;
+        }
+        case 2: // shares in hundredths of a per cent
+            over(hlasu, static_cast<double>(r.Do(10'000'001)) / 100'000.0);
+            break;
+        case 3: // any bits, and zeros, infinities and NaNs among them
+            over(std::bit_cast<double>(r.Dalsi()), r.Do(4) == 0 ? hlasu : std::bit_cast<double>(r.Dalsi()));
+            break;
+        default: // at the edges of the short ways' ranges
+            over(std::ldexp(hlasu, r.Mezi(-320, 320)), std::ldexp(static_cast<double>(r.Do(1 << 20) + 1), r.Mezi(-320, 320)));
+            break;
+        }
+    }
+    EXPECT_EQ(rozdilu, 0);
 }
 
 } // namespace
