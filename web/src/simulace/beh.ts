@@ -18,9 +18,9 @@ export interface Bloky {
 }
 
 // A block's runs: enough that its message and its share of the summary cost little, few enough
-// for a prompt stop and an even end.
-const NEJMENE_BEHU_BLOKU = 500;
-const NEJVICE_BEHU_BLOKU = 5000;
+// for a stop within half a second and an even end.
+const NEJMENE_BEHU_BLOKU = 1000;
+const NEJVICE_BEHU_BLOKU = 10000;
 
 export class PracovniciSimulace {
   private pracovnici: Worker[] = [];
@@ -80,7 +80,7 @@ export class PracovniciSimulace {
           }
           return;
         }
-        const velikost = Math.min(NEJVICE_BEHU_BLOKU, Math.max(NEJMENE_BEHU_BLOKU, Math.ceil((behu - dalsi) / (3 * pocet))));
+        const velikost = Math.min(NEJVICE_BEHU_BLOKU, Math.max(NEJMENE_BEHU_BLOKU, Math.ceil((behu - dalsi) / (2 * pocet))));
         const zprava: ZpravaPracovniku = { typ: 'blok', od: dalsi, po: Math.min(behu, dalsi + velikost) };
         dalsi = zprava.po;
         pracovnik.postMessage(zprava);

@@ -184,6 +184,7 @@ export class Simulace {
     this.spustit.disabled = true;
     this.zastavit.disabled = false;
     this.prubeh.value = 0;
+    this.textPrubehu.textContent = `0 z ${behu.toLocaleString('cs')} běhů`;
     const beh = this.pracovnici.simuluj(soubory, argumenty, behu, Number(this.vlaken.value) || 1, (p) => {
       this.prubeh.value = p.hotovo / p.behu;
       this.textPrubehu.textContent = `${p.hotovo.toLocaleString('cs')} z ${p.behu.toLocaleString('cs')} běhů` + (p.zbyvaSekund !== null ? `, zbývá asi ${Math.ceil(p.zbyvaSekund)} s` : '');

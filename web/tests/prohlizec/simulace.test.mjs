@@ -10,10 +10,12 @@ let p;
 before(async () => (p = await otevriProhlizec()));
 after(() => p.konec());
 
+// The click starts the count again at once, so that „Hotovo“ is this simulation's.
 async function simuluj(stranka, behu, vlaken) {
   await stranka.fill('#sim-behu', String(behu));
   await stranka.fill('#sim-vlaken', String(vlaken));
   await stranka.click('#simulovat');
+  assert.doesNotMatch(await stranka.textContent('.text-prubehu'), /^Hotovo/);
   await stranka.waitForFunction(() => /^Hotovo/.test(document.querySelector('.text-prubehu').textContent), null, { timeout: 300000 });
   return stranka.evaluate(() => window.tarnik.simulace.souhrn);
 }
@@ -36,6 +38,26 @@ test('20,000 runs with seed 1 on two workers equal tarnik-cli --simulace 20000 -
   assert.equal(await stranka.locator('#tabulka-koalic tbody tr').count(), ocekavany.koalice.length);
   // Three workers share the runs otherwise; the numbers do not change.
   assert.deepEqual(await simuluj(stranka, 20000, 3), ocekavany);
+  assert.deepEqual(chyby, []);
+});
+
+test('a stopped simulation is the simulation of the runs it completed; the next runs on the kept workers', async () => {
+  const { stranka, chyby } = await p.stranka();
+  await stranka.click('button[data-rok="2017"]');
+  await stranka.waitForSelector('#tabulka-kraju');
+  await stranka.fill('#sim-behu', '1000000');
+  await stranka.fill('#sim-vlaken', '2');
+  await stranka.click('#simulovat');
+  await stranka.waitForFunction(() => /^[1-9][\d\s]* z 1 000 000 běhů, zbývá asi \d+ s$/.test(document.querySelector('.text-prubehu').textContent.replace(/\u00a0/g, ' ')));
+  await stranka.click('#zastavit');
+  await stranka.waitForFunction(() => /^Hotovo/.test(document.querySelector('.text-prubehu').textContent), null, { timeout: 60000 });
+  const behu = Number((await stranka.textContent('.text-prubehu')).replace(/\D/g, ''));
+  assert.ok(behu > 0 && behu < 1000000, `${behu} běhů`);
+  assert.equal(await stranka.isEnabled('#simulovat'), true);
+  assert.equal(await stranka.isDisabled('#zastavit'), true);
+  const dle = (n) => JSON.parse(cli(['-f', 'json', '--pravidla', '2000', '--seminko', '1', '--simulace', String(n), 'Volby2017.trk']));
+  assert.deepEqual(await stranka.evaluate(() => window.tarnik.simulace.souhrn), dle(behu));
+  assert.deepEqual(await simuluj(stranka, 3000, 2), dle(3000));
   assert.deepEqual(chyby, []);
 });
 
