@@ -17,7 +17,8 @@ try {
   for (let i = 0; i < 7; ++i) {
     const { stranka, kontext } = await novaStranka(p.prohlizec, p.adresa);
     const prenos = [];
-    kontext.on('requestfinished', (r) => prenos.push(r.sizes().then((v) => Math.max(0, v.responseBodySize))));
+    // The workers loaded at idle may still be fetching when the profile closes.
+    kontext.on('requestfinished', (r) => prenos.push(r.sizes().then((v) => Math.max(0, v.responseBodySize), () => 0)));
     // The frame after the page's mark of being ready, timed in the page itself.
     await stranka.addInitScript(() => {
       window.tarnikSnimky = {};
