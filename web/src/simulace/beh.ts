@@ -4,7 +4,7 @@
 // the simulation of the runs it completed, and every result equals tarnik-cli's with the seed.
 // The workers are kept from one simulation to the next, each with its core loaded.
 
-import type { HotovyBlok, ZpravaOdPracovnika, ZpravaPracovniku } from './zpravy';
+import type { HotovyBlok, Rozehrati, ZpravaOdPracovnika, ZpravaPracovniku } from './zpravy';
 
 export interface PrubehSimulace {
   hotovo: number; // runs completed from run 0 on
@@ -26,11 +26,11 @@ export class PracovniciSimulace {
   private pracovnici: Worker[] = [];
 
   // `soubory`: the data files every simulation reads, written into each worker's core once;
-  // `rozehrati`: the arguments of a short simulation on them that a new worker runs first.
+  // `rozehrati`: a short simulation on them that a new worker runs first.
   constructor(
     private readonly modul: WebAssembly.Module,
     private readonly soubory: [string, Uint8Array][],
-    private readonly rozehrati: string[] | null,
+    private readonly rozehrati: Rozehrati | null,
   ) {}
 
   // Starts and loads workers up to `pocet`, so that a simulation need not wait for them.

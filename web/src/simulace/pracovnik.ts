@@ -18,7 +18,7 @@ async function zpracuj(z: ZpravaPracovniku): Promise<void> {
     if (z.typ === 'priprav') {
       jadro = await nactiJadro(z.modul);
       for (const [nazev, bajty] of z.soubory) jadro.zapisSoubor(nazev, bajty);
-      if (z.rozehrati) jadro.simulujBlok(z.rozehrati, 0, Number(z.rozehrati[z.rozehrati.indexOf('--simulace') + 1]));
+      if (z.rozehrati) jadro.simulujBlok(z.rozehrati.argumenty, 0, z.rozehrati.behu);
     } else if (!jadro) {
       throw new Error('Jádro pracovníka není načtené.');
     } else if (z.typ === 'zacni') {

@@ -1,13 +1,18 @@
 // What the page and its simulation workers say to each other.
 
 // Loads the core from the page's compiled module and writes the data files every simulation reads;
-// then runs a short simulation with the arguments `rozehrati`, so that the browser compiles the
-// simulation's code fully before the user's simulation needs it.
+// then runs `rozehrati`, a short simulation, so that the browser compiles the simulation's code
+// fully before the user's simulation needs it.
+export interface Rozehrati {
+  argumenty: string[]; // tarnik-cli's, with --simulace behu and a seed
+  behu: number;
+}
+
 export interface PripravaPracovnika {
   typ: 'priprav';
   modul: WebAssembly.Module;
   soubory: [string, Uint8Array][];
-  rozehrati: string[] | null;
+  rozehrati: Rozehrati | null;
 }
 
 // A simulation: the files it changes (the situation) and tarnik-cli's arguments.

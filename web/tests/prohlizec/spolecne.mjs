@@ -92,7 +92,6 @@ export async function spocti(stranka) {
   await stranka.waitForSelector('#tabulka-kraju');
 }
 
-// The core's message box shown now: its title and text; it is closed with its first button.
 // The scenario's link: the button fills the field once the state is packed, which takes a moment.
 export async function odkazNaScenar(stranka) {
   await stranka.click('#odkaz');
@@ -100,6 +99,7 @@ export async function odkazNaScenar(stranka) {
   return stranka.inputValue('#text-odkazu');
 }
 
+// The core's message box shown now: its title and text; it is closed with its first button.
 export async function zpravaAZavri(stranka) {
   const dialog = stranka.locator('dialog.zprava');
   await dialog.waitFor();
