@@ -64,6 +64,18 @@ sestav() {
     cmake --build "$BUILD_DIR" -j"$(nproc)" "${cile[@]}"
 }
 
+# "-m 0" … "-m N", a line each, for every counting method of the tarnik-cli given, read from its help,
+# so that the comparisons between platforms take a method added later too.
+metody_cli() {
+    local posledni
+    posledni="$("$1" --help | sed -nE 's/.*číslo 0–([0-9]+) nebo klíč.*/\1/p')"
+    if [ -z "$posledni" ]; then
+        echo "metody_cli: nápověda $1 neříká počet metod" >&2
+        return 1
+    fi
+    for ((m = 0; m <= posledni; m++)); do echo "-m $m"; done
+}
+
 # Node and npm for the browser edition where the machine has none, then web/'s packages exactly as
 # its lock file gives them (npm's registry only), again whenever the lock file changes.
 priprav_web() {
