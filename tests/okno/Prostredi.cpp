@@ -10,8 +10,10 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -39,7 +41,9 @@ TProstredi::TProstredi(char oddelovac) : oddelovac_(oddelovac) {
     ZapisMapu("dva.png", {Cervena, Zelena});
 }
 
-TProstredi::~TProstredi() { okno_.reset(); }
+TProstredi::~TProstredi() {
+    okno_.reset();
+}
 
 void TProstredi::ZapisMapu(const std::string& soubor, const std::vector<int>& barvy, const char* format) {
     QImage mapa(static_cast<int>(barvy.size()) * 11, 10, QImage::Format_RGB32);
@@ -162,4 +166,12 @@ void Kolecko(QWidget* ovladac) {
     // widget only.
     QSpontaneKeyEvent::setSpontaneous(&kolecko);
     QApplication::instance()->notify(cil, &kolecko);
+}
+
+TBehCli SpustCli(const QString& cesta, const QStringList& argumenty) {
+    QProcess cli;
+    cli.start(cesta, argumenty);
+    if (!cli.waitForFinished(30000)) qWarning("tarnik-cli neskončil");
+    return {QJsonDocument::fromJson(cli.readAllStandardOutput()).object(),
+            QString::fromUtf8(cli.readAllStandardError()).trimmed()};
 }

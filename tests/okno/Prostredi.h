@@ -10,6 +10,7 @@
 #include "podpora/Soubory.h"
 
 #include <QImage>
+#include <QJsonObject>
 #include <QStringList>
 
 class QDialog;
@@ -62,6 +63,13 @@ private:
     std::unique_ptr<TForm1> okno_;
     char oddelovac_;
 };
+
+// What tarnik-cli (the program at `cesta`) prints as JSON, or its message when it refused to compute.
+struct TBehCli {
+    QJsonObject json;
+    QString zprava;
+};
+TBehCli SpustCli(const QString& cesta, const QStringList& argumenty);
 
 // The text that a grid cell shows, and its colour when it has its own.
 QString Bunka(const TMrizkaVysledku* mrizka, int radek, int sloupec);

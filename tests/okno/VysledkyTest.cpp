@@ -18,13 +18,11 @@
 #include <QComboBox>
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
 #include <QPushButton>
 #include <QSet>
 #include <QTableWidget>
@@ -67,7 +65,8 @@ void OtevriASpocti(TProstredi& p, TForm1& okno, const QString& situace, int meto
     Vyber(okno.CBMetoda, metoda);
     if (seed) okno.Pracoviste().Zamichej(*seed);
     QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
-    QVERIFY2((okno.Pracoviste().Vysledek() != nullptr), p.zpravy.zobrazene.empty() ? "" : p.zpravy.zobrazene.front().text.c_str());
+    QVERIFY2((okno.Pracoviste().Vysledek() != nullptr),
+             p.zpravy.zobrazene.empty() ? "" : p.zpravy.zobrazene.front().text.c_str());
 }
 
 QString Dvema(double hodnota, char oddelovac) {
@@ -91,18 +90,8 @@ QString NapovedaBunky(TForm1& okno, TMrizkaVysledku* mrizka, int radek, int slou
     return okno.PanelNapovedy->text();
 }
 
-// What tarnik-cli prints as JSON, or its message when it refused to compute.
-struct TBehCli {
-    QJsonObject json;
-    QString zprava;
-};
-
 TBehCli Cli(const QStringList& argumenty) {
-    QProcess cli;
-    cli.start(QStringLiteral(TARNIK_CLI), argumenty);
-    if (!cli.waitForFinished(30000)) qWarning("tarnik-cli neskončil");
-    return {QJsonDocument::fromJson(cli.readAllStandardOutput()).object(),
-            QString::fromUtf8(cli.readAllStandardError()).trimmed()};
+    return SpustCli(QStringLiteral(TARNIK_CLI), argumenty);
 }
 
 // A CSV file as rows of fields, the fields unquoted.
@@ -160,8 +149,8 @@ private slots:
         TProstredi p;
         TForm1& okno = p.Spust();
         const QList<QAction*> polozky = okno.Vysledky1->actions();
-        QCOMPARE(polozky, (QList<QAction*>{okno.Porovnatmetody1, okno.Grafparlamentu1, okno.Exportovatvysledky1,
-                                           okno.Postupvypoctu1}));
+        QCOMPARE(polozky, (QList<QAction*>{okno.Porovnatmetody1, okno.Grafparlamentu1,
+                                           okno.Exportovatvysledky1, okno.Postupvypoctu1}));
         // Between "Soubor" and "Nápověda".
         const QList<QAction*> menu = okno.menuBar()->actions();
         QCOMPARE(menu.indexOf(okno.Vysledky1->menuAction()), menu.indexOf(okno.Soubor1->menuAction()) + 1);
@@ -227,8 +216,9 @@ private slots:
         QVERIFY(dialog && dialog->isVisible());
         QVERIFY(p.zpravy.zobrazene.empty());
 
-        QStringList argumenty{"-f",     "json",     "-s",        QString::number(seed), "-m", QString::number(metoda),
-                              "--porovnat", situace, "--mandaty", mandatuVysledku};
+        QStringList argumenty{
+            "-f",         "json",  "-s",        QString::number(seed), "-m", QString::number(metoda),
+            "--porovnat", situace, "--mandaty", mandatuVysledku};
         const TBehCli beh = Cli(argumenty);
         // When the method in force refuses, tarnik-cli says why instead of printing the comparison.
         QJsonArray metody = beh.json["metody"].toArray();
@@ -272,7 +262,8 @@ private slots:
             const char* klice[] = {"gallagher", "loosemore_hanby", "enp_hlasy", "enp_mandaty",
                                    "bonus_nejvetsi"};
             for (int i = 0; i < TDialogPorovnani::PocetIndexu; ++i)
-                QCOMPARE(indexy->item(i, sloupec)->text(), Dvema(indexyCli[klice[i]].toDouble(), p.Oddelovac()));
+                QCOMPARE(indexy->item(i, sloupec)->text(),
+                         Dvema(indexyCli[klice[i]].toDouble(), p.Oddelovac()));
         }
         QCOMPARE(odmitlo, 0);
         // The column of the method in force is the result in the grids, draws included.
@@ -535,7 +526,8 @@ private slots:
                 const TStranaVKraji& e = okno.Volby().Kraje[k].Vysledky[j];
                 QCOMPARE(r[3], e.JeZadana ? QString::number(e.ZadanaProcenta).replace('.', ',') : QString());
                 QVERIFY(!r[4].contains('.'));
-                QCOMPARE(Dvema(QString(r[4]).replace(QChar(0x2c), QChar(0x2e)).toDouble(), p.Oddelovac()), Bunka(okno.GridKraj, j + 1, 1));
+                QCOMPARE(Dvema(QString(r[4]).replace(QChar(0x2c), QChar(0x2e)).toDouble(), p.Oddelovac()),
+                         Bunka(okno.GridKraj, j + 1, 1));
                 QCOMPARE(r[5], Cervene(okno.GridKraj, j + 1) ? QString("ne") : QString("ano"));
                 QCOMPARE(r[6], Bunka(okno.GridKraj, j + 1, 2));
             }
@@ -636,7 +628,8 @@ private slots:
                 if (!Bunka(mrizka, j, 2).endsWith(TModelMrizky::ZnackaLosu)) {
                     const QRect bunka = mrizka->visualRect(mrizka->model()->index(j - 1, 2));
                     QVERIFY(pravyOkrajTextu(j) >= 0);
-                    QVERIFY2(pravyOkrajTextu(j) < bunka.right() - sirkaZnacky, "the digits leave room for the mark");
+                    QVERIFY2(pravyOkrajTextu(j) < bunka.right() - sirkaZnacky,
+                             "the digits leave room for the mark");
                 }
         }
 
@@ -657,7 +650,8 @@ private slots:
         OtevriASpocti(p, okno, "tri.trk", 1);
         QCOMPARE(okno.Pracoviste().Vysledek()->PocetLosu, 0);
         for (int j = 0; j < okno.Volby().PocetStran; ++j)
-            QCOMPARE(Bunka(okno.GridCelkem, j + 1, 2), QString::number(okno.Volby().Kraje[0].Vysledky[j].Mandaty));
+            QCOMPARE(Bunka(okno.GridCelkem, j + 1, 2),
+                     QString::number(okno.Volby().Kraje[0].Vysledky[j].Mandaty));
     }
 };
 

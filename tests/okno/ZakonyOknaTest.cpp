@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QJsonArray>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -152,26 +153,31 @@ private slots:
 
     void volbyVJinychZemich_data() {
         QTest::addColumn<QString>("polozka");
+        QTest::addColumn<QString>("zakon");
         QTest::addColumn<QString>("mandatu");
         QTest::addColumn<QString>("minStrany");
         QTest::addColumn<QString>("minKoalice");
         QTest::addColumn<QString>("nejsilnejsi");
         QTest::addColumn<int>("mandatuNejsilnejsi");
         QTest::newRow("Polsko 2023") << "Polsko 2023"
+                                     << "pl2023"
                                      << "460"
                                      << "5"
                                      << "8"
                                      << "PiS" << 194;
         QTest::newRow("Portugalsko 2024") << "Portugalsko 2024"
+                                          << "pt2024"
                                           << "230"
                                           << "0"
                                           << "0"
                                           << "PS" << 78;
     }
-    // The shipped elections abroad open with their law; the seat field shows the districts' sum, and
-    // another count is refused with the sum named.
+    // The shipped elections abroad open with their law and give every list in every district the seats
+    // of tarnik-cli --pravidla, which the data's tests hold to the official ones; the seat field shows
+    // the districts' sum, and another count is refused with the sum named.
     void volbyVJinychZemich() {
         QFETCH(QString, polozka);
+        QFETCH(QString, zakon);
         QFETCH(QString, mandatu);
         QFETCH(QString, minStrany);
         QFETCH(QString, minKoalice);
@@ -198,6 +204,19 @@ private slots:
         for (int radek = 1; radek <= okno.Volby().PocetStran; ++radek)
             if (Bunka(okno.GridCelkem, radek, 0) == nejsilnejsi)
                 QCOMPARE(Bunka(okno.GridCelkem, radek, 2).toInt(), mandatuNejsilnejsi);
+        const TBehCli cli = SpustCli(QStringLiteral(TARNIK_CLI), {"-C", QDir::currentPath(), "--pravidla",
+                                                                  zakon, "-s", "1", "-f", "json"});
+        QCOMPARE(cli.zprava, QString());
+        const QJsonArray krajeCli = cli.json["kraje"].toArray();
+        QCOMPARE(krajeCli.size(), okno.Volby().PocetKraju - 1);
+        for (int k = 1; k < okno.Volby().PocetKraju; ++k) {
+            const QJsonObject krajCli = krajeCli[k - 1].toObject();
+            QCOMPARE(krajCli["nazev"].toString(),
+                     QString::fromStdString(okno.Volby().Kraje[k].Nazev.ToUtf8()));
+            for (const QJsonValue strana : krajCli["strany"].toArray())
+                QCOMPARE(okno.Volby().Kraje[k].Vysledky[strana["index"].toInt()].Mandaty,
+                         strana["mandaty"].toInt());
+        }
 
         okno.EditMandaty->setText("200");
         QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
