@@ -256,31 +256,17 @@ std::int64_t ZaokrouhlenyPodil(std::int64_t a, std::int64_t b) {
     return (2 * a + b) / (2 * b);
 }
 
-// § 48 of Act No. 247/1995 Coll. as amended in 2021: the national quota of valid votes ÷ seats,
-// whole quotas to the regions, the rest by the largest remainders, a tie by lot.
-std::optional<TChyba> RozdelMandatyKrajumOd2021(TVypocet& c, std::int64_t hlasu) {
-    const int mandatu = c.Pravidla.Mandatu;
-    TVysledekKraje* kraje = c.Vysledek.Kraje;
-    const std::int64_t kvota = ZaokrouhlenyPodil(hlasu, mandatu);
-    std::int64_t zbytky[MaxKraju];
-    int rozdano = 0;
-    for (int k = 1; k < c.Volby.PocetKraju; ++k) {
-        kraje[k].Mandatu = static_cast<std::int32_t>(kraje[k].Hlasu / kvota);
-        zbytky[k] = kraje[k].Hlasu % kvota;
-        rozdano += kraje[k].Mandatu;
-    }
-    // A quota rounded down can give more whole quotas than there are seats, and the law has no rule
-    // to take any back.
-    if (rozdano > mandatu) return TChyba{.Kod = TKodChyby::MaloHlasuNaMandat, .A = rozdano, .B = mandatu};
+// § 48 of Act No. 247/1995 Coll. as amended in 2021: the seats left after the whole quotas go to the
+// largest remainders, a tie by lot.
+void DejKrajumZbyleMandatyOd2021(TVypocet& c, int zbyva, const std::int64_t zbytky[]) {
     TPoradiKraju poradi(c.Volby.PocetKraju, zbytky, c.Postup, TKrokLosu::MandatKraji, -1);
     int shodnych = 0;
-    for (; rozdano < mandatu; ++rozdano) {
-        const int k = poradi.Dalsi(c.Losovani, shodnych, mandatu - rozdano);
-        ++kraje[k].Mandatu;
+    for (; zbyva > 0; --zbyva) {
+        const int k = poradi.Dalsi(c.Losovani, shodnych, zbyva);
+        ++c.Vysledek.Kraje[k].Mandatu;
         if (c.Postup) [[unlikely]]
             Zapis(c.Postup->Krajum.ZbyleMandaty, k);
     }
-    return std::nullopt;
 }
 
 std::optional<TChyba> TMotor2021::Spocti(TVypocet& c) const {

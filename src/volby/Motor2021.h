@@ -17,10 +17,9 @@ struct TMotor2021 {
     std::optional<TChyba> Spocti(TVypocet& c) const;
 };
 
-// Allots the seats of parliament to the regions by their votes (`hlasu` in all): the national quota
-// is hlasu ÷ seats rounded, every region gets its whole quotas and the seats left go to the largest
-// remainders, equal ones drawn by lot. The error when the whole quotas alone exceed the seats.
-std::optional<TChyba> RozdelMandatyKrajumOd2021(TVypocet& c, std::int64_t hlasu);
+// The seats left after the regions' whole quotas of the national quota (`zbyva`) go one by one to
+// the largest remainders, equal ones drawn by lot.
+void DejKrajumZbyleMandatyOd2021(TVypocet& c, int zbyva, const std::int64_t zbytky[]);
 
 // a ÷ b rounded to the nearest integer, a half going up; a ≥ 0, b > 0.
 std::int64_t ZaokrouhlenyPodil(std::int64_t a, std::int64_t b);

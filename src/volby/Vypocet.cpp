@@ -35,26 +35,29 @@ std::optional<TChyba> SpoctiHlasyKraju(TVypocet& c, std::int64_t& hlasu) {
     return std::nullopt;
 }
 
-// § 48 of Act No. 247/1995 Coll. in its versions of 1995 and 2000: the seats go to the regions by
-// the quota of valid votes ÷ seats (here truncated) and the largest remainders. The minimum of four
-// seats per region is this program's own rule for divisions of many small regions; no election of
-// the Chamber needed it.
-// Divides the country's seats among the regions by their votes, largest remainders first.
-// `zbytky` keeps each region's remainder for the minimum of seats. Valid votes always fill the
-// seats: the remainders left sum to at least a quota per seat still open.
-std::optional<TChyba> RozdelMandatyKrajum(TVypocet& c, int mandatu, std::int64_t kvota,
-                                          std::int64_t zbytky[]) {
+// Gives every region its whole quotas and keeps its remainder in `zbytky`; `rozdano` gets the seats
+// given. Neither law takes a seat back, so whole quotas beyond the seats (which a quota truncated or
+// rounded down can give) are refused: the methods would fill more seats than there are.
+std::optional<TChyba> DejKrajumCeleKvoty(TVypocet& c, int mandatu, std::int64_t kvota, std::int64_t zbytky[],
+                                         int& rozdano) {
     TVysledekKraje* kraje = c.Vysledek.Kraje;
-    int rozdano = 0;
+    rozdano = 0;
     for (int k = 1; k < c.Volby.PocetKraju; ++k) {
         kraje[k].Mandatu = static_cast<std::int32_t>(kraje[k].Hlasu / kvota);
         zbytky[k] = kraje[k].Hlasu % kvota;
         rozdano += kraje[k].Mandatu;
     }
-    // The truncated quota can give the regions more seats than parliament has; none would be taken
-    // back, and the methods would fill more seats than there are.
     if (rozdano > mandatu) return TChyba{.Kod = TKodChyby::MaloHlasuNaMandat, .A = rozdano, .B = mandatu};
-    for (; rozdano < mandatu; ++rozdano) {
+    return std::nullopt;
+}
+
+// § 48 of Act No. 247/1995 Coll. in its versions of 1995 and 2000: the seats left after the whole
+// quotas go to the largest remainders, the first region in order on a tie. Valid votes always fill
+// the seats: the remainders left sum to at least a quota per seat still open. `zbytky` keeps each
+// region's remainder for the minimum of seats.
+void DejKrajumZbyleMandaty(TVypocet& c, int zbyva, std::int64_t kvota, std::int64_t zbytky[]) {
+    TVysledekKraje* kraje = c.Vysledek.Kraje;
+    for (; zbyva > 0; --zbyva) {
         int nejlepsi = 1;
         for (int k = 2; k < c.Volby.PocetKraju; ++k)
             if (zbytky[k] > zbytky[nejlepsi]) nejlepsi = k;
@@ -63,12 +66,12 @@ std::optional<TChyba> RozdelMandatyKrajum(TVypocet& c, int mandatu, std::int64_t
         if (c.Postup) [[unlikely]]
             Zapis(c.Postup->Krajum.ZbyleMandaty, nejlepsi);
     }
-    return std::nullopt;
 }
 
 // Raises every region to the minimum, each seat taken from the region with the smallest remainder
 // among the others that hold more than the minimum. The seats suffice for the minimum everywhere, so
-// while a region lacks one, another holds more.
+// while a region lacks one, another holds more. The minimum of four seats per region is this
+// program's own rule for divisions of many small regions; no election of the Chamber needed it.
 void DoplnMinimumKraju(TVypocet& c, std::int64_t kvota, std::int64_t zbytky[]) {
     TVysledekKraje* kraje = c.Vysledek.Kraje;
     const int minimum = c.Pravidla.MinimumKraje;
@@ -91,8 +94,10 @@ void DoplnMinimumKraju(TVypocet& c, std::int64_t kvota, std::int64_t zbytky[]) {
     }
 }
 
-// The national quota of the seats to the regions before the law of 2021: the votes ÷ seats, truncated.
-std::int64_t KvotaRepubliky(std::int64_t hlasu, int mandatu) {
+// The national quota of the seats to the regions: the votes ÷ seats, rounded under the law of 2021
+// and truncated before it.
+std::int64_t KvotaRepubliky(std::int64_t hlasu, int mandatu, bool od2021) {
+    if (od2021) return ZaokrouhlenyPodil(hlasu, mandatu);
     return static_cast<std::int64_t>(static_cast<TRozsirene>(hlasu) / mandatu);
 }
 
@@ -132,7 +137,7 @@ std::vector<TPrahy> KolaPrahu(TPrahy prahy, int snizeni) {
     s.Celych.assign(1, 0);
     s.Zbytek.assign(1, 0);
     if (s.Jak == TPostupKrajum::PodleHlasu) {
-        s.Kvota = s.Od2021 ? ZaokrouhlenyPodil(hlasu, s.Mandatu) : KvotaRepubliky(hlasu, s.Mandatu);
+        s.Kvota = KvotaRepubliky(hlasu, s.Mandatu, s.Od2021);
         for (int k = 1; k < pocetKraju; ++k) {
             s.Celych.push_back(static_cast<std::int32_t>(v.Kraje[k].Hlasu / s.Kvota));
             s.Zbytek.push_back(v.Kraje[k].Hlasu % s.Kvota);
@@ -175,13 +180,19 @@ std::optional<TChyba> PridelMandatyKrajum(TVypocet& c, std::int64_t hlasu, TMand
             c.Vysledek.Kraje[k].Mandatu = c.Volby.Kraje[k].PevnychMandatu;
         return std::nullopt;
     }
-    if (jak == TMandatyKrajum::KvotouRepubliky) return RozdelMandatyKrajumOd2021(c, hlasu);
+    const bool od2021 = jak == TMandatyKrajum::KvotouRepubliky;
     const int kraju = c.Volby.PocetKraju - 1;
-    if (mandatu < c.Pravidla.MinimumKraje * kraju)
+    if (!od2021 && mandatu < c.Pravidla.MinimumKraje * kraju)
         return TChyba{.Kod = TKodChyby::MaloPoslancuNaMinimum, .A = c.Pravidla.MinimumKraje, .B = kraju};
-    const std::int64_t kvota = KvotaRepubliky(hlasu, mandatu);
+    const std::int64_t kvota = KvotaRepubliky(hlasu, mandatu, od2021);
     std::int64_t zbytky[MaxKraju];
-    if (auto chyba = RozdelMandatyKrajum(c, mandatu, kvota, zbytky)) return chyba;
+    int rozdano = 0;
+    if (auto chyba = DejKrajumCeleKvoty(c, mandatu, kvota, zbytky, rozdano)) return chyba;
+    if (od2021) {
+        DejKrajumZbyleMandatyOd2021(c, mandatu - rozdano, zbytky);
+        return std::nullopt;
+    }
+    DejKrajumZbyleMandaty(c, mandatu - rozdano, kvota, zbytky);
     DoplnMinimumKraju(c, kvota, zbytky);
     return std::nullopt;
 }
