@@ -1,5 +1,6 @@
-// The projection of a poll and the simulation on the shipped elections: data/Volby2017.trk and
-// data/Volby2025.trk. A situation the data folder does not ship (yet) is skipped, and says so.
+// The projection of a poll and the simulation on the shipped elections: data/Volby2017.trk,
+// data/Volby2025.trk and the elections abroad, whose districts have fixed seats. A situation the data
+// folder does not ship (yet) is skipped, and says so.
 
 #include "DodanaData.h"
 
@@ -34,9 +35,16 @@ protected:
             << Zpravy();
     }
 
+    // Parliament's seats: the sum of the districts' fixed seats, or 200 where the votes allot them.
+    int Poslancu() const {
+        const int pevnych = SoucetPevnychMandatu(volby);
+        return pevnych > 0 ? pevnych : 200;
+    }
+
     // The country's shares as the computation forms them, all parties passing.
     std::vector<double> Celostatni(TVolby& v) {
-        EXPECT_TRUE(SpoctiVolby(v, zpravy, AnsiString::Ascii("200"), TPrahy{0, 0}, 1)) << Zpravy();
+        EXPECT_TRUE(SpoctiVolby(v, zpravy, AnsiString::Ascii(std::to_string(Poslancu())), TPrahy{0, 0}, 1))
+            << Zpravy();
         std::vector<double> podily;
         for (int j = 0; j < v.PocetStran; ++j)
             podily.push_back(v.Kraje[0].Vysledky[j].Procenta);
@@ -79,16 +87,17 @@ TEST_P(PruzkumDodanychVoleb, ObrovskyVzorekDaJedinyVypocet) {
     TPravidla pravidla;
     pravidla.Prahy = TPrahy{5, 10};
     pravidla.Metoda = 1;
+    pravidla.Mandatu = Poslancu();
     const std::variant<TZadaniSimulace, TChyba> z = ZadaniSimulace(volby, pravidla);
     ASSERT_TRUE(std::holds_alternative<TZadaniSimulace>(z));
     TZadaniSimulace zadani = std::get<TZadaniSimulace>(z);
     zadani.Behu = 200;
     zadani.Respondentu = 1e13;
     auto jednou = std::make_unique<TVolby>(volby);
-    ASSERT_TRUE(SpoctiVolby(*jednou, zpravy, AnsiString::Ascii("200"), zadani.Prahy, 1));
+    ASSERT_TRUE(SpoctiVolby(*jednou, zpravy, AnsiString::Ascii(std::to_string(Poslancu())), zadani.Prahy, 1));
     const TVysledekSimulace v = Simuluj(volby, zadani, 2);
     for (int j = 0; j < volby.PocetStran; ++j)
-        EXPECT_EQ(v.Mandaty[j * 201 + jednou->Kraje[0].Vysledky[j].Mandaty], 200)
+        EXPECT_EQ(v.Mandaty[j * (Poslancu() + 1) + jednou->Kraje[0].Vysledky[j].Mandaty], zadani.Behu)
             << volby.Strany[j].Zkratka.ToUtf8();
 }
 
@@ -158,8 +167,13 @@ TEST_P(PruzkumVoleb2017, RozptylKrajuNezpusobiOdmitnutiBehu) {
     EXPECT_EQ(v.Nespocteno, 0) << v.Zprava;
 }
 
-INSTANTIATE_TEST_SUITE_P(, PruzkumDodanychVoleb, ::testing::Values("Volby2017.trk", "Volby2025.trk"),
-                         [](const auto& info) { return std::string(info.param).substr(0, 9); });
+INSTANTIATE_TEST_SUITE_P(, PruzkumDodanychVoleb,
+                         ::testing::Values("Volby2017.trk", "Volby2025.trk", "Polsko2023.trk",
+                                           "Portugalsko2024.trk"),
+                         [](const auto& info) {
+                             const std::string s = info.param;
+                             return s.substr(0, s.size() - 4);
+                         });
 INSTANTIATE_TEST_SUITE_P(, PruzkumVoleb2017, ::testing::Values("Volby2017.trk"));
 INSTANTIATE_TEST_SUITE_P(, PruzkumVoleb2025, ::testing::Values("Volby2025.trk"));
 
