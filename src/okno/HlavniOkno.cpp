@@ -6,6 +6,7 @@
 #include "okno/PrevodTextu.h"
 #include "okno/StylSeznamu.h"
 #include "okno/VolbaSouboru.h"
+#include "okno/ZaskrtavatkoNadPopiskem.h"
 #include "platforma/Zpravy.h"
 #include "volby/Model.h"
 #include "volby/NacitaniDat.h"
@@ -294,7 +295,10 @@ void TForm1::VytvorGroupBox2() {
     for (QComboBox* seznam : {CBMetoda, CBMinStrany, CBMinKoalice})
         connect(seznam, &QComboBox::activated, this, Bezpecne([this] { CBMetodaChange(); }));
 
-    ChBPrahVKraji = Umisti(new QCheckBox(QString::fromUtf8("v kra&jích"), GroupBox2), 156, 110, 48, 17);
+    // Beside the two threshold lists, in the column left before the grid: too narrow for a caption
+    // beside the box, so the caption is below it.
+    ChBPrahVKraji =
+        Umisti(new TZaskrtavatkoNadPopiskem(QString::fromUtf8("v kra&jích"), GroupBox2), 155, 104, 49, 30);
     ChBPrahVKraji->setStatusTip(QString::fromUtf8("Minima platí v každém kraji zvlášť: strana, která je v "
                                                   "kraji nedosáhne, se v něm dělení mandátů neúčastní."));
     connect(ChBPrahVKraji, &QCheckBox::toggled, this, Bezpecne([this] { CBMetodaChange(); }));

@@ -309,6 +309,25 @@ private slots:
         QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
         QVERIFY(okno.Pracoviste().PravidlaVysledku().PrahVKraji);
 
+        // Its caption is whole, beside the threshold lists and clear of every other control; a click on
+        // the caption and the caption's mnemonic toggle it too.
+        const QRect pole = okno.ChBPrahVKraji->geometry();
+        QVERIFY(okno.ChBPrahVKraji->sizeHint().width() <= pole.width());
+        QVERIFY(okno.ChBPrahVKraji->sizeHint().height() <= pole.height());
+        QCOMPARE(okno.ChBPrahVKraji->text(), QString::fromUtf8("v kra&jích"));
+        for (const QWidget* jiny : okno.GroupBox2->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (jiny != okno.ChBPrahVKraji && jiny->isVisible())
+                QVERIFY2(!jiny->geometry().intersects(pole),
+                         qPrintable(jiny->objectName() + jiny->metaObject()->className()));
+        const QRect strany = okno.CBMinStrany->geometry(), koalice = okno.CBMinKoalice->geometry();
+        QVERIFY(pole.left() > koalice.right() && pole.left() - koalice.right() <= 4);
+        QVERIFY(pole.top() >= strany.top() && pole.bottom() <= koalice.bottom());
+        QTest::mouseClick(okno.ChBPrahVKraji, Qt::LeftButton, {},
+                          QPoint(pole.width() / 2, pole.height() - 3));
+        QVERIFY(!okno.ChBPrahVKraji->isChecked());
+        QTest::keyClick(&okno, Qt::Key_J, Qt::AltModifier);
+        QTRY_VERIFY(okno.ChBPrahVKraji->isChecked()); // a mnemonic clicks after a moment, as if pressed
+
         p.dialogy->odpovedi << QDir::current().filePath("kraje.trk");
         okno.Ulozit1->trigger();
         QVERIFY(PrectiBajty("kraje.trk").find("PrahVKraji=1") != std::string::npos);
