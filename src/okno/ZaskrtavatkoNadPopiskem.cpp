@@ -44,7 +44,7 @@ void TZaskrtavatkoNadPopiskem::paintEvent(QPaintEvent*) {
     if (hasFocus()) {
         QStyleOptionFocusRect ramecek;
         ramecek.initFrom(this);
-        ramecek.rect = popisek.intersected(rect());
+        ramecek.rect = popisek;
         p.drawPrimitive(QStyle::PE_FrameFocusRect, ramecek);
     }
 }

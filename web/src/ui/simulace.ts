@@ -41,8 +41,9 @@ export class Simulace {
   constructor(private app: Aplikace) {
     // A new worker warms up on a few hundred runs of the latest shipped election.
     const volby = dodaneVolby(app.soubory);
+    const behu = 300;
     const rozehrati = volby.length
-      ? { argumenty: ['--simulace', '300', '--seminko', '1', `Volby${volby[volby.length - 1]}.trk`], behu: 300 }
+      ? { argumenty: ['--simulace', String(behu), '--seminko', '1', `Volby${volby[volby.length - 1]}.trk`], behu }
       : null;
     this.pracovnici = new PracovniciSimulace(app.prac.jadro.modul, [...app.soubory], rozehrati);
     const tlacitkoPruzkumu = el('button', { type: 'button', id: 'pruzkum' }, 'Průzkum…');
