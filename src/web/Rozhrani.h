@@ -38,7 +38,7 @@ TOdpovedZadani ZadejDoSituace(const std::string& situace, int kraj, std::optiona
 TOdpovedZadani PromitniDoSituace(const std::string& situace, const std::string& pruzkum, bool krajeUpraveny,
                                  bool souhlas);
 // What the lists of the window and tarnik-cli's options offer, as JSON: the methods {klic, nazev} in
-// the order of -m 0 … 7, the items of both threshold lists (min_strany, min_koalice) and the laws of
+// the order of -m, the items of both threshold lists (min_strany, min_koalice) and the laws of
 // --pravidla {nazev, prvni_volby, metoda, min_strany, min_koalice}.
 std::string Nabidky();
 
