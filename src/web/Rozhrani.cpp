@@ -129,6 +129,36 @@ TOdpovedZadani PromitniDoSituace(const std::string& situace, const std::string& 
     return odpoved;
 }
 
+std::string PrehledSituace(const std::string& situace) {
+    using Json = nlohmann::ordered_json;
+    std::vector<TOznameni> oznameni;
+    TZpravyDoSeznamu zpravy(oznameni);
+    TPracoviste pracoviste;
+    TNastaveniSituace nastaveni;
+    const bool otevreno = OtevriVPracovisti(pracoviste, zpravy, situace, nastaveni) == KodSpocteno;
+    Json j{{"otevreno", otevreno}, {"zpravy", Json::array()}};
+    for (const TOznameni& z : oznameni)
+        j["zpravy"].push_back({{"titulek", z.Titulek}, {"text", z.Text}});
+    if (!otevreno) return j.dump();
+    const TVolby& volby = pracoviste.Volby();
+    Json zaznamy = Json::array();
+    for (int n = 0; n < volby.PocetKraju; ++n) {
+        const TKraj& kraj = volby.Kraje[n];
+        Json procenta = Json::array();
+        for (int p = 0; p < volby.PocetStran; ++p)
+            procenta.push_back(kraj.Vysledky[p].JeZadana ? Json(kraj.Vysledky[p].ZadanaProcenta) : Json());
+        zaznamy.push_back({{"ucast", kraj.Ucast}, {"procenta", std::move(procenta)}});
+    }
+    j["rozdeleni"] = nastaveni.NazevRozdeleni.ToUtf8();
+    j["poslancu"] = nastaveni.Poslancu.ToUtf8();
+    j["min_strany"] = nastaveni.MinStrany;
+    j["min_koalice"] = nastaveni.MinKoalice;
+    j["prah_v_kraji"] = nastaveni.PrahVKraji;
+    j["strany"] = volby.SouborStran.Text();
+    j["zaznamy"] = std::move(zaznamy);
+    return j.dump();
+}
+
 std::string Nabidky() {
     using Json = nlohmann::ordered_json;
     Json metody = Json::array(), minStrany = Json::array(), minKoalice = Json::array(),

@@ -37,6 +37,13 @@ TOdpovedZadani ZadejDoSituace(const std::string& situace, int kraj, std::optiona
 // the window's question; `souhlas` answers it.
 TOdpovedZadani PromitniDoSituace(const std::string& situace, const std::string& pruzkum, bool krajeUpraveny,
                                  bool souhlas);
+// The situation file `situace` of the working directory as the core opens it, as JSON for the page
+// to show: {otevreno, zpravy [{titulek, text}], and when it opened: rozdeleni, poslancu (the seat
+// field's text), min_strany, min_koalice (items of the threshold lists), prah_v_kraji, strany (the
+// party list as its name was given), zaznamy [{ucast, procenta [share, or null where none was
+// entered]}] of the whole country and then each region}. The page shows exactly what is computed.
+std::string PrehledSituace(const std::string& situace);
+
 // What the lists of the window and tarnik-cli's options offer, as JSON: the methods {klic, nazev} in
 // the order of -m, the items of both threshold lists (min_strany, min_koalice) and the laws of
 // --pravidla {nazev, prvni_volby, metoda, min_strany, min_koalice}.

@@ -70,6 +70,7 @@ val SouhrnSimulaceJs(const val& argumenty, const val& bloky) {
 EMSCRIPTEN_BINDINGS(tarnik) {
     emscripten::function("nabidky", &Nabidky);
     emscripten::function("cli", &CliJs);
+    emscripten::function("prehledSituace", &PrehledSituace);
     emscripten::function("simulujBlok", &SimulujBlokJs);
     emscripten::function("souhrnSimulace", &SouhrnSimulaceJs);
     emscripten::function("zadejUdaj", &ZadejUdajJs);

@@ -46,6 +46,26 @@ export interface Zprava {
     text: string;
 }
 
+/** A situation as the core opened it: what the window's controls and tables would show. */
+export interface PrehledSituace {
+    /** False when the core refused the file; `zpravy` say why. */
+    otevreno: boolean;
+    /** What the core said while opening it (warnings too). */
+    zpravy: Zprava[];
+    rozdeleni?: string;
+    /** The seat field's text. */
+    poslancu?: string;
+    /** Items of the threshold lists. */
+    min_strany?: number;
+    min_koalice?: number;
+    prah_v_kraji?: boolean;
+    /** The party list as the file names it (".\\Strany2025.ini"). */
+    strany?: string;
+    /** The whole country, then each region: the turnout and each party's share, null where none
+     *  was entered. */
+    zaznamy?: { ucast: number; procenta: (number | null)[] }[];
+}
+
 export interface VysledekZadani {
     /** The value is in the situation file. */
     ulozeno: boolean;
@@ -64,6 +84,8 @@ export interface Tarnik {
     /** A file of the working folder, or null when there is none. */
     ctiSoubor(nazev: string): Uint8Array | null;
     nabidky(): Nabidky;
+    /** The situation file `situace` of the working folder opened as tarnik-cli opens it. */
+    prehledSituace(situace: string): PrehledSituace;
     /** Exactly what `tarnik-cli ...argumenty` does in the working folder. */
     cli(argumenty: string[]): VysledekPrikazu;
     /** The window's data entry on the situation file `situace` of the working folder: `text` typed

@@ -91,6 +91,11 @@ export async function nactiTarnik({ wasm, modul } = {}) {
         nabidky() {
             return JSON.parse(jadro.nabidky());
         },
+        prehledSituace(situace) {
+            if (typeof situace !== 'string') throw new TypeError('Situace musí být text.');
+            ++verzeSouboru;
+            return veSlozce(() => JSON.parse(jadro.prehledSituace(situace)));
+        },
         cli(argumenty) {
             texty(argumenty, 'Argumenty');
             ++verzeSouboru;

@@ -8,7 +8,7 @@ import type { Nabidka, Zakon, ZakonZeme } from './pravidla';
 import { Situace, type PrehledSituace } from './situace';
 import type { Vysledek } from './jadro/vysledky';
 import type { VysledekZmeny } from './jadro/Jadro';
-import { dekoduj, zakoduj } from './odkaz';
+import { dekoduj, jePoskozeny, zakoduj, type Scenar } from './odkaz';
 import { el, posuvnik, procenta, stahni } from './ui/dom';
 import { informuj, ukazZpravu, zeptejSe } from './ui/zpravy';
 import { nakresliMapu, type DataMapy } from './ui/mapa';
@@ -20,6 +20,8 @@ import { Simulace } from './ui/simulace';
 import { Postup } from './ui/postup';
 
 const VYCHOZI_SEMINKO = 1;
+// The seat field of the window holds three digits.
+const MAX_POSLANCU = 999;
 
 export class Aplikace {
   situace!: Situace;
@@ -84,11 +86,25 @@ export class Aplikace {
   // back by a few hundred milliseconds.
   async spust(): Promise<void> {
     this.postavStranku();
-    const scenar = location.hash ? await dekoduj(location.hash) : null;
+    const scenar = await dekoduj(location.hash);
+    let poskozeny: string | null = null;
+    let otevreno = false;
+    if (scenar && jePoskozeny(scenar)) poskozeny = scenar.duvod;
+    else if (scenar) {
+      const vysledek = await this.otevriScenar(scenar, false);
+      otevreno = vysledek === true;
+      if (vysledek !== true) poskozeny = vysledek;
+    }
     const volby = dodaneVolby(this.soubory);
-    let otevreno = scenar !== null && (await this.otevriScenar(scenar, false));
-    if (!otevreno && volby.length) otevreno = await this.otevriVolby(volby[volby.length - 1], false);
+    const rok = volby[volby.length - 1];
+    if (!otevreno && rok !== undefined) otevreno = await this.otevriVolby(rok, false);
     if (!otevreno) this.nastavSituaci(Situace.nova(this.rozdeleni[0]?.nazev ?? '', '.\\Strany.ini', '200', 2, 3)!);
+    if (poskozeny !== null) {
+      // The address no longer names what is shown: it gets the bare page's.
+      history.replaceState(null, '', location.pathname + location.search);
+      const misto = otevreno ? `jsou otevřeny volby do Sněmovny ${rok}` : 'je otevřena prázdná situace';
+      void ukazZpravu('Poškozený odkaz', `Odkaz je poškozený: ${poskozeny}\n\nMísto něj ${misto}.`);
+    }
     performance.mark('tarnik-zobrazeno');
     if (!otevreno) return;
     await new Promise((hotovo) => requestAnimationFrame(() => setTimeout(hotovo, 0)));
@@ -97,25 +113,36 @@ export class Aplikace {
 
   // ---- state ----
 
-  // Takes a situation the core has opened without a message.
-  nastavSituaci(situace: Situace): void {
-    this.situace = situace;
-    const hlavicka = situace.prehled(0, 0);
-    const rozdeleni = this.rozdeleni.find((r) => r.nazev.toLocaleLowerCase('cs') === hlavicka.rozdeleni.toLocaleLowerCase('cs'));
+  // Takes a situation the core has opened without a message; false when the core does not open it,
+  // which leaves everything as it was.
+  nastavSituaci(situace: Situace): boolean {
+    let prehled = this.prac.prehled(situace.bajty).prehled;
+    if (!prehled) return false;
+    const nazev = prehled.rozdeleni.toLocaleLowerCase('cs');
+    const rozdeleni = this.rozdeleni.find((r) => r.nazev.toLocaleLowerCase('cs') === nazev);
     this.regiony = rozdeleni ? nactiRegiony(this.soubory, rozdeleni.soubor) : [];
-    this.strany = nactiStrany(this.soubory, hlavicka.strany || '.\\Strany.ini');
+    this.strany = nactiStrany(this.soubory, prehled.strany || '.\\Strany.ini');
     // Regions with fixed seats give parliament their sum, which the seat field then shows.
     const pevne = pevneMandaty(this.regiony);
-    if (pevne !== null && hlavicka.poslancu !== String(pevne)) this.situace = situace.sNastavenim({ poslancu: String(pevne) }) ?? situace;
-    this.prehled = this.situace.prehled(this.regiony.length + 1, this.strany.length);
+    const sPevnymi = pevne !== null && prehled.poslancu !== String(pevne) ? situace.sNastavenim({ poslancu: String(pevne) }) : null;
+    if (sPevnymi) {
+      situace = sPevnymi;
+      prehled = this.prac.prehled(situace.bajty).prehled ?? prehled;
+    }
+    this.situace = situace;
+    this.prehled = prehled;
     if (this.zaznam > this.regiony.length) this.zaznam = 0;
     this.zrusVysledky();
     this.vykresli();
+    return true;
   }
 
+  // A change the page's controls made: the core reads it back for display.
   private zmenSituaci(situace: Situace): void {
+    const prehled = this.prac.prehled(situace.bajty).prehled;
+    if (!prehled) return;
     this.situace = situace;
-    this.prehled = situace.prehled(this.regiony.length + 1, this.strany.length);
+    this.prehled = prehled;
   }
 
   zrusVysledky(): void {
@@ -134,11 +161,16 @@ export class Aplikace {
       if (!otevreno) return false;
     }
     const novaSituace = new Situace(bajty);
-    if (!(await this.smiZmenitRozdeleni(novaSituace.prehled(0, 0).rozdeleni))) return false;
-    this.krajeUpraveny = this.republikaUpravena = false;
+    const prehled = this.prac.prehled(novaSituace.bajty).prehled;
+    if (!prehled || !(await this.smiZmenitRozdeleni(prehled.rozdeleni))) return false;
+    const predtim = { zaznam: this.zaznam, nazev: this.nazevSouboru };
     this.nazevSouboru = nazev;
     this.zaznam = 0;
-    this.nastavSituaci(novaSituace);
+    if (!this.nastavSituaci(novaSituace)) {
+      ({ zaznam: this.zaznam, nazev: this.nazevSouboru } = predtim);
+      return false;
+    }
+    this.krajeUpraveny = this.republikaUpravena = false;
     return true;
   }
 
@@ -179,12 +211,16 @@ export class Aplikace {
     return zakon && jmenoSouboru(zakon.situace);
   }
 
-  private async otevriScenar(scenar: Awaited<ReturnType<typeof dekoduj>>, spocitat: boolean): Promise<boolean> {
-    if (!scenar) return false;
+  // True when the scenario opened, else what is wrong with it; a scenario the page does not offer
+  // changes nothing.
+  private async otevriScenar(scenar: Scenar, spocitat: boolean): Promise<true | string> {
+    if (scenar.metoda >= this.nabidka.metody.length) return `sčítací metoda ${scenar.metoda} neexistuje.`;
+    const n = scenar.nastaveni;
+    if (n && (n.minStrany >= this.nabidka.minStrany.length || n.minKoalice >= this.nabidka.minKoalice.length)) return 'minima pro strany a koalice nejsou v nabídce.';
     const dodana = this.dodanaSituace(scenar);
     const bajty = dodana !== undefined ? najdiSoubor(this.soubory, dodana) : scenar.situace;
-    if (!bajty || !(await this.otevriBajty(bajty, dodana ?? 'situace.trk', dodana !== undefined))) return false;
-    if (scenar.metoda < 0 || scenar.metoda >= this.nabidka.metody.length) return false;
+    if (!bajty) return scenar.volby !== undefined ? `volby ${scenar.volby} nejsou mezi dodanými.` : `volby „${scenar.zeme ?? ''}“ nejsou mezi dodanými.`;
+    if (!(await this.otevriBajty(bajty, dodana ?? 'situace.trk', dodana !== undefined))) return 'situaci v něm nelze otevřít.';
     this.metoda = scenar.metoda;
     this.seminko = scenar.seminko;
     if (scenar.nastaveni) this.zmenSituaci(this.situace.sNastavenim(scenar.nastaveni) ?? this.situace);
@@ -320,7 +356,7 @@ export class Aplikace {
       prahVKraji,
       el('label', { for: 'prah-v-kraji' }, 'v krajích'),
     );
-    const mandaty = el('input', { id: 'mandaty', type: 'text', inputmode: 'numeric', maxlength: 3, size: 4, autocomplete: 'off' });
+    const mandaty = el('input', { id: 'mandaty', type: 'text', inputmode: 'numeric', size: 4, autocomplete: 'off' });
     const spocti = el('button', { type: 'button', id: 'spocti', class: 'hlavni' }, 'Spočti!');
 
     const menu = el('nav', { class: 'menu', 'aria-label': 'Soubor' });
@@ -425,21 +461,28 @@ export class Aplikace {
     minStrany.prvek.addEventListener('change', () => this.zmenPravidla({ minStrany: minStrany.prvek.selectedIndex }, true));
     minKoalice.prvek.addEventListener('change', () => this.zmenPravidla({ minKoalice: minKoalice.prvek.selectedIndex }, true));
     prahVKraji.addEventListener('change', () => this.zmenPravidla({ prahVKraji: prahVKraji.checked }, true));
-    // The seat field takes up to three digits and nothing else.
+    // The seat field takes digits and nothing else; more seats than parliament can have are refused
+    // with a message rather than cut to three digits.
     mandaty.addEventListener('input', () => {
-      const cislice = mandaty.value.replace(/\D/g, '').slice(0, 3);
+      const cislice = mandaty.value.replace(/\D/g, '');
       if (cislice !== mandaty.value) mandaty.value = cislice;
     });
-    mandaty.addEventListener('change', () => this.zmenPravidla({ poslancu: mandaty.value }, false));
-    mandaty.addEventListener('keydown', (e) => {
-      if (e.key === 'Enter') {
-        this.zmenPravidla({ poslancu: mandaty.value }, false);
-        this.spocti();
+    let odmitnuti: Promise<boolean> | null = null;
+    const prevezmiMandaty = (): boolean => {
+      if (mandaty.value.replace(/^0+(?=\d)/, '').length > 3) {
+        // Leaving the field and clicking „Spočti!“ refuse it once.
+        odmitnuti ??= ukazZpravu('Špatný vstup', `Počet poslanců může být nejvýše ${MAX_POSLANCU}.`).finally(() => (odmitnuti = null));
+        return false;
       }
+      if (mandaty.value !== this.prehled.poslancu) this.zmenPravidla({ poslancu: mandaty.value }, false);
+      return true;
+    };
+    mandaty.addEventListener('change', () => void prevezmiMandaty());
+    mandaty.addEventListener('keydown', (e) => {
+      if (e.key === 'Enter' && prevezmiMandaty()) this.spocti();
     });
     spocti.addEventListener('click', () => {
-      if (document.activeElement === mandaty) this.zmenPravidla({ poslancu: mandaty.value }, false);
-      this.spocti();
+      if (prevezmiMandaty()) this.spocti();
     });
     zaznam.addEventListener('change', () => this.vyberZaznam(zaznam.selectedIndex));
     vlevo.addEventListener('click', () => this.vyberZaznam(this.zaznam - 1));

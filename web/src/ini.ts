@@ -9,13 +9,22 @@ interface Radek {
   sekce: string; // folded name of the section the line belongs to
 }
 
-// Folding by the Czech locale is slow, and a file repeats its few names over and over.
+// Folding by the Czech locale is slow, and a file repeats its few names over and over. The names
+// kept are bounded: a file of junk must not fill the memory for good.
 const slozene = new Map<string, string>();
+export const MAX_SLOZENYCH = 10_000;
 
 function slozeny(nazev: string): string {
   let s = slozene.get(nazev);
-  if (s === undefined) slozene.set(nazev, (s = nazev.trim().toLocaleLowerCase('cs')));
+  if (s !== undefined) return s;
+  if (slozene.size >= MAX_SLOZENYCH) slozene.clear();
+  slozene.set(nazev, (s = nazev.trim().toLocaleLowerCase('cs')));
   return s;
+}
+
+// How many folded names are kept, for the tests.
+export function pocetSlozenych(): number {
+  return slozene.size;
 }
 
 function bezUvozovek(hodnota: string): string {

@@ -18,9 +18,45 @@ export interface Scenar {
   nastaveni?: Nastaveni;
 }
 
-async function proud(bajty: Uint8Array, transformace: CompressionStream | DecompressionStream): Promise<Uint8Array> {
-  const vystup = new Blob([bajty as BlobPart]).stream().pipeThrough(transformace);
+// A link that cannot be opened as it stands, with the reason told to the user.
+export interface PoskozenyOdkaz {
+  duvod: string;
+}
+
+// The largest situation a link may carry: the shipped ones are under 10 kB, a division of 127 regions
+// with 128 parties about 300 kB. A link that inflates beyond it is refused before it is inflated.
+export const MAX_SITUACE = 1024 * 1024;
+export const MAX_SEMINKO = 0xffffffff;
+// The seat text goes into the situation file: a line break there would start sections of its own.
+const POSLANCU = /^[^\x00-\x1f\x7f]{0,16}$/;
+
+async function zabal(bajty: Uint8Array): Promise<Uint8Array> {
+  const vystup = new Blob([bajty as BlobPart]).stream().pipeThrough(new CompressionStream('deflate-raw'));
   return new Uint8Array(await new Response(vystup).arrayBuffer());
+}
+
+// Inflates at most `limit` bytes; null when there would be more.
+async function rozbal(bajty: Uint8Array, limit: number): Promise<Uint8Array | null> {
+  const ctecka = new Blob([bajty as BlobPart]).stream().pipeThrough(new DecompressionStream('deflate-raw')).getReader();
+  const casti: Uint8Array[] = [];
+  let delka = 0;
+  for (;;) {
+    const { done, value } = await ctecka.read();
+    if (done) break;
+    delka += value.length;
+    if (delka > limit) {
+      await ctecka.cancel();
+      return null;
+    }
+    casti.push(value);
+  }
+  const vysledek = new Uint8Array(delka);
+  let kde = 0;
+  for (const c of casti) {
+    vysledek.set(c, kde);
+    kde += c.length;
+  }
+  return vysledek;
 }
 
 function base64url(bajty: Uint8Array): string {
@@ -42,25 +78,45 @@ export async function zakoduj(s: Scenar): Promise<string> {
   }
   if (s.volby !== undefined) casti.unshift(`v=${s.volby}`);
   else if (s.zeme !== undefined) casti.unshift(`z=${encodeURIComponent(s.zeme)}`);
-  else if (s.situace) casti.unshift(`t=${base64url(await proud(s.situace, new CompressionStream('deflate-raw')))}`);
+  else if (s.situace) casti.unshift(`t=${base64url(await zabal(s.situace))}`);
   return '#' + casti.join('&');
 }
 
-// null when the fragment holds no scenario or a damaged one.
-export async function dekoduj(fragment: string): Promise<Scenar | null> {
-  const parametry = new URLSearchParams(fragment.replace(/^#/, ''));
-  const metoda = Number(parametry.get('m') ?? 'NaN'), seminko = Number(parametry.get('s') ?? 'NaN');
-  if (!Number.isInteger(metoda) || !Number.isInteger(seminko) || seminko < 0) return null;
-  const volby = parametry.get('v'), zeme = parametry.get('z'), text = parametry.get('t');
-  const poslancu = parametry.get('n'), minStrany = Number(parametry.get('ps')), minKoalice = Number(parametry.get('pk'));
-  const prahVKraji = parametry.get('pv') === '1';
-  const nastaveni = poslancu !== null && Number.isInteger(minStrany) && Number.isInteger(minKoalice) ? { poslancu, minStrany, minKoalice, prahVKraji } : undefined;
-  try {
-    if (volby !== null && /^\d{4}$/.test(volby)) return { volby: Number(volby), metoda, seminko, nastaveni };
-    if (zeme !== null && zeme !== '') return { zeme, metoda, seminko, nastaveni };
-    if (text !== null) return { situace: await proud(zBase64url(text), new DecompressionStream('deflate-raw')), metoda, seminko, nastaveni };
-  } catch {
-    return null;
+function celeNezaporne(text: string | null): number | null {
+  return text !== null && /^\d{1,10}$/.test(text) ? Number(text) : null;
+}
+
+// null when the fragment is empty; what is wrong when it holds no scenario that can be opened. The
+// method, the election and the law are checked against what the page offers by its caller.
+export async function dekoduj(fragment: string): Promise<Scenar | PoskozenyOdkaz | null> {
+  const text = fragment.replace(/^#/, '');
+  if (text === '') return null;
+  const parametry = new URLSearchParams(text);
+  const metoda = celeNezaporne(parametry.get('m')), seminko = celeNezaporne(parametry.get('s'));
+  if (metoda === null) return { duvod: 'neuvádí sčítací metodu.' };
+  if (seminko === null || seminko > MAX_SEMINKO) return { duvod: `semínko losování musí být celé číslo od 0 do ${MAX_SEMINKO}.` };
+  let nastaveni: Nastaveni | undefined;
+  const poslancu = parametry.get('n');
+  if (poslancu !== null) {
+    const minStrany = celeNezaporne(parametry.get('ps')), minKoalice = celeNezaporne(parametry.get('pk'));
+    if (!POSLANCU.test(poslancu)) return { duvod: 'počet poslanců v něm obsahuje nedovolené znaky.' };
+    if (minStrany === null || minKoalice === null) return { duvod: 'neuvádí minima pro strany a koalice.' };
+    nastaveni = { poslancu, minStrany, minKoalice, prahVKraji: parametry.get('pv') === '1' };
   }
-  return null;
+  const volby = parametry.get('v'), zeme = parametry.get('z'), situace = parametry.get('t');
+  if (volby !== null) return /^\d{4}$/.test(volby) ? { volby: Number(volby), metoda, seminko, nastaveni } : { duvod: `volby „${volby}“ nejsou mezi dodanými.` };
+  if (zeme !== null && zeme !== '') return { zeme, metoda, seminko, nastaveni };
+  if (situace === null) return { duvod: 'neuvádí volby ani situaci.' };
+  let bajty: Uint8Array | null;
+  try {
+    bajty = await rozbal(zBase64url(situace), MAX_SITUACE);
+  } catch {
+    return { duvod: 'situace v něm je useknutá nebo poškozená.' };
+  }
+  if (!bajty) return { duvod: `situace v něm by po rozbalení měla přes ${MAX_SITUACE / 1024 / 1024} MB; tak velkou stránka neotevře.` };
+  return { situace: bajty, metoda, seminko, nastaveni };
+}
+
+export function jePoskozeny(s: Scenar | PoskozenyOdkaz): s is PoskozenyOdkaz {
+  return 'duvod' in s;
 }

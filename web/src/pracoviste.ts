@@ -4,6 +4,7 @@
 import type { Jadro, VysledekZmeny, Zprava } from './jadro/Jadro';
 import type { SouhrnSimulace, Vysledek } from './jadro/vysledky';
 import type { Soubory } from './data';
+import type { PrehledSituace } from './situace';
 
 export const SOUBOR_SITUACE = 'situace.trk';
 const CHYBA_OTEVIRANI = 'Chyba při otevírání';
@@ -77,6 +78,24 @@ export class Pracoviste {
     if (!otevreno && !zpravy.length) zpravy.push({ titulek: CHYBA_OTEVIRANI, text: 'Soubor nelze otevřít.' });
     // A file that opened but does not compute says so at „Spočti!“, not now.
     return { otevreno, zpravy: otevreno && v.kod !== 0 ? zpravy.filter((z) => z.titulek === 'Opakovaná sekce') : zpravy };
+  }
+
+  // The situation as the core reads it, so that the page shows exactly what it computes; null with
+  // the core's messages when it does not open.
+  prehled(situace: Uint8Array): { prehled: PrehledSituace | null; zpravy: Zprava[] } {
+    this.jadro.zapisSoubor(SOUBOR_SITUACE, situace);
+    const p = this.jadro.prehledSituace(SOUBOR_SITUACE);
+    if (!p.otevreno || !p.zaznamy) return { prehled: null, zpravy: p.zpravy };
+    const prehled = {
+      rozdeleni: p.rozdeleni ?? '',
+      poslancu: p.poslancu ?? '',
+      minStrany: p.min_strany ?? -1,
+      minKoalice: p.min_koalice ?? -1,
+      prahVKraji: p.prah_v_kraji ?? false,
+      strany: p.strany ?? '',
+      zaznamy: p.zaznamy,
+    };
+    return { prehled, zpravy: p.zpravy };
   }
 
   // A change of the situation by the core; the situation as it is afterwards.

@@ -1,14 +1,12 @@
 // A situation (*.trk) is the page's state: the very bytes the desktop program saves and opens. The
-// page reads it to show the entered values and writes the few keys its controls own; the core
+// page writes the few keys its controls own; the core reads it for display (Pracoviste.prehled),
 // stores typed numbers into it and computes from it.
 
 import { doCp1250, zCp1250 } from './cp1250';
-import { celeCislo, Ini } from './ini';
+import { Ini } from './ini';
 
 const ROZDELENI = 'Rozdeleni';
 const PRAH_V_KRAJI = 'PrahVKraji';
-// What the core takes for a key the file lacks.
-export const VYCHOZI_UCAST = 71.5;
 
 export interface ZaznamSituace {
   ucast: number;
@@ -25,19 +23,18 @@ export interface PrehledSituace {
   zaznamy: ZaznamSituace[]; // 0: the whole country, then the regions
 }
 
-// Situation files write numbers with a decimal comma.
-function cislo(text: string | undefined): number | undefined {
-  if (text === undefined) return undefined;
-  const t = text.trim().replace(',', '.');
-  if (!/^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$/.test(t)) return undefined;
-  return Number(t);
-}
+// A UTF-8 byte-order mark, which the core skips: the page drops it, so that its own writes find the
+// file's first section.
+const BOM = [0xef, 0xbb, 0xbf];
 
 export class Situace {
   private ini: Ini;
 
-  constructor(readonly bajty: Uint8Array) {
-    this.ini = new Ini(zCp1250(bajty));
+  readonly bajty: Uint8Array;
+
+  constructor(bajty: Uint8Array) {
+    this.bajty = BOM.every((b, i) => bajty[i] === b) ? bajty.subarray(BOM.length) : bajty;
+    this.ini = new Ini(zCp1250(this.bajty));
   }
 
   static nova(rozdeleni: string, strany: string, poslancu: string, minStrany: number, minKoalice: number): Situace | null {
@@ -53,31 +50,10 @@ export class Situace {
     return bajty ? new Situace(bajty) : null;
   }
 
-  prehled(pocetZaznamu: number, pocetStran: number): PrehledSituace {
-    const i = this.ini;
-    const zaznamy: ZaznamSituace[] = [];
-    for (let n = 0; n < pocetZaznamu; ++n) {
-      const procenta: (number | null)[] = [];
-      for (let p = 0; p < pocetStran; ++p) {
-        const h = cislo(i.cti(String(n), String(p)));
-        procenta.push(h === undefined || h < 0 ? null : h);
-      }
-      zaznamy.push({ ucast: cislo(i.cti(String(n), 'Ucast')) ?? VYCHOZI_UCAST, procenta });
-    }
-    return {
-      rozdeleni: i.cti(ROZDELENI, 'Nazev') ?? '',
-      poslancu: i.cti(ROZDELENI, 'Poslancu') ?? '200',
-      minStrany: Math.trunc(cislo(i.cti(ROZDELENI, 'MinStrany')) ?? 2),
-      minKoalice: Math.trunc(cislo(i.cti(ROZDELENI, 'MinKoalice')) ?? 3),
-      prahVKraji: (celeCislo(i.cti(ROZDELENI, PRAH_V_KRAJI)) ?? 0) !== 0,
-      strany: i.cti(ROZDELENI, 'Strany') ?? '',
-      zaznamy,
-    };
-  }
-
   // The same situation with the keys of [Rozdeleni] given changed; null when a text cannot be
-  // written in Windows-1250.
+  // written in Windows-1250, or holds a control character (a line break would start a section).
   sNastavenim(zmeny: { poslancu?: string; minStrany?: number; minKoalice?: number; prahVKraji?: boolean; strany?: string }): Situace | null {
+    if ([zmeny.poslancu, zmeny.strany].some((t) => t !== undefined && /[\x00-\x1f\x7f]/.test(t))) return null;
     const ini = new Ini(this.ini.text());
     if (zmeny.strany !== undefined) ini.zapis(ROZDELENI, 'Strany', zmeny.strany);
     if (zmeny.poslancu !== undefined) ini.zapis(ROZDELENI, 'Poslancu', zmeny.poslancu);

@@ -2,7 +2,7 @@
 // a folder of its own exactly as tarnik-cli works in its data folder. Every seat the page shows
 // comes from here; the page only reads and writes files and reads the JSON that comes back.
 
-import type { Nabidky } from '../../../src/web/tarnik';
+import type { Nabidky, PrehledSituace as PrehledJadra } from '../../../src/web/tarnik';
 
 export interface VystupCli {
   kod: number; // tarnik-cli's exit status: 0 computed, 1 refused with a message, 2 bad usage
@@ -25,7 +25,7 @@ export interface VysledekZmeny {
 }
 
 // What the window's lists and tarnik-cli's options offer, as the core's own interface declares it.
-export type { Nabidky };
+export type { Nabidky, PrehledJadra };
 
 export interface Jadro {
   // The compiled module, from which the simulation workers load their cores.
@@ -33,6 +33,8 @@ export interface Jadro {
   nabidky(): Nabidky;
   zapisSoubor(nazev: string, bajty: Uint8Array): void;
   ctiSoubor(nazev: string): Uint8Array | null;
+  // The situation file `situace` of the core's folder as the core opened it.
+  prehledSituace(situace: string): PrehledJadra;
   // Exactly what tarnik-cli does with these arguments in the core's folder.
   cli(argumenty: string[]): VystupCli;
   // The raw counts of simulation runs od … do − 1 of the simulation tarnik-cli runs with these

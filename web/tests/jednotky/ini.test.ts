@@ -1,6 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { celeCislo, Ini } from '../../src/ini';
+import { celeCislo, Ini, MAX_SLOZENYCH, pocetSlozenych } from '../../src/ini';
 import { doCp1250, zCp1250 } from '../../src/cp1250';
 import { Situace } from '../../src/situace';
 
@@ -36,39 +36,44 @@ test('Windows-1250 both ways, and text it cannot hold is refused', () => {
   assert.equal(doCp1250('日本'), null);
 });
 
-test('a situation shows its entered values; -1 and missing keys are not entered, turnout 71,5 by default', () => {
+test('a situation changes only the keys of its controls; „Nové volby“ leaves every share not entered, turnouts kept', () => {
   const s = new Situace(doCp1250('[Rozdeleni]\r\nNazev=14 krajů\r\nPoslancu=180\r\nMinStrany=3\r\nMinKoalice=8\r\nStrany=.\\Strany2017.ini\r\n[0]\r\nUcast=60,5\r\n0=12,25\r\n1=-1\r\n[1]\r\n0=3\r\n')!);
-  const p = s.prehled(3, 3);
-  assert.equal(p.rozdeleni, '14 krajů');
-  assert.equal(p.poslancu, '180');
-  assert.equal(p.minStrany, 3);
-  assert.equal(p.minKoalice, 8);
-  assert.equal(p.strany, '.\\Strany2017.ini');
-  assert.deepEqual(p.zaznamy, [
-    { ucast: 60.5, procenta: [12.25, null, null] },
-    { ucast: 71.5, procenta: [3, null, null] },
-    { ucast: 71.5, procenta: [null, null, null] },
-  ]);
-  const zmenena = s.sNastavenim({ poslancu: '200', minKoalice: 9 })!.bezProcent(3, 3).prehled(3, 3);
-  assert.equal(zmenena.poslancu, '200');
-  assert.equal(zmenena.minKoalice, 9);
-  assert.equal(zmenena.minStrany, 3);
-  assert.deepEqual(zmenena.zaznamy.map((z) => z.procenta), [[null, null, null], [null, null, null], [null, null, null]]);
-  assert.equal(zmenena.zaznamy[0].ucast, 60.5);
+  const zmenena = s.sNastavenim({ poslancu: '200', minKoalice: 9 })!.bezProcent(3, 3);
+  assert.equal(
+    zCp1250(zmenena.bajty),
+    '[Rozdeleni]\r\nNazev=14 krajů\r\nPoslancu=200\r\nMinStrany=3\r\nMinKoalice=9\r\nStrany=.\\Strany2017.ini\r\n[0]\r\nUcast=60,5\r\n0=-1\r\n1=-1\r\n[1]\r\n0=-1\r\n',
+  );
 });
 
-test('the thresholds in each region: absent means no, and a file without the key gets it only when ticked', () => {
+test('a UTF-8 byte-order mark is dropped as the core skips it, so that a change finds the first section', () => {
+  const bez = '[Rozdeleni]\r\nNazev=14 krajů\r\nPoslancu=200\r\n';
+  const s = new Situace(Uint8Array.of(0xef, 0xbb, 0xbf, ...doCp1250(bez)!));
+  assert.equal(zCp1250(s.bajty), bez);
+  assert.equal(zCp1250(s.sNastavenim({ poslancu: '150' })!.bajty), bez.replace('200', '150'));
+});
+
+test('a seat text or party list with a line break or another control character is refused, not written as a section', () => {
+  const s = new Situace(doCp1250('[Rozdeleni]\r\nNazev=14 krajů\r\n')!);
+  for (const zly of ['200\r\n[1]\r\n0=90', '200\n[1]', '2\r', '2\x00', '2\t'])
+    for (const klic of ['poslancu', 'strany'] as const) assert.equal(s.sNastavenim({ [klic]: zly }), null, `${klic}: ${JSON.stringify(zly)}`);
+  assert.equal(zCp1250(s.sNastavenim({ poslancu: '1a' })!.bajty), '[Rozdeleni]\r\nNazev=14 krajů\r\nPoslancu=1a\r\n');
+});
+
+test('the thresholds in each region: a file without the key gets it only when ticked', () => {
   const bez = new Situace(doCp1250('[Rozdeleni]\r\nNazev=14 krajů\r\nPoslancu=200\r\n[0]\r\nUcast=60\r\n')!);
-  assert.equal(bez.prehled(1, 0).prahVKraji, false);
   assert.deepEqual(bez.sNastavenim({ prahVKraji: false })!.bajty, bez.bajty);
   const zapnuty = bez.sNastavenim({ prahVKraji: true })!;
   assert.match(zCp1250(zapnuty.bajty), /^\[Rozdeleni\]\r\nNazev=14 krajů\r\nPoslancu=200\r\nPrahVKraji=1\r\n\[0\]/);
-  assert.equal(zapnuty.prehled(1, 0).prahVKraji, true);
   const vypnuty = zapnuty.sNastavenim({ prahVKraji: false })!;
   assert.equal(zCp1250(vypnuty.bajty), zCp1250(zapnuty.bajty).replace('PrahVKraji=1', 'PrahVKraji=0'));
-  assert.equal(vypnuty.prehled(1, 0).prahVKraji, false);
-  for (const [hodnota, plati] of [['2', true], ['-1', true], ['0x1', true], ['$0', false], ['4294967296', false], ['ano', false], ['', false]] as const)
-    assert.equal(new Situace(doCp1250(`[Rozdeleni]\r\nPrahVKraji=${hodnota}\r\n`)!).prehled(0, 0).prahVKraji, plati, hodnota);
+});
+
+test('the folded names kept stay bounded however many a file of junk holds', () => {
+  const radky = Array.from({ length: 3 * MAX_SLOZENYCH }, (_, i) => `[s${i}]\nk${i}=1`).join('\n');
+  const ini = new Ini(radky);
+  assert.equal(ini.cti(`S${3 * MAX_SLOZENYCH - 1}`, `K${3 * MAX_SLOZENYCH - 1}`), '1');
+  assert.equal(ini.cti('s0', 'k0'), '1');
+  assert.ok(pocetSlozenych() <= MAX_SLOZENYCH, String(pocetSlozenych()));
 });
 
 test('integers as the desktop reads them: decimal within 32 bits, hexadecimal after $, x or 0x, nothing after', () => {
