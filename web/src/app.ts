@@ -3,7 +3,8 @@
 // results with the map and the parliament. The state is the situation file; the core computes.
 
 import { dodaneVolby, seznamyStran, nactiRegiony, nactiRozdeleni, nactiStrany, najdiSoubor, jmenoSouboru, pevneMandaty, type Region, type Rozdeleni, type Soubory, type Strana } from './data';
-import { ChybaJadra, Pracoviste, zpravyZChyb, type Pravidla } from './pracoviste';
+import { ChybaJadra, Pracoviste, zpravaStranky, zpravyZChyb, type Pravidla } from './pracoviste';
+import type { Zprava } from './jadro/Jadro';
 import type { Nabidka, Zakon, ZakonZeme } from './pravidla';
 import { Situace, type PrehledSituace } from './situace';
 import type { Vysledek } from './jadro/vysledky';
@@ -155,13 +156,9 @@ export class Aplikace {
   // The core opens the file as tarnik-cli does; a file it refuses changes nothing here. The
   // shipped situations are known to open.
   async otevriBajty(bajty: Uint8Array, nazev: string, dodana = false): Promise<boolean> {
-    if (!dodana) {
-      const { otevreno, zpravy } = this.prac.otevri(bajty);
-      for (const z of zpravy) await ukazZpravu(z.titulek, z.text);
-      if (!otevreno) return false;
-    }
     const novaSituace = new Situace(bajty);
-    const prehled = this.prac.prehled(novaSituace.bajty).prehled;
+    const { prehled, zpravy } = this.prac.prehled(novaSituace.bajty);
+    if (!dodana) await this.ukazZpravyJadra(zpravy, nazev);
     if (!prehled || !(await this.smiZmenitRozdeleni(prehled.rozdeleni))) return false;
     const predtim = { zaznam: this.zaznam, nazev: this.nazevSouboru };
     this.nazevSouboru = nazev;
@@ -261,18 +258,22 @@ export class Aplikace {
   }
 
   async ukazChyby(chyby: string): Promise<void> {
-    for (const z of zpravyZChyb(chyby)) await ukazZpravu(z.titulek, z.text);
+    await this.ukazZpravyJadra(zpravyZChyb(chyby));
+  }
+
+  async ukazZpravyJadra(zpravy: Zprava[], soubor = this.nazevSouboru): Promise<void> {
+    for (const z of zpravy.map((z) => zpravaStranky(z, soubor))) await ukazZpravu(z.titulek, z.text);
   }
 
   // A change of the situation by the core: its messages shown, its question asked and the change
   // made again when the answer is Yes. False when nothing changed.
   async zmenJadrem(zmena: (souhlas: boolean) => { vysledek: VysledekZmeny; situace: Uint8Array }): Promise<boolean> {
     let { vysledek, situace } = zmena(false);
-    for (const z of vysledek.zpravy) await ukazZpravu(z.titulek, z.text);
+    await this.ukazZpravyJadra(vysledek.zpravy);
     if (!vysledek.ulozeno && vysledek.otazka && !vysledek.zpravy.length) {
       if (!(await zeptejSe(vysledek.otazka.titulek, vysledek.otazka.text))) return false;
       ({ vysledek, situace } = zmena(true));
-      for (const z of vysledek.zpravy) await ukazZpravu(z.titulek, z.text);
+      await this.ukazZpravyJadra(vysledek.zpravy);
     }
     if (!vysledek.ulozeno) return false;
     this.zmenSituaci(new Situace(situace));
@@ -461,28 +462,27 @@ export class Aplikace {
     minStrany.prvek.addEventListener('change', () => this.zmenPravidla({ minStrany: minStrany.prvek.selectedIndex }, true));
     minKoalice.prvek.addEventListener('change', () => this.zmenPravidla({ minKoalice: minKoalice.prvek.selectedIndex }, true));
     prahVKraji.addEventListener('change', () => this.zmenPravidla({ prahVKraji: prahVKraji.checked }, true));
-    // The seat field takes digits and nothing else; more seats than parliament can have are refused
-    // with a message rather than cut to three digits.
+    // The seat field takes up to three digits and nothing else, as the window's; a fourth digit is
+    // refused with a message rather than dropped unseen.
+    let odmitnuti: Promise<boolean> | null = null;
     mandaty.addEventListener('input', () => {
       const cislice = mandaty.value.replace(/\D/g, '');
-      if (cislice !== mandaty.value) mandaty.value = cislice;
-    });
-    let odmitnuti: Promise<boolean> | null = null;
-    const prevezmiMandaty = (): boolean => {
-      if (mandaty.value.replace(/^0+(?=\d)/, '').length > 3) {
-        // Leaving the field and clicking „Spočti!“ refuse it once.
+      if (cislice !== mandaty.value) mandaty.value = cislice.slice(0, 3);
+      if (cislice.length > 3) {
+        mandaty.value = cislice.slice(0, 3);
         odmitnuti ??= ukazZpravu('Špatný vstup', `Počet poslanců může být nejvýše ${MAX_POSLANCU}.`).finally(() => (odmitnuti = null));
-        return false;
       }
-      if (mandaty.value !== this.prehled.poslancu) this.zmenPravidla({ poslancu: mandaty.value }, false);
-      return true;
-    };
-    mandaty.addEventListener('change', () => void prevezmiMandaty());
+    });
+    mandaty.addEventListener('change', () => this.zmenPravidla({ poslancu: mandaty.value }, false));
     mandaty.addEventListener('keydown', (e) => {
-      if (e.key === 'Enter' && prevezmiMandaty()) this.spocti();
+      if (e.key === 'Enter') {
+        this.zmenPravidla({ poslancu: mandaty.value }, false);
+        this.spocti();
+      }
     });
     spocti.addEventListener('click', () => {
-      if (prevezmiMandaty()) this.spocti();
+      if (document.activeElement === mandaty) this.zmenPravidla({ poslancu: mandaty.value }, false);
+      this.spocti();
     });
     zaznam.addEventListener('change', () => this.vyberZaznam(zaznam.selectedIndex));
     vlevo.addEventListener('click', () => this.vyberZaznam(this.zaznam - 1));
@@ -666,8 +666,8 @@ const O_PROGRAMU = [
   'v jakémkoli státu s některým ze standardních přepočítávání hlasů',
   'na mandáty při poměrném principu.',
   'S programem se dodávají možné situace v ČR. Pro modelování situací',
-  "v jiném státě musíš přepsat soubory 'Strany.ini' a 'Rozdel.ini'.",
-  'Pro nápovědu se podívej do souboru readme.txt',
+  'v jiném státě si ulož situaci a uprav ji v programu Tarnik pro počítač.',
+  'Nápovědu otevře tlačítko „Nápověda“.',
   '',
   'Připomínky prosím piš na adresu',
   '      tarnik@example.org',

@@ -7,7 +7,6 @@ import type { Soubory } from './data';
 import type { PrehledSituace } from './situace';
 
 export const SOUBOR_SITUACE = 'situace.trk';
-const CHYBA_OTEVIRANI = 'Chyba při otevírání';
 
 // The rules a computation runs with besides those the situation holds.
 export interface Pravidla {
@@ -33,6 +32,20 @@ export function zpravyZChyb(chyby: string): Zprava[] {
       const dvojtecka = r.indexOf(': ');
       return dvojtecka < 0 ? { titulek: 'Tarnik', text: r } : { titulek: r.slice(0, dvojtecka), text: r.slice(dvojtecka + 2) };
     });
+}
+
+// The core's messages speak of the desktop program and of its working copy of the situation; the page
+// tells the same in its own terms and names the user's file.
+const NA_STRANCE: [RegExp, string][] = [
+  [/Desetinná čárka se zadává jako znak, který je zvolen\s+v nastaveni Windows\. Právě teď to je znak <,>\./, 'Desetinnou část odděl čárkou, například 12,5.'],
+  [/\s*Musí být v (?:umístěn tak, jak je uvedeno v 'Rozdel\.ini'|aktuálním adresáři, odkud je program volán)\./, ''],
+  [/\s*Prosím, ukončete program a napravte to\./, ''],
+];
+
+export function zpravaStranky(z: Zprava, soubor: string): Zprava {
+  let text = z.text.split(`/tarnik/${SOUBOR_SITUACE}`).join(soubor).split(SOUBOR_SITUACE).join(soubor);
+  for (const [vzor, nahrada] of NA_STRANCE) text = text.replace(vzor, nahrada);
+  return { titulek: z.titulek, text };
 }
 
 export class Pracoviste {
@@ -66,18 +79,6 @@ export class Pracoviste {
     const v = this.jadro.cli(['-f', 'csv', ...this.argumenty(situace, pravidla)]);
     if (v.kod !== 0) throw new ChybaJadra(v.kod, v.chyby);
     return v.vystup;
-  }
-
-  // Opens a situation as tarnik-cli does: false when the core refused the file itself (its messages
-  // say why); what it said while opening it comes back either way.
-  otevri(situace: Uint8Array): { otevreno: boolean; zpravy: Zprava[] } {
-    this.jadro.zapisSoubor(SOUBOR_SITUACE, situace);
-    const v = this.jadro.cli(['-f', 'json', '-s', '1', SOUBOR_SITUACE]);
-    const zpravy = zpravyZChyb(v.chyby);
-    const otevreno = v.kod === 0 || (v.kod === 1 && !zpravy.some((z) => z.titulek === CHYBA_OTEVIRANI));
-    if (!otevreno && !zpravy.length) zpravy.push({ titulek: CHYBA_OTEVIRANI, text: 'Soubor nelze otevřít.' });
-    // A file that opened but does not compute says so at „Spočti!“, not now.
-    return { otevreno, zpravy: otevreno && v.kod !== 0 ? zpravy.filter((z) => z.titulek === 'Opakovaná sekce') : zpravy };
   }
 
   // The situation as the core reads it, so that the page shows exactly what it computes; null with

@@ -26,7 +26,7 @@ test('refused shares and turnouts, each with its message, change nothing', async
   const pred = await stav();
   const pole = stranka.locator('#tabulka-zadani input').nth(2);
   const pripady = [
-    ['abc', 'Špatný formát', 'Nezadal jsi spravné reálné číslo.\nDesetinná čárka se zadává jako znak, který je zvolen\nv nastaveni Windows. Právě teď to je znak <,>.'],
+    ['abc', 'Špatný formát', 'Nezadal jsi spravné reálné číslo.\nDesetinnou část odděl čárkou, například 12,5.'],
     ['12.5', 'Špatný formát', null],
     ['100,01', 'Špatné číslo', 'Zadal jsi celkem divné číslo. Máš zadat procenta, člověče.'],
     ['-1', 'Špatné číslo', null],
