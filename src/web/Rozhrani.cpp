@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -246,5 +247,29 @@ TVysledekPrikazu SouhrnSimulace(const std::vector<std::string>& slova,
             return static_cast<int>(KodChybaPouziti);
         }
         return VypisVysledekSimulace(*vysledek, a.format, out, chyby);
+    });
+}
+
+TVysledekPrikazu VetsinaKoalice(const std::vector<std::string>& slova, const std::vector<std::string>& bloky,
+                                const std::vector<int>& strany) {
+    return CliPoBlocich(slova, [&](const TVolby& zaklad, const TZadaniSimulace& zadani, const TArgumentyCli&,
+                                   std::ostream& out, std::ostream& chyby) {
+        for (std::size_t i = 0; i < strany.size(); ++i)
+            if (strany[i] < 0 || strany[i] >= zaklad.PocetStran ||
+                std::find(strany.begin(), strany.begin() + static_cast<std::ptrdiff_t>(i), strany[i]) !=
+                    strany.begin() + static_cast<std::ptrdiff_t>(i)) {
+                chyby << "tarnik-cli: Strana " << strany[i] << " není v seznamu nebo se opakuje.\n";
+                return static_cast<int>(KodChybaPouziti);
+            }
+        std::string chyba;
+        const std::optional<TVysledekSimulace> vysledek = SlozBloky(zaklad, zadani, bloky, chyba);
+        if (!vysledek) {
+            chyby << "tarnik-cli: " << chyba << '\n';
+            return static_cast<int>(KodChybaPouziti);
+        }
+        out << nlohmann::json{{"spocteny", vysledek->Vetsiny.Spocteny},
+                              {"vetsina_pst", PstVetsiny(*vysledek, strany)}}
+                   .dump();
+        return static_cast<int>(KodSpocteno);
     });
 }

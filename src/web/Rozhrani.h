@@ -61,3 +61,9 @@ TVysledekPrikazu SimulujBlok(const std::vector<std::string>& slova, std::int64_t
 
 // What `tarnik-cli <slova>` prints for its simulation, added up from blocks covering all its runs.
 TVysledekPrikazu SouhrnSimulace(const std::vector<std::string>& slova, const std::vector<std::string>& bloky);
+
+// The coalition the user ticked: the share of the runs of the simulation `tarnik-cli <slova>`, added
+// up from `bloky`, in which the parties `strany` (indexes of the list) together held a majority. Vystup
+// is JSON {spocteny, vetsina_pst}; spocteny is false when the simulation could not count coalitions.
+TVysledekPrikazu VetsinaKoalice(const std::vector<std::string>& slova, const std::vector<std::string>& bloky,
+                                const std::vector<int>& strany);

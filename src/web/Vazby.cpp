@@ -27,8 +27,8 @@ val CliJs(const val& argumenty) {
 
 // Run numbers and the folder's version come as JavaScript numbers; tarnik.mjs lets through whole ones only.
 val SimulujBlokJs(const val& argumenty, double od, double po, double verzeSouboru) {
-    return JakoObjekt(SimulujBlok(Texty(argumenty), static_cast<std::int64_t>(od), static_cast<std::int64_t>(po),
-                                  static_cast<std::uint64_t>(verzeSouboru)));
+    return JakoObjekt(SimulujBlok(Texty(argumenty), static_cast<std::int64_t>(od),
+                                  static_cast<std::int64_t>(po), static_cast<std::uint64_t>(verzeSouboru)));
 }
 
 val JakoObjekt(const TOznameni& z) {
@@ -65,6 +65,11 @@ val SouhrnSimulaceJs(const val& argumenty, const val& bloky) {
     return JakoObjekt(SouhrnSimulace(Texty(argumenty), Texty(bloky)));
 }
 
+val VetsinaKoaliceJs(const val& argumenty, const val& bloky, const val& strany) {
+    return JakoObjekt(
+        VetsinaKoalice(Texty(argumenty), Texty(bloky), emscripten::vecFromJSArray<int>(strany)));
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(tarnik) {
@@ -73,6 +78,7 @@ EMSCRIPTEN_BINDINGS(tarnik) {
     emscripten::function("prehledSituace", &PrehledSituace);
     emscripten::function("simulujBlok", &SimulujBlokJs);
     emscripten::function("souhrnSimulace", &SouhrnSimulaceJs);
+    emscripten::function("vetsinaKoalice", &VetsinaKoaliceJs);
     emscripten::function("zadejUdaj", &ZadejUdajJs);
     emscripten::function("promitniPruzkum", &PromitniPruzkumJs);
 }

@@ -104,6 +104,9 @@ export interface Tarnik {
     simulujBlok(argumenty: string[], od: number, po: number): string;
     /** What `tarnik-cli ...argumenty` prints for its simulation, from blocks covering runs 0 … N − 1. */
     souhrnSimulace(argumenty: string[], bloky: string[]): VysledekPrikazu;
+    /** The share of the runs of that simulation, from the same blocks, in which the parties `strany`
+     *  (indexes of the list) together held a majority: `vystup` is JSON {spocteny, vetsina_pst}. */
+    vetsinaKoalice(argumenty: string[], bloky: string[], strany: number[]): VysledekPrikazu;
 }
 
 /** Loads the core; `wasm` gives the bytes of tarnik-jadro.wasm or their address (by default the file

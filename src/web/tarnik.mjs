@@ -128,5 +128,12 @@ export async function nactiTarnik({ wasm, modul } = {}) {
             texty(bloky, 'Bloky');
             return veSlozce(() => jadro.souhrnSimulace(argumenty, bloky));
         },
+        vetsinaKoalice(argumenty, bloky, strany) {
+            texty(argumenty, 'Argumenty');
+            texty(bloky, 'Bloky');
+            if (!Array.isArray(strany) || !strany.every((j) => Number.isInteger(j) && j >= 0 && j < 2 ** 31))
+                throw new TypeError('Strany musí být pole indexů stran.');
+            return veSlozce(() => jadro.vetsinaKoalice(argumenty, bloky, strany));
+        },
     };
 }

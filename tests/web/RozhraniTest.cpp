@@ -229,3 +229,84 @@ TEST(NabidkyStranky, MetodyRikajiKdeJeCelaZemeJedenObvod) {
 }
 
 } // namespace
+
+// What the page shows of a situation is what the core computes with: the same text read by the
+// overview and by tarnik-cli gives the same turnouts and shares, a byte-order mark or not, numbers
+// with a point or a comma.
+TEST_F(Rozhrani, PrehledSituaceCteJakoVypocet) {
+    using Json = nlohmann::json;
+    const std::vector<std::pair<const char*, std::string>> pripady = {
+        {"čárka", "[Rozdeleni]\nNazev=Dva kraje\nPoslancu=20\nMinStrany=4\n"
+                  "[1]\nUcast=45,5\n0=40,25\n1=30\n2=8\n3=6\n[2]\nUcast=55\n0=30\n1=35\n2=11\n3=5\n"},
+        {"tečka", "[Rozdeleni]\nNazev=Dva kraje\nPoslancu=20\nMinStrany=4,5\n"
+                  "[1]\nUcast=45.5\n0=40.25\n1=30\n2=8\n3=6\n[2]\nUcast=55\n0=30\n1=35\n2=11\n3=5\n"},
+        {"BOM", "\xEF\xBB\xBF[Rozdeleni]\nNazev=Dva kraje\nPoslancu=1000\n"
+                "[1]\nUcast=60\n0=40\n1=30\n2=8\n3=6\n[2]\nUcast=55\n0=30\n1=35\n2=11\n3=5\n"},
+    };
+    for (const auto& [nazev, text] : pripady) {
+        SCOPED_TRACE(nazev);
+        ZapisBajty("p.trk", text); // ASCII but for the byte-order mark
+        const Json prehled = Json::parse(PrehledSituace("p.trk"));
+        ASSERT_TRUE(prehled["otevreno"].get<bool>()) << prehled.dump();
+        const TVysledekPrikazu cli = Cli({"-f", "json", "-s", "1", "p.trk"});
+        ASSERT_EQ(cli.Kod, 0) << cli.Chyby;
+        const Json vysledek = Json::parse(cli.Vystup);
+        EXPECT_EQ(prehled["rozdeleni"], "Dva kraje");
+        EXPECT_EQ(prehled["poslancu"].get<std::string>(), std::to_string(vysledek["mandatu"].get<int>()));
+        ASSERT_EQ(prehled["zaznamy"].size(), 3u);
+        for (int kraj = 1; kraj <= 2; ++kraj) {
+            const Json& zaznam = prehled["zaznamy"][kraj];
+            const Json& vypocet = vysledek["kraje"][kraj - 1];
+            EXPECT_DOUBLE_EQ(zaznam["ucast"].get<double>(), vypocet["ucast"].get<double>()) << kraj;
+            // Every share entered is the share computed with (the four shares leave none to spread).
+            for (int p = 0; p < 4; ++p) {
+                const Json& zadany = zaznam["procenta"][p];
+                if (zadany.is_null())
+                    EXPECT_NE(vypocet["strany"][p]["procenta"].get<double>(), 40.25);
+                else
+                    EXPECT_DOUBLE_EQ(zadany.get<double>(), vypocet["strany"][p]["procenta"].get<double>());
+            }
+        }
+        // The seats and threshold item shown compute as the file's own texts.
+        ZapisBajty("q.trk",
+                   "[Rozdeleni]\nNazev=Dva kraje\nPoslancu=" + prehled["poslancu"].get<std::string>() +
+                       "\nMinStrany=" + std::to_string(prehled["min_strany"].get<int>()) +
+                       text.substr(text.find("\n[1]")));
+        const TVysledekPrikazu jakoPrehled = Cli({"-f", "json", "-s", "1", "q.trk"});
+        EXPECT_EQ(Json::parse(jakoPrehled.Vystup)["strany"], vysledek["strany"]);
+    }
+    const Json chybna = Json::parse(PrehledSituace("neni.trk"));
+    EXPECT_FALSE(chybna["otevreno"].get<bool>());
+    EXPECT_FALSE(chybna["zpravy"].empty());
+}
+
+TEST_F(Rozhrani, VetsinaZaskrtnuteKoalice) {
+    using Json = nlohmann::json;
+    const std::vector<std::string> slova = {"--simulace", "200", "--seminko", "3", "-f", "json", "sit.trk"};
+    std::vector<std::string> bloky;
+    for (const auto& [od, po] : {std::pair{0, 120}, std::pair{120, 200}})
+        bloky.push_back(SimulujBlok(slova, od, po).Vystup);
+    auto vetsina = [&](const std::vector<int>& strany) {
+        const TVysledekPrikazu v = VetsinaKoalice(slova, bloky, strany);
+        EXPECT_EQ(v.Kod, 0) << v.Chyby;
+        const Json j = Json::parse(v.Vystup);
+        EXPECT_TRUE(j["spocteny"].get<bool>());
+        return j["vetsina_pst"].get<double>();
+    };
+    // The minimal winning coalitions of the summary have the majority it gives them.
+    const Json souhrn = Json::parse(SouhrnSimulace(slova, bloky).Vystup);
+    ASSERT_FALSE(souhrn["koalice"].empty());
+    const std::vector<std::string> zkratky = {"A", "B", "C", "D"};
+    for (const Json& k : souhrn["koalice"]) {
+        std::vector<int> strany;
+        for (const Json& z : k["strany"])
+            strany.push_back(
+                static_cast<int>(std::find(zkratky.begin(), zkratky.end(), z) - zkratky.begin()));
+        EXPECT_DOUBLE_EQ(vetsina(strany), k["vetsina_pst"].get<double>()) << k.dump();
+    }
+    EXPECT_EQ(vetsina({0, 1, 2, 3}), 1.0);
+    EXPECT_EQ(vetsina({}), 0.0);
+    EXPECT_LE(vetsina({0}), vetsina({0, 2}));
+    for (const std::vector<int>& zle : {std::vector<int>{4}, std::vector<int>{1, 1}, std::vector<int>{-1}})
+        EXPECT_EQ(VetsinaKoalice(slova, bloky, zle).Kod, 2);
+}

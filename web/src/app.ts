@@ -16,6 +16,7 @@ import { nakresliMapu, type DataMapy } from './ui/mapa';
 import { nakresliParlament } from './ui/parlament';
 import { barvaStrany } from './ui/barvy';
 import { TabulkaZadani } from './ui/tabulka';
+import { tlacitkaGrafu } from './ui/graf';
 import { Porovnani } from './ui/porovnani';
 import { Simulace } from './ui/simulace';
 import { Postup } from './ui/postup';
@@ -374,6 +375,7 @@ export class Aplikace {
     tlacitko('Export CSV', 'export-csv', () => this.exportCsv());
     tlacitko('Odkaz', 'odkaz', () => void this.ukazOdkaz());
     tlacitko('O programu', 'o-programu', () => void informuj('O programu', O_PROGRAMU));
+    tlacitko('Nápověda', 'napoveda', () => void informuj('Nápověda', NAPOVEDA));
     menu.append(vstupSouboru);
     vstupSouboru.addEventListener('change', async () => {
       const soubor = vstupSouboru.files?.[0];
@@ -382,9 +384,20 @@ export class Aplikace {
     });
 
     const volby = el('nav', { class: 'volby', 'aria-label': 'Dodané volby' });
+    // The elections are one stop of the Tab key; the arrows move among them.
+    volby.addEventListener('keydown', (e) => {
+      const tlacitka = [...volby.querySelectorAll('button')];
+      const i = tlacitka.indexOf(document.activeElement as HTMLButtonElement);
+      const posun: Record<string, number> = { ArrowRight: i + 1, ArrowDown: i + 1, ArrowLeft: i - 1, ArrowUp: i - 1, Home: 0, End: tlacitka.length - 1 };
+      if (i < 0 || !(e.key in posun)) return;
+      e.preventDefault();
+      const dalsi = tlacitka[Math.max(0, Math.min(tlacitka.length - 1, posun[e.key]))];
+      tlacitka.forEach((b) => (b.tabIndex = b === dalsi ? 0 : -1));
+      dalsi.focus();
+    });
     const seznamVoleb = el('ul', {});
     for (const rok of dodaneVolby(this.soubory)) {
-      const b = el('button', { type: 'button', 'data-rok': rok }, String(rok));
+      const b = el('button', { type: 'button', 'data-rok': rok, 'data-soubor': `Volby${rok}.trk` }, String(rok));
       b.addEventListener('click', () => void this.otevriVolby(rok));
       seznamVoleb.append(el('li', {}, b));
     }
@@ -393,7 +406,7 @@ export class Aplikace {
     if (zeme.length) {
       const seznam = el('ul', {});
       for (const zakon of zeme) {
-        const b = el('button', { type: 'button', 'data-zeme': zakon.nazev }, zakon.popisek);
+        const b = el('button', { type: 'button', 'data-zeme': zakon.nazev, 'data-soubor': jmenoSouboru(zakon.situace) }, zakon.popisek);
         b.addEventListener('click', () => void this.otevriZemi(zakon));
         seznam.append(el('li', {}, b));
       }
@@ -416,7 +429,13 @@ export class Aplikace {
     this.simulace = new Simulace(this);
     if (this.postup) this.postupVypoctu = new Postup(this);
 
+    const preskoc = el('a', { href: '#nadpis-nastaveni', class: 'preskoc' }, 'Přeskočit na zadání a výpočet');
+    preskoc.addEventListener('click', (e) => {
+      e.preventDefault();
+      rozdeleni.prvek.focus();
+    });
     k.append(
+      preskoc,
       el('header', { class: 'hlava' }, el('h1', {}, 'Tarnik ', el('span', {}, '– simulace voleb')), menu),
       volby,
       el('div', { class: 'odkaz skryty', id: 'obal-odkazu' }, el('label', { for: 'text-odkazu' }, 'Odkaz na scénář'), odkaz),
@@ -439,7 +458,13 @@ export class Aplikace {
           this.tabulka.prvek,
         ),
         el('section', { class: 'panel vysledky', 'aria-labelledby': 'nadpis-vysledku' }, el('h2', { id: 'nadpis-vysledku' }, 'Výsledky za celou republiku'), celkem),
-        el('section', { class: 'panel parlament-panel', 'aria-labelledby': 'nadpis-parlamentu' }, el('h2', { id: 'nadpis-parlamentu' }, 'Parlament'), parlament),
+        el(
+          'section',
+          { class: 'panel parlament-panel', 'aria-labelledby': 'nadpis-parlamentu' },
+          el('h2', { id: 'nadpis-parlamentu' }, 'Parlament'),
+          parlament,
+          tlacitkaGrafu('parlament', 'Parlament', () => parlament.querySelector('svg')),
+        ),
         el('section', { class: 'panel kraje', 'aria-labelledby': 'nadpis-kraju' }, el('h2', { id: 'nadpis-kraju' }, 'Mandáty po krajích'), kraje),
         this.porovnani.prvek,
         this.postupVypoctu?.prvek,
@@ -538,6 +563,7 @@ export class Aplikace {
     const kraj = this.zaznam > 0 ? this.vysledek?.kraje?.[this.zaznam - 1] : undefined;
     p.nadpisKraje.textContent = kraj && this.vstupVysledku && this.nabidka.jeMetoda2021(this.vstupVysledku.pravidla.metoda) ? `Kraj: přiděleno ${kraj.prideleno}, zvoleno ${kraj.mandatu}` : 'Údaje v jednom volebním kraji';
     p.vlevo.disabled = this.zaznam === 0;
+    this.oznacVolby();
     p.vpravo.disabled = this.zaznam >= this.regiony.length;
 
     this.tabulka.vykresli();
@@ -545,6 +571,17 @@ export class Aplikace {
     this.vykresliCelkem();
     this.vykresliKraje();
     this.simulace.vykresli();
+  }
+
+  // The shipped election shown is marked, and is the list's stop of the Tab key.
+  private oznacVolby(): void {
+    const tlacitka = [...this.koren.querySelectorAll<HTMLButtonElement>('.volby button')];
+    const zobrazene = tlacitka.find((b) => b.dataset.soubor === this.nazevSouboru);
+    for (const b of tlacitka) {
+      if (b === zobrazene) b.setAttribute('aria-current', 'true');
+      else b.removeAttribute('aria-current');
+      b.tabIndex = b === (zobrazene ?? tlacitka[0]) ? 0 : -1;
+    }
   }
 
   barva(strana: number): string {
@@ -651,7 +688,7 @@ export class Aplikace {
       telo.append(radek);
     });
     tabulka.append(telo);
-    this.prvky.kraje.replaceChildren(posuvnik(tabulka, 'Mandáty po krajích'));
+    this.prvky.kraje.replaceChildren(posuvnik(tabulka, 'Tabulka mandátů po krajích'));
   }
 }
 
@@ -671,4 +708,18 @@ const O_PROGRAMU = [
   '',
   'Připomínky prosím piš na adresu',
   '      tarnik@example.org',
+].join('\n');
+
+const NAPOVEDA = [
+  'Tarnik ukáže, jak se hlasy v parlamentních volbách mění v mandáty.',
+  '',
+  'Volby: tlačítko roku otevře volby do Sněmovny, tlačítko země volby v jiné zemi, obojí s pravidly svého zákona. Šipky přecházejí mezi tlačítky voleb.',
+  '',
+  'Zadání: v „Republikových údajích“ vyber rozdělení na kraje, seznam stran, sčítací metodu, počet mandátů (nejvýše 999) a minima pro strany a koalice. V tabulce zadej procenta stran a účast pro celou republiku, nebo po výběru kraje (seznam, šipky ◀ ▶ nebo klepnutí do mapy) pro jednotlivý kraj. Desetinnou část odděl čárkou. Enter a šipky nahoru a dolů přecházejí mezi řádky; sloupec čísel lze vložit z tabulkového procesoru.',
+  '',
+  '„Spočti!“ rozdělí mandáty: výsledky za republiku, parlament, mandáty po krajích a mapa. „Porovnat metody“ spočte tutéž situaci všemi metodami.',
+  '',
+  'Průzkum a simulace: „Průzkum…“ promítne celostátní procenta do krajů. „Simulovat“ spočte mnoho voleb kolem zadaných procent; semínko dává pokaždé stejné losování. Zaškrtnutím stran v tabulce simulace se ukáže pravděpodobnost většiny jejich koalice. Souhrn lze uložit jako CSV, grafy jako SVG nebo PNG.',
+  '',
+  'Soubory: „Otevřít…“ načte situaci (.trk) uloženou tímto programem nebo Tarnikem pro počítač, „Uložit…“ ji stáhne, „Export CSV“ stáhne výsledek. „Odkaz“ dá adresu, která otevře tentýž scénář.',
 ].join('\n');

@@ -41,6 +41,8 @@ export interface Jadro {
   // arguments; souhrnSimulace adds up such blocks and prints what tarnik-cli would.
   simulujBlok(argumenty: string[], od: number, po: number): string;
   souhrnSimulace(argumenty: string[], bloky: string[]): VystupCli;
+  // The share of the runs of that simulation in which the parties `strany` held a majority together.
+  vetsinaKoalice(argumenty: string[], bloky: string[], strany: number[]): VystupCli;
   // Stores a typed number into the situation file `situace` as the window's data entry does: the
   // share of party `strana` (null: the turnout) of record `kraj` (0: the whole country).
   // `krajeUpraveny`: a region was edited after the whole country, so the country's edit asks first.
