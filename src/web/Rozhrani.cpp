@@ -3,6 +3,7 @@
 #include "cli/Prikaz.h"
 #include "platforma/Zpravy.h"
 #include "volby/CteniPruzkumu.h"
+#include "volby/KoaliceSimulace.h"
 #include "volby/Model.h"
 #include "volby/Pracoviste.h"
 #include "volby/ScitaciMetoda.h"
@@ -267,9 +268,10 @@ TVysledekPrikazu VetsinaKoalice(const std::vector<std::string>& slova, const std
             chyby << "tarnik-cli: " << chyba << '\n';
             return static_cast<int>(KodChybaPouziti);
         }
-        out << nlohmann::json{{"spocteny", vysledek->Vetsiny.Spocteny},
-                              {"vetsina_pst", PstVetsiny(*vysledek, strany)}}
-                   .dump();
+        nlohmann::json j{{"spocteny", vysledek->Vetsiny.Spocteny},
+                         {"vetsina_pst", PstVetsiny(*vysledek, strany)}};
+        if (!vysledek->Vetsiny.Spocteny) j["zprava"] = ZpravaNespocitanychKoalic;
+        out << j.dump();
         return static_cast<int>(KodSpocteno);
     });
 }

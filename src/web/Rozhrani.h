@@ -64,6 +64,7 @@ TVysledekPrikazu SouhrnSimulace(const std::vector<std::string>& slova, const std
 
 // The coalition the user ticked: the share of the runs of the simulation `tarnik-cli <slova>`, added
 // up from `bloky`, in which the parties `strany` (indexes of the list) together held a majority. Vystup
-// is JSON {spocteny, vetsina_pst}; spocteny is false when the simulation could not count coalitions.
+// is JSON {spocteny, vetsina_pst, zprava}; spocteny is false, with the message why, when the
+// simulation could not count coalitions.
 TVysledekPrikazu VetsinaKoalice(const std::vector<std::string>& slova, const std::vector<std::string>& bloky,
                                 const std::vector<int>& strany);

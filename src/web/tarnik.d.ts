@@ -105,7 +105,8 @@ export interface Tarnik {
     /** What `tarnik-cli ...argumenty` prints for its simulation, from blocks covering runs 0 … N − 1. */
     souhrnSimulace(argumenty: string[], bloky: string[]): VysledekPrikazu;
     /** The share of the runs of that simulation, from the same blocks, in which the parties `strany`
-     *  (indexes of the list) together held a majority: `vystup` is JSON {spocteny, vetsina_pst}. */
+     *  (indexes of the list) together held a majority: `vystup` is JSON {spocteny, vetsina_pst, zprava}: `zprava` says why
+     *  coalitions were not counted when `spocteny` is false. */
     vetsinaKoalice(argumenty: string[], bloky: string[], strany: number[]): VysledekPrikazu;
 }
 

@@ -28,6 +28,8 @@ const MAX_POSLANCU = 999;
 export class Aplikace {
   situace!: Situace;
   nazevSouboru = 'situace.trk';
+  // The shipped election the situation was opened from, by its file's name; null for any other.
+  zobrazeneVolby: string | null = null;
   metoda = 0;
   seminko = VYCHOZI_SEMINKO;
   krajeUpraveny = false;
@@ -161,11 +163,12 @@ export class Aplikace {
     const { prehled, zpravy } = this.prac.prehled(novaSituace.bajty);
     if (!dodana) await this.ukazZpravyJadra(zpravy, nazev);
     if (!prehled || !(await this.smiZmenitRozdeleni(prehled.rozdeleni))) return false;
-    const predtim = { zaznam: this.zaznam, nazev: this.nazevSouboru };
+    const predtim = { zaznam: this.zaznam, nazev: this.nazevSouboru, volby: this.zobrazeneVolby };
     this.nazevSouboru = nazev;
+    this.zobrazeneVolby = dodana ? nazev : null;
     this.zaznam = 0;
     if (!this.nastavSituaci(novaSituace)) {
-      ({ zaznam: this.zaznam, nazev: this.nazevSouboru } = predtim);
+      ({ zaznam: this.zaznam, nazev: this.nazevSouboru, volby: this.zobrazeneVolby } = predtim);
       return false;
     }
     this.krajeUpraveny = this.republikaUpravena = false;
@@ -314,6 +317,7 @@ export class Aplikace {
     this.krajeUpraveny = this.republikaUpravena = false;
     this.zaznam = 0;
     this.nazevSouboru = 'situace.trk';
+    this.zobrazeneVolby = null;
     this.nastavSituaci(situace);
   }
 
@@ -576,7 +580,7 @@ export class Aplikace {
   // The shipped election shown is marked, and is the list's stop of the Tab key.
   private oznacVolby(): void {
     const tlacitka = [...this.koren.querySelectorAll<HTMLButtonElement>('.volby button')];
-    const zobrazene = tlacitka.find((b) => b.dataset.soubor === this.nazevSouboru);
+    const zobrazene = tlacitka.find((b) => b.dataset.soubor === this.zobrazeneVolby);
     for (const b of tlacitka) {
       if (b === zobrazene) b.setAttribute('aria-current', 'true');
       else b.removeAttribute('aria-current');

@@ -114,9 +114,23 @@ export class Pracoviste {
     return this.zmen(situace, () => this.jadro.promitniPruzkum(SOUBOR_SITUACE, pruzkum, krajeUpraveny, souhlas));
   }
 
-  simulaceSouhrn(argumenty: string[], bloky: string[]): SouhrnSimulace {
+  // What tarnik-cli prints for the simulation of `argumenty`, in the format they give.
+  simulaceText(argumenty: string[], bloky: string[]): string {
     const v = this.jadro.souhrnSimulace(argumenty, bloky);
     if (v.kod !== 0) throw new ChybaJadra(v.kod, v.chyby);
-    return JSON.parse(v.vystup) as SouhrnSimulace;
+    return v.vystup;
+  }
+
+  simulaceSouhrn(argumenty: string[], bloky: string[]): SouhrnSimulace {
+    return JSON.parse(this.simulaceText(argumenty, bloky)) as SouhrnSimulace;
+  }
+
+  // The share of the simulation's runs in which the parties `strany` held a majority together, or
+  // the core's message why the simulation could not count coalitions.
+  vetsinaKoalice(argumenty: string[], bloky: string[], strany: number[]): number | string {
+    const v = this.jadro.vetsinaKoalice(argumenty, bloky, strany);
+    if (v.kod !== 0) throw new ChybaJadra(v.kod, v.chyby);
+    const j = JSON.parse(v.vystup) as { spocteny: boolean; vetsina_pst: number; zprava?: string };
+    return j.spocteny ? j.vetsina_pst : (j.zprava ?? '');
   }
 }

@@ -9,6 +9,8 @@ import { ChybaJadra, SOUBOR_SITUACE } from '../pracoviste';
 import { PracovniciSimulace } from '../simulace/beh';
 import { jeTabulka, rozeberVlozeni } from '../vlozeni';
 import { el, posuvnik, procenta, stahni } from './dom';
+import { tlacitkaGrafu } from './graf';
+import { MAX_SEMINKO } from '../odkaz';
 import { ukazZpravu } from './zpravy';
 import { nakresliHistogram, rozdeleniMandatu } from './histogram';
 
@@ -29,6 +31,8 @@ export class Simulace {
   private respondentu = el('input', { id: 'sim-respondentu', type: 'number', min: 1, step: 1, value: 1000 });
   private rozptyl = el('input', { id: 'sim-rozptyl', type: 'number', min: 0, step: 'any', value: 0 });
   private vlaken = el('input', { id: 'sim-vlaken', type: 'number', min: 1, max: 64, step: 1, value: Math.max(1, navigator.hardwareConcurrency || 2) });
+  // The seed of the simulation and of the tie-breaks: the same seed draws the same runs again.
+  private seminko = el('input', { id: 'seminko', type: 'text', inputmode: 'numeric', size: 11, autocomplete: 'off' });
   private spustit = el('button', { type: 'button', id: 'simulovat', class: 'hlavni' }, 'Simulovat');
   private zastavit = el('button', { type: 'button', id: 'zastavit', disabled: true }, 'Zastavit');
   private prubeh = el('progress', { id: 'sim-prubeh', max: 1, value: 0, 'aria-label': 'Průběh simulace' });
@@ -37,6 +41,8 @@ export class Simulace {
   private zastav: (() => void) | null = null;
   private pracovnici: PracovniciSimulace;
   souhrn: SouhrnSimulace | null = null;
+  // The simulation shown: its words and blocks, from which its coalitions and its CSV come.
+  private simulace: { argumenty: string[]; bloky: string[] } | null = null;
 
   constructor(private app: Aplikace) {
     // A new worker warms up on a few hundred runs of the latest shipped election.
@@ -49,6 +55,7 @@ export class Simulace {
     const tlacitkoPruzkumu = el('button', { type: 'button', id: 'pruzkum' }, 'Průzkum…');
     tlacitkoPruzkumu.addEventListener('click', () => this.dialogPruzkumu());
     this.spustit.addEventListener('click', () => void this.simuluj());
+    this.seminko.addEventListener('change', () => void this.prevezmiSeminko());
     this.zastavit.addEventListener('click', () => this.zastav?.());
     const pole = (vstup: HTMLInputElement, popisek: string) => el('div', { class: 'pole' }, el('label', { for: vstup.id }, popisek), vstup);
     this.prvek = el(
@@ -57,13 +64,39 @@ export class Simulace {
       el('h2', { id: 'nadpis-simulace' }, 'Průzkum a simulace'),
       el('p', { class: 'napoveda' }, 'Průzkum promítne celostátní procenta do krajů podle jejich dosavadního profilu; simulace spočte mnoho voleb kolem celostátních procent situace.'),
       el('div', { class: 'pole-rada' }, tlacitkoPruzkumu),
-      el('div', { class: 'pole-rada' }, pole(this.behu, 'Počet běhů'), pole(this.respondentu, 'Respondentů'), pole(this.rozptyl, 'Rozptyl krajů (%)'), pole(this.vlaken, 'Vláken'), this.spustit, this.zastavit),
+      el(
+        'div',
+        { class: 'pole-rada' },
+        pole(this.behu, 'Počet běhů'),
+        pole(this.respondentu, 'Respondentů'),
+        pole(this.rozptyl, 'Rozptyl krajů (%)'),
+        pole(this.vlaken, 'Vláken'),
+        pole(this.seminko, 'Semínko'),
+        this.spustit,
+        this.zastavit,
+      ),
       el('div', { class: 'prubeh' }, this.prubeh, this.textPrubehu),
       this.vysledky,
     );
   }
 
-  vykresli(): void {}
+  vykresli(): void {
+    if (document.activeElement !== this.seminko) this.seminko.value = String(this.app.seminko);
+  }
+
+  // A seed the core would refuse is refused here, and the field shows the seed in force again.
+  private async prevezmiSeminko(): Promise<boolean> {
+    const text = this.seminko.value.trim();
+    if (/^\d{1,10}$/.test(text) && Number(text) <= MAX_SEMINKO) {
+      this.app.seminko = Number(text);
+      this.seminko.value = text;
+      return true;
+    }
+    await ukazZpravu('Špatný vstup', `Semínko musí být celé číslo od 0 do ${MAX_SEMINKO}.`);
+    this.seminko.value = String(this.app.seminko);
+    this.seminko.focus();
+    return false;
+  }
 
   private dialogPruzkumu(): void {
     const strany = this.app.strany;
@@ -166,6 +199,7 @@ export class Simulace {
   }
 
   async simuluj(): Promise<void> {
+    if (this.seminko.value !== String(this.app.seminko) && !(await this.prevezmiSeminko())) return;
     const behu = Number(this.behu.value);
     if (!Number.isInteger(behu) || behu < 1 || behu > MAX_BEHU) {
       await ukazZpravu('Špatný vstup', `Počet běhů musí být celé číslo od 1 do ${MAX_BEHU.toLocaleString('cs')}.`);
@@ -196,7 +230,9 @@ export class Simulace {
     try {
       const { bloky, behu: hotovo } = await beh.vysledek;
       if (hotovo > 0) {
-        this.souhrn = this.app.prac.simulaceSouhrn(argumenty.map((a, i) => (argumenty[i - 1] === '--simulace' ? String(hotovo) : a)), bloky);
+        const argumentyHotovych = argumenty.map((a, i) => (argumenty[i - 1] === '--simulace' ? String(hotovo) : a));
+        this.souhrn = this.app.prac.simulaceSouhrn(argumentyHotovych, bloky);
+        this.simulace = { argumenty: argumentyHotovych, bloky };
         this.ukazSouhrn(this.souhrn, rozdeleniMandatu(bloky, this.souhrn.strany.length));
       }
       this.textPrubehu.textContent = `Hotovo: ${hotovo.toLocaleString('cs')} běhů.`;
@@ -220,7 +256,7 @@ export class Simulace {
       el(
         'thead',
         {},
-        el('tr', {}, ...['Strana', 'Průzkum %', 'Průměr', 'Medián', '90% interval', 'Vstup %', 'Největší %'].map((t) => el('th', { scope: 'col' }, t))),
+        el('tr', {}, ...['Strana', 'Průzkum %', 'Průměr', 'Medián', '90% interval', 'Vstup %', 'Největší %', 'Koalice'].map((t) => el('th', { scope: 'col' }, t))),
       ),
       el(
         'tbody',
@@ -236,6 +272,7 @@ export class Simulace {
             el('td', {}, `${st.interval90[0]}–${st.interval90[1]}`),
             el('td', {}, pct(st.prosla_pst)),
             el('td', {}, pct(st.nejvetsi_pst)),
+            el('td', {}, el('input', { type: 'checkbox', class: 'do-koalice', 'data-strana': i, 'aria-label': `${st.zkratka} v koalici` })),
           ),
         ),
       ),
@@ -261,6 +298,14 @@ export class Simulace {
     );
     const exportovat = el('button', { type: 'button' }, 'Export souhrnu (JSON)');
     exportovat.addEventListener('click', () => stahni('simulace.json', JSON.stringify(s, null, 2), 'application/json'));
+    const exportCsv = el('button', { type: 'button', id: 'sim-csv' }, 'Uložit souhrn CSV');
+    exportCsv.addEventListener('click', () => this.ulozCsv());
+    // The parties ticked in the table: their coalition's chance of a majority, as the window tells it.
+    const koaliceText = el('p', { class: 'koalice-simulace', id: 'sim-koalice', role: 'status', 'aria-live': 'polite' }, 'Zaškrtni strany koalice v tabulce stran.');
+    tabulka.addEventListener('change', () => {
+      const zaskrtnute = [...tabulka.querySelectorAll<HTMLInputElement>('input.do-koalice:checked')].map((v) => Number(v.dataset.strana));
+      koaliceText.textContent = this.textKoalice(zaskrtnute);
+    });
     const vyberStrany = el('select', { id: 'sim-strana' });
     strany.forEach(({ st, i }) => vyberStrany.append(el('option', { value: i }, st.zkratka)));
     const nejvetsi = strany.reduce((a, b) => (b.st.prumer > a.st.prumer ? b : a), strany[0]);
@@ -274,10 +319,32 @@ export class Simulace {
     ukazHistogram();
     this.vysledky.replaceChildren(
       posuvnik(tabulka, 'Strany v simulaci'),
-      el('div', { class: 'histogram-panel' }, el('div', { class: 'pole' }, el('label', { for: 'sim-strana' }, 'Rozdělení mandátů strany'), vyberStrany), histogram),
+      koaliceText,
+      el(
+        'div',
+        { class: 'histogram-panel' },
+        el('div', { class: 'pole' }, el('label', { for: 'sim-strana' }, 'Rozdělení mandátů strany'), vyberStrany),
+        histogram,
+        tlacitkaGrafu('simulace', 'Rozdělení mandátů', () => histogram.querySelector('svg')),
+      ),
       posuvnik(koalice, 'Koalice'),
       popisKoalic,
-      exportovat,
+      el('div', { class: 'pole-rada' }, exportovat, exportCsv),
     );
+  }
+
+  private textKoalice(strany: number[]): string {
+    if (!strany.length || !this.simulace || !this.souhrn) return 'Zaškrtni strany koalice v tabulce stran.';
+    const nazev = strany.map((i) => this.souhrn!.strany[i]?.zkratka ?? '').join(' + ');
+    const vetsina = this.app.prac.vetsinaKoalice(this.simulace.argumenty, this.simulace.bloky, strany);
+    if (typeof vetsina === 'string') return vetsina;
+    return `Koalice ${nazev}: většina v ${procenta(100 * vetsina)} % běhů.`;
+  }
+
+  // The summary as tarnik-cli writes it in CSV.
+  private ulozCsv(): void {
+    if (!this.simulace) return;
+    const argumenty = this.simulace.argumenty.map((a, i, vse) => (vse[i - 1] === '-f' ? 'csv' : a));
+    stahni('simulace.csv', this.app.prac.simulaceText(argumenty, this.simulace.bloky), 'text/csv;charset=utf-8');
   }
 }
