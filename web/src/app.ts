@@ -119,8 +119,8 @@ export class Aplikace {
 
   // Takes a situation the core has opened without a message; false when the core does not open it,
   // which leaves everything as it was.
-  nastavSituaci(situace: Situace): boolean {
-    let prehled = this.prac.prehled(situace.bajty).prehled;
+  nastavSituaci(situace: Situace, precteny?: PrehledSituace): boolean {
+    let prehled = precteny ?? this.prac.prehled(situace.bajty).prehled;
     if (!prehled) return false;
     const nazev = prehled.rozdeleni.toLocaleLowerCase('cs');
     const rozdeleni = this.rozdeleni.find((r) => r.nazev.toLocaleLowerCase('cs') === nazev);
@@ -167,7 +167,7 @@ export class Aplikace {
     this.nazevSouboru = nazev;
     this.zobrazeneVolby = dodana ? nazev : null;
     this.zaznam = 0;
-    if (!this.nastavSituaci(novaSituace)) {
+    if (!this.nastavSituaci(novaSituace, prehled)) {
       ({ zaznam: this.zaznam, nazev: this.nazevSouboru, volby: this.zobrazeneVolby } = predtim);
       return false;
     }
