@@ -9,7 +9,9 @@
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -64,7 +66,8 @@ QTableWidget* Tabulka(const QString& prvniSloupec, const QStringList& radky, int
     tabulka->setVerticalHeaderLabels(radky);
     tabulka->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabulka->setSelectionMode(QAbstractItemView::NoSelection);
-    tabulka->setFocusPolicy(Qt::NoFocus);
+    // Nothing to choose, but the arrows and Page Down reach the rows below those in sight.
+    JednaZastavka(tabulka);
     tabulka->setWordWrap(true);
     tabulka->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tabulka->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -177,13 +180,25 @@ TDialogPorovnani::TDialogPorovnani(const TVolby& volby, const std::vector<TVysle
     popis->setWordWrap(true);
     popis->setMaximumWidth(sirka);
     auto* tlacitka = new QDialogButtonBox(QDialogButtonBox::Close);
+    tlacitka->button(QDialogButtonBox::Close)->setText(QString::fromUtf8("&Zavřít"));
     connect(tlacitka, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // Each table's heading carries its access key; a heading in rich text could not.
+    const auto nadpis = [&](const char* text, QTableWidget* tabulka) {
+        auto* popisek = new QLabel(QString::fromUtf8(text), this);
+        popisek->setFont(tucne);
+        popisek->setBuddy(tabulka);
+        return popisek;
+    };
+    auto* radekIndexu = new QHBoxLayout;
+    radekIndexu->addWidget(nadpis("&Indexy proporcionality", indexy_));
+    radekIndexu->addWidget(
+        new QLabel(QString::fromUtf8("(podíly mandátů proti podílům hlasů celé republiky)"), this), 1);
     auto* rozvrh = new QVBoxLayout(this);
     rozvrh->addWidget(popis);
+    rozvrh->addWidget(nadpis("&Mandáty podle metod", mandaty_));
     rozvrh->addWidget(mandaty_, 1);
     rozvrh->addSpacing(vyskaRadku / 2);
-    rozvrh->addWidget(new QLabel(QString::fromUtf8("<b>Indexy proporcionality</b> (podíly mandátů proti "
-                                                   "podílům hlasů celé republiky)")));
+    rozvrh->addLayout(radekIndexu);
     rozvrh->addWidget(indexy_);
     rozvrh->addStretch();
     rozvrh->addWidget(tlacitka);

@@ -49,12 +49,13 @@ TDialogPruzkumu::TDialogPruzkumu(const TVolby& volby, char oddelovac, TZpravy& z
     setWindowTitle(QString::fromUtf8("Průzkum"));
     auto* popis = new QLabel(
         QString::fromUtf8(
-            "Zadej celostátní procenta stran podle průzkumu, nebo je vlož z tabulky (zkratka "
+            "Zadej celostátní procenta stran podle &průzkumu, nebo je vlož z tabulky (zkratka "
             "a procenta ve dvou sloupcích, nebo jen sloupec procent). Strana bez čísla dostane 0.\n"
             "Každý kraj si ponechá svůj profil ze současných údajů: procenta strany v krajích se "
             "změní ve stejném poměru a celá republika bude mít přesně procenta průzkumu."),
         this);
     popis->setWordWrap(true);
+    popis->setBuddy(tabulka_);
 
     // The shares now, as the computation would form them; none when the regions have no votes.
     TZakladProjekce zaklad;
@@ -83,10 +84,10 @@ TDialogPruzkumu::TDialogPruzkumu(const TVolby& volby, char oddelovac, TZpravy& z
     connect(tabulka_, &QTableWidget::itemChanged, this, &TDialogPruzkumu::ObnovSoucet);
 
     auto* tlacitka = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    tlacitka->button(QDialogButtonBox::Ok)->setText(QString::fromUtf8("Promítnout do krajů"));
-    tlacitka->button(QDialogButtonBox::Cancel)->setText(QString::fromUtf8("Storno"));
+    tlacitka->button(QDialogButtonBox::Ok)->setText(QString::fromUtf8("Pro&mítnout do krajů"));
+    tlacitka->button(QDialogButtonBox::Cancel)->setText(QString::fromUtf8("&Storno"));
     QPushButton* vlozit =
-        tlacitka->addButton(QString::fromUtf8("Vložit ze schránky"), QDialogButtonBox::ActionRole);
+        tlacitka->addButton(QString::fromUtf8("&Vložit ze schránky"), QDialogButtonBox::ActionRole);
     vlozit->setAutoDefault(false);
     connect(vlozit, &QPushButton::clicked, this, &TDialogPruzkumu::VlozitZeSchrankyClick);
     connect(tlacitka, &QDialogButtonBox::accepted, this, &TDialogPruzkumu::accept);

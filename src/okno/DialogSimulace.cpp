@@ -139,7 +139,7 @@ TDialogSimulace::TDialogSimulace(const TVolby& volby, const TZadaniSimulace& zad
     respondentu_->setToolTip(QString::fromUtf8("Od 1 do 1 000 000 000 respondentů."));
     seminko_ = PoleCisla(*pamet_.Seminko, this);
     seminko_->setToolTip(QString::fromUtf8("Stejné semínko dá stejný výsledek."));
-    rozptyl_ = new QCheckBox(QString::fromUtf8("Nezávislý rozptyl v krajích"), this);
+    rozptyl_ = new QCheckBox(QString::fromUtf8("Nezávislý rozptyl v &krajích"), this);
     rozptyl_->setChecked(pamet_.RozptylKraju);
     rozptylKraju_ = new QDoubleSpinBox(this);
     rozptylKraju_->setRange(0.1, 100);
@@ -163,13 +163,13 @@ TDialogSimulace::TDialogSimulace(const TVolby& volby, const TZadaniSimulace& zad
     connect(rozptylKraju_, &QDoubleSpinBox::valueChanged, this,
             [this](double procent) { pamet_.RozptylKrajuProcent = procent; });
     auto* formular = new QFormLayout;
-    formular->addRow(QString::fromUtf8("Počet běhů (1 až 1 000 000):"), behu_);
-    formular->addRow(QString::fromUtf8("Respondentů (n, 1 až 1 000 000 000):"), respondentu_);
-    formular->addRow(QString::fromUtf8("Semínko:"), seminko_);
+    formular->addRow(QString::fromUtf8("Počet &běhů (1 až 1 000 000):"), behu_);
+    formular->addRow(QString::fromUtf8("&Respondentů (n, 1 až 1 000 000 000):"), respondentu_);
+    formular->addRow(QString::fromUtf8("S&emínko:"), seminko_);
     formular->addRow(rozptyl_, rozptylKraju_);
 
-    spustit_ = new QPushButton(QString::fromUtf8("Spustit"), this);
-    zastavit_ = new QPushButton(QString::fromUtf8("Zastavit"), this);
+    spustit_ = new QPushButton(QString::fromUtf8("&Spustit"), this);
+    zastavit_ = new QPushButton(QString::fromUtf8("Zas&tavit"), this);
     prubeh_ = new QProgressBar(this);
     prubeh_->setRange(0, 1);
     prubeh_->setValue(0);
@@ -227,17 +227,17 @@ TDialogSimulace::TDialogSimulace(const TVolby& volby, const TZadaniSimulace& zad
         ObnovKoalici();
     });
     auto* zalozky = new QTabWidget(this);
-    zalozky->addTab(strany_, QString::fromUtf8("Strany"));
+    zalozky->addTab(strany_, QString::fromUtf8("Str&any"));
     auto* stranaKoalic = new QWidget(this);
     auto* rozvrhKoalic = new QVBoxLayout(stranaKoalic);
     rozvrhKoalic->setContentsMargins(0, 0, 0, 0);
     rozvrhKoalic->addWidget(koalice_, 1);
     rozvrhKoalic->addWidget(poznamkaKoalic_);
-    zalozky->addTab(stranaKoalic, QString::fromUtf8("Koalice"));
+    zalozky->addTab(stranaKoalic, QString::fromUtf8("K&oalice"));
 
     textKoalice_ = new QLabel(this);
     textKoalice_->setWordWrap(true);
-    grafKoalice_ = new QPushButton(QString::fromUtf8("Graf koalice"), this);
+    grafKoalice_ = new QPushButton(QString::fromUtf8("&Graf koalice"), this);
     connect(grafKoalice_, &QPushButton::clicked, this, &TDialogSimulace::GrafKoaliceClick);
     auto* radekKoalice = new QHBoxLayout;
     radekKoalice->addWidget(textKoalice_, 1);
@@ -246,15 +246,23 @@ TDialogSimulace::TDialogSimulace(const TVolby& volby, const TZadaniSimulace& zad
     graf_ = new TGrafRozdeleni(this);
 
     auto* tlacitka = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    tlacitka->button(QDialogButtonBox::Close)->setText(QString::fromUtf8("Zavřít"));
-    ulozitCsv_ = tlacitka->addButton(QString::fromUtf8("Uložit souhrn CSV..."), QDialogButtonBox::ActionRole);
-    ulozitGraf_ = tlacitka->addButton(QString::fromUtf8("Uložit graf..."), QDialogButtonBox::ActionRole);
+    QPushButton* zavrit = tlacitka->button(QDialogButtonBox::Close);
+    zavrit->setText(QString::fromUtf8("&Zavřít"));
+    ulozitCsv_ = tlacitka->addButton(QString::fromUtf8("&Uložit souhrn CSV..."), QDialogButtonBox::ActionRole);
+    ulozitGraf_ = tlacitka->addButton(QString::fromUtf8("Uložit gra&f..."), QDialogButtonBox::ActionRole);
     connect(ulozitCsv_, &QPushButton::clicked, this, &TDialogSimulace::UlozitCsvClick);
     connect(ulozitGraf_, &QPushButton::clicked, this, &TDialogSimulace::UlozitGrafClick);
     connect(tlacitka, &QDialogButtonBox::rejected, this, &QDialog::reject);
     for (QPushButton* tlacitko : {spustit_, zastavit_, ulozitCsv_, ulozitGraf_, grafKoalice_})
         tlacitko->setAutoDefault(false);
     spustit_->setDefault(true);
+
+    // Tab goes through the controls as they stand, top to bottom, and on to every button below;
+    // the order of creation would leave "Zavřít" out of the chain.
+    QWidget* const poradi[] = {behu_,   respondentu_, seminko_,  rozptyl_,     rozptylKraju_, spustit_,    zastavit_,
+                               zalozky, strany_,      koalice_, grafKoalice_, ulozitCsv_,    ulozitGraf_, zavrit};
+    for (std::size_t i = 1; i < std::size(poradi); ++i)
+        setTabOrder(poradi[i - 1], poradi[i]);
 
     nespocteno_ = new QLabel(this);
     nespocteno_->setWordWrap(true);

@@ -184,6 +184,11 @@ private:
     void PopisKraje();
     // The grids get a row per party after a party list loaded.
     void SrovnejRadkyMrizek();
+    // The shares were cleared: nothing is left unsaved and the window shows the empty election.
+    void ZobrazVynulovane();
+    // "Zadej procenta:" shows the share entered for the party of GridKraj's current row, once the
+    // data under it changed.
+    void UkazZadanaProcenta();
     void ObnovMrizky();
     // The menu "Výsledky" works on the result shown, so it is offered only while there is one.
     void PovolVysledky1();

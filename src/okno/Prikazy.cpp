@@ -90,10 +90,15 @@ void UkazNapovedu(const QString& text, QWidget* rodic) {
 void TForm1::Novevolby1Click() {
     if (!SmiZahoditUdaje()) return;
     pracoviste_.NoveVolby();
+    ZobrazVynulovane();
+}
+
+void TForm1::ZobrazVynulovane() {
     neulozeneUdaje_ = false;
     nazevSituace_.clear();
     CBNazevKrajeChange();
     GridCelkem->Model()->Obnov();
+    UkazZadanaProcenta();
 }
 
 void TForm1::Otevrit1Click() {
@@ -131,6 +136,7 @@ bool TForm1::ZobrazOtevrene(TNastaveniSituace& nastaveni, const TOtevreni& otevr
     ChBPrahVKraji->setChecked(nastaveni.PrahVKraji);
     CBNazevKrajeChange();
     GridCelkem->Model()->Obnov();
+    UkazZadanaProcenta();
     return true;
 }
 
@@ -164,8 +170,10 @@ void TForm1::Ulozit1Click() {
 }
 
 void TForm1::Otevritseznamstran1Click() {
+    // The new list clears the shares entered for the parties of the old one.
+    if (!SmiZahoditUdaje()) return;
     const QString soubor = volbaSouboru_->Vyber(DialogStran);
-    if (!soubor.isEmpty()) NactiStrany(JmenoSouboru(soubor));
+    if (!soubor.isEmpty() && NactiStrany(JmenoSouboru(soubor))) ZobrazVynulovane();
 }
 
 void TForm1::Konec1Click() {

@@ -131,6 +131,7 @@ bool TForm1::ZmenRozdeleni(int j) {
     neulozeneUdaje_ = false;
     nazevSituace_.clear();
     ZobrazRozdeleni();
+    UkazZadanaProcenta();
     return true;
 }
 

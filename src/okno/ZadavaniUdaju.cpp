@@ -51,6 +51,10 @@ void TForm1::CBMetodaChange() {
     ObnovMrizky();
 }
 
+void TForm1::UkazZadanaProcenta() {
+    GridKrajSelectCell(GridKraj->Row());
+}
+
 void TForm1::GridKrajSelectCell(int ARow) {
     if (ARow <= 0) return;
     const int kraj = CBNazevKraje->currentIndex();

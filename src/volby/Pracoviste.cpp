@@ -31,7 +31,9 @@ bool TPracoviste::ZmenRozdeleni(int i, THlaseni& hlaseni) {
 
 bool TPracoviste::NactiStrany(const TJmenoSouboru& soubor, THlaseni& hlaseni) {
     if (!::NactiStrany(*volby_, hlaseni, soubor)) return false;
-    platny_ = false;
+    // The shares were entered for the parties of the list before, by row: under the new list's names
+    // they would be another election's.
+    NoveVolby();
     return true;
 }
 

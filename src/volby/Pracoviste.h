@@ -47,7 +47,9 @@ public:
     // Loads division `i`; false, with the division in force and its data kept, when its region file
     // failed.
     bool ZmenRozdeleni(int i, THlaseni& hlaseni);
-    // Loads another party list; false, with the list kept, when it failed.
+    // Loads another party list, which clears every entered share and the result as NoveVolby does
+    // (the front end asks first when there are entered data unsaved); false when it failed, and the
+    // shares stay.
     bool NactiStrany(const TJmenoSouboru& soubor, THlaseni& hlaseni);
 
     // Opens a situation, changing the division as its file says through `zmenRozdeleni` (the

@@ -69,16 +69,17 @@ private slots:
         QCOMPARE(p.dialogy->dotazy.size(), std::size_t(3));
     }
 
-    // Closing the window, "Nové volby", "Otevřít..." and a shipped election ask before entered data
-    // that were never saved are lost: save (and go on), discard (and go on) or cancel (nothing
-    // changes). Without new data there is no question.
+    // Closing the window, "Nové volby", "Otevřít...", a shipped election and another party list ask
+    // before entered data that were never saved are lost: save (and go on), discard (and go on) or
+    // cancel (nothing changes). Without new data there is no question.
     void neulozeneUdajeSeNeztratiBezOtazky_data() {
         QTest::addColumn<int>("prikaz");
         QTest::addColumn<int>("odpoved");
-        const char* prikazy[] = {"zavření okna", "Nové volby", "Otevřít", "Volby do Sněmovny"};
+        const char* prikazy[] = {"zavření okna", "Nové volby", "Otevřít", "Volby do Sněmovny",
+                                 "Otevřít seznam stran"};
         const std::pair<int, const char*> odpovedi[] = {
             {IDCANCEL, "zrušit"}, {IDNO, "zahodit"}, {IDYES, "uložit"}};
-        for (int prikaz = 0; prikaz < 4; ++prikaz)
+        for (int prikaz = 0; prikaz < 5; ++prikaz)
             for (const auto& [odpoved, nazev] : odpovedi)
                 QTest::addRow("%s, %s", prikazy[prikaz], nazev) << prikaz << odpoved;
     }
@@ -89,6 +90,7 @@ private slots:
         const char* const jina = "[Rozdeleni]\nNazev=Tři kraje\nPoslancu=30\n[1]\nUcast=50\n0=20\n";
         ZapisSoubor1250("jina.trk", jina);
         ZapisSoubor1250("Volby2017.trk", jina);
+        ZapisSoubor1250("Dve.ini", "[X]\nNazev=Iks\n[Y]\nNazev=Ypsilon\n");
         TForm1& okno = p.Spust();
         Vyber(okno.CBNazevKraje, 1);
         okno.GridKraj->NastavRow(1);
@@ -110,6 +112,10 @@ private slots:
                 break;
             case 3:
                 okno.Volbydosnemovny1->actions().front()->trigger();
+                break;
+            case 4:
+                p.dialogy->odpovedi << "Dve.ini";
+                okno.Otevritseznamstran1->trigger();
                 break;
             }
             return true;
@@ -142,6 +148,50 @@ private slots:
         QVERIFY(p.zpravy.zobrazene.empty());
     }
 
+    // "Zadej procenta:" shows the share of the party selected in the data now there, not what the
+    // election before left in it.
+    void zadanaProcentaPoZmeneUdaju_data() {
+        QTest::addColumn<int>("prikaz");
+        QTest::addColumn<QString>("procenta");
+        QTest::newRow("Otevřít") << 0 << "1,86";
+        QTest::newRow("Volby do Sněmovny") << 1 << "1,86";
+        QTest::newRow("změna rozdělení") << 2 << "0,00";
+        QTest::newRow("Nové volby") << 3 << "0,00";
+    }
+    void zadanaProcentaPoZmeneUdaju() {
+        QFETCH(int, prikaz);
+        QFETCH(QString, procenta);
+        TProstredi p;
+        ZapisSoubor1250("a.trk", "[Rozdeleni]\nNazev=Tři kraje\n[0]\n0=40\n1=5,23\n");
+        const char* const b = "[Rozdeleni]\nNazev=Tři kraje\n[0]\n0=40\n1=1,86\n";
+        ZapisSoubor1250("b.trk", b);
+        ZapisSoubor1250("Volby2017.trk", b);
+        TForm1& okno = p.Spust();
+        p.dialogy->odpovedi << "a.trk";
+        okno.Otevrit1->trigger();
+        okno.GridKraj->NastavRow(2);
+        QCOMPARE(okno.EditProc->text(), QString("5,23"));
+        p.zpravy.Odpovez(IDYES);
+        switch (prikaz) {
+        case 0:
+            p.dialogy->odpovedi << "b.trk";
+            okno.Otevrit1->trigger();
+            break;
+        case 1:
+            okno.Volbydosnemovny1->actions().front()->trigger();
+            break;
+        case 2:
+            Vyber(okno.CBRozdeleni, 1);
+            break;
+        case 3:
+            okno.Novevolby1->trigger();
+            break;
+        }
+        QCOMPARE(okno.GridKraj->Row(), 2);
+        QCOMPARE(okno.EditProc->text(), procenta);
+        QCOMPARE(Bunka(okno.GridKraj, 2, 1), procenta);
+    }
+
     void situaceNeznamehoRozdeleni() {
         TProstredi p;
         ZapisSoubor1250("cizi.trk", "[Rozdeleni]\nNazev=Jinde\n");
@@ -170,26 +220,33 @@ private slots:
         QCOMPARE(okno.Volby().Kraje[1].Vysledky[1].ZadanaProcenta, 60.0);
     }
 
+    // A share entered belongs to the party of its row: a new list starts without shares, after the
+    // question about unsaved data; a list that did not load keeps them.
     void seznamStran_data() {
         QTest::addColumn<QString>("soubor");
         QTest::addColumn<int>("stran");
         QTest::addColumn<int>("radku");
         QTest::addColumn<QStringList>("titulky");
-        QTest::newRow("dvě strany") << "Dve.ini" << 2 << 3 << QStringList();
-        QTest::newRow("chybějící soubor") << "Nic.ini" << 0 << 5 << QStringList{"Soubor nenalezen"};
-        QTest::newRow("zrušený dialog") << "" << 4 << 5 << QStringList();
+        QTest::addColumn<double>("procenta");
+        QTest::newRow("dvě strany") << "Dve.ini" << 2 << 3 << QStringList{"Neuložené údaje"} << 0.0;
+        QTest::newRow("chybějící soubor")
+            << "Nic.ini" << 0 << 5 << QStringList{"Neuložené údaje", "Soubor nenalezen"} << 25.0;
+        QTest::newRow("zrušený dialog") << "" << 4 << 5 << QStringList{"Neuložené údaje"} << 25.0;
     }
     void seznamStran() {
         QFETCH(QString, soubor);
         QFETCH(int, stran);
         QFETCH(int, radku);
         QFETCH(QStringList, titulky);
+        QFETCH(double, procenta);
         TProstredi p;
         ZapisSoubor1250("Dve.ini", "[X]\nNazev=Iks\n[Y]\nNazev=Ypsilon\n");
         TForm1& okno = p.Spust();
         Vyber(okno.CBNazevKraje, 1);
         NapisAEnter(okno.EditProc, "25");
+        okno.GridKraj->NastavRow(1);
         p.dialogy->odpovedi << soubor;
+        p.zpravy.Odpovez(IDNO);
         okno.Otevritseznamstran1->trigger();
         QCOMPARE(p.dialogy->dotazy.back().titulek, QString::fromUtf8("Otevřít soubor s definicí stran"));
         QCOMPARE(p.dialogy->dotazy.back().filtr, QString("INI soubory (*.ini)"));
@@ -201,8 +258,11 @@ private slots:
         QCOMPARE(okno.Volby().PocetStran, stran);
         QCOMPARE(okno.GridKraj->RowCount(), radku);
         QCOMPARE(okno.GridCelkem->RowCount(), radku);
-        // The entries stay with the rows, whatever party list they now belong to.
-        QCOMPARE(okno.Volby().Kraje[1].Vysledky[0].ZadanaProcenta, 25.0);
+        QCOMPARE(okno.Volby().Kraje[1].Vysledky[0].ZadanaProcenta, procenta);
+        QCOMPARE(okno.Volby().Kraje[1].Vysledky[0].JeZadana, procenta > 0);
+        QCOMPARE(okno.Volby().Kraje[0].Vysledky[0].JeZadana, false);
+        if (stran > 0) QCOMPARE(Bunka(okno.GridKraj, 1, 1), procenta > 0 ? QString("25,00") : QString("0,00"));
+        QCOMPARE(okno.EditProc->text(), procenta > 0 ? QString("25,00") : QString("0,00"));
         if (stran == 0) QCOMPARE(Bunka(okno.GridKraj, 1, 0), QString());
     }
 
