@@ -245,11 +245,13 @@ TDialogSimulace::TDialogSimulace(const TVolby& volby, const TZadaniSimulace& zad
 
     graf_ = new TGrafRozdeleni(this);
 
-    auto* tlacitka = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton* zavrit = tlacitka->button(QDialogButtonBox::Close);
-    zavrit->setText(QString::fromUtf8("&Zavřít"));
+    // The buttons in the order they stand, so that the box's own Tab order among them agrees with the
+    // dialog's; "Zavřít" first would drop out of the chain.
+    auto* tlacitka = new QDialogButtonBox(this);
     ulozitCsv_ = tlacitka->addButton(QString::fromUtf8("&Uložit souhrn CSV..."), QDialogButtonBox::ActionRole);
     ulozitGraf_ = tlacitka->addButton(QString::fromUtf8("Uložit gra&f..."), QDialogButtonBox::ActionRole);
+    QPushButton* zavrit = tlacitka->addButton(QDialogButtonBox::Close);
+    zavrit->setText(QString::fromUtf8("&Zavřít"));
     connect(ulozitCsv_, &QPushButton::clicked, this, &TDialogSimulace::UlozitCsvClick);
     connect(ulozitGraf_, &QPushButton::clicked, this, &TDialogSimulace::UlozitGrafClick);
     connect(tlacitka, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -5,6 +5,8 @@
 
 #include "okno/RozvrhDialogu.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -13,12 +15,17 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 QString TVolbaZeScenare::Vyber(const TDialogSouboru& dialog) {
     dotazy.push_back(dialog);
@@ -132,6 +139,94 @@ void OverRozmery(QDialog* dialog, const QList<QTableView*>& tabulky) {
     }
     const auto* tlacitka = dialog->findChild<QDialogButtonBox*>();
     QVERIFY(dialog->rect().contains(QRect(tlacitka->mapTo(dialog, QPoint(0, 0)), tlacitka->size())));
+}
+
+namespace {
+
+// The controls a user reaches by the keyboard: shown, enabled and taking the focus by Tab.
+QList<QWidget*> OvladaceKlavesnice(QWidget* okno) {
+    QList<QWidget*> ovladace;
+    for (QWidget* w : okno->findChildren<QWidget*>()) {
+        const bool druh = qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
+                          qobject_cast<QTabBar*>(w) ||
+                          (qobject_cast<QAbstractItemView*>(w) && !qobject_cast<QHeaderView*>(w));
+        if (druh && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) ovladace << w;
+    }
+    return ovladace;
+}
+
+QString Nazev(const QWidget* w) {
+    if (const auto* tlacitko = qobject_cast<const QAbstractButton*>(w); tlacitko && !tlacitko->text().isEmpty())
+        return tlacitko->text();
+    return QString::fromLatin1(w->metaObject()->className());
+}
+
+// The letter after the "&" of `text`, or none.
+QChar Klavesa(const QString& text) {
+    for (int i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&') continue;
+        if (text[i + 1] != '&') return text[i + 1].toLower();
+        ++i;
+    }
+    return {};
+}
+
+bool NaZalozce(const QWidget* w) {
+    for (const QWidget* rodic = w->parentWidget(); rodic; rodic = rodic->parentWidget())
+        if (qobject_cast<const QTabWidget*>(rodic)) return true;
+    return false;
+}
+
+} // namespace
+
+QStringList MimoKruhTabulatoru(QWidget* okno) {
+    const QList<QWidget*> ovladace = OvladaceKlavesnice(okno);
+    if (ovladace.isEmpty() || !Aktivuj(okno)) return {QStringLiteral("nic k navštívení")};
+    ovladace.front()->setFocus(Qt::TabFocusReason);
+    QWidget* const prvni = okno->focusWidget();
+    QList<QWidget*> navstivene{prvni};
+    bool vratilSe = false;
+    for (int krok = 0; krok < 4 * ovladace.size() && !vratilSe; ++krok) {
+        QTest::keyClick(okno->focusWidget(), Qt::Key_Tab);
+        vratilSe = okno->focusWidget() == prvni;
+        navstivene << okno->focusWidget();
+    }
+    QStringList mimo;
+    for (QWidget* ovladac : ovladace)
+        if (std::none_of(navstivene.begin(), navstivene.end(),
+                         [ovladac](QWidget* w) { return w == ovladac || ovladac->isAncestorOf(w); }))
+            mimo << Nazev(ovladac);
+    if (!vratilSe) mimo << QStringLiteral("nevrací se");
+    return mimo;
+}
+
+QStringList BezKlavesyPristupu(QWidget* okno) {
+    QStringList bez;
+    QMap<QChar, QString> klavesy;
+    const auto pridej = [&](const QString& text, const QString& nazev) {
+        const QChar klavesa = Klavesa(text);
+        if (klavesa.isNull())
+            bez << nazev;
+        else if (klavesy.contains(klavesa))
+            bez << QStringLiteral("%1 a %2: %3").arg(klavesy[klavesa], nazev, klavesa);
+        else
+            klavesy[klavesa] = nazev;
+    };
+    QMap<const QWidget*, QString> popisky;
+    for (const QLabel* popisek : okno->findChildren<QLabel*>())
+        if (popisek->buddy() && popisek->isVisible()) popisky[popisek->buddy()] = popisek->text();
+    for (QWidget* ovladac : OvladaceKlavesnice(okno)) {
+        if (const auto* tlacitko = qobject_cast<QAbstractButton*>(ovladac))
+            pridej(tlacitko->text(), Nazev(ovladac));
+        else if (const auto* zalozky = qobject_cast<QTabBar*>(ovladac))
+            for (int i = 0; i < zalozky->count(); ++i)
+                pridej(zalozky->tabText(i), zalozky->tabText(i));
+        else if (!popisky.contains(ovladac) && NaZalozce(ovladac))
+            continue; // the tab's own key shows it
+        else
+            pridej(popisky.value(ovladac), Nazev(ovladac));
+    }
+    return bez;
 }
 
 bool Aktivuj(QWidget* okno) {

@@ -90,6 +90,14 @@ void NapisDoBunky(QTableWidget* tabulka, int radek, int sloupec, const QString& 
 // the control that the window finds under the pointer and on to its parents while nobody takes it.
 void Kolecko(QWidget* ovladac);
 
+// The controls of `okno` that the Tab chain misses, starting from its first: every button, check
+// box, number field, table and tab bar shown and enabled must be reached, and the chain must come back
+// to the first ("nevrací se" when it does not).
+QStringList MimoKruhTabulatoru(QWidget* okno);
+// The controls of `okno` without an access key (a button or check box without "&", a field or table
+// without a label that names it with one), and the keys given twice.
+QStringList BezKlavesyPristupu(QWidget* okno);
+
 // The dialog fits a screen of 1280 × 720, with its buttons; made as small as it goes, it keeps its
 // word-wrapped texts whole and five rows of each table in `tabulky` that is shown.
 void OverRozmery(QDialog* dialog, const QList<QTableView*>& tabulky);

@@ -441,6 +441,32 @@ private slots:
         }
     }
 
+    // Both dialogs are used by the keyboard alone: Tab reaches every control and comes back, every
+    // control has its own access key, and the key takes the focus there.
+    void klavesnice() {
+        TProstredi p;
+        TForm1& okno = OtevriProfil(p);
+        TDialogPruzkumu* pruzkum = OtevriPruzkum(okno);
+        QCOMPARE(MimoKruhTabulatoru(pruzkum).join(", "), QString());
+        QCOMPARE(BezKlavesyPristupu(pruzkum).join(", "), QString());
+        pruzkum->findChild<QPushButton*>()->setFocus();
+        QTest::keyClick(pruzkum, Qt::Key_P, Qt::AltModifier);
+        QCOMPARE(pruzkum->focusWidget(), pruzkum->Tabulka());
+        pruzkum->reject();
+
+        TDialogSimulace* simulace = OtevriSimulaci(okno, 200, 1);
+        // With a result, so that its buttons are enabled too.
+        QTest::mouseClick(simulace->Spustit(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!simulace->Bezi(), 60000);
+        QCOMPARE(MimoKruhTabulatoru(simulace).join(", "), QString());
+        QCOMPARE(BezKlavesyPristupu(simulace).join(", "), QString());
+        simulace->findChild<QTabWidget*>()->setCurrentIndex(1);
+        QCOMPARE(MimoKruhTabulatoru(simulace).join(", "), QString());
+        QTest::keyClick(simulace, Qt::Key_R, Qt::AltModifier);
+        QVERIFY(simulace->Respondentu()->isAncestorOf(simulace->focusWidget()) ||
+                simulace->focusWidget() == simulace->Respondentu());
+    }
+
     // The wheel over the numbers of "Simulace..." changes them only when they have the focus.
     void koleckoMeniJenPoleSFokusem() {
         TProstredi p;

@@ -491,6 +491,37 @@ private slots:
         OverRozmery(graf, {});
     }
 
+    // The comparison by the keyboard: Tab reaches both tables and "Zavřít", each has its access key,
+    // and the arrows go down to the last of 31 parties, which then shows.
+    void porovnaniKlavesnici() {
+        TProstredi p;
+        std::string strany;
+        for (int j = 0; j < 31; ++j)
+            strany += "[S" + std::to_string(j) + "]\nNazev=Strana " + std::to_string(j) + "\n";
+        ZapisSoubor1250("Strany.ini", strany);
+        TForm1& okno = p.Spust();
+        okno.GridKraj->NastavRow(1);
+        NapisAEnter(okno.EditProc, "30");
+        QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
+        okno.Porovnatmetody1->trigger();
+        auto* porovnani = okno.findChild<TDialogPorovnani*>();
+        QVERIFY(porovnani);
+        QCOMPARE(MimoKruhTabulatoru(porovnani).join(", "), QString());
+        QCOMPARE(BezKlavesyPristupu(porovnani).join(", "), QString());
+        QTest::keyClick(porovnani, Qt::Key_I, Qt::AltModifier);
+        QCOMPARE(porovnani->focusWidget(), porovnani->Indexy());
+        QTest::keyClick(porovnani, Qt::Key_M, Qt::AltModifier);
+        QTableWidget* mandaty = porovnani->Mandaty();
+        QCOMPARE(porovnani->focusWidget(), mandaty);
+        QTest::keyClick(mandaty, Qt::Key_Home, Qt::ControlModifier);
+        const QModelIndex posledni = mandaty->model()->index(30, 1);
+        QVERIFY(!mandaty->viewport()->rect().contains(mandaty->visualRect(posledni)));
+        for (int j = 0; j < 30; ++j)
+            QTest::keyClick(mandaty, Qt::Key_Down);
+        QCOMPARE(mandaty->currentIndex().row(), 30);
+        QVERIFY(mandaty->viewport()->rect().contains(mandaty->visualRect(posledni)));
+    }
+
     void exportCsvJakoMrizky() {
         // The user's point against the file's comma; a region whose name needs quoting.
         TProstredi p('.');
