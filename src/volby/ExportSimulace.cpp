@@ -21,7 +21,12 @@ std::string CsvSimulace(const TVysledekSimulace& v, const std::string& metoda, c
     const bool tabulka = tvar.ProTabulkovyProcesor;
     const std::string konec = tabulka ? "\r\n" : "\n";
     const auto cislo = [&](double hodnota) { return FloatToStr(hodnota, tvar.Desetinna).ToUtf8(); };
-    const auto pst = [&](double podil) { return cislo(tabulka ? 100 * podil : podil); };
+    // What the simulation computed has, for a spreadsheet, the decimals the dialog shows, which also
+    // drop the noise of the arithmetic (21,9999999999987); programs get every digit.
+    const auto vypocteno = [&](double hodnota, int cislic) {
+        return tabulka ? FloatToStrF(hodnota, ffFixed, 15, cislic, tvar.Desetinna).ToUtf8() : cislo(hodnota);
+    };
+    const auto pst = [&](double podil) { return tabulka ? vypocteno(100 * podil, 2) : cislo(podil); };
     const auto radek = [&](const std::vector<std::string>& pole) {
         std::string text;
         for (const std::string& p : pole)
@@ -53,7 +58,7 @@ std::string CsvSimulace(const TVysledekSimulace& v, const std::string& metoda, c
                     {"Vypsáno koalic", "vypsano_koalic"}});
     csv += radek({std::to_string(v.Behu), cislo(z.Respondentu), std::to_string(z.Seminko), metoda,
                   cislo(z.Prahy.Strany), PrahyKoalicTextem(z.Prahy, tvar.Desetinna),
-                  std::to_string(z.Mandatu), pst(z.RozptylKraju), std::to_string(v.Nespocteno),
+                  std::to_string(z.Mandatu), cislo(tabulka ? 100 * z.RozptylKraju : z.RozptylKraju), std::to_string(v.Nespocteno),
                   spocteny ? std::to_string(koalice.Celkem) : "",
                   spocteny ? std::to_string(koalice.Vypsane.size()) : ""});
     csv += konec;
@@ -67,7 +72,7 @@ std::string CsvSimulace(const TVysledekSimulace& v, const std::string& metoda, c
                     {"Největší %", "nejvetsi_pst"}});
     for (int j = 0; j < v.PocetStran(); ++j) {
         const TSouhrnRozdeleni s = SouhrnStrany(v, j);
-        csv += radek({v.Zkratky[j], cislo(v.Pruzkum[j]), cislo(s.Prumer), std::to_string(s.Median),
+        csv += radek({v.Zkratky[j], vypocteno(v.Pruzkum[j], 2), vypocteno(s.Prumer, 1), std::to_string(s.Median),
                       std::to_string(s.Od), std::to_string(s.Do), pst(v.Prosla[j] / behu),
                       pst(v.Nejvetsi[j] / behu)});
     }

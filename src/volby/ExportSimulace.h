@@ -22,8 +22,9 @@ inline constexpr TTvarCsv CsvProProgramy{',', '.', false};
 // coalitions found and listed); per party its poll share, mean and median seats, the 90 % interval,
 // the probabilities of passing and of being the largest; the coalitions of Koalice() with their
 // probabilities of a majority and of a minimal one. A spreadsheet gets the Czech headers of the
-// dialog and probabilities in percent, as the results export; programs the keys and fractions of
-// tarnik-cli's JSON. `metoda`: the method's name.
+// dialog, probabilities in percent as the results export, and the computed numbers with the
+// dialog's decimals; programs the keys and fractions of tarnik-cli's JSON with every digit.
+// `metoda`: the method's name.
 std::string CsvSimulace(const TVysledekSimulace& vysledek, const std::string& metoda, const TTvarCsv& tvar);
 
 // "A + B + C": the coalition's parties by their short names.

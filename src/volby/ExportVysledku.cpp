@@ -18,8 +18,11 @@ std::string NazevZaznamu(const TVolby& volby, int zaznam) {
 }
 
 std::string CsvVysledku(const TVolby& volby) {
-    // Spreadsheets set to Czech read the decimal comma, whatever the user's own separator is.
+    // Spreadsheets set to Czech read the decimal comma, whatever the user's own separator is. The
+    // shares have the two decimals of the grids, which also drops the noise of the arithmetic
+    // (8,00000000000032); the situation file keeps every digit.
     constexpr char carka = ',';
+    const auto procenta = [](double hodnota) { return FloatToStrF(hodnota, ffFixed, 15, 2, carka).ToUtf8(); };
     std::string csv = "\xEF\xBB\xBF"
                       "Záznam;Kraj;Strana;Zadaná procenta;Procenta;Prošla;Mandáty\r\n";
     for (int k = 0; k < volby.PocetKraju; ++k) {
@@ -28,8 +31,8 @@ std::string CsvVysledku(const TVolby& volby) {
         for (int j = 0; j < volby.PocetStran; ++j) {
             const TStranaVKraji& e = kraj.Vysledky[j];
             csv += std::to_string(k) + ';' + nazev + ';' + PoleCsv(volby.Strany[e.Strana].Zkratka.ToUtf8(), ';') + ';' +
-                   (e.JeZadana ? FloatToStr(e.ZadanaProcenta, carka).ToUtf8() : std::string()) + ';' +
-                   FloatToStr(e.Procenta, carka).ToUtf8() + ';' + (volby.Strany[j].Prosla ? "ano" : "ne") + ';' +
+                   (e.JeZadana ? procenta(e.ZadanaProcenta) : std::string()) + ';' + procenta(e.Procenta) + ';' +
+                   (volby.Strany[j].Prosla ? "ano" : "ne") + ';' +
                    std::to_string(e.Mandaty) + "\r\n";
         }
     }

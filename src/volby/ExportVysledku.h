@@ -8,7 +8,7 @@ struct TVolby;
 // CSV as Czech spreadsheets open it without asking: UTF-8 with a byte order mark, fields separated by
 // ';', decimal comma, CRLF line ends, a header row. Columns: record (0 the whole country), region,
 // party, entered share (empty when none was entered), effective share, passed ("ano"/"ne"), seats.
-// Shares keep all their digits. Needs a computed result (VysledkyPlatne).
+// Shares with the two decimals of the grids. Needs a computed result (VysledkyPlatne).
 std::string CsvVysledku(const TVolby& volby);
 
 // A CSV field: in quotes, its quotes doubled, when it holds the separator, a quote or a line break.

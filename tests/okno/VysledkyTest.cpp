@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTableWidget>
 #include <QTest>
@@ -555,10 +556,10 @@ private slots:
                          k == 0 ? QString::fromUtf8("Celá republika") : okno.CBNazevKraje->currentText());
                 QCOMPARE(r[2], Bunka(okno.GridKraj, j + 1, 0));
                 const TStranaVKraji& e = okno.Volby().Kraje[k].Vysledky[j];
-                QCOMPARE(r[3], e.JeZadana ? QString::number(e.ZadanaProcenta).replace('.', ',') : QString());
-                QVERIFY(!r[4].contains('.'));
-                QCOMPARE(Dvema(QString(r[4]).replace(QChar(0x2c), QChar(0x2e)).toDouble(), p.Oddelovac()),
-                         Bunka(okno.GridKraj, j + 1, 1));
+                QCOMPARE(r[3], e.JeZadana ? Dvema(e.ZadanaProcenta, ',') : QString());
+                // The grid's text, with the file's comma.
+                QCOMPARE(QString(r[4]).replace(',', p.Oddelovac()), Bunka(okno.GridKraj, j + 1, 1));
+                QVERIFY(QRegularExpression(QStringLiteral("^\\d+,\\d\\d$")).match(r[4]).hasMatch());
                 QCOMPARE(r[5], Cervene(okno.GridKraj, j + 1) ? QString("ne") : QString("ano"));
                 QCOMPARE(r[6], Bunka(okno.GridKraj, j + 1, 2));
             }

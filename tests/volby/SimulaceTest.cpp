@@ -213,8 +213,13 @@ TEST_F(RucniPripad, SouhrnProTabulkuAProProgramy) {
                       0),
         0u)
         << tabulka;
-    EXPECT_NE(tabulka.find("\r\nS0;48;"), std::string::npos) << tabulka;
-    EXPECT_NE(tabulka.find(";" + FloatToStr(100 * prosla, ',').ToUtf8() + ";"), std::string::npos) << tabulka;
+    // The dialog's decimals: shares and probabilities two, the mean seats one.
+    const TSouhrnRozdeleni a = SouhrnStrany(v, 0);
+    EXPECT_NE(tabulka.find("\r\nS0;48,00;" + FloatToStrF(a.Prumer, ffFixed, 5, 1, ',').ToUtf8() + ";"),
+              std::string::npos)
+        << tabulka;
+    EXPECT_NE(tabulka.find(";" + FloatToStrF(100 * prosla, ffFixed, 5, 2, ',').ToUtf8() + ";"), std::string::npos)
+        << tabulka;
     EXPECT_NE(tabulka.find("\r\nKoalice;Většina %;Minimální %\r\nS0;"), std::string::npos) << tabulka;
     const std::string programy = CsvSimulace(v, "dhondt", CsvProProgramy);
     EXPECT_EQ(
