@@ -17,6 +17,7 @@
 #include "platforma/Zpravy.h"
 #include "volby/ExportVysledku.h"
 #include "volby/Model.h"
+#include "volby/OProgramu.h"
 #include "volby/PopisPostupu.h"
 #include "volby/PorovnaniMetod.h"
 #include "volby/Pruzkum.h"
@@ -29,14 +30,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QUrl>
+#include <QStringDecoder>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -64,6 +63,16 @@ const TDialogSouboru DialogExportu{QString::fromUtf8("Exportovat výsledky"),
 void Otevri(QDialog* dialog) {
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
+}
+
+// The help file's text: UTF-8 when it is that (with or without its byte order mark), else the
+// Windows-1250 of the data files; its lines end in line feeds.
+QString TextNapovedy(const std::string& bajty) {
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8(QByteArray::fromStdString(bajty));
+    if (utf8.hasError()) text = ZAnsi(AnsiString(bajty));
+    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
 }
 
 // readme.txt, in its own window beside the program's, with the file's lines as they are.
@@ -181,34 +190,23 @@ void TForm1::Konec1Click() {
 }
 
 void TForm1::Napovednytext1Click() {
-    const QFileInfo readme(QString::fromStdString(CestaSouboru(AnsiString::Ascii(".\\readme.txt"))));
-    if (QDesktopServices::openUrl(QUrl::fromLocalFile(readme.absoluteFilePath()))) return;
-    // The desktop has no viewer for text files: the program shows the file itself.
-    const TObsahSouboru soubor = PrectiSoubor(JmenoSouboru(readme.absoluteFilePath()).Cesta());
+    // The program shows the file itself: the desktop's viewer would take its Windows-1250 for another
+    // code page.
+    const TObsahSouboru soubor = PrectiSoubor(CestaSouboru(AnsiString::Ascii(".\\readme.txt")));
     if (soubor.stav != TStavSouboru::Precten || static_cast<qint64>(soubor.bajty.size()) > NejvetsiNapoveda) {
         zpravy_.MessageBox("Nejde otevřít soubor s nápovědou readme.txt.", "Soubor nenalezen",
                                 MB_ICONERROR);
         return;
     }
-    QString text = ZAnsi(AnsiString(soubor.bajty));
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
-    UkazNapovedu(text, this);
+    UkazNapovedu(TextNapovedy(soubor.bajty), this);
 }
 
 void TForm1::Oprogramu1Click() {
-    zpravy_.MessageBox("Tarnik, Verze 1.20\n"
-                            "\n"
-                            "Toto je program, který ti umožní simulovat výsledky voleb\n"
-                            "v jakémkoli státu s některým ze standardních přepočítávání hlasů\n"
-                            "na mandáty při poměrném principu.\n"
-                            "S programem se dodávají možné situace v ČR. Pro modelování situací\n"
-                            "v jiném státě musíš přepsat soubory 'Strany.ini' a 'Rozdel.ini'.\n"
-                            "Pro nápovědu se podívej do souboru readme.txt\n"
-                            "\n"
-                            "Připomínky prosím piš na adresu\n"
-                            "      tarnik@example.org\n"
-                            "\n",
-                            "O programu", MB_ICONINFORMATION);
+    zpravy_.MessageBox(std::string(OProgramu) +
+                           "S programem se dodávají možné situace v ČR. Pro modelování situací\n"
+                           "v jiném státě musíš přepsat soubory 'Strany.ini' a 'Rozdel.ini'.\n"
+                           "Pro nápovědu se podívej do souboru readme.txt\n",
+                       "O programu", MB_ICONINFORMATION);
 }
 
 std::optional<TPrahy> TForm1::VybranePrahy() const {

@@ -5,6 +5,7 @@
 #include "volby/CteniPruzkumu.h"
 #include "volby/KoaliceSimulace.h"
 #include "volby/Model.h"
+#include "volby/OProgramu.h"
 #include "volby/Pracoviste.h"
 #include "volby/ScitaciMetoda.h"
 #include "volby/Simulace.h"
@@ -193,7 +194,8 @@ std::string Nabidky() {
                 {"min_strany", minStrany},
                 {"min_koalice", minKoalice},
                 {"pravidla", pravidla},
-                {"jine_zeme", jineZeme}}
+                {"jine_zeme", jineZeme},
+                {"o_programu", OProgramu}}
         .dump();
 }
 

@@ -46,7 +46,8 @@ std::string PrehledSituace(const std::string& situace);
 
 // What the lists of the window and tarnik-cli's options offer, as JSON: the methods {klic, nazev} in
 // the order of -m, the items of both threshold lists (min_strany, min_koalice) and the laws of
-// --pravidla {nazev, prvni_volby, metoda, min_strany, min_koalice}.
+// --pravidla {nazev, prvni_volby, metoda, min_strany, min_koalice}, and the about box's text
+// shared with the window (o_programu).
 std::string Nabidky();
 
 // Exactly what `tarnik-cli <slova>` does in the working directory.

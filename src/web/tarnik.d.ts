@@ -27,6 +27,9 @@ export interface Nabidky {
     /** The laws of other countries, each with its menu item and the situation of its shipped election
      *  (".\\Polsko2023.trk"), as --pravidla takes them too. */
     jine_zeme: (Zakon & { popisek: string; situace: string })[];
+    /** The about box's text that the window shows too: name, version and purpose, its lines ended
+     *  by line feeds. */
+    o_programu: string;
 }
 
 /** A law: the first election held under it, its method's key, its threshold items, and whether its

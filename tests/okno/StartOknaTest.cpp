@@ -6,6 +6,8 @@
 #include "okno/MapaObrazek.h"
 #include "okno/MrizkaVysledku.h"
 #include "volby/Model.h"
+#include "volby/OProgramu.h"
+#include "volby/ScitaciMetoda.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -20,6 +22,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTest>
@@ -254,43 +257,57 @@ private slots:
         QCOMPARE(okno.PanelNapovedy->text(), napoveda);
     }
 
+    // The program shows readme.txt itself, in Czech whether the file is in Windows-1250, as shipped,
+    // or in UTF-8; the desktop's viewer, which would read it in another code page, gets nothing.
     void napovednyText_data() {
-        QTest::addColumn<bool>("prohlizec");
-        QTest::addColumn<bool>("soubor");
-        QTest::newRow("prohlížeč") << true << true;
-        QTest::newRow("bez prohlížeče") << false << true;
-        QTest::newRow("bez prohlížeče i souboru") << false << false;
+        QTest::addColumn<QByteArray>("bajty");
+        const QString text = QString::fromUtf8("TARNIK - simulace voleb\r\nŘádek s háčky: ěščřžýáíé\r\n");
+        QTest::newRow("Windows-1250") << QByteArray::fromStdString(AnsiString::FromUtf8(text.toStdString()).Bajty());
+        QTest::newRow("UTF-8") << text.toUtf8();
+        QTest::newRow("UTF-8 se značkou") << QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+        QTest::newRow("bez souboru") << QByteArray();
     }
     void napovednyText() {
-        QFETCH(bool, prohlizec);
-        QFETCH(bool, soubor);
+        QFETCH(QByteArray, bajty);
         TProstredi p;
-        if (soubor) ZapisSoubor1250("readme.txt", "TARNIK - simulace voleb\nŘádek s háčky: ěščřžýáíé\n");
+        if (!bajty.isEmpty()) ZapisBajty("readme.txt", bajty.toStdString());
         TForm1& okno = p.Spust();
         TProhlizec otvirac;
-        // Without a handler the test's platform has no viewer: opening a file fails there.
-        if (prohlizec) QDesktopServices::setUrlHandler(QStringLiteral("file"), &otvirac, "Otevri");
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &otvirac, "Otevri");
         okno.Napovednytext1->trigger();
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 
+        QVERIFY(otvirac.otevrene.isEmpty());
         auto* text = okno.findChild<QPlainTextEdit*>();
-        if (prohlizec) {
-            QCOMPARE(otvirac.otevrene,
-                     QList<QUrl>{QUrl::fromLocalFile(QDir::current().absoluteFilePath("readme.txt"))});
-            QVERIFY(!text);
-            QVERIFY(p.zpravy.zobrazene.empty());
-        } else if (soubor) {
-            QVERIFY(text);
-            QTRY_VERIFY(text->isVisible());
-            QVERIFY(text->isReadOnly());
-            QCOMPARE(text->toPlainText(),
-                     QString::fromUtf8("TARNIK - simulace voleb\nŘádek s háčky: ěščřžýáíé\n"));
-            QVERIFY(text->window() != &okno);
-            QVERIFY(p.zpravy.zobrazene.empty());
-        } else {
+        if (bajty.isEmpty()) {
             QVERIFY(!text || !text->isVisible());
             QCOMPARE(p.Titulky(), std::vector<std::string>{"Soubor nenalezen"});
+            return;
         }
+        QVERIFY(text);
+        QTRY_VERIFY(text->isVisible());
+        QVERIFY(text->isReadOnly());
+        QCOMPARE(text->toPlainText(), QString::fromUtf8("TARNIK - simulace voleb\nŘádek s háčky: ěščřžýáíé\n"));
+        QVERIFY(text->window() != &okno);
+        QVERIFY(p.zpravy.zobrazene.empty());
+    }
+
+    // The shipped help names every method of the list, and counts them as the list does.
+    void napovedaZnaVsechnyMetody() {
+        QFile soubor(QStringLiteral(TARNIK_DATA_DIR "/readme.txt"));
+        QVERIFY(soubor.open(QIODevice::ReadOnly));
+        const QString text = QString::fromStdString(AnsiString(soubor.readAll().toStdString()).ToUtf8());
+        for (const TScitaciMetoda& metoda : Metody)
+            QVERIFY2(text.contains('"' + QString::fromUtf8(metoda.Nazev) + '"'), metoda.Nazev);
+        const QRegularExpressionMatch pocet =
+            QRegularExpression(QString::fromUtf8("jednu z (\\S+) sčítacích metod")).match(text);
+        QVERIFY(pocet.hasMatch());
+        const QStringList cislovky = {QString(), QString(), QString(), QString(),
+                                      QString(), QString::fromUtf8("pěti"), QString::fromUtf8("šesti"),
+                                      QString::fromUtf8("sedmi"), QString::fromUtf8("osmi"),
+                                      QString::fromUtf8("devíti"), QString::fromUtf8("deseti"),
+                                      QString::fromUtf8("jedenácti"), QString::fromUtf8("dvanácti")};
+        QCOMPARE(cislovky.indexOf(pocet.captured(1)), PocetMetod);
     }
 
     void oProgramu() {
@@ -301,15 +318,14 @@ private slots:
         const auto& box = p.zpravy.zobrazene.front();
         QCOMPARE(box.titulek, std::string("O programu"));
         QCOMPARE(box.priznaky, MB_ICONINFORMATION);
+        // The core's text, which the page shows too, then the window's own lines; no contact address.
         QCOMPARE(QString::fromStdString(box.text),
-                 QString::fromUtf8(
-                     "Tarnik, Verze 1.20\n\nToto je program, který ti umožní simulovat výsledky voleb\n"
-                     "v jakémkoli státu s některým ze standardních přepočítávání hlasů\n"
-                     "na mandáty při poměrném principu.\n"
-                     "S programem se dodávají možné situace v ČR. Pro modelování situací\n"
-                     "v jiném státě musíš přepsat soubory 'Strany.ini' a 'Rozdel.ini'.\n"
-                     "Pro nápovědu se podívej do souboru readme.txt\n\n"
-                     "Připomínky prosím piš na adresu\n      tarnik@example.org\n\n"));
+                 QString::fromUtf8(OProgramu) +
+                     QString::fromUtf8("S programem se dodávají možné situace v ČR. Pro modelování situací\n"
+                                       "v jiném státě musíš přepsat soubory 'Strany.ini' a 'Rozdel.ini'.\n"
+                                       "Pro nápovědu se podívej do souboru readme.txt\n"));
+        QVERIFY(QString::fromUtf8(OProgramu).startsWith(QString::fromUtf8("Tarnik, Verze 1.20\n\nToto je program")));
+        QVERIFY(box.text.find('@') == std::string::npos);
     }
 
     void zastupnaMapaMa16Barev() {

@@ -45,6 +45,13 @@ function nativni(argumenty) {
     return { kod: beh.status, vystup: beh.stdout, chyby: beh.stderr };
 }
 
+test("the about box's text comes from the core, without a contact address", async () => {
+    const tarnik = await tarnikSDaty();
+    const text = tarnik.nabidky().o_programu;
+    assert.ok(text.startsWith('Tarnik, Verze 1.20\n\nToto je program'), text);
+    assert.ok(!text.includes('@'), text);
+});
+
 test('shipped elections × methods, JSON', async (t) => {
     assert.ok(volby.length >= 9, `volby v ${data}: ${volby}`);
     const tarnik = await tarnikSDaty();

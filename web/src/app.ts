@@ -378,7 +378,7 @@ export class Aplikace {
     tlacitko('Uložit…', 'ulozit', () => stahni(this.nazevSouboru.endsWith('.trk') ? this.nazevSouboru : 'situace.trk', this.situace.bajty as BlobPart, 'application/octet-stream'));
     tlacitko('Export CSV', 'export-csv', () => this.exportCsv());
     tlacitko('Odkaz', 'odkaz', () => void this.ukazOdkaz());
-    tlacitko('O programu', 'o-programu', () => void informuj('O programu', O_PROGRAMU));
+    tlacitko('O programu', 'o-programu', () => void informuj('O programu', this.nabidka.oProgramu + O_PROGRAMU_STRANKY));
     tlacitko('Nápověda', 'napoveda', () => void informuj('Nápověda', NAPOVEDA));
     menu.append(vstupSouboru);
     vstupSouboru.addEventListener('change', async () => {
@@ -700,18 +700,11 @@ function stejne(a: Uint8Array, b: Uint8Array): boolean {
   return a.length === b.length && a.every((x, i) => x === b[i]);
 }
 
-const O_PROGRAMU = [
-  'Tarnik, Verze 1.20',
-  '',
-  'Toto je program, který ti umožní simulovat výsledky voleb',
-  'v jakémkoli státu s některým ze standardních přepočítávání hlasů',
-  'na mandáty při poměrném principu.',
+// The page's lines after the core's about text, which the window shows too.
+const O_PROGRAMU_STRANKY = [
   'S programem se dodávají možné situace v ČR. Pro modelování situací',
   'v jiném státě si ulož situaci a uprav ji v programu Tarnik pro počítač.',
   'Nápovědu otevře tlačítko „Nápověda“.',
-  '',
-  'Připomínky prosím piš na adresu',
-  '      tarnik@example.org',
 ].join('\n');
 
 const NAPOVEDA = [

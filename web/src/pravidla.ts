@@ -25,6 +25,8 @@ export class Nabidka {
   readonly minKoalice: string[];
   readonly zakony: Zakon[];
   readonly jineZeme: ZakonZeme[];
+  // The about box's text shared with the window.
+  readonly oProgramu: string;
 
   constructor(n: Nabidky) {
     this.metody = n.metody.map((m) => m.nazev);
@@ -41,6 +43,7 @@ export class Nabidka {
     });
     this.zakony = n.pravidla.map(zakon);
     this.jineZeme = n.jine_zeme.map((z) => ({ ...zakon(z), popisek: z.popisek, situace: z.situace }));
+    this.oProgramu = n.o_programu;
   }
 
   // The law under which the election of `rok` was held.

@@ -12,6 +12,7 @@ test("a national draw is named by its method's step: the second scrutiny, or the
     min_koalice: ['0', '7'],
     pravidla: [],
     jine_zeme: [],
+    o_programu: '',
   });
   const pripady: [number, boolean, string][] = [
     [0, false, '2. skrutinium'],
