@@ -28,8 +28,18 @@ TMapa::TMapa(QWidget* rodic) : QLabel(rodic) {
 void TMapa::Zobraz(const QImage& obrazek, bool klikaci) {
     obrazek_ = obrazek;
     klikaci_ = klikaci;
+    setMargin(0);
     setPixmap(QPixmap::fromImage(obrazek_));
     setFixedSize(obrazek_.size());
+}
+
+void TMapa::ZobrazOznameni(const QString& text) {
+    obrazek_ = QImage();
+    klikaci_ = false;
+    setPixmap(QPixmap());
+    setText(text);
+    setMargin(8);
+    setFixedSize(sizeHint());
 }
 
 // Taking the press makes the release come here, also when it ends outside the picture.

@@ -19,6 +19,8 @@ public:
 
     // `klikaci`: the picture's colours are exact, so a click can tell the regions apart.
     void Zobraz(const QImage& obrazek, bool klikaci);
+    // A text in place of a picture, for a division that has none.
+    void ZobrazOznameni(const QString& text);
     const QImage& Obrazek() const { return obrazek_; }
     bool Klikaci() const { return klikaci_; }
 

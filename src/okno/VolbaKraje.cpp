@@ -77,7 +77,12 @@ void TForm1::NactiMapu(int index) {
     const AnsiString& soubor = volby_.MapyRozdeleni[index];
     QImage obrazek;
     QByteArray format;
-    if (!soubor.IsEmpty() && NactiObrazekMapy(CestaSouboru(soubor), obrazek, format)) {
+    if (soubor.IsEmpty()) {
+        // The Czech outline of the placeholder would be untrue of a division that has no map at all.
+        Mapa->ZobrazOznameni(QString::fromUtf8("Rozdělení „%1“ nemá mapu.\nKraj vyber v seznamu vpravo.")
+                                 .arg(ZAnsi(pracoviste_.NazvyRozdeleni()[index])));
+        MapaAktivni = false;
+    } else if (NactiObrazekMapy(CestaSouboru(soubor), obrazek, format)) {
         Mapa->Zobraz(obrazek, ZachovavaBarvy(format));
         MapaAktivni = true;
     } else {

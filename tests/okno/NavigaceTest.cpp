@@ -77,7 +77,17 @@ private slots:
         p.ZapisKatalog(mapa.isEmpty() ? "" : ".\\" + mapa.toStdString());
         TForm1& okno = p.Spust();
         QCOMPARE(okno.MapaAktivni, aktivni);
-        if (!aktivni) QCOMPARE(okno.Mapa->size(), QSize(313, 188));
+        // A division without a map says so; one whose map failed shows the placeholder.
+        if (mapa.isEmpty()) {
+            QVERIFY(okno.Mapa->pixmap().isNull());
+            QCOMPARE(okno.Mapa->text(),
+                     QString::fromUtf8("Rozdělení „Tři kraje“ nemá mapu.\nKraj vyber v seznamu vpravo."));
+            QVERIFY(okno.Mapa->width() >= okno.Mapa->fontMetrics().horizontalAdvance(
+                                               QString::fromUtf8("Rozdělení „Tři kraje“ nemá mapu.")));
+        } else if (!aktivni) {
+            QCOMPARE(okno.Mapa->size(), QSize(313, 188));
+            QVERIFY(okno.Mapa->text().isEmpty());
+        }
         QTest::mouseClick(okno.Mapa, Qt::LeftButton, {}, QPoint(x, 5));
         QCOMPARE(okno.CBNazevKraje->currentIndex(), kraj);
         QCOMPARE(okno.GridKraj->Tag(), kraj);
