@@ -492,7 +492,7 @@ private slots:
         TDialogSimulace* dialog = OtevriSimulaci(okno, 2000, 7);
         const auto* formular = dialog->findChild<QFormLayout*>();
         QCOMPARE(static_cast<QLabel*>(formular->labelForField(dialog->Behu()))->text(),
-                 QString::fromUtf8("Počet běhů (1 až 1 000 000):"));
+                 QString::fromUtf8("Počet &běhů (1 až 1 000 000):"));
         const struct {
             QSpinBox* pole;
             const char* text;
