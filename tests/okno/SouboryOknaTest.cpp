@@ -18,6 +18,26 @@
 #include <filesystem>
 #include <sys/stat.h>
 
+namespace {
+
+// The commands that replace the data shown, by the number of a test's row.
+enum TPrikaz { ZavritOkno, Vynulovat, OtevritSituaci, OtevritVolby, OtevritStrany, ZmenitRozdeleni };
+
+// Runs `prikaz` as the user does; `soubor` answers its file dialog.
+void Spust(TProstredi& p, TForm1& okno, int prikaz, const QString& soubor = {}) {
+    if (!soubor.isEmpty()) p.dialogy->odpovedi << soubor;
+    switch (prikaz) {
+    case ZavritOkno: okno.close(); break;
+    case Vynulovat: okno.Novevolby1->trigger(); break;
+    case OtevritSituaci: okno.Otevrit1->trigger(); break;
+    case OtevritVolby: okno.Volbydosnemovny1->actions().front()->trigger(); break;
+    case OtevritStrany: okno.Otevritseznamstran1->trigger(); break;
+    case ZmenitRozdeleni: Vyber(okno.CBRozdeleni, 1); break;
+    }
+}
+
+} // namespace
+
 class SouboryOknaTest : public QObject {
     Q_OBJECT
 private slots:
@@ -98,30 +118,10 @@ private slots:
         const auto zadano = [&okno] { return okno.Volby().Kraje[1].Vysledky[0].ZadanaProcenta == 45.0; };
         QVERIFY(zadano());
 
-        const auto spust = [&] {
-            if (odpoved == IDYES) p.dialogy->odpovedi << "ulozeno.trk";
-            switch (prikaz) {
-            case 0:
-                return okno.close();
-            case 1:
-                okno.Novevolby1->trigger();
-                break;
-            case 2:
-                p.dialogy->odpovedi << "jina.trk";
-                okno.Otevrit1->trigger();
-                break;
-            case 3:
-                okno.Volbydosnemovny1->actions().front()->trigger();
-                break;
-            case 4:
-                p.dialogy->odpovedi << "Dve.ini";
-                okno.Otevritseznamstran1->trigger();
-                break;
-            }
-            return true;
-        };
+        if (odpoved == IDYES) p.dialogy->odpovedi << "ulozeno.trk";
         p.zpravy.Odpovez(odpoved);
-        spust();
+        const char* const soubory[] = {"", "", "jina.trk", "", "Dve.ini"};
+        Spust(p, okno, prikaz, soubory[prikaz]);
         QCOMPARE(p.zpravy.zobrazene.size(), 1u);
         QCOMPARE(p.zpravy.zobrazene[0].titulek, std::string("Neuložené údaje"));
         QCOMPARE(p.zpravy.zobrazene[0].text,
@@ -153,10 +153,10 @@ private slots:
     void zadanaProcentaPoZmeneUdaju_data() {
         QTest::addColumn<int>("prikaz");
         QTest::addColumn<QString>("procenta");
-        QTest::newRow("Otevřít") << 0 << "1,86";
-        QTest::newRow("Volby do Sněmovny") << 1 << "1,86";
-        QTest::newRow("změna rozdělení") << 2 << "0,00";
-        QTest::newRow("Nové volby") << 3 << "0,00";
+        QTest::newRow("Otevřít") << int(OtevritSituaci) << "1,86";
+        QTest::newRow("Volby do Sněmovny") << int(OtevritVolby) << "1,86";
+        QTest::newRow("změna rozdělení") << int(ZmenitRozdeleni) << "0,00";
+        QTest::newRow("Nové volby") << int(Vynulovat) << "0,00";
     }
     void zadanaProcentaPoZmeneUdaju() {
         QFETCH(int, prikaz);
@@ -172,21 +172,7 @@ private slots:
         okno.GridKraj->NastavRow(2);
         QCOMPARE(okno.EditProc->text(), QString("5,23"));
         p.zpravy.Odpovez(IDYES);
-        switch (prikaz) {
-        case 0:
-            p.dialogy->odpovedi << "b.trk";
-            okno.Otevrit1->trigger();
-            break;
-        case 1:
-            okno.Volbydosnemovny1->actions().front()->trigger();
-            break;
-        case 2:
-            Vyber(okno.CBRozdeleni, 1);
-            break;
-        case 3:
-            okno.Novevolby1->trigger();
-            break;
-        }
+        Spust(p, okno, prikaz, prikaz == OtevritSituaci ? "b.trk" : "");
         QCOMPARE(okno.GridKraj->Row(), 2);
         QCOMPARE(okno.EditProc->text(), procenta);
         QCOMPARE(Bunka(okno.GridKraj, 2, 1), procenta);

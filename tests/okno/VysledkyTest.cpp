@@ -141,6 +141,19 @@ std::vector<int> StranyZlevaDoprava(const TRozlozeniParlamentu& rozlozeni) {
     return strany;
 }
 
+// The window on 31 lists, as in 2017, the first with 30 % in every region, computed.
+TForm1& SpoctiMnohoStran(TProstredi& p) {
+    std::string strany;
+    for (int j = 0; j < 31; ++j)
+        strany += "[S" + std::to_string(j) + "]\nNazev=Strana " + std::to_string(j) + "\n";
+    ZapisSoubor1250("Strany.ini", strany);
+    TForm1& okno = p.Spust();
+    okno.GridKraj->NastavRow(1);
+    NapisAEnter(okno.EditProc, "30");
+    QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
+    return okno;
+}
+
 } // namespace
 
 class VysledkyTest : public QObject {
@@ -474,14 +487,7 @@ private slots:
     // The dialogs of the results fit a screen of 1280 × 720, also with the 31 lists of 2017.
     void dialogyVysledkuSeVejdou() {
         TProstredi p;
-        std::string strany;
-        for (int j = 0; j < 31; ++j)
-            strany += "[S" + std::to_string(j) + "]\nNazev=Strana " + std::to_string(j) + "\n";
-        ZapisSoubor1250("Strany.ini", strany);
-        TForm1& okno = p.Spust();
-        okno.GridKraj->NastavRow(1);
-        NapisAEnter(okno.EditProc, "30");
-        QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
+        TForm1& okno = SpoctiMnohoStran(p);
         okno.Porovnatmetody1->trigger();
         auto* porovnani = okno.findChild<TDialogPorovnani*>();
         QVERIFY(porovnani);
@@ -496,14 +502,7 @@ private slots:
     // and the arrows go down to the last of 31 parties, which then shows.
     void porovnaniKlavesnici() {
         TProstredi p;
-        std::string strany;
-        for (int j = 0; j < 31; ++j)
-            strany += "[S" + std::to_string(j) + "]\nNazev=Strana " + std::to_string(j) + "\n";
-        ZapisSoubor1250("Strany.ini", strany);
-        TForm1& okno = p.Spust();
-        okno.GridKraj->NastavRow(1);
-        NapisAEnter(okno.EditProc, "30");
-        QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
+        TForm1& okno = SpoctiMnohoStran(p);
         okno.Porovnatmetody1->trigger();
         auto* porovnani = okno.findChild<TDialogPorovnani*>();
         QVERIFY(porovnani);
