@@ -248,7 +248,8 @@ TDialogSimulace::TDialogSimulace(const TVolby& volby, const TZadaniSimulace& zad
     // The buttons in the order they stand, so that the box's own Tab order among them agrees with the
     // dialog's; "Zavřít" first would drop out of the chain.
     auto* tlacitka = new QDialogButtonBox(this);
-    ulozitCsv_ = tlacitka->addButton(QString::fromUtf8("&Uložit souhrn CSV..."), QDialogButtonBox::ActionRole);
+    ulozitCsv_ =
+        tlacitka->addButton(QString::fromUtf8("&Uložit souhrn CSV..."), QDialogButtonBox::ActionRole);
     ulozitGraf_ = tlacitka->addButton(QString::fromUtf8("Uložit gra&f..."), QDialogButtonBox::ActionRole);
     QPushButton* zavrit = tlacitka->addButton(QDialogButtonBox::Close);
     zavrit->setText(QString::fromUtf8("&Zavřít"));
@@ -261,8 +262,9 @@ TDialogSimulace::TDialogSimulace(const TVolby& volby, const TZadaniSimulace& zad
 
     // Tab goes through the controls as they stand, top to bottom, and on to every button below;
     // the order of creation would leave "Zavřít" out of the chain.
-    QWidget* const poradi[] = {behu_,   respondentu_, seminko_,  rozptyl_,     rozptylKraju_, spustit_,    zastavit_,
-                               zalozky, strany_,      koalice_, grafKoalice_, ulozitCsv_,    ulozitGraf_, zavrit};
+    QWidget* const poradi[] = {behu_,        respondentu_, seminko_,    rozptyl_, rozptylKraju_,
+                               spustit_,     zastavit_,    zalozky,     strany_,  koalice_,
+                               grafKoalice_, ulozitCsv_,   ulozitGraf_, zavrit};
     for (std::size_t i = 1; i < std::size(poradi); ++i)
         setTabOrder(poradi[i - 1], poradi[i]);
 

@@ -58,8 +58,8 @@ std::string CsvSimulace(const TVysledekSimulace& v, const std::string& metoda, c
                     {"Vypsáno koalic", "vypsano_koalic"}});
     csv += radek({std::to_string(v.Behu), cislo(z.Respondentu), std::to_string(z.Seminko), metoda,
                   cislo(z.Prahy.Strany), PrahyKoalicTextem(z.Prahy, tvar.Desetinna),
-                  std::to_string(z.Mandatu), cislo(tabulka ? 100 * z.RozptylKraju : z.RozptylKraju), std::to_string(v.Nespocteno),
-                  spocteny ? std::to_string(koalice.Celkem) : "",
+                  std::to_string(z.Mandatu), cislo(tabulka ? 100 * z.RozptylKraju : z.RozptylKraju),
+                  std::to_string(v.Nespocteno), spocteny ? std::to_string(koalice.Celkem) : "",
                   spocteny ? std::to_string(koalice.Vypsane.size()) : ""});
     csv += konec;
     csv += zahlavi({{"Strana", "zkratka"},
@@ -72,9 +72,9 @@ std::string CsvSimulace(const TVysledekSimulace& v, const std::string& metoda, c
                     {"Největší %", "nejvetsi_pst"}});
     for (int j = 0; j < v.PocetStran(); ++j) {
         const TSouhrnRozdeleni s = SouhrnStrany(v, j);
-        csv += radek({v.Zkratky[j], vypocteno(v.Pruzkum[j], 2), vypocteno(s.Prumer, 1), std::to_string(s.Median),
-                      std::to_string(s.Od), std::to_string(s.Do), pst(v.Prosla[j] / behu),
-                      pst(v.Nejvetsi[j] / behu)});
+        csv += radek({v.Zkratky[j], vypocteno(v.Pruzkum[j], 2), vypocteno(s.Prumer, 1),
+                      std::to_string(s.Median), std::to_string(s.Od), std::to_string(s.Do),
+                      pst(v.Prosla[j] / behu), pst(v.Nejvetsi[j] / behu)});
     }
     csv += konec;
     csv += zahlavi({{"Koalice", "koalice"}, {"Většina %", "vetsina_pst"}, {"Minimální %", "minimalni_pst"}});

@@ -30,10 +30,10 @@ std::string CsvVysledku(const TVolby& volby) {
         const std::string nazev = PoleCsv(NazevZaznamu(volby, k), ';');
         for (int j = 0; j < volby.PocetStran; ++j) {
             const TStranaVKraji& e = kraj.Vysledky[j];
-            csv += std::to_string(k) + ';' + nazev + ';' + PoleCsv(volby.Strany[e.Strana].Zkratka.ToUtf8(), ';') + ';' +
-                   (e.JeZadana ? procenta(e.ZadanaProcenta) : std::string()) + ';' + procenta(e.Procenta) + ';' +
-                   (volby.Strany[j].Prosla ? "ano" : "ne") + ';' +
-                   std::to_string(e.Mandaty) + "\r\n";
+            csv += std::to_string(k) + ';' + nazev + ';' +
+                   PoleCsv(volby.Strany[e.Strana].Zkratka.ToUtf8(), ';') + ';' +
+                   (e.JeZadana ? procenta(e.ZadanaProcenta) : std::string()) + ';' + procenta(e.Procenta) +
+                   ';' + (volby.Strany[j].Prosla ? "ano" : "ne") + ';' + std::to_string(e.Mandaty) + "\r\n";
         }
     }
     return csv;

@@ -190,12 +190,8 @@ std::string Nabidky() {
         j["situace"] = z.Situace;
         jineZeme.push_back(std::move(j));
     }
-    return Json{{"metody", metody},
-                {"min_strany", minStrany},
-                {"min_koalice", minKoalice},
-                {"pravidla", pravidla},
-                {"jine_zeme", jineZeme},
-                {"o_programu", OProgramu}}
+    return Json{{"metody", metody},     {"min_strany", minStrany}, {"min_koalice", minKoalice},
+                {"pravidla", pravidla}, {"jine_zeme", jineZeme},   {"o_programu", OProgramu}}
         .dump();
 }
 

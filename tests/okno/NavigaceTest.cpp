@@ -83,7 +83,7 @@ private slots:
             QCOMPARE(okno.Mapa->text(),
                      QString::fromUtf8("Rozdělení „Tři kraje“ nemá mapu.\nKraj vyber v seznamu vpravo."));
             QVERIFY(okno.Mapa->width() >= okno.Mapa->fontMetrics().horizontalAdvance(
-                                               QString::fromUtf8("Rozdělení „Tři kraje“ nemá mapu.")));
+                                              QString::fromUtf8("Rozdělení „Tři kraje“ nemá mapu.")));
         } else if (!aktivni) {
             QCOMPARE(okno.Mapa->size(), QSize(313, 188));
             QVERIFY(okno.Mapa->text().isEmpty());

@@ -156,7 +156,8 @@ QList<QWidget*> OvladaceKlavesnice(QWidget* okno) {
 }
 
 QString Nazev(const QWidget* w) {
-    if (const auto* tlacitko = qobject_cast<const QAbstractButton*>(w); tlacitko && !tlacitko->text().isEmpty())
+    if (const auto* tlacitko = qobject_cast<const QAbstractButton*>(w);
+        tlacitko && !tlacitko->text().isEmpty())
         return tlacitko->text();
     return QString::fromLatin1(w->metaObject()->className());
 }

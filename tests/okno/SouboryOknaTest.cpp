@@ -27,12 +27,24 @@ enum TPrikaz { ZavritOkno, Vynulovat, OtevritSituaci, OtevritVolby, OtevritStran
 void Spust(TProstredi& p, TForm1& okno, int prikaz, const QString& soubor = {}) {
     if (!soubor.isEmpty()) p.dialogy->odpovedi << soubor;
     switch (prikaz) {
-    case ZavritOkno: okno.close(); break;
-    case Vynulovat: okno.Novevolby1->trigger(); break;
-    case OtevritSituaci: okno.Otevrit1->trigger(); break;
-    case OtevritVolby: okno.Volbydosnemovny1->actions().front()->trigger(); break;
-    case OtevritStrany: okno.Otevritseznamstran1->trigger(); break;
-    case ZmenitRozdeleni: Vyber(okno.CBRozdeleni, 1); break;
+    case ZavritOkno:
+        okno.close();
+        break;
+    case Vynulovat:
+        okno.Novevolby1->trigger();
+        break;
+    case OtevritSituaci:
+        okno.Otevrit1->trigger();
+        break;
+    case OtevritVolby:
+        okno.Volbydosnemovny1->actions().front()->trigger();
+        break;
+    case OtevritStrany:
+        okno.Otevritseznamstran1->trigger();
+        break;
+    case ZmenitRozdeleni:
+        Vyber(okno.CBRozdeleni, 1);
+        break;
     }
 }
 
@@ -247,7 +259,8 @@ private slots:
         QCOMPARE(okno.Volby().Kraje[1].Vysledky[0].ZadanaProcenta, procenta);
         QCOMPARE(okno.Volby().Kraje[1].Vysledky[0].JeZadana, procenta > 0);
         QCOMPARE(okno.Volby().Kraje[0].Vysledky[0].JeZadana, false);
-        if (stran > 0) QCOMPARE(Bunka(okno.GridKraj, 1, 1), procenta > 0 ? QString("25,00") : QString("0,00"));
+        if (stran > 0)
+            QCOMPARE(Bunka(okno.GridKraj, 1, 1), procenta > 0 ? QString("25,00") : QString("0,00"));
         QCOMPARE(okno.EditProc->text(), procenta > 0 ? QString("25,00") : QString("0,00"));
         if (stran == 0) QCOMPARE(Bunka(okno.GridKraj, 1, 0), QString());
     }

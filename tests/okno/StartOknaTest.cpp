@@ -261,7 +261,8 @@ private slots:
     void napovednyText_data() {
         QTest::addColumn<QByteArray>("bajty");
         const QString text = QString::fromUtf8("TARNIK - simulace voleb\r\nŘádek s háčky: ěščřžýáíé\r\n");
-        QTest::newRow("Windows-1250") << QByteArray::fromStdString(AnsiString::FromUtf8(text.toStdString()).Bajty());
+        QTest::newRow("Windows-1250")
+            << QByteArray::fromStdString(AnsiString::FromUtf8(text.toStdString()).Bajty());
         QTest::newRow("UTF-8") << text.toUtf8();
         QTest::newRow("UTF-8 se značkou") << QByteArray("\xEF\xBB\xBF") + text.toUtf8();
         QTest::newRow("bez souboru") << QByteArray();
@@ -286,7 +287,8 @@ private slots:
         QVERIFY(text);
         QTRY_VERIFY(text->isVisible());
         QVERIFY(text->isReadOnly());
-        QCOMPARE(text->toPlainText(), QString::fromUtf8("TARNIK - simulace voleb\nŘádek s háčky: ěščřžýáíé\n"));
+        QCOMPARE(text->toPlainText(),
+                 QString::fromUtf8("TARNIK - simulace voleb\nŘádek s háčky: ěščřžýáíé\n"));
         QVERIFY(text->window() != &okno);
         QVERIFY(p.zpravy.zobrazene.empty());
     }
@@ -314,7 +316,8 @@ private slots:
                      QString::fromUtf8("S programem se dodávají možné situace v ČR. Pro modelování situací\n"
                                        "v jiném státě musíš přepsat soubory 'Strany.ini' a 'Rozdel.ini'.\n"
                                        "Pro nápovědu se podívej do souboru readme.txt\n"));
-        QVERIFY(QString::fromUtf8(OProgramu).startsWith(QString::fromUtf8("Tarnik, Verze 1.20\n\nToto je program")));
+        QVERIFY(QString::fromUtf8(OProgramu).startsWith(
+            QString::fromUtf8("Tarnik, Verze 1.20\n\nToto je program")));
         QVERIFY(box.text.find('@') == std::string::npos);
     }
 

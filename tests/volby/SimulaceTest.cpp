@@ -218,7 +218,8 @@ TEST_F(RucniPripad, SouhrnProTabulkuAProProgramy) {
     EXPECT_NE(tabulka.find("\r\nS0;48,00;" + FloatToStrF(a.Prumer, ffFixed, 5, 1, ',').ToUtf8() + ";"),
               std::string::npos)
         << tabulka;
-    EXPECT_NE(tabulka.find(";" + FloatToStrF(100 * prosla, ffFixed, 5, 2, ',').ToUtf8() + ";"), std::string::npos)
+    EXPECT_NE(tabulka.find(";" + FloatToStrF(100 * prosla, ffFixed, 5, 2, ',').ToUtf8() + ";"),
+              std::string::npos)
         << tabulka;
     EXPECT_NE(tabulka.find("\r\nKoalice;Většina %;Minimální %\r\nS0;"), std::string::npos) << tabulka;
     const std::string programy = CsvSimulace(v, "dhondt", CsvProProgramy);
