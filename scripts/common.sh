@@ -5,7 +5,7 @@ BUILD_DIR="${BUILD_DIR:-$KOREN/build}"
 
 BALICKY=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
          qt6-base-dev qt6-translations-l10n qt6-svg-dev librapidcheck-dev nlohmann-json3-dev
-         locales xvfb xauth xdotool imagemagick fonts-wine python3-jsonschema)
+         locales xvfb xauth xdotool imagemagick fonts-wine python3-jsonschema poppler-utils)
 
 # The Windows build of the core and tarnik-cli (scripts/test-windows): the mingw-w64 compiler,
 # GoogleTest's source to compile with it, and Wine to run what it builds.

@@ -5,6 +5,7 @@
 #include "okno/VolbaSouboru.h"
 
 #include <QDialogButtonBox>
+#include <QFont>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPushButton>
@@ -58,9 +59,20 @@ void TDialogPostupu::UlozHtml() {
 void TDialogPostupu::UlozPdf() {
     const QString soubor = VyberSoubor(DialogPdf);
     if (soubor.isEmpty()) return;
-    // The PDF writer of Qt's own GUI module: the document as the dialog holds it, paged on A4.
     QPdfWriter pdf(soubor);
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setTitle(windowTitle());
-    dokument_->document()->print(&pdf);
+    pdf.setCreator(QStringLiteral("Tarnik"));
+    // A document of its own in a font sized in points. The dialog's one has the window's font of 11
+    // pixels: under a point high at the writer's 1200 dots per inch; and printing MS Sans Serif, which
+    // the PDF engine may not embed, left the window's cached engine of that font without the glyphs
+    // it needed afterwards. Unpaged, the document is laid out afresh on A4 at the writer's resolution.
+    QTextDocument tisk;
+    QFont pismo;
+    pismo.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    pismo.setStyleHint(QFont::SansSerif);
+    pismo.setPointSize(10);
+    tisk.setDefaultFont(pismo);
+    tisk.setHtml(QString::fromStdString(html_));
+    tisk.print(&pdf);
 }

@@ -96,6 +96,9 @@ QFont TForm1::PismoOkna(bool tucne) {
     pismo.setFamilies(tucne ? QStringList{"Tahoma", "MS Sans Serif"} : QStringList{"MS Sans Serif"});
     pismo.setPixelSize(11);
     pismo.setBold(tucne);
+    // Wine's MS Sans Serif joins "TM" into a trademark sign, which turned „HTML“ into „H™L“; the
+    // window's Czech needs no shaping, so none of the font's ligatures apply.
+    pismo.setStyleStrategy(QFont::PreferNoShaping);
     return pismo;
 }
 

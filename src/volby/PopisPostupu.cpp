@@ -517,10 +517,11 @@ std::string PopisHtml(const std::vector<TOddilPopisu>& popis) {
             }
             const TTabulkaPopisu& t = std::get<TTabulkaPopisu>(obsah);
             const bool hranice = !o.KotvyRadku.empty() && t.Hlavicka.size() == 7;
-            html += "<table><tr>";
+            // The head repeats on every page a long table is printed over.
+            html += "<table><thead><tr>";
             for (const std::string& h : t.Hlavicka)
                 html += "<th>" + Html(h) + "</th>";
-            html += "</tr>\n";
+            html += "</tr></thead>\n";
             for (std::size_t r = 0; r < t.Radky.size(); ++r) {
                 html += "<tr>";
                 for (std::size_t i = 0; i < t.Radky[r].size(); ++i) {

@@ -4,6 +4,8 @@
 
 #include "Prostredi.h"
 
+#include "okno/Aplikace.h"
+#include "okno/DialogPorovnani.h"
 #include "okno/DialogPostupu.h"
 #include "okno/MrizkaVysledku.h"
 #include "volby/Model.h"
@@ -12,15 +14,22 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QGlyphRun>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextLayout>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 
 namespace {
 
@@ -48,6 +57,63 @@ TForm1& Spocti2025(TProstredi& p) {
         if (akce->text() == "2025") akce->trigger();
     QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
     return okno;
+}
+
+// What a program of poppler-utils prints on standard output; its messages go to `chyby`.
+QByteArray Poppler(const QString& program, const QStringList& argumenty, QByteArray* chyby = nullptr) {
+    QProcess proces;
+    proces.start(program, argumenty);
+    if (!proces.waitForFinished(60000)) qWarning("%s neskončil", qPrintable(program));
+    if (chyby) *chyby = proces.readAllStandardError();
+    return proces.readAllStandardOutput();
+}
+
+// The heights of the words of the first page of `pdf` in points, as pdftotext finds them, sorted.
+std::vector<double> VyskySlov(const QString& pdf) {
+    const QString bbox = QString::fromUtf8(Poppler("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"}));
+    static const QRegularExpression slovo(
+        QStringLiteral("<word xMin=\"[^\"]+\" yMin=\"([^\"]+)\" xMax=\"[^\"]+\" yMax=\"([^\"]+)\">"));
+    std::vector<double> vysky;
+    for (auto shody = slovo.globalMatch(bbox); shody.hasNext();) {
+        const QRegularExpressionMatch s = shody.next();
+        vysky.push_back(s.captured(2).toDouble() - s.captured(1).toDouble());
+    }
+    std::sort(vysky.begin(), vysky.end());
+    return vysky;
+}
+
+// Pixels of `obraz` within `misto` that stand out from its prevailing colour: the glyphs of its text.
+int PixeluTextu(const QImage& obraz, const QRect& misto) {
+    std::map<QRgb, int> cetnost;
+    for (int y = misto.top(); y <= misto.bottom(); ++y)
+        for (int x = misto.left(); x <= misto.right(); ++x)
+            ++cetnost[obraz.pixel(x, y)];
+    const QRgb pozadi = std::max_element(cetnost.begin(), cetnost.end(), [](auto a, auto b) {
+                            return a.second < b.second;
+                        })->first;
+    int pixelu = 0;
+    for (const auto& [barva, pocet] : cetnost)
+        if (std::max({std::abs(qRed(barva) - qRed(pozadi)), std::abs(qGreen(barva) - qGreen(pozadi)),
+                      std::abs(qBlue(barva) - qBlue(pozadi))}) > 48)
+            pixelu += pocet;
+    return pixelu;
+}
+
+// The cells of `tabulka` in view whose text does not show in `obraz`, a picture of its dialog `dialog`.
+QStringList BunkyBezTextu(const QImage& obraz, const QDialog* dialog, const QTableWidget* tabulka) {
+    QStringList prazdne;
+    const QRect viditelne = tabulka->viewport()->rect();
+    for (int r = 0; r < tabulka->rowCount(); ++r)
+        for (int c = 0; c < tabulka->columnCount(); ++c) {
+            const QTableWidgetItem* bunka = tabulka->item(r, c);
+            if (!bunka || bunka->text().isEmpty()) continue;
+            const QRect misto = tabulka->visualItemRect(bunka).adjusted(2, 2, -2, -2);
+            if (!viditelne.contains(misto)) continue;
+            const QRect vObrazu(tabulka->viewport()->mapTo(dialog, misto.topLeft()), misto.size());
+            if (PixeluTextu(obraz, vObrazu) < 3)
+                prazdne << QStringLiteral("%1/%2 „%3“").arg(r).arg(c).arg(bunka->text());
+        }
+    return prazdne;
 }
 
 } // namespace
@@ -151,6 +217,64 @@ private slots:
         QVERIFY(dialog != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         OverRozmery(dialog, {});
+    }
+
+    // With the fonts the program loads: the window's font has ligatures, and no engine of the PDF
+    // may share its glyphs. Last, as the other tests do without those fonts.
+    void pdfCitelnyAPismaOknaCela() {
+        PripravAplikaci();
+        TProstredi p;
+        TForm1& okno = Spocti2025(p);
+        okno.Postupvypoctu1->trigger();
+        auto* dialog = okno.findChild<TDialogPostupu*>();
+        QVERIFY(dialog != nullptr);
+        p.dialogy->odpovedi << "postup.pdf";
+        QTest::mouseClick(dialog->UlozitPdf(), Qt::LeftButton);
+        QVERIFY(p.zpravy.zobrazene.empty());
+        dialog->close();
+
+        QVERIFY(QString::fromUtf8(Poppler("pdfinfo", {"postup.pdf"})).contains("(A4)"));
+        QByteArray chyby;
+        Poppler("pdftoppm", {"-r", "30", "-f", "1", "-l", "1", "-png", "postup.pdf", "stranka"}, &chyby);
+        QVERIFY2(chyby.isEmpty(), chyby.constData());
+        QVERIFY(QImage("stranka-01.png").width() > 200);
+        QVERIFY(QString::fromUtf8(Poppler("pdftotext", {"-f", "1", "-l", "1", "postup.pdf", "-"}))
+                    .contains(QString::fromUtf8("Postup výpočtu")));
+        // Text of a printed page: the body about 10 points high, nothing below 8, headings larger.
+        const std::vector<double> vysky = VyskySlov("postup.pdf");
+        QVERIFY(vysky.size() > 100);
+        const double median = vysky[vysky.size() / 2];
+        QVERIFY2(median >= 9 && median <= 14 && vysky.front() >= 8 && vysky.back() > 1.5 * median,
+                 qPrintable(QStringLiteral("%1 %2 %3").arg(vysky.front()).arg(median).arg(vysky.back())));
+
+        // Glyphs the window needs for the first time after the export still show.
+        okno.Porovnatmetody1->trigger();
+        auto* porovnani = okno.findChild<TDialogPorovnani*>();
+        QVERIFY(porovnani != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(porovnani));
+        const QImage obraz = porovnani->grab().toImage();
+        for (const QTableWidget* tabulka : {porovnani->Mandaty(), porovnani->Indexy()}) {
+            const QStringList prazdne = BunkyBezTextu(obraz, porovnani, tabulka);
+            QVERIFY2(prazdne.isEmpty(), qPrintable(prazdne.join(", ")));
+        }
+    }
+
+    // „HTML“ in the window's font is four letters, not a ligature of "TM".
+    void htmlBezSlitku() {
+        PripravAplikaci();
+        TProstredi p;
+        TForm1& okno = Spocti2025(p);
+        okno.Postupvypoctu1->trigger();
+        auto* dialog = okno.findChild<TDialogPostupu*>();
+        QVERIFY(dialog != nullptr);
+        QTextLayout radek(QStringLiteral("HTML"), dialog->UlozitHtml()->font());
+        radek.beginLayout();
+        radek.createLine();
+        radek.endLayout();
+        qsizetype glyfu = 0;
+        for (const QGlyphRun& beh : radek.glyphRuns())
+            glyfu += beh.glyphIndexes().size();
+        QCOMPARE(glyfu, 4);
     }
 };
 
