@@ -149,8 +149,10 @@ std::optional<TArgumentyCli> RozeberArgumenty(const std::vector<std::string>& ar
                 a.format = TFormatVystupu::Json;
             } else if (*text == "csv") {
                 a.format = TFormatVystupu::Csv;
+            } else if (*text == "html") {
+                a.format = TFormatVystupu::Html;
             } else {
-                chyba = "Neznámý formát " + *text + " (text, json nebo csv).";
+                chyba = "Neznámý formát " + *text + " (text, json, csv nebo html).";
                 return std::nullopt;
             }
         } else if (arg == "--mandaty") {
@@ -213,6 +215,10 @@ std::optional<TArgumentyCli> RozeberArgumenty(const std::vector<std::string>& ar
         chyba = "Volby --respondentu, --rozptyl-kraju a --vlaken patří k --simulace.";
         return std::nullopt;
     }
+    if (a.format == TFormatVystupu::Html && (!a.postup || a.porovnat || a.simulace)) {
+        chyba = "Formát html je jen pro postup výpočtu: patří k --postup, bez --porovnat a --simulace.";
+        return std::nullopt;
+    }
     if (a.simulace && a.porovnat) {
         chyba = "Volbu --porovnat nelze spojit se --simulace.";
         return std::nullopt;
@@ -221,7 +227,7 @@ std::optional<TArgumentyCli> RozeberArgumenty(const std::vector<std::string>& ar
 }
 
 std::string Pouziti() {
-    return "Použití: tarnik-cli [-C SLOŽKA] [-m METODA] [-s SEMÍNKO] [-f text|json|csv] [--mandaty N]\n"
+    return "Použití: tarnik-cli [-C SLOŽKA] [-m METODA] [-s SEMÍNKO] [-f text|json|csv|html] [--mandaty N]\n"
            "                   [--min-strany P] [--min-koalice P] [--prah-v-kraji] [--pravidla ZÁKON]\n"
            "                   [--porovnat] [--postup]\n"
            "                   [--pruzkum SOUBOR.csv] [--simulace N [--respondentu n] [--rozptyl-kraju P]\n"
@@ -237,7 +243,8 @@ std::string Pouziti() {
            + MoznostiMetod() +
            "  -s, --seminko SEMÍNKO\n"
            "                   semínko losování při rovnosti a simulace (jinak podle hodin)\n"
-           "  -f FORMÁT        text (výchozí), json nebo csv\n"
+           "  -f FORMÁT        text (výchozí), json nebo csv; html s --postup: postup výpočtu\n"
+           "                   jako stránka HTML, jakou ukládá okno\n"
            "  --mandaty N      počet poslanců 1–999 místo toho ze situace (výchozí 200); mají-li kraje\n"
            "                   rozdělení pevný počet mandátů, jejich součet a nic jiného\n" +
            MoznostiMinim() +

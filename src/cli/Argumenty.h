@@ -8,7 +8,8 @@
 
 struct TZakon;
 
-enum class TFormatVystupu { Text, Json, Csv };
+// Html: the document of the steps alone (--postup), as the window saves it.
+enum class TFormatVystupu { Text, Json, Csv, Html };
 
 struct TArgumentyCli {
     std::string slozka;                 // -C: the data folder, the working directory otherwise

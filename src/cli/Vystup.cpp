@@ -376,6 +376,11 @@ void Vypis(std::ostream& out, TFormatVystupu format, const TVolby& volby, const 
         break;
     case TFormatVystupu::Json: vypis.Json(vysledek); break;
     case TFormatVystupu::Csv: vypis.Csv(); break;
+    case TFormatVystupu::Html:
+        out << PopisHtml(vysledek.postup
+                             ? PopisPostupu(volby, vysledek.pravidla, *vysledek.postup, vysledek.hranice)
+                             : std::vector<TOddilPopisu>{});
+        break;
     }
 }
 

@@ -140,6 +140,35 @@ TEST_F(Cli, PostupPrahuVKrajichALosuCelostatnihoDeleni) {
     EXPECT_NE(hare.vystup.find("Losem přidělen mandát: 2. skrutinium, "), std::string::npos) << hare.vystup;
 }
 
+// The steps as HTML are the text's document: a heading for each section, a table row for each row of
+// its tables and the same cells highlighted, every text escaped.
+TEST_F(Cli, PostupJakoStrankaHtml) {
+    ZapisSoubor1250("Strany.ini", "[Velká]\n[M&M]\nKoalice=1\n");
+    ZapisSoubor1250("Kraj.ini", "[1]\nNazev=Střed <i>\nVolicu=1000\n");
+    const Beh text = Spust("-s 1 --postup 6040.trk");
+    const Beh html = Spust("-s 1 -f html --postup 6040.trk");
+    ASSERT_EQ(html.kod, 0) << html.chyby;
+    EXPECT_EQ(html.vystup.rfind("<!DOCTYPE html>", 0), 0u);
+    const std::string postup = text.vystup.substr(text.vystup.find("\n== ") + 1);
+    auto pocet = [](const std::string& v, const std::string& co) {
+        std::size_t n = 0;
+        for (std::size_t i = v.find(co); i != std::string::npos; i = v.find(co, i + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(pocet(html.vystup, "<h2>"), pocet(postup, "== "));
+    EXPECT_EQ(pocet(html.vystup, "class=\"hranice\""), pocet(postup, " *"));
+    std::size_t radku = 0;
+    for (std::size_t i = 0; i < postup.size(); i = postup.find('\n', i) + 1)
+        radku += postup.substr(i, postup.find('\n', i) - i).find(" | ") != std::string::npos;
+    EXPECT_GT(radku, 2u);
+    EXPECT_EQ(pocet(html.vystup, "<tr>"), radku);
+    EXPECT_NE(html.vystup.find("M&amp;M"), std::string::npos);
+    EXPECT_EQ(html.vystup.find("M&M"), std::string::npos);
+    EXPECT_NE(html.vystup.find("Střed &lt;i&gt;"), std::string::npos);
+    EXPECT_EQ(html.vystup.find("<i>"), std::string::npos);
+}
+
 TEST_F(Cli, MetodyPodleCislaIKlice) {
     struct Pripad {
         const char* metoda;
@@ -192,6 +221,9 @@ TEST_F(Cli, NavratoveKody) {
         {"-m osm", 2, "tarnik-cli: Neznámá metoda osm."},
         {"-m 9", 2, "tarnik-cli: Neznámá metoda 9."},
         {"-f xml", 2, "tarnik-cli: Neznámý formát xml"},
+        {"-f html 6040.trk", 2, "tarnik-cli: Formát html je jen pro postup výpočtu"},
+        {"-f html --postup --porovnat 6040.trk", 2, "tarnik-cli: Formát html je jen pro postup výpočtu"},
+        {"-f html --postup --simulace 10 6040.trk", 2, "tarnik-cli: Formát html je jen pro postup výpočtu"},
         {"--bez-smyslu", 2, "tarnik-cli: Neznámá volba --bez-smyslu."},
         {"-s", 2, "tarnik-cli: Volbě -s chybí hodnota."},
         {"-C neexistuje", 2, "tarnik-cli: Nelze přejít do složky neexistuje: neexistuje."},
