@@ -688,11 +688,21 @@ export class Aplikace {
       const radek = el('tr', { class: n + 1 === this.zaznam ? 'vybrany' : undefined });
       const nazev = el('button', { type: 'button', class: 'odkaz-kraje' }, k.nazev);
       nazev.addEventListener('click', () => this.vyberZaznam(n + 1));
-      radek.append(el('th', { scope: 'row' }, nazev), ...strany.map(({ i }) => el('td', {}, String(k.strany[i]?.mandaty ?? 0))), el('td', {}, prideleni ? `${k.mandatu} / ${k.prideleno}` : String(k.mandatu)));
+      radek.append(el('th', { scope: 'row' }, nazev), ...strany.map(({ s, i }) => el('td', {}, this.mandatyVKraji(n, i, `${s.zkratka}, ${k.nazev}`, k.strany[i]?.mandaty ?? 0))), el('td', {}, prideleni ? `${k.mandatu} / ${k.prideleno}` : String(k.mandatu)));
       telo.append(radek);
     });
     tabulka.append(telo);
     this.prvky.kraje.replaceChildren(posuvnik(tabulka, 'Tabulka mandátů po krajích'));
+  }
+
+  // A list's seats in region `n`; where the core tells the steps, a click shows its margins there.
+  private mandatyVKraji(n: number, strana: number, popis: string, mandaty: number): Node | string {
+    const postup = this.postupVypoctu;
+    if (!postup) return String(mandaty);
+    const tlacitko = el('button', { type: 'button', class: 'odkaz-hranic', title: `Hranice mandátů: ${popis}`, 'aria-label': `${mandaty}, hranice mandátů: ${popis}` }, String(mandaty));
+    // The core's region 0 is the whole country.
+    tlacitko.addEventListener('click', () => postup.ukaz(`hranice-${n + 1}-${strana}`));
+    return tlacitko;
   }
 }
 

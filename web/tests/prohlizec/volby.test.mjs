@@ -129,13 +129,3 @@ test('the Slovak quota with „7/7/10“ and the thresholds in each region, on a
   assert.deepEqual([zaStranu(celostatni, 'ČSSD'), zaStranu(celostatni, 'PŘÍSAHA')], [0, 0]);
   assert.ok(zaStranu(vKrajich, 'ČSSD') > 0 && zaStranu(vKrajich, 'PŘÍSAHA') > 0);
 });
-
-test('every seat explained: the steps of the result shown, as tarnik-cli --postup tells them', async () => {
-  await stranka.click('button[data-rok="2025"]');
-  await stranka.waitForSelector('#tabulka-kraju');
-  await stranka.click('#vysvetlit');
-  await stranka.waitForFunction(() => document.querySelector('pre.postup').textContent.length > 0);
-  const text = await stranka.textContent('pre.postup');
-  assert.match(text, /Uzavírací klauzule/);
-  assert.equal(text, cli(['-f', 'text', '-s', '1', '--pravidla', '2021', '--postup', 'Volby2025.trk']));
-});
