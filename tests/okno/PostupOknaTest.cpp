@@ -219,8 +219,8 @@ private slots:
         OverRozmery(dialog, {});
     }
 
-    // With the fonts the program loads: the window's font has ligatures, and no engine of the PDF
-    // may share its glyphs. Last, as the other tests do without those fonts.
+    // With the fonts the program loads, whose MS Sans Serif has ligatures and may not be embedded in
+    // a PDF. Last, as the other tests do without those fonts.
     void pdfCitelnyAPismaOknaCela() {
         PripravAplikaci();
         TProstredi p;
@@ -228,6 +228,16 @@ private slots:
         okno.Postupvypoctu1->trigger();
         auto* dialog = okno.findChild<TDialogPostupu*>();
         QVERIFY(dialog != nullptr);
+        // „HTML“ on the button is four letters, not H, a ligature of "TM" and L.
+        QTextLayout radek(QStringLiteral("HTML"), dialog->UlozitHtml()->font());
+        radek.beginLayout();
+        radek.createLine();
+        radek.endLayout();
+        qsizetype glyfu = 0;
+        for (const QGlyphRun& beh : radek.glyphRuns())
+            glyfu += beh.glyphIndexes().size();
+        QCOMPARE(glyfu, 4);
+
         p.dialogy->odpovedi << "postup.pdf";
         QTest::mouseClick(dialog->UlozitPdf(), Qt::LeftButton);
         QVERIFY(p.zpravy.zobrazene.empty());
@@ -257,24 +267,6 @@ private slots:
             const QStringList prazdne = BunkyBezTextu(obraz, porovnani, tabulka);
             QVERIFY2(prazdne.isEmpty(), qPrintable(prazdne.join(", ")));
         }
-    }
-
-    // „HTML“ in the window's font is four letters, not a ligature of "TM".
-    void htmlBezSlitku() {
-        PripravAplikaci();
-        TProstredi p;
-        TForm1& okno = Spocti2025(p);
-        okno.Postupvypoctu1->trigger();
-        auto* dialog = okno.findChild<TDialogPostupu*>();
-        QVERIFY(dialog != nullptr);
-        QTextLayout radek(QStringLiteral("HTML"), dialog->UlozitHtml()->font());
-        radek.beginLayout();
-        radek.createLine();
-        radek.endLayout();
-        qsizetype glyfu = 0;
-        for (const QGlyphRun& beh : radek.glyphRuns())
-            glyfu += beh.glyphIndexes().size();
-        QCOMPARE(glyfu, 4);
     }
 };
 
