@@ -6,7 +6,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { cli, docasnaSlozka, otevriProhlizec } from './spolecne.mjs';
+import { cli, docasnaSlozka, otevriProhlizec, WEB } from './spolecne.mjs';
 
 const ARGUMENTY = ['-s', '1', '--pravidla', '2021', '--postup', 'Volby2025.trk'];
 
@@ -81,7 +81,7 @@ test('a list’s seats in a region open its margins there, and the document save
 });
 
 for (const sirka of [390, 360])
-  test(`${sirka} px: the document's tables scroll in their boxes, the page never sideways`, async () => {
+  test(`${sirka} px: the document's tables scroll in their boxes, the page never sideways, no serious accessibility violation`, async () => {
     const { stranka } = await p.stranka({ sirka, vyska: 844 });
     await vysvetli(stranka);
     const miry = await stranka.evaluate(() => {
@@ -97,4 +97,8 @@ for (const sirka of [390, 360])
     assert.ok(miry.sirsiNezBox > 0);
     assert.equal(miry.presahujiStranku, 0);
     assert.ok(miry.pismo >= 12, `${miry.pismo}`);
+    await stranka.addScriptTag({ path: join(WEB, 'node_modules', 'axe-core', 'axe.min.js') });
+    const vysledek = await stranka.evaluate(() => window.axe.run('#postup', { runOnly: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'best-practice'] }));
+    const vazne = vysledek.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical');
+    assert.deepEqual(vazne.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).slice(0, 3).join(', ')}`), []);
   });
