@@ -92,8 +92,9 @@ int OtevriVPracovisti(TPracoviste& pracoviste, TZpravy& zpravy, const std::strin
 int SpustCli(const TArgumentyCli& a, std::ostream& out, std::ostream& chyby, const TKrokSimulace& simulace) {
     std::string situace = a.situace;
     // A situation found from the folder where the command was given is taken from there; any other
-    // name is looked up in the data folder.
-    if (!situace.empty() && std::filesystem::is_regular_file(CestaZUtf8(situace)))
+    // name is looked up in the data folder, whose opening tells why a name cannot be read.
+    if (std::error_code chyba;
+        !situace.empty() && std::filesystem::is_regular_file(CestaZUtf8(situace), chyba))
         situace = OdStartu(situace);
     const std::string pruzkum = a.pruzkum ? OdStartu(*a.pruzkum) : std::string();
     if (!a.slozka.empty()) {

@@ -39,6 +39,10 @@ TOznameni Oznameni(const TChyba& c) {
         return Chyba("V kraji " + c.Kraj + " vychází podíl strany " + c.Strana +
                          " mimo rozsah 0 až 100 %. Opravte zadaná procenta.",
                      SpatnyVstup);
+    case TKodChyby::SoucetKrajeNad100:
+        return Chyba("V kraji " + c.Kraj + " dávají zadaná procenta stran dohromady " + c.Text +
+                         " %, víc než 100 %. Opravte zadaná procenta.",
+                     SpatnyVstup);
     case TKodChyby::NeplatneHlasyKraje:
         return Chyba("Z účasti a počtu voličů kraje " + c.Kraj + " nevychází platný počet hlasů.", SpatnyVstup);
     case TKodChyby::ZadniVolici:

@@ -16,6 +16,7 @@ enum class TKodChyby {
     PoslancuNeniKladne,
     PrilisMnohoPoslancu,      // A: the largest count
     PodilMimoRozsah,          // Kraj, Strana
+    SoucetKrajeNad100,        // Kraj, Text: the sum of its entered shares
     NeplatneHlasyKraje,       // Kraj
     ZadniVolici,
     MeneHlasuNezPoslancu,     // A: votes, B: seats

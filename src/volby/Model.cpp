@@ -32,12 +32,16 @@ void TKraj::EfektivniProcenta(int pocetStran, double* procenta) const {
     }
     if (zbyva == 0) return;
     // The lists without a share split what the others leave.
+    const double zbytek = static_cast<double>((TRozsirene(100.0) - SoucetZadanych(pocetStran)) / zbyva);
+    for (int j = 0; j < pocetStran; ++j)
+        if (!Vysledky[j].JeZadana) procenta[j] = zbytek;
+}
+
+double TKraj::SoucetZadanych(int pocetStran) const {
     double soucet = 0.0;
     for (int j = 0; j < pocetStran; ++j)
         if (Vysledky[j].JeZadana) soucet = PrictiProcenta(soucet, Vysledky[j].ZadanaProcenta);
-    const double zbytek = static_cast<double>((TRozsirene(100.0) - soucet) / zbyva);
-    for (int j = 0; j < pocetStran; ++j)
-        if (!Vysledky[j].JeZadana) procenta[j] = zbytek;
+    return soucet;
 }
 
 void TKraj::SpoctiProcenta(int pocetStran) {

@@ -50,6 +50,8 @@ public:
     void EfektivniProcenta(int pocetStran, double* procenta) const;
     // Fills Procenta of the first `pocetStran` entries with the effective shares.
     void SpoctiProcenta(int pocetStran);
+    // The sum of the entered shares of the first `pocetStran` parties, formed as data entry forms it.
+    double SoucetZadanych(int pocetStran) const;
 
     std::int32_t Cislo = 0;
     AnsiString Nazev;

@@ -86,5 +86,7 @@ std::optional<TChyba> TMotorSR::Spocti(TVypocet& c) const {
         zbytek[b] = Vyrazeny;
         --rozdano;
     }
+    // A division of one region is the country itself, and its region elects every seat.
+    if (c.Volby.PocetKraju == 2) std::copy(mandaty, mandaty + stran, v.Kraje[1].Mandaty);
     return std::nullopt;
 }

@@ -5,7 +5,7 @@
 // lot), and when the whole quotas exceed the seats, seats are taken back from the smallest remainders
 // (equal remainders: fewer votes, then lot). The law counts whole votes: a list's votes are the whole
 // votes of its hundredths in every region where it takes part. The seats are the country's; no region
-// elects any.
+// elects any, unless the division has one region only, which then elects them all.
 
 #include "volby/Vypocet.h"
 

@@ -91,8 +91,11 @@ private:
         const TPostupKrajum& s = postup_.Krajum;
         TOddilPopisu& o = Oddil("Mandáty krajům");
         if (s.Jak == TPostupKrajum::Zadne) {
+            const bool jedinyKraj = s.Prideleno.size() == 2;
             o.Obsah.emplace_back("Celá země je jeden volební obvod: všech " + CeleCislo(s.Mandatu) +
-                                 " mandátů se dělí celostátně, kraje žádné nedostávají.");
+                                 " mandátů se dělí celostátně" +
+                                 (jedinyKraj ? " a volí je jediný kraj rozdělení, " + NazevKraje(1) + "."
+                                             : ", kraje žádné nedostávají."));
             return;
         }
         if (s.Jak == TPostupKrajum::Pevne) {

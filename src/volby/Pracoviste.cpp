@@ -104,6 +104,7 @@ void TPracoviste::NoveVolby() {
 }
 
 std::optional<TChyba> TPracoviste::Spocti(const TPravidla& pravidla) {
+    if (std::optional<TChyba> chyba = OverSouctyProcent(*volby_)) return chyba;
     const TLosovani losovaniPred = losovani_;
     if (std::optional<TChyba> chyba = ::Spocti(*volby_, pravidla, losovani_, *novyVysledek_)) return chyba;
     // The computation changed nothing in the inputs, so they are still those of the new result.
@@ -114,6 +115,11 @@ std::optional<TChyba> TPracoviste::Spocti(const TPravidla& pravidla) {
     ZapisVysledek(*volby_, *vysledek_);
     platny_ = true;
     return std::nullopt;
+}
+
+std::variant<TZadaniSimulace, TChyba> TPracoviste::ZadaniSimulace(const TPravidla& pravidla) const {
+    if (std::optional<TChyba> chyba = OverSouctyProcent(*volby_)) return *chyba;
+    return ::ZadaniSimulace(*volby_, pravidla);
 }
 
 bool TPracoviste::PostupVysledku(TPostup& postup) const {

@@ -82,7 +82,8 @@ public:
     // What was entered since the data were loaded.
     const TStavUdaju& StavUdaju() const { return stav_; }
 
-    // Computes the election under `pravidla` and writes the result into the election's records.
+    // Computes the election under `pravidla` and writes the result into the election's records; a
+    // region whose entered shares add up to more than 100 is refused first.
     // The inputs, the rules and the generator's state are kept for the comparison. On an error the
     // result shown before stays as it was.
     std::optional<TChyba> Spocti(const TPravidla& pravidla);
@@ -107,9 +108,7 @@ public:
     std::optional<TChyba> PromitniPruzkum(const std::vector<double>& pruzkum);
 
     // The simulation of the current inputs under `pravidla`.
-    std::variant<TZadaniSimulace, TChyba> ZadaniSimulace(const TPravidla& pravidla) const {
-        return ::ZadaniSimulace(*volby_, pravidla);
-    }
+    std::variant<TZadaniSimulace, TChyba> ZadaniSimulace(const TPravidla& pravidla) const;
 
 private:
     // The data were loaded anew: nothing entered, no result.

@@ -1,5 +1,6 @@
 #include "volby/Vypocet.h"
 
+#include "platforma/Cisla.h"
 #include "volby/Model.h"
 #include "volby/Motor2021.h"
 #include "volby/Postup.h"
@@ -174,7 +175,11 @@ std::vector<TPrahy> KolaPrahu(TPrahy prahy, int snizeni) {
 // that fixes its regions' seats gives them as written.
 std::optional<TChyba> PridelMandatyKrajum(TVypocet& c, std::int64_t hlasu, TMandatyKrajum jak) {
     const int mandatu = c.Pravidla.Mandatu;
-    if (jak == TMandatyKrajum::Zadne) return std::nullopt;
+    if (jak == TMandatyKrajum::Zadne) {
+        // The seats are the country's, and a division of one region is the country itself.
+        if (c.Volby.PocetKraju == 2) c.Vysledek.Kraje[1].Mandatu = mandatu;
+        return std::nullopt;
+    }
     if (SoucetPevnychMandatu(c.Volby) > 0) {
         for (int k = 1; k < c.Volby.PocetKraju; ++k)
             c.Vysledek.Kraje[k].Mandatu = c.Volby.Kraje[k].PevnychMandatu;
@@ -300,6 +305,17 @@ std::optional<TChyba> OverPevneMandaty(const TVolby& volby, int mandatu) {
     const int pevnych = SoucetPevnychMandatu(volby);
     if (pevnych > 0 && mandatu != pevnych)
         return TChyba{.Kod = TKodChyby::MandatyNeodpovidajiObvodum, .A = mandatu, .B = pevnych};
+    return std::nullopt;
+}
+
+std::optional<TChyba> OverSouctyProcent(const TVolby& volby) {
+    for (int k = 1; k < volby.PocetKraju; ++k) {
+        const TKraj& kraj = volby.Kraje[k];
+        if (const double soucet = kraj.SoucetZadanych(volby.PocetStran); soucet > 100.0)
+            return TChyba{.Kod = TKodChyby::SoucetKrajeNad100,
+                          .Kraj = OznaceniKraje(kraj),
+                          .Text = FloatToStrPresne(soucet, ',').ToUtf8()};
+    }
     return std::nullopt;
 }
 

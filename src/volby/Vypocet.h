@@ -39,6 +39,12 @@ std::optional<TChyba> Spocti(const TVolby& volby, const TPravidla& pravidla, TLo
 // from their sum.
 std::optional<TChyba> OverPevneMandaty(const TVolby& volby, int mandatu);
 
+// The error for the first region whose entered shares add up to more than 100, as data entry
+// sums them. Data entry refuses such shares, but a saved situation can hold them; the front ends
+// check before they compute. The computation itself takes them, as the margins' trial elections
+// may round their shares a unit of the last place past 100.
+std::optional<TChyba> OverSouctyProcent(const TVolby& volby);
+
 // The votes of a region from its turnout and voters, as the computation counts them; nullopt when
 // they give no valid count. They do not depend on the shares.
 std::optional<std::int32_t> HlasuKraje(const TKraj& kraj);

@@ -185,6 +185,63 @@ TEST_F(Cli, MetodyPodleCislaIKlice) {
     }
 }
 
+// A country of one district, as Slovakia is: its one region elects every seat of parliament, under
+// the Slovak quota as under a divisor method.
+TEST_F(Cli, JedinyObvodVoliVsechnyMandaty) {
+    ZapisSoubor1250("Rozdel.ini", "[Slovensko]\nSoubor=.\\Sr.ini\n");
+    ZapisSoubor1250("Sr.ini", "[SR]\nNazev=Slovensko\nVolicu=1000000\nMandatu=150\n");
+    ZapisSoubor1250("sr.trk", "[Rozdeleni]\nNazev=Slovensko\nPoslancu=150\n[1]\nUcast=100\n0=60\n1=40\n");
+    for (const char* metoda : {"hagenbach-bischoff", "dhondt"}) {
+        const Beh beh = Spust(std::string("-f json -s 1 -m ") + metoda + " sr.trk");
+        ASSERT_EQ(beh.kod, 0) << metoda << beh.chyby;
+        const auto j = nlohmann::json::parse(beh.vystup);
+        ASSERT_EQ(j["kraje"].size(), 1u);
+        const auto& kraj = j["kraje"][0];
+        EXPECT_EQ(kraj["mandatu"], 150) << metoda;
+        EXPECT_EQ(kraj["prideleno"], 150) << metoda;
+        for (int strana = 0; strana < 2; ++strana)
+            EXPECT_EQ(kraj["strany"][strana]["mandaty"], j["strany"][strana]["mandaty"]) << metoda << strana;
+        EXPECT_EQ(j["strany"][0]["mandaty"], 90) << metoda;
+    }
+    const Beh text = Spust("-s 1 -m hagenbach-bischoff sr.trk");
+    EXPECT_NE(
+        text.vystup.find(
+            "hlasů 1000000, mandátů 150)\nStrana               %  Mandátů\nVelká            60.00       90"),
+        std::string::npos)
+        << text.vystup;
+}
+
+// A saved situation whose region holds shares that add up to more than 100 % is refused, as data
+// entry refuses to type them, naming the region and the sum; 100 % exactly computes.
+TEST_F(Cli, KrajSeSouctemNad100JeOdmitnut) {
+    ZapisSoubor1250("Tri.ini", "[A]\n[B]\n[C]\n");
+    const struct {
+        const char* procenta;
+        int kod;
+        const char* chyby;
+    } pripady[] = {
+        {"0=100\n1=70\n", 1,
+         "Špatný vstup: V kraji „Střed“ dávají zadaná procenta stran dohromady 170 %, víc než 100 %. Opravte "
+         "zadaná procenta.\n"},
+        // The example with which data entry explains its exact sum: 0.2 + 83.9 + 15.9 rounds past 100.
+        {"0=0,2\n1=83,9\n2=15,9\n", 1,
+         "Špatný vstup: V kraji „Střed“ dávají zadaná procenta stran dohromady 100,00000000000001 %, víc než "
+         "100 %. Opravte zadaná procenta.\n"},
+        {"0=50\n1=30\n2=20\n", 0, ""},
+    };
+    for (const auto& p : pripady) {
+        ZapisSoubor1250("soucet.trk",
+                        std::string("[Rozdeleni]\nNazev=Jeden kraj\nPoslancu=4\nStrany=.\\Tri.ini\n"
+                                    "[1]\nUcast=100\n") +
+                            p.procenta);
+        for (const char* volby : {"", "--simulace 10 "}) {
+            const Beh beh = Spust(std::string("-s 1 ") + volby + "soucet.trk");
+            EXPECT_EQ(beh.kod, p.kod) << volby << p.procenta;
+            EXPECT_EQ(beh.chyby, p.chyby) << volby << p.procenta;
+        }
+    }
+}
+
 TEST_F(Cli, StejneSeminkoStejnyLos) {
     std::set<int> vitezove;
     for (int seed = 0; seed < 12; ++seed) {
@@ -241,6 +298,20 @@ TEST_F(Cli, NavratoveKody) {
 
 // Names as bytes, as Linux gives them.
 #ifndef _WIN32
+// A name that the system cannot look up (a loop of links, a name longer than a folder entry can
+// be) is a situation that cannot be read, with the message of any such file.
+TEST_F(Cli, NecitelneJmenoSituace) {
+    std::filesystem::create_symlink("smycka.trk", "smycka.trk");
+    const std::string dlouhe = std::string(300, 'a') + ".trk";
+    for (const std::string& jmeno : {std::string("smycka.trk"), dlouhe}) {
+        const Beh beh = Spust(jmeno);
+        EXPECT_EQ(beh.kod, 2) << jmeno;
+        EXPECT_EQ(beh.chyby,
+                  "Chyba při otevírání: Soubor " + jmeno + " nelze načíst: systém jeho čtení odmítl.\n");
+        EXPECT_EQ(beh.vystup, "");
+    }
+}
+
 // The name given on the command line is the file opened: a letter that Windows-1250 lacks never
 // makes it another file of the folder.
 TEST_F(Cli, JmenoSituaceJakJeZadano) {

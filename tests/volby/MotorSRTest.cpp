@@ -51,7 +51,7 @@ TEST_F(MotorSR, KvotaZbytkyAVraceni) {
         ASSERT_TRUE(SpoctiMetodou(HagenbachBischoff));
         const std::vector<int> celkem = Mandaty(volby, 0);
         EXPECT_EQ(std::accumulate(celkem.begin(), celkem.end(), 0), p.mandatu);
-        EXPECT_EQ(Mandaty(volby, 1), std::vector<int>(p.hlasu.size(), 0)) << "no region elects";
+        EXPECT_EQ(Mandaty(volby, 1), celkem) << "the only region is the one district";
         if (!p.mandaty.empty()) {
             EXPECT_EQ(celkem, p.mandaty);
         } else {

@@ -37,6 +37,8 @@ public:
 
 private:
     void Rozpor(const std::string& text) { r_.Rozpory.push_back(text); }
+    // The whole country is one district, and the division has that one region only.
+    bool JedinyObvod() const { return p_.Krajum.Jak == TPostupKrajum::Zadne && r_.Prideleno.size() == 2; }
 
     void Krajum() {
         const TPostupKrajum& s = p_.Krajum;
@@ -44,12 +46,14 @@ private:
         for (std::size_t k = 1; k < p_.HlasuKraju.size(); ++k)
             hlasu += p_.HlasuKraju[k];
         if (hlasu != s.Hlasu) Rozpor("hlasy republiky");
-        // Fixed seats are the division's, not the votes': they only have to fill parliament.
+        // Fixed seats are the division's, not the votes': they only have to fill parliament. One
+        // district takes them all when it is the division's only region, and none otherwise.
         if (s.Jak != TPostupKrajum::PodleHlasu) {
             int prideleno = 0;
             for (std::size_t k = 1; k < r_.Prideleno.size(); ++k)
                 prideleno += r_.Prideleno[k] = s.Prideleno[k];
-            if (prideleno != (s.Jak == TPostupKrajum::Pevne ? s.Mandatu : 0)) Rozpor("pevné mandáty krajů");
+            if (prideleno != (s.Jak == TPostupKrajum::Pevne || JedinyObvod() ? s.Mandatu : 0))
+                Rozpor("pevné mandáty krajů");
             return;
         }
         if (s.Od2021 && s.Kvota != (2 * s.Hlasu + s.Mandatu) / (2 * s.Mandatu))
@@ -185,6 +189,7 @@ private:
         for (std::size_t r = 0; r < s.Radky.size(); ++r) {
             r_.Mandaty[s.Kraj][s.Radky[r].Strana] += mandaty[r];
             r_.Mandaty[0][s.Radky[r].Strana] += mandaty[r];
+            if (JedinyObvod()) r_.Mandaty[1][s.Radky[r].Strana] += mandaty[r];
         }
     }
 
@@ -230,6 +235,7 @@ private:
             mandaty[r] -= vracene[r];
             rozdano += mandaty[r];
             r_.Mandaty[0][s.Radky[r].Strana] += mandaty[r];
+            if (JedinyObvod()) r_.Mandaty[1][s.Radky[r].Strana] += mandaty[r];
         }
         if (rozdano != s.Volnych) Rozpor("mandáty druhého skrutinia");
         for (const TPrikazani& prikazani : s.Prikazani) {

@@ -31,8 +31,10 @@ void OverVysledek(const TVolby& volby, int metoda, int poslancu) {
     const TScitaciMetoda& m = Metody[metoda];
     const bool vseVKrajich = m.Zbyle != TZbyleMandaty::JenCelostatne;
     const bool sMinimem = m.Krajum == TMandatyKrajum::ZbytkySMinimem;
-    // A method whose whole country is one district gives the regions nothing.
-    const int poslancuKraju = m.Krajum == TMandatyKrajum::Zadne ? 0 : poslancu;
+    // A method whose whole country is one district gives the regions nothing, unless the division
+    // has one region, which is then that district.
+    const bool jedenObvod = m.Krajum == TMandatyKrajum::Zadne;
+    const int poslancuKraju = jedenObvod && volby.PocetKraju > 2 ? 0 : poslancu;
     int postupujicich = 0;
     int prideleno = 0;
     int mandatuKraju = 0;
@@ -64,7 +66,7 @@ void OverVysledek(const TVolby& volby, int metoda, int poslancu) {
         const int mandaty = volby.Kraje[0].Vysledky[j].Mandaty;
         if (volby.Strany[j].Prosla) ++postupujicich;
         if (!volby.Strany[j].Prosla) RC_ASSERT(mandaty == 0);
-        if (vseVKrajich)
+        if (vseVKrajich || (jedenObvod && volby.PocetKraju == 2))
             RC_ASSERT(mandaty == zKraju[j]);
         else
             RC_ASSERT(mandaty >= zKraju[j]);
@@ -121,8 +123,9 @@ TEST(VlastnostiVypoctu, MandatySesectouAOdmitnutiJeOznameno) {
 }
 
 // Divisions of fixed seats, thresholds in each region and exempt lists, counted by every method:
-// every region divides exactly its fixed seats (none under the Slovak quota), a list takes seats only
-// in the regions where it passed, an exempt list always passes, and a refusal is a wrong input.
+// every region divides exactly its fixed seats (none under the Slovak quota, unless it is the only one), a
+// list takes seats only in the regions where it passed, an exempt list always passes, and a refusal is a
+// wrong input.
 TEST(VlastnostiVypoctu, PevneMandatyPrahVKrajiABezPrahu) {
     auto volbyTestu = std::make_unique<TVolby>();
     TVolby& volby = *volbyTestu;
@@ -155,7 +158,8 @@ TEST(VlastnostiVypoctu, PevneMandatyPrahVKrajiABezPrahu) {
             }
             RC_ASSERT(celkem == pravidla.Mandatu);
             for (int k = 1; k < volby.PocetKraju; ++k) {
-                RC_ASSERT(vysledek->Kraje[k].Prideleno == (krajeVoli ? volby.Kraje[k].PevnychMandatu : 0));
+                RC_ASSERT(vysledek->Kraje[k].Prideleno ==
+                          (krajeVoli || volby.PocetKraju == 2 ? volby.Kraje[k].PevnychMandatu : 0));
                 for (int j = 0; j < pocetStran; ++j)
                     if (!vysledek->ProslaV(k)[j]) RC_ASSERT(vysledek->Kraje[k].Mandaty[j] == 0);
             }
