@@ -24,15 +24,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool ObsahujeData(const fs::path& slozka) {
+// The first of the two data files of `slozka` that is no regular file; empty when both are.
+fs::path NecitelnyDatovySoubor(const fs::path& slozka) {
     std::error_code chyba;
     // The loaders find these names without regard to case, and so does this test.
     for (const char* soubor : {"Strany.ini", "Rozdel.ini"}) {
         const fs::path cesta = CestaZUtf8(CestaSouboru(AnsiString::Ascii(soubor), slozka));
-        if (!fs::is_regular_file(cesta, chyba)) return false;
+        if (!fs::is_regular_file(cesta, chyba)) return cesta;
     }
-    return true;
+    return {};
 }
+
+bool ObsahujeData(const fs::path& slozka) { return NecitelnyDatovySoubor(slozka).empty(); }
 
 // Copies every shipped file that the user's folder lacks; a file that is there, changed by the user
 // or not, stays as it is. False when some could not be copied; the others are copied all the same.
@@ -98,8 +101,10 @@ TDatovaSlozka VyberDatovouSlozku(const fs::path& pracovni, const fs::path& dodan
     const bool uplna = DoplnZDodanych(dodana, uzivatelska);
     std::error_code chyba;
     if (!fs::is_directory(uzivatelska, chyba)) return {dodana, false};
-    if (uplna && ObsahujeData(uzivatelska)) return {uzivatelska, JeZapisovatelna(uzivatelska)};
-    return {uzivatelska, JeZapisovatelna(uzivatelska), dodana};
+    const fs::path necitelny = NecitelnyDatovySoubor(uzivatelska);
+    if (uplna && necitelny.empty()) return {uzivatelska, JeZapisovatelna(uzivatelska)};
+    // Nothing failed to be copied, so what is wrong is the user's own file.
+    return {uzivatelska, JeZapisovatelna(uzivatelska), dodana, uplna ? necitelny : fs::path()};
 }
 
 fs::path UzivatelskaSlozkaXdg(const char* xdgDataHome, const char* home) {
@@ -162,6 +167,11 @@ TDatovaSlozka PrejdiDoDatoveSlozky() {
 
 std::string ZpravaNeuplneSlozky(const TDatovaSlozka& slozka) {
     if (slozka.Nahradni.empty()) return {};
+    if (!slozka.Necitelny.empty()) {
+        const std::string soubor = CestaUtf8(slozka.Necitelny);
+        return ProcNelzePrecist(StavSouboru(soubor), soubor) +
+               " Opravte ho, nebo ho ze složky dat smažte: při příštím spuštění ho program nahradí dodaným.";
+    }
     return "Do složky dat " + CestaUtf8(slozka.Cesta) +
            " nejde zapisovat, a tak se do ní nepodařilo zkopírovat všechny dodané soubory. Program "
            "použije soubory, které v ní jsou, a chybějící přečte z dodaných dat v " +

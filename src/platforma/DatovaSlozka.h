@@ -14,6 +14,9 @@ struct TDatovaSlozka {
     // The user's folder could not take a copy of every shipped file (it cannot be written, or the
     // disk is full): its own files are used, the shipped ones for what it lacks, found in this folder.
     std::filesystem::path Nahradni{};
+    // The user's folder lacks no shipped file, but this data file of it cannot be read (a link to a
+    // device or to nothing, a folder): the reason it is incomplete.
+    std::filesystem::path Necitelny{};
 };
 
 // `pracovni` when it holds the data; otherwise `uzivatelska`, filled from `dodana` with every file it
@@ -45,5 +48,6 @@ bool JeZapisovatelna(const std::filesystem::path& slozka);
 // lacks are then looked up in TDatovaSlozka::Nahradni (CestaSouboru.h).
 TDatovaSlozka PrejdiDoDatoveSlozky();
 
-// The one message that the folder chosen could not be completed; empty when it was.
+// The one message that the folder chosen could not be completed, naming the file that cannot be
+// read when that is why; empty when it was complete.
 std::string ZpravaNeuplneSlozky(const TDatovaSlozka& slozka);

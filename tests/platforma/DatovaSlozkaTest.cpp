@@ -132,6 +132,30 @@ TEST_F(DatovaSlozka, NeuplnaSlozkaPouzijeSouboryUzivatele) {
     fs::current_path(puvodni);
 }
 
+#ifndef _WIN32
+// The user's party list linked to a device, or to nothing: the folder lacks no file and can be
+// written to, so the message names the file that cannot be read, and nothing else.
+TEST_F(DatovaSlozka, NecitelnySouborUzivateleJeJmenovan) {
+    const std::pair<const char*, std::string> pripady[] = {
+        {"/dev/zero", " nelze načíst: není to obyčejný soubor (je to složka, roura nebo zařízení)."},
+        {"nikam", " neexistuje."},
+    };
+    for (const auto& [cil, duvod] : pripady) {
+        Vyber();
+        fs::remove(uzivatelska_ / "Strany.ini");
+        fs::create_symlink(cil, uzivatelska_ / "Strany.ini");
+        const TDatovaSlozka vybrana = Vyber();
+        EXPECT_EQ(vybrana.Cesta, uzivatelska_);
+        EXPECT_TRUE(vybrana.Zapisovatelna);
+        EXPECT_EQ(ZpravaNeuplneSlozky(vybrana),
+                  "Soubor " + CestaUtf8(uzivatelska_ / "Strany.ini") + duvod +
+                      " Opravte ho, nebo ho ze složky dat smažte: při příštím spuštění ho program nahradí dodaným.")
+            << cil;
+        fs::remove(uzivatelska_ / "Strany.ini");
+    }
+}
+#endif
+
 // A copy cut short by an earlier version left "X.kopie"; the next start removes it and copies X.
 TEST_F(DatovaSlozka, ZbytekPreruseneKopieZmizi) {
     Vyber();
