@@ -1,6 +1,7 @@
 #include "web/Rozhrani.h"
 
 #include "cli/Prikaz.h"
+#include "platforma/Cisla.h"
 #include "platforma/Zpravy.h"
 #include "volby/CteniPruzkumu.h"
 #include "volby/KoaliceSimulace.h"
@@ -16,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -75,7 +77,7 @@ void UlozZmenu(const TPracoviste& pracoviste, const std::string& situace, const 
 
 } // namespace
 
-TOdpovedZadani ZadejDoSituace(const std::string& situace, int kraj, std::optional<int> strana,
+TOdpovedZadani ZadejDoSituace(const std::string& situace, double cisloKraje, std::optional<double> cisloStrany,
                               const std::string& text, bool krajeUpraveny, bool souhlas) {
     TOdpovedZadani odpoved;
     TZpravyDoSeznamu zpravy(odpoved.Zpravy);
@@ -83,16 +85,21 @@ TOdpovedZadani ZadejDoSituace(const std::string& situace, int kraj, std::optiona
     TNastaveniSituace nastaveni;
     if (OtevriVPracovisti(pracoviste, zpravy, situace, nastaveni) != KodSpocteno) return odpoved;
     const TVolby& volby = pracoviste.Volby();
-    if (kraj < 0 || kraj >= volby.PocetKraju || (strana && (*strana < 0 || *strana >= volby.PocetStran))) {
-        zpravy.MessageBox("V situaci není kraj " + std::to_string(kraj) +
-                              (strana ? " nebo strana " + std::to_string(*strana) : "") + ".",
+    // Checked as the numbers came: a conversion to int first would take 2^32 + 1 for 1.
+    const auto jeIndex = [](double cislo, int pocet) { return cislo >= 0 && cislo < pocet && cislo == std::trunc(cislo); };
+    if (!jeIndex(cisloKraje, volby.PocetKraju) || (cisloStrany && !jeIndex(*cisloStrany, volby.PocetStran))) {
+        const auto text = [](double cislo) { return FloatToStrPresne(cislo, ',').ToUtf8(); };
+        zpravy.MessageBox("V situaci není kraj " + text(cisloKraje) +
+                              (cisloStrany ? " nebo strana " + text(*cisloStrany) : "") + ".",
                           "Špatný vstup", MB_ICONERROR);
         return odpoved;
     }
-    const TUdaj udaj = strana ? TUdaj::Procenta : TUdaj::Ucast;
+    const int kraj = static_cast<int>(cisloKraje);
+    const int strana = cisloStrany ? static_cast<int>(*cisloStrany) : 0;
+    const TUdaj udaj = cisloStrany ? TUdaj::Procenta : TUdaj::Ucast;
     // The page's decimal separator is the Czech comma.
     const std::variant<double, TChyba> hodnota =
-        pracoviste.PrectiUdaj(udaj, AnsiString::FromUtf8(text), kraj, strana.value_or(0), ',');
+        pracoviste.PrectiUdaj(udaj, AnsiString::FromUtf8(text), kraj, strana, ',');
     if (const TChyba* chyba = std::get_if<TChyba>(&hodnota)) {
         odpoved.Zpravy.push_back(Oznameni(*chyba));
         return odpoved;
@@ -101,7 +108,7 @@ TOdpovedZadani ZadejDoSituace(const std::string& situace, int kraj, std::optiona
         odpoved.Otazka = Oznameni(TOtazka::PrepsatKraje);
         return odpoved;
     }
-    pracoviste.ZadejUdaj(udaj, std::get<double>(hodnota), kraj, strana.value_or(0));
+    pracoviste.ZadejUdaj(udaj, std::get<double>(hodnota), kraj, strana);
     UlozZmenu(pracoviste, situace, nastaveni, odpoved);
     return odpoved;
 }

@@ -25,10 +25,11 @@ struct TOdpovedZadani {
 // The window's data entry on the situation file `situace` of the working directory, opened as
 // tarnik-cli opens it: `text`, typed with a decimal comma, as the share of party `strana` (nullopt:
 // the turnout) of record `kraj` (0: the whole country, whose value goes to every region), with the
-// window's checks and messages. `krajeUpraveny`: a region was edited since the last value entered
+// window's checks and messages. Both numbers come as JavaScript gives them; one that is no whole
+// index of the situation is refused with a message. `krajeUpraveny`: a region was edited since the last value entered
 // for the whole country, so that the window asks before overwriting the regions; `souhlas` answers
 // that question. A value stored is saved into the file at once.
-TOdpovedZadani ZadejDoSituace(const std::string& situace, int kraj, std::optional<int> strana,
+TOdpovedZadani ZadejDoSituace(const std::string& situace, double kraj, std::optional<double> strana,
                               const std::string& text, bool krajeUpraveny, bool souhlas);
 
 // The window's „Průzkum...“ on the situation file `situace`, as ZadejDoSituace enters a value: the

@@ -49,10 +49,11 @@ val JakoObjekt(const TOdpovedZadani& v) {
     return objekt;
 }
 
-// `strana`: a party's index, or null for the turnout.
-val ZadejUdajJs(const std::string& situace, int kraj, const val& strana, const std::string& text,
+// `strana`: a party's index, or null for the turnout. Both stay JavaScript numbers, which the core
+// checks: embind's int would wrap 2^32 + 1 round to 1.
+val ZadejUdajJs(const std::string& situace, double kraj, const val& strana, const std::string& text,
                 bool krajeUpraveny, bool souhlas) {
-    const std::optional<int> s = strana.isNull() ? std::nullopt : std::optional<int>(strana.as<int>());
+    const std::optional<double> s = strana.isNull() ? std::nullopt : std::optional<double>(strana.as<double>());
     return JakoObjekt(ZadejDoSituace(situace, kraj, s, text, krajeUpraveny, souhlas));
 }
 

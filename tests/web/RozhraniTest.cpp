@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <filesystem>
 #include <optional>
 
@@ -199,6 +200,36 @@ TEST_F(Rozhrani, ZadaniJakoVOkneUlozeneDoSituace) {
     const std::string soubor = PrectiBajty("sit.trk");
     EXPECT_NE(soubor.find("[1]\r\nUcast=50\r\n"), std::string::npos) << soubor;
     EXPECT_NE(soubor.find("[2]\r\nUcast=50\r\n"), std::string::npos) << soubor;
+}
+
+// Indices come as JavaScript numbers: one that is no whole index of the situation is refused as it
+// came, and the file stays as it was.
+TEST_F(Rozhrani, ZadaniOdmitneKrajAStranuMimoRozsah) {
+    const double nan = std::nan("");
+    const struct {
+        double kraj;
+        std::optional<double> strana;
+        const char* text;
+    } pripady[] = {
+        {4294967297.0, 0, "V situaci není kraj 4294967297 nebo strana 0."},
+        {1, 4294967296.0, "V situaci není kraj 1 nebo strana 4294967296."},
+        {-4294967295.0, std::nullopt, "V situaci není kraj -4294967295."},
+        {1.5, 0, "V situaci není kraj 1,5 nebo strana 0."},
+        {1, 0.5, "V situaci není kraj 1 nebo strana 0,5."},
+        {1e300, 0, "V situaci není kraj 1E300 nebo strana 0."},
+        {nan, std::nullopt, "V situaci není kraj NAN."},
+        {1, 4, "V situaci není kraj 1 nebo strana 4."},
+    };
+    const std::string puvodni = PrectiBajty("sit.trk");
+    for (const auto& p : pripady) {
+        const TOdpovedZadani v = ZadejDoSituace("sit.trk", p.kraj, p.strana, "5", false, true);
+        EXPECT_FALSE(v.Ulozeno) << p.text;
+        ASSERT_EQ(v.Zpravy.size(), 1u) << p.text;
+        EXPECT_EQ(v.Zpravy[0].Text, p.text);
+        EXPECT_EQ(v.Zpravy[0].Titulek, "Špatný vstup");
+        EXPECT_EQ(PrectiBajty("sit.trk"), puvodni) << p.text;
+    }
+    EXPECT_TRUE(ZadejDoSituace("sit.trk", 2.0, 3.0, "5", false, true).Ulozeno);
 }
 
 TEST_F(Rozhrani, ZadaniHlasiOknemZpravyJakoOkno) {

@@ -182,6 +182,19 @@ test("data entry on a situation file: the window's checks, its question, the val
     const vysledek = JSON.parse(tarnik.cli(['-s', '1', '-f', 'json', 'situace.trk']).vystup);
     assert.ok(vysledek.kraje.every((k) => k.ucast === 50));
     assert.throws(() => tarnik.zadejUdaj('situace.trk', 0, 'ODS', '5'), TypeError);
+    // Whole numbers beyond 32 bits reach the core as they are: 2^32 + 1 is no region 1.
+    const ulozeno = tarnik.ctiSoubor('situace.trk');
+    for (const [kraj, strana, text] of [
+        [2 ** 32 + 1, 0, 'V situaci není kraj 4294967297 nebo strana 0.'],
+        [1, 2 ** 32, 'V situaci není kraj 1 nebo strana 4294967296.'],
+        [-(2 ** 32) + 1, null, 'V situaci není kraj -4294967295.'],
+    ]) {
+        assert.deepEqual(tarnik.zadejUdaj('situace.trk', kraj, strana, '5'), {
+            ulozeno: false,
+            zpravy: [{ titulek: 'Špatný vstup', text }],
+        });
+        assert.deepEqual(tarnik.ctiSoubor('situace.trk'), ulozeno);
+    }
 });
 
 test("a poll projected onto a situation file: tarnik-cli --pruzkum's result, the window's question and messages", async () => {
@@ -221,4 +234,15 @@ test('files: written, read back, and missing', async () => {
     assert.equal(tarnik.ctiSoubor('mapy'), null);
     // Without data files the program says which one it lacks, as the native one does in an empty folder.
     assert.equal(tarnik.cli(['Volby2017.trk']).kod, 2);
+});
+
+test('a situation name that is no file to read is refused with a message, never thrown', async () => {
+    const tarnik = await tarnikSDaty();
+    for (const jmeno of ['/proc/self/fd/0', '/dev/null', 'a'.repeat(300) + '.trk']) {
+        const { kod, vystup, chyby } = tarnik.cli(['-s', '1', jmeno]);
+        assert.equal(kod, 2, jmeno);
+        assert.equal(vystup, '');
+        assert.match(chyby, /^Chyba při otevírání: Soubor .+\.\n$/, jmeno);
+        assert.ok(chyby.includes(jmeno), chyby);
+    }
 });
