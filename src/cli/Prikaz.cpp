@@ -11,6 +11,7 @@
 #include "volby/Vypocet.h"
 #include "volby/Zakony.h"
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <memory>
@@ -62,9 +63,17 @@ int VypisVysledekSimulace(const TVysledekSimulace& vysledek, TFormatVystupu form
 int OtevriVPracovisti(TPracoviste& pracoviste, TZpravy& zpravy, const std::string& situace,
                       TNastaveniSituace& nastaveni) {
     THlaseni hlaseni;
-    // The messages of every step are shown as the step ends, in the order they arose.
+    // The messages of every step are shown as the step ends, in the order they arose. The situation
+    // loads its division's region file again, whose warnings were shown once already.
+    std::vector<std::string> varovani;
     auto ukaz = [&] {
-        Ukaz(zpravy, Oznameni(hlaseni));
+        for (const TOznameni& o : Oznameni(hlaseni)) {
+            if (o.Priznaky == MB_ICONWARNING) {
+                if (std::find(varovani.begin(), varovani.end(), o.Text) != varovani.end()) continue;
+                varovani.push_back(o.Text);
+            }
+            Ukaz(zpravy, o);
+        }
         hlaseni.Seznam.clear();
     };
     const bool nacteno = pracoviste.Nacti(hlaseni);

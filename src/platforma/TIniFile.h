@@ -41,6 +41,10 @@ public:
     void UpdateFile();
 
     const TJmenoSouboru& FileName() const { return jmeno_; }
+    // The file as read ends inside a line, with no line end after its last line.
+    bool KonciUprostredRadku() const {
+        return !text_.empty() && text_.back() != '\n' && text_.back() != '\r';
+    }
     TStavSouboru Stav() const { return stav_; }
 
     // Whether WriteString can store `hodnota` so that it reads back: no line break, not too long.

@@ -10,6 +10,7 @@ constexpr const char* ChybaProgramu = "Chyba programu";
 constexpr const char* SouborNenalezen = "Soubor nenalezen";
 constexpr const char* ChybaOtevirani = "Chyba při otevírání";
 constexpr const char* ChybaUkladani = "Chyba při ukládání";
+constexpr const char* ChybnaHodnota = "Chybná hodnota v souboru";
 
 std::string Cislo(std::int64_t n) { return std::to_string(n); }
 
@@ -126,6 +127,26 @@ TOznameni Oznameni(const TChyba& c) {
     case TKodChyby::PrilisMnohoPevnychMandatu:
         return Chyba("V souboru " + c.Soubor + " " + ProcChybneMandaty(c) + "\nSoubor se proto nenačte.",
                      "Chybné mandáty krajů");
+    case TKodChyby::NecitelneCeleCislo:
+    case TKodChyby::NecitelneCislo:
+        return {"V souboru " + c.Soubor + " má v sekci [" + c.Text + "] klíč " + c.Klic + " hodnotu „" +
+                    c.Hodnota + "“, která není " +
+                    (c.Kod == TKodChyby::NecitelneCeleCislo ? "celé číslo" : "číslo") + ".\n" + c.Plati,
+                ChybnaHodnota, MB_ICONWARNING};
+    case TKodChyby::HodnotaMimoRozsah:
+        return {"V souboru " + c.Soubor + " má v sekci [" + c.Text + "] klíč " + c.Klic + " hodnotu " +
+                    c.Hodnota + ", která není od " + Cislo(c.A) + " do " + Cislo(c.B) + ".\n" + c.Plati,
+                ChybnaHodnota, MB_ICONWARNING};
+    case TKodChyby::DalsiChybneHodnoty:
+        return {"V souboru " + c.Soubor + " nejde přečíst ještě další hodnoty, celkem " + Cislo(c.A) +
+                    ". Platí místo nich výchozí hodnoty.",
+                ChybnaHodnota, MB_ICONWARNING};
+    case TKodChyby::NeuplnaSituace:
+        return {"Soubor " + c.Soubor + " končí uprostřed řádku a chybí v něm údaje, první z nich klíč " +
+                    c.Klic + " v sekci [" + c.Text +
+                    "]: soubor byl nejspíš useknut.\nChybějící účasti jsou 71,5 % a "
+                    "chybějící podíly stran nejsou zadány.",
+                ChybnaHodnota, MB_ICONWARNING};
     case TKodChyby::SituaceNecitelna:
         return Chyba(ProcNelzePrecist(static_cast<TStavSouboru>(c.A), c.Soubor), ChybaOtevirani);
     case TKodChyby::NezmameRozdeleniSituace:
@@ -199,6 +220,20 @@ std::vector<TOznameni> Oznameni(const THlaseni& hlaseni) {
 std::string JednimRadkem(const TChyba& chyba) {
     const TOznameni o = Oznameni(chyba);
     return TZpravyNaStderr::JednimRadkem(o.Text, o.Titulek);
+}
+
+std::string Ukazka(const std::string& utf8) {
+    constexpr std::size_t NejvicZnaku = 40;
+    std::string ukazka;
+    std::size_t znaku = 0;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        const std::size_t delka = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : 4;
+        if (znaku++ == NejvicZnaku) return ukazka + "…";
+        ukazka += c < 0x20 || c == 0x7F ? std::string("?") : utf8.substr(i, delka);
+        i += delka;
+    }
+    return ukazka;
 }
 
 std::string OznaceniKraje(const TKraj& kraj) {

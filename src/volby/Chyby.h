@@ -44,11 +44,17 @@ enum class TKodChyby {
     NeplatneMandatyKraje,     // Soubor, Text: the section, Kraj: the value; A: the most seats
     CastecnePevneMandaty,     // Soubor, Text: a section without the key; A: regions with it, B: all
     PrilisMnohoPevnychMandatu, // Soubor; A: their sum, B: the most seats
+    // A value that is there but cannot be used; a warning, the default holds (Plati tells which).
+    NecitelneCeleCislo,       // Soubor, Text: the section, Klic, Hodnota, Plati
+    NecitelneCislo,           // the same
+    HodnotaMimoRozsah,        // the same; A, B: the range
+    DalsiChybneHodnoty,       // Soubor; A: how many more such values a file holds
     // Situation files.
     SituaceNecitelna,         // Soubor; A: the TStavSouboru
     NezmameRozdeleniSituace,
     ChybiStranySituace,
     OpakovanaSekceSituace,    // Soubor, Text: the section; a warning, the first counts
+    NeuplnaSituace,           // Soubor, Text: the first section lacking a key, Klic: the key; a warning
     NazevStranNelzeUlozit,    // Soubor: the party list
     SituaciNelzeZapsat,
     // Data entry.
@@ -72,6 +78,9 @@ struct TChyba {
     std::string Text{};   // a section's name, or the detail of an internal failure
     std::int64_t A = 0;
     std::int64_t B = 0;
+    std::string Klic{};    // a key of a data file, and its value as the file holds it, UTF-8
+    std::string Hodnota{};
+    std::string Plati{};   // a sentence: what holds instead of a value that cannot be used
 };
 
 // The questions a front end asks before it calls an operation that does not ask.
@@ -101,6 +110,9 @@ struct THlaseni {
 std::vector<TOznameni> Oznameni(const THlaseni& hlaseni);
 // The error as one line "<title>: <text>", as tarnik-cli and the records of refused runs give it.
 std::string JednimRadkem(const TChyba& chyba);
+
+// A text as a message quotes it: at most its first 40 characters, control characters as "?".
+std::string Ukazka(const std::string& utf8);
 
 // The region as messages name it, in UTF-8: its name in quotes, or its number when it has none.
 std::string OznaceniKraje(const TKraj& kraj);

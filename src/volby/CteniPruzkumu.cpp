@@ -2,6 +2,7 @@
 
 #include "platforma/AnsiString.h"
 #include "platforma/Cisla.h"
+#include "volby/Chyby.h"
 #include "volby/Model.h"
 #include "volby/Pruzkum.h"
 
@@ -36,23 +37,6 @@ std::string MalymiPismeny(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
     return text;
-}
-
-// A line may be long, or hold control characters: a message quotes at most this many of its
-// characters, the control ones as "?".
-constexpr std::size_t NejvicZnakuUkazky = 40;
-
-std::string Ukazka(const std::string& utf8) {
-    std::string ukazka;
-    std::size_t znaku = 0;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto c = static_cast<unsigned char>(utf8[i]);
-        const std::size_t delka = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : 4;
-        if (znaku++ == NejvicZnakuUkazky) return ukazka + "…";
-        ukazka += c < 0x20 || c == 0x7F ? std::string("?") : utf8.substr(i, delka);
-        i += delka;
-    }
-    return ukazka;
 }
 
 // The parties of the list whose short name is `zkratka` as the data files compare names.

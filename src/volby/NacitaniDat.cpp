@@ -4,6 +4,7 @@
 #include "platforma/CteniSouboru.h"
 #include "platforma/TIniFile.h"
 #include "volby/Chyby.h"
+#include "volby/CteniHodnot.h"
 #include "volby/Model.h"
 #include "volby/PaletaStran.h"
 #include "volby/Vypocet.h"
@@ -86,14 +87,21 @@ bool NactiStrany(TVolby& volby, THlaseni& hlaseni, const TJmenoSouboru& soubor) 
         hlaseni.Pridej({.Kod = TKodChyby::PrilisMnohoStran, .Soubor = soubor.Text()});
         volby.PocetStran = MaxStran;
     }
+    TCteniHodnot cteni(ini, hlaseni);
     for (int i = 0; i < volby.PocetStran; ++i) {
         volby.Strany[i].Zkratka = sekce[i];
         volby.Strany[i].Nazev = ini.ReadString(sekce[i], AnsiString::Ascii("Nazev"), AnsiString::Ascii("Strana") + IntToStr(i));
-        volby.Strany[i].ClenuKoalice = ini.ReadInteger(sekce[i], AnsiString::Ascii("Koalice"), 0);
+        volby.Strany[i].ClenuKoalice =
+            cteni.CeleCislo(sekce[i], "Koalice", 0, "Strana je samostatná, ne koalice.");
         volby.Strany[i].Koalice = volby.Strany[i].ClenuKoalice != 0;
-        volby.Strany[i].BezPrahu = ini.ReadInteger(sekce[i], AnsiString::Ascii("BezPrahu"), 0) != 0;
-        const int barva = ini.ReadInteger(sekce[i], AnsiString::Ascii("Barva"), -1);
-        volby.Strany[i].Barva = barva >= 0 && barva <= 0xFFFFFF ? barva : BarvaZPalety(i);
+        volby.Strany[i].BezPrahu =
+            cteni.CeleCislo(sekce[i], "BezPrahu", 0, "Strana musí dosáhnout prahu.") != 0;
+        constexpr int BezBarvy = -1, NejvyssiBarva = 0xFFFFFF;
+        constexpr const char* BarvaPalety = "Strana má barvu z palety.";
+        const int barva = cteni.CeleCislo(sekce[i], "Barva", BezBarvy, BarvaPalety);
+        if (barva != BezBarvy && (barva < 0 || barva > NejvyssiBarva))
+            cteni.MimoRozsah(sekce[i], AnsiString::Ascii("Barva"), barva, 0, NejvyssiBarva, BarvaPalety);
+        volby.Strany[i].Barva = barva >= 0 && barva <= NejvyssiBarva ? barva : BarvaZPalety(i);
     }
     volby.SouborStran = soubor;
     return true;
@@ -135,13 +143,14 @@ bool NactiKraje(TVolby& volby, THlaseni& hlaseni, const AnsiString& soubor) {
     volby.PocetKraju = n + 1;
     volby.Kraje[0].Vynuluj();
     std::int64_t volicu = 0;
+    TCteniHodnot cteni(ini, hlaseni);
     for (int k = 1; k <= n; ++k) {
         const AnsiString& s = sekce[k - 1];
         TKraj& kraj = volby.Kraje[k];
         kraj.Vynuluj();
         kraj.Nazev = ini.ReadString(s, AnsiString::Ascii("Nazev"), AnsiString::Ascii("Kraj ") + IntToStr(k));
-        kraj.Volicu = ini.ReadInteger(s, AnsiString::Ascii("Volicu"), 1000000);
-        kraj.Barva = StrToIntDef(ini.ReadString(s, AnsiString::Ascii("Barva"), AnsiString::Ascii("0x123456")), 12);
+        kraj.Volicu = cteni.CeleCislo(s, "Volicu", 1000000, "Kraj má 1000000 voličů.");
+        kraj.Barva = cteni.CeleCislo(s, "Barva", 0x123456, 12, "Kraj má barvu 12, kterou mapa nemá.");
         kraj.PevnychMandatu = (*pevnych)[k - 1];
         volicu += kraj.Volicu;
     }

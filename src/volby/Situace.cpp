@@ -3,6 +3,7 @@
 #include "platforma/Cisla.h"
 #include "platforma/CteniSouboru.h"
 #include "platforma/TIniFile.h"
+#include "volby/CteniHodnot.h"
 #include "volby/Model.h"
 #include "volby/NacitaniDat.h"
 
@@ -88,19 +89,48 @@ bool OtevriSituaci(TVolby& volby, THlaseni& hlaseni, const TJmenoSouboru& soubor
     nastaveni.NazevRozdeleni = rozdeleni[index];
     nastaveni.Poslancu =
         PoslancuJakoVPoli(ini.ReadString(sekceRozdeleni, AnsiString::Ascii("Poslancu"), AnsiString::Ascii("200")));
-    nastaveni.MinStrany = ini.ReadInteger(sekceRozdeleni, AnsiString::Ascii("MinStrany"), 2);
-    nastaveni.MinKoalice = ini.ReadInteger(sekceRozdeleni, AnsiString::Ascii("MinKoalice"), 3);
-    nastaveni.PrahVKraji = ini.ReadInteger(sekceRozdeleni, AnsiString::Ascii(KlicPrahVKraji), 0) != 0;
+    TCteniHodnot cteni(ini, hlaseni);
+    nastaveni.MinStrany = cteni.CeleCislo(sekceRozdeleni, "MinStrany", 2, "Minimum pro stranu je 5 %.");
+    nastaveni.MinKoalice = cteni.CeleCislo(sekceRozdeleni, "MinKoalice", 3, "Minimum pro koalici je 7 %.");
+    nastaveni.PrahVKraji =
+        cteni.CeleCislo(sekceRozdeleni, KlicPrahVKraji, 0, "Minima platí celostátně.") != 0;
+    // The first key that a record of the division lacks: a file cut short lacks the last ones.
+    std::optional<std::pair<AnsiString, AnsiString>> chybi;
+    auto cti = [&](const AnsiString& sekce, const AnsiString& klic, const char* plati) {
+        if (!chybi && !cteni.MaKlic(sekce, klic)) chybi.emplace(sekce, klic);
+        return cteni.Cislo(sekce, klic, plati);
+    };
     for (int n = 0; n < volby.PocetKraju; ++n) {
         TKraj& kraj = volby.Kraje[n];
         const AnsiString sekce = IntToStr(n);
-        kraj.Ucast = ini.ReadFloat(sekce, klicUcast, 71.5, Carka);
+        constexpr const char* VychoziUcast = "Účast je 71,5 %.";
+        kraj.Ucast = 71.5;
+        if (const std::optional<double> ucast = cti(sekce, klicUcast, VychoziUcast)) {
+            if (*ucast >= 0 && *ucast <= 100)
+                kraj.Ucast = *ucast;
+            else
+                cteni.MimoRozsah(sekce, klicUcast, *ucast, 0, 100, VychoziUcast);
+        }
         for (int p = 0; p < volby.PocetStran; ++p) {
-            const double hodnota = ini.ReadFloat(sekce, IntToStr(p), -1.0, Carka);
-            if (hodnota < 0) continue;
-            kraj.Vysledky[p].ZadanaProcenta = hodnota;
+            constexpr const char* Nezadan = "Podíl strany není zadán.";
+            const AnsiString klic = IntToStr(p);
+            // A negative share is how the file says that none was entered.
+            const std::optional<double> hodnota = cti(sekce, klic, Nezadan);
+            if (!hodnota || *hodnota < 0) continue;
+            if (*hodnota > 100) {
+                cteni.MimoRozsah(sekce, klic, *hodnota, 0, 100, Nezadan);
+                continue;
+            }
+            kraj.Vysledky[p].ZadanaProcenta = *hodnota;
             kraj.Vysledky[p].JeZadana = true;
         }
     }
+    // A file the program saved ends with a line end and holds every key: one that ends inside a
+    // line and lacks some was cut short, and the defaults would pass for what it said.
+    if (chybi && ini.KonciUprostredRadku())
+        hlaseni.Pridej({.Kod = TKodChyby::NeuplnaSituace,
+                        .Soubor = soubor.Text(),
+                        .Text = chybi->first.ToUtf8(),
+                        .Klic = chybi->second.ToUtf8()});
     return true;
 }

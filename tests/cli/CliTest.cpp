@@ -242,6 +242,22 @@ TEST_F(Cli, KrajSeSouctemNad100JeOdmitnut) {
     }
 }
 
+// Numbers of the data files that cannot be read are told on stderr, file, section and key, and the
+// computation goes on with the defaults; a decimal point reads as the comma.
+TEST_F(Cli, NecitelneHodnotySouboruJsouOznameny) {
+    ZapisSoubor1250("Kraj.ini", "[1]\nNazev=Střed\nVolicu=99999999999\n");
+    ZapisSoubor1250("tecka.trk",
+                    "[Rozdeleni]\nNazev=Jeden kraj\nPoslancu=4\n[1]\nUcast=45.5\n0=60.5\n1=39,5\n");
+    const Beh beh = Spust("-f json -s 1 tecka.trk");
+    ASSERT_EQ(beh.kod, 0) << beh.chyby;
+    EXPECT_EQ(beh.chyby, "Chybná hodnota v souboru: V souboru .\\Kraj.ini má v sekci [1] klíč Volicu hodnotu "
+                         "„99999999999“, která není celé číslo. Kraj má 1000000 voličů.\n");
+    const auto kraj = nlohmann::json::parse(beh.vystup)["kraje"][0];
+    EXPECT_EQ(kraj["volicu"], 1000000);
+    EXPECT_EQ(kraj["ucast"], 45.5);
+    EXPECT_EQ(kraj["strany"][0]["procenta"], 60.5);
+}
+
 TEST_F(Cli, StejneSeminkoStejnyLos) {
     std::set<int> vitezove;
     for (int seed = 0; seed < 12; ++seed) {

@@ -22,6 +22,13 @@ namespace {
 
 AnsiString A(const char* s) { return AnsiString::Ascii(s); }
 
+std::vector<std::string> Texty(const TZpravyZeScenare& zpravy) {
+    std::vector<std::string> texty;
+    for (const auto& z : zpravy.zobrazene)
+        texty.push_back(z.text);
+    return texty;
+}
+
 // Every test starts with fresh records, an empty working folder and message boxes recorded.
 class Nacitani : public ::testing::Test {
 protected:
@@ -80,7 +87,12 @@ TEST_F(Nacitani, StranyVychoziHodnotyAKoalice) {
                                   "[Prazdna]\nKoalice=\n");
     volby.Strany[3].Prosla = true;
     ASSERT_TRUE(NactiStrany(volby, zpravy, A(VychoziStrany)));
-    EXPECT_TRUE(zpravy.zobrazene.empty());
+    EXPECT_EQ(Texty(zpravy),
+              (std::vector<std::string>{
+                  "V souboru .\\Strany.ini má v sekci [Slovo] klíč Koalice hodnotu „ano“, která není "
+                  "celé číslo.\nStrana je samostatná, ne koalice.",
+                  "V souboru .\\Strany.ini má v sekci [Prazdna] klíč Koalice hodnotu „“, která není "
+                  "celé číslo.\nStrana je samostatná, ne koalice."}));
     EXPECT_EQ(volby.PocetStran, 8);
     EXPECT_EQ(volby.SouborStran, A(".\\Strany.ini"));
     EXPECT_EQ(volby.Strany[1].Nazev.ToUtf8(), "SPOLU – ODS, KDU-ČSL, TOP 09");
@@ -99,6 +111,12 @@ TEST_F(Nacitani, BarvyStranZeSouboruNeboZPalety) {
     EXPECT_EQ(volby.Strany[2].Barva, BarvaZPalety(2)) << "no number";
     EXPECT_EQ(volby.Strany[3].Barva, BarvaZPalety(3)) << "beyond 24 bits";
     EXPECT_EQ(volby.Strany[4].Barva, 255);
+    EXPECT_EQ(Texty(zpravy),
+              (std::vector<std::string>{
+                  "V souboru .\\Strany.ini má v sekci [C] klíč Barva hodnotu „modra“, která není "
+                  "celé číslo.\nStrana má barvu z palety.",
+                  "V souboru .\\Strany.ini má v sekci [D] klíč Barva hodnotu 16777216, která není "
+                  "od 0 do 16777215.\nStrana má barvu z palety."}));
     EXPECT_NE(BarvaZPalety(0), BarvaZPalety(1));
     EXPECT_EQ(BarvaZPalety(12), BarvaZPalety(0));
 }
@@ -197,7 +215,16 @@ TEST_F(Nacitani, KrajeVychoziHodnotyABarvy) {
                                  "[l]\nVolicu=-5\nBarva=-7\n");
     volby.Kraje[0].Vysledky[0].JeZadana = true;
     ASSERT_TRUE(NactiKraje(volby, zpravy, A(".\\kraje.INI")));
-    EXPECT_TRUE(zpravy.zobrazene.empty());
+    // Five warnings of the seven values that are no number, and a count of the others.
+    const std::vector<std::string> texty = Texty(zpravy);
+    ASSERT_EQ(texty.size(), 6u);
+    EXPECT_EQ(texty[0], "V souboru .\\kraje.INI má v sekci [c] klíč Volicu hodnotu „“, která není celé "
+                        "číslo.\nKraj má 1000000 voličů.");
+    EXPECT_EQ(texty[3], "V souboru .\\kraje.INI má v sekci [d] klíč Barva hodnotu „red“, která není celé "
+                        "číslo.\nKraj má barvu 12, kterou mapa nemá.");
+    EXPECT_EQ(texty[5],
+              "V souboru .\\kraje.INI nejde přečíst ještě další hodnoty, celkem 2. Platí místo nich "
+              "výchozí hodnoty.");
     EXPECT_EQ(volby.PocetKraju, 13);
     EXPECT_FALSE(volby.Kraje[0].Vysledky[0].JeZadana) << "the country record is reset too";
     EXPECT_EQ(volby.Kraje[1].Nazev.ToUtf8(), "Hlavní město Praha");
@@ -230,7 +257,8 @@ TEST_F(Nacitani, ListinaBezPrahu) {
     ZapisSoubor1250("Jine.ini", "[A]\n[MN]\n");
     ASSERT_TRUE(NactiStrany(volby, zpravy, A("Jine.ini")));
     EXPECT_FALSE(volby.Strany[0].BezPrahu) << "a list loaded later does not inherit the flag";
-    EXPECT_TRUE(zpravy.zobrazene.empty());
+    ASSERT_EQ(zpravy.zobrazene.size(), 1u);
+    EXPECT_NE(zpravy.zobrazene[0].text.find("[C] klíč BezPrahu hodnotu „ano“"), std::string::npos);
 }
 
 // A region file fixes the seats of all its regions or of none; anything else is refused with the

@@ -48,6 +48,10 @@ TEST_F(PrahyKoalic, ClenoveKoaliceZeSeznamuStran) {
     }
     EXPECT_EQ(volby.Strany[3].ClenuKoalice, 3);
     EXPECT_EQ(volby.Strany[5].ClenuKoalice, -3) << "kept as the file says it";
+    for (const char* zprava : {"[S7] klíč Koalice hodnotu „ano“", "[S8] klíč Koalice hodnotu „“"})
+        OcekavejZpravu(std::string("V souboru .\\Strany.ini má v sekci ") + zprava +
+                           ", která není celé číslo.\nStrana je samostatná, ne koalice.",
+                       "Chybná hodnota v souboru", MB_ICONWARNING);
 }
 
 TEST(PolozkyMinima, PrahyZakonuPodleVelikosti) {

@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cfloat>
 #include <filesystem>
 #include <memory>
 
@@ -141,8 +140,7 @@ TEST_F(Situace, PrahVKrajiJenKdyzJeZapnutNeboUzVSouboru) {
         ASSERT_TRUE(Otevri("p.trk"));
         EXPECT_EQ(nastaveni.PrahVKraji, p.zapnuto);
     }
-    for (const auto& [radek, zapnuto] : {std::pair{"", false}, std::pair{"PrahVKraji=2", true},
-                                         std::pair{"PrahVKraji=ano", false}}) {
+    for (const auto& [radek, zapnuto] : {std::pair{"", false}, std::pair{"PrahVKraji=2", true}}) {
         ZapisSoubor1250("r.trk", std::string("[Rozdeleni]\nNazev=Dva kraje\n") + radek + "\n");
         nastaveni.PrahVKraji = !zapnuto;
         ASSERT_TRUE(Otevri("r.trk")) << radek;
@@ -233,7 +231,7 @@ TEST_F(Situace, OpakovanaSekceSeOhlasiAPlatiPrvni) {
 TEST_F(Situace, UlozeneSeOtevreStejne) {
     ZapisSoubor1250("Rozdel.ini", "[\"Q\"]\nSoubor=.\\Dva.ini\n['jiné']\nSoubor=.\\Tri.ini\n");
     ASSERT_TRUE(NactiRozdeleni(volby, zpravy, rozdeleni));
-    const double cisla[] = {DBL_MAX, 0.1 + 0.2, 100.0 / 3, 5e-324, 1e-5, 71.5, 99.99999999999999};
+    const double cisla[] = {2.0 / 3, 0.1 + 0.2, 100.0 / 3, 5e-324, 1e-5, 71.5, 99.99999999999999};
     for (std::size_t i = 0; i < rozdeleni.size(); ++i) {
         const AnsiString nazev = rozdeleni[i];
         ASSERT_TRUE(NactiKraje(volby, zpravy, volby.SouboryRozdeleni[i]));
@@ -256,7 +254,7 @@ TEST_F(Situace, UlozeneSeOtevreStejne) {
     EXPECT_TRUE(zpravy.zobrazene.empty());
     const std::string soubor = PrectiBajty("s.trk");
     EXPECT_NE(soubor.find(U("Nazev=\"'jiné'\"\r\n").Bajty()), std::string::npos);
-    EXPECT_NE(soubor.find("Ucast=1,7976931348623157E308\r\n"), std::string::npos);
+    EXPECT_NE(soubor.find("Ucast=0,6666666666666666\r\n"), std::string::npos);
     EXPECT_NE(soubor.find("0=71,5\r\n"), std::string::npos) << "15 digits where they are enough";
 }
 
@@ -350,17 +348,105 @@ TEST(PoslancuJakoVPoli, TriCisliceAOstatniPreskoci) {
     for (const auto& [text, pole] : pripady) EXPECT_EQ(PoslancuJakoVPoli(A(text)), A(pole)) << text;
 }
 
-TEST_F(Situace, SpatneHodnotyDavajiVychozi) {
+// A value that is there but cannot be used is told, with the file, section and key, and the default
+// holds; a decimal point reads as the comma; an absent key gives its default silently; a negative
+// share is the file's way of saying that none was entered.
+TEST_F(Situace, NecitelneHodnotyJsouOznameny) {
+    struct Pripad {
+        const char* radek; // in section [1]
+        double ucast;
+        double podil;       // of party 0, -1 when not entered
+        const char* zprava; // the warning's text, nullptr for none
+    } const pripady[] = {
+        {"Ucast=60,5", 60.5, -1, nullptr},
+        {"Ucast=60.5", 60.5, -1, nullptr},
+        {"0=12.5", 71.5, 12.5, nullptr},
+        {"0= 12,5E0 ", 71.5, 12.5, nullptr},
+        {"0=-1", 71.5, -1, nullptr},
+        {"0=-0,5", 71.5, -1, nullptr},
+        {"0=0", 71.5, 0, nullptr},
+        {"Ucast=45,5%", 71.5, -1,
+         "V souboru s.trk má v sekci [1] klíč Ucast hodnotu „45,5%“, která není číslo.\nÚčast je 71,5 %."},
+        {"Ucast=", 71.5, -1,
+         "V souboru s.trk má v sekci [1] klíč Ucast hodnotu „“, která není číslo.\nÚčast je 71,5 %."},
+        {"Ucast=100,5", 71.5, -1,
+         "V souboru s.trk má v sekci [1] klíč Ucast hodnotu 100,5, která není od 0 do 100.\nÚčast je 71,5 "
+         "%."},
+        {"0=abc11,32", 71.5, -1,
+         "V souboru s.trk má v sekci [1] klíč 0 hodnotu „abc11,32“, která není číslo.\nPodíl strany není "
+         "zadán."},
+        {"0=15011,32", 71.5, -1,
+         "V souboru s.trk má v sekci [1] klíč 0 hodnotu 15011,32, která není od 0 do 100.\nPodíl strany není "
+         "zadán."},
+        {"0=1,5.2", 71.5, -1,
+         "V souboru s.trk má v sekci [1] klíč 0 hodnotu „1,5.2“, která není číslo.\nPodíl "
+         "strany není zadán."},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.radek);
+        zpravy.zobrazene.clear();
+        ZapisSoubor1250("s.trk", std::string("[Rozdeleni]\nNazev=Dva kraje\n[1]\n") + p.radek + "\n");
+        ASSERT_TRUE(Otevri("s.trk"));
+        EXPECT_EQ(volby.Kraje[1].Ucast, p.ucast);
+        EXPECT_EQ(volby.Kraje[1].Vysledky[0].JeZadana, p.podil >= 0);
+        if (p.podil >= 0) {
+            EXPECT_EQ(volby.Kraje[1].Vysledky[0].ZadanaProcenta, p.podil);
+        }
+        if (!p.zprava) {
+            EXPECT_TRUE(zpravy.zobrazene.empty());
+            continue;
+        }
+        ASSERT_EQ(zpravy.zobrazene.size(), 1u);
+        EXPECT_EQ(zpravy.zobrazene[0].text, p.zprava);
+        EXPECT_EQ(zpravy.zobrazene[0].titulek, "Chybná hodnota v souboru");
+        EXPECT_EQ(zpravy.zobrazene[0].priznaky, MB_ICONWARNING);
+    }
+}
+
+// The settings: the seat text as the seat field shows it, a threshold index taken without a range
+// test (the computation asks for one selected), and an index that is no number told.
+TEST_F(Situace, SpatneNastaveniDavaVychozi) {
     ZapisSoubor1250("s.trk", "[Rozdeleni]\nNazev=Dva kraje\nPoslancu=abc\nMinStrany=x\nMinKoalice=9\n"
-                             "[1]\nUcast=60.5\n0=12.5\n1=-0,5\n2=150\n");
+                             "PrahVKraji=ano\n");
     ASSERT_TRUE(Otevri("s.trk"));
-    EXPECT_EQ(nastaveni.Poslancu, A("")) << "the seat text as the seat field shows it: no digits";
+    EXPECT_EQ(nastaveni.Poslancu, A("")) << "no digits";
     EXPECT_EQ(nastaveni.MinStrany, 2);
-    EXPECT_EQ(nastaveni.MinKoalice, 9) << "taken without a range test";
-    EXPECT_EQ(volby.Kraje[1].Ucast, 71.5);
-    EXPECT_FALSE(volby.Kraje[1].Vysledky[0].JeZadana) << "12.5 with a point is no number";
-    EXPECT_FALSE(volby.Kraje[1].Vysledky[1].JeZadana);
-    EXPECT_EQ(volby.Kraje[1].Vysledky[2].ZadanaProcenta, 150);
+    EXPECT_EQ(nastaveni.MinKoalice, 9);
+    EXPECT_FALSE(nastaveni.PrahVKraji);
+    ASSERT_EQ(zpravy.zobrazene.size(), 2u);
+    EXPECT_EQ(zpravy.zobrazene[0].text,
+              "V souboru s.trk má v sekci [Rozdeleni] klíč MinStrany hodnotu „x“, která "
+              "není celé číslo.\nMinimum pro stranu je 5 %.");
+    EXPECT_EQ(zpravy.zobrazene[1].text,
+              "V souboru s.trk má v sekci [Rozdeleni] klíč PrahVKraji hodnotu „ano“, "
+              "která není celé číslo.\nMinima platí celostátně.");
+}
+
+// A file cut short ends inside a line and lacks the keys after the cut; a file that merely leaves
+// keys out, or lacks a line end after a complete last line, opens silently as it always did.
+TEST_F(Situace, UseknutySouborJeOznamen) {
+    ASSERT_TRUE(NactiKraje(volby, zpravy, volby.SouboryRozdeleni[0]));
+    for (int k = 0; k < volby.PocetKraju; ++k)
+        for (int p = 0; p < volby.PocetStran; ++p)
+            Zadej(volby, k, p, 10 + p);
+    ASSERT_TRUE(UlozSituaci(volby, zpravy, A("cela.trk"), {U("Dva kraje"), A("200"), 2, 3}));
+    const std::string cela = PrectiBajty("cela.trk");
+    ZapisBajty("bezkonce.trk", cela.substr(0, cela.size() - 2));
+    ZapisBajty("tretina.trk", cela.substr(0, cela.size() / 3));
+    ZapisBajty("vynechane.trk", "[Rozdeleni]\r\nNazev=Dva kraje\r\n[1]\r\n0=5\r\n");
+    for (const char* soubor : {"cela.trk", "bezkonce.trk", "vynechane.trk"}) {
+        ASSERT_TRUE(Otevri(soubor));
+        EXPECT_TRUE(zpravy.zobrazene.empty()) << soubor;
+    }
+    ASSERT_TRUE(Otevri("tretina.trk"));
+    ASSERT_EQ(zpravy.zobrazene.size(), 1u) << cela.substr(0, cela.size() / 3);
+    EXPECT_EQ(zpravy.zobrazene[0].titulek, "Chybná hodnota v souboru");
+    EXPECT_EQ(zpravy.zobrazene[0].text.rfind(
+                  "Soubor tretina.trk končí uprostřed řádku a chybí v něm údaje, první z "
+                  "nich klíč ",
+                  0),
+              0u)
+        << zpravy.zobrazene[0].text;
 }
 
 TEST_F(Situace, OdmitnutyZapisNechaSoubor) {
