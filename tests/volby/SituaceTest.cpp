@@ -356,7 +356,7 @@ TEST_F(Situace, NecitelneHodnotyJsouOznameny) {
         const char* radek; // in section [1]
         double ucast;
         double podil;       // of party 0, -1 when not entered
-        const char* zprava; // the warning's text, nullptr for none
+        const char* zprava; // the warning's text after "klíč ", nullptr for none
     } const pripady[] = {
         {"Ucast=60,5", 60.5, -1, nullptr},
         {"Ucast=60.5", 60.5, -1, nullptr},
@@ -365,22 +365,12 @@ TEST_F(Situace, NecitelneHodnotyJsouOznameny) {
         {"0=-1", 71.5, -1, nullptr},
         {"0=-0,5", 71.5, -1, nullptr},
         {"0=0", 71.5, 0, nullptr},
-        {"Ucast=45,5%", 71.5, -1,
-         "V souboru s.trk má v sekci [1] klíč Ucast hodnotu „45,5%“, která není číslo.\nÚčast je 71,5 %."},
-        {"Ucast=", 71.5, -1,
-         "V souboru s.trk má v sekci [1] klíč Ucast hodnotu „“, která není číslo.\nÚčast je 71,5 %."},
-        {"Ucast=100,5", 71.5, -1,
-         "V souboru s.trk má v sekci [1] klíč Ucast hodnotu 100,5, která není od 0 do 100.\nÚčast je 71,5 "
-         "%."},
-        {"0=abc11,32", 71.5, -1,
-         "V souboru s.trk má v sekci [1] klíč 0 hodnotu „abc11,32“, která není číslo.\nPodíl strany není "
-         "zadán."},
-        {"0=15011,32", 71.5, -1,
-         "V souboru s.trk má v sekci [1] klíč 0 hodnotu 15011,32, která není od 0 do 100.\nPodíl strany není "
-         "zadán."},
-        {"0=1,5.2", 71.5, -1,
-         "V souboru s.trk má v sekci [1] klíč 0 hodnotu „1,5.2“, která není číslo.\nPodíl "
-         "strany není zadán."},
+        {"Ucast=45,5%", 71.5, -1, "Ucast hodnotu „45,5%“, která není číslo.\nÚčast je 71,5 %."},
+        {"Ucast=", 71.5, -1, "Ucast hodnotu „“, která není číslo.\nÚčast je 71,5 %."},
+        {"Ucast=100,5", 71.5, -1, "Ucast hodnotu 100,5, která není od 0 do 100.\nÚčast je 71,5 %."},
+        {"0=abc11,32", 71.5, -1, "0 hodnotu „abc11,32“, která není číslo.\nPodíl strany není zadán."},
+        {"0=15011,32", 71.5, -1, "0 hodnotu 15011,32, která není od 0 do 100.\nPodíl strany není zadán."},
+        {"0=1,5.2", 71.5, -1, "0 hodnotu „1,5.2“, která není číslo.\nPodíl strany není zadán."},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.radek);
@@ -397,7 +387,7 @@ TEST_F(Situace, NecitelneHodnotyJsouOznameny) {
             continue;
         }
         ASSERT_EQ(zpravy.zobrazene.size(), 1u);
-        EXPECT_EQ(zpravy.zobrazene[0].text, p.zprava);
+        EXPECT_EQ(zpravy.zobrazene[0].text, std::string("V souboru s.trk má v sekci [1] klíč ") + p.zprava);
         EXPECT_EQ(zpravy.zobrazene[0].titulek, "Chybná hodnota v souboru");
         EXPECT_EQ(zpravy.zobrazene[0].priznaky, MB_ICONWARNING);
     }
