@@ -309,6 +309,13 @@ TEST_F(Rozhrani, PrehledSituaceCteJakoVypocet) {
     const Json chybna = Json::parse(PrehledSituace("neni.trk"));
     EXPECT_FALSE(chybna["otevreno"].get<bool>());
     EXPECT_FALSE(chybna["zpravy"].empty());
+    // A value that cannot be read opens with the core's warning, which the page shows.
+    ZapisBajty("v.trk", "[Rozdeleni]\nNazev=Dva kraje\n[1]\n0=abc11,32\n");
+    const Json varovani = Json::parse(PrehledSituace("v.trk"));
+    ASSERT_TRUE(varovani["otevreno"].get<bool>());
+    ASSERT_EQ(varovani["zpravy"].size(), 1u);
+    EXPECT_EQ(varovani["zpravy"][0]["titulek"], "Chybná hodnota v souboru");
+    EXPECT_TRUE(varovani["zaznamy"][1]["procenta"][0].is_null());
 }
 
 TEST_F(Rozhrani, VetsinaZaskrtnuteKoalice) {
