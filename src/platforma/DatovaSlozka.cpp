@@ -35,7 +35,9 @@ fs::path NecitelnyDatovySoubor(const fs::path& slozka) {
     return {};
 }
 
-bool ObsahujeData(const fs::path& slozka) { return NecitelnyDatovySoubor(slozka).empty(); }
+bool ObsahujeData(const fs::path& slozka) {
+    return NecitelnyDatovySoubor(slozka).empty();
+}
 
 // Copies every shipped file that the user's folder lacks; a file that is there, changed by the user
 // or not, stays as it is. False when some could not be copied; the others are copied all the same.
