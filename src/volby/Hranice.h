@@ -2,8 +2,11 @@
 // How many votes each list's seats were won or lost by: for a list in a region, the fewest extra votes
 // there that win it one more seat and the fewest lost votes that cost it one, the other lists' votes
 // unchanged. Each trial is the whole computation, so that the thresholds, the seats moving between
-// regions and the second scrutiny all count; the trials search the list's votes by halving, which
-// finds a count that wins where one vote fewer does not.
+// regions and the second scrutiny all count. Seats do not grow steadily with votes, so the counts are
+// searched piece by piece: a piece is a span of counts over which the seats of the regions stay the
+// same and every quantity that can turn the list's seats back (the thresholds each list reaches, the
+// seats of the regions' own divisions) stays the same too; within a piece the list's seats only grow
+// with its votes, and the first piece where they grow holds the fewest votes.
 
 #include "platforma/Losovani.h"
 #include "volby/Pravidla.h"
@@ -14,17 +17,25 @@
 struct TVolby;
 struct TVysledek;
 
-// Where the seat a change of votes wins or costs ends up.
+// One list's seats changing in one region; region 0 holds the seats counted only nationally (a
+// second scrutiny that sends no seat to a region).
+struct TPresunMandatu {
+    int Kraj = 0;
+    int Strana = 0;
+    int Zmena = 0; // seats more (or fewer, when negative)
+};
+
+// Where the seats a change of votes wins or costs end up.
 struct TZmenaMandatu {
-    // The region where the list's own seats change; 0 where they change only nationally (a second
-    // scrutiny that sends no seat to a region).
+    // The region where the list's own seats change; 0 where they change only nationally.
     int Kraj = -1;
-    // The list that loses (or wins) a seat instead, and where; -1 when none does (a list that crossed
-    // a threshold takes seats from several).
+    // The list that loses (or wins) a seat instead, and where; -1 when none does or several do.
     int Strana = -1;
     int KrajStrany = -1;
     // The list's seats in the whole country after the change.
     int Mandatu = 0;
+    // Every seat that moves, the list's own too: by region, then by list.
+    std::vector<TPresunMandatu> Presuny;
 };
 
 struct THranice {
@@ -32,13 +43,29 @@ struct THranice {
     int Strana = 0;
     std::int64_t Hlasu = 0; // the list's whole votes in the region
     int Mandatu = 0;        // the list's seats in the whole country
-    // The fewest extra votes in the region that win the list a seat; -1 when no count a region can
-    // hold does.
+    // The region's voters who cast no vote counted: a gain of more votes than these cannot come from
+    // turnout alone.
+    std::int64_t Nevolicu = 0;
+    // The fewest extra votes in the region that win the list a seat; -1 when no count up to
+    // `HledanoDo` does.
     std::int64_t Chybi = -1;
+    // The most extra votes tried: as many as the region has voters (its votes where it has more),
+    // within the most votes a region can count; fewer where the search had to stop early.
+    std::int64_t HledanoDo = 0;
     TZmenaMandatu Zisk;
-    // The fewest votes lost in the region that cost it a seat; -1 when even losing all of them does not.
+    // The fewest votes lost in the region that cost it a seat; -1 when no loss up to
+    // `ZtrataHledanaDo` does.
     std::int64_t Prebyva = -1;
+    // The most votes taken away in the trials: all the list's votes there, unless the search had to
+    // stop early (as a gain's may, before `HledanoDo` is reached, in a country of few seats and many
+    // voters).
+    std::int64_t ZtrataHledanaDo = 0;
     TZmenaMandatu Ztrata;
+
+    // The gain needs more votes than the region has non-voters.
+    bool Nedosazitelny() const { return Chybi > Nevolicu; }
+    // The most votes the list can lose in the region and keep every seat; -1 when no loss costs one.
+    std::int64_t Rezerva() const { return Prebyva > 0 ? Prebyva - 1 : -1; }
 };
 
 // The margins of every list in every region of the result `vysledek`, computed from `volby` under

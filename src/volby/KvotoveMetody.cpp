@@ -102,6 +102,7 @@ std::optional<TChyba> TKvotovyMotor::SpoctiKraj(TVypocet& c, int k, TZbytkyStran
                       .Kraj = OznaceniKraje(c.Volby.Kraje[k]),
                       .A = presnaKvota * (kraj.Mandatu + PlusMandatu) >= 100.0};
 
+    kraj.Kvota = kvota;
     // Votes are counted in hundredths.
     std::int64_t zbytek[MaxStran];
     int rozdano = 0;
@@ -144,6 +145,7 @@ std::optional<TChyba> TKvotovyMotor::SpoctiKraj(TVypocet& c, int k, TZbytkyStran
 std::optional<TChyba> TKvotovyMotor::DruheSkrutinium(TVypocet& c, const TZbytkyStran& zbytky,
                                                      int volnych) const {
     int* celkem = c.Vysledek.Kraje[0].Mandaty;
+    std::int32_t* druhych = c.Vysledek.Druhych;
     const int stran = c.Volby.PocetStran;
     const bool* prosla = c.Vysledek.Prosla;
     std::int64_t soucetZbytku = 0;
@@ -158,6 +160,7 @@ std::optional<TChyba> TKvotovyMotor::DruheSkrutinium(TVypocet& c, const TZbytkyS
     const int otevreno = volnych;
     const std::int64_t kvota = soucetZbytku / (PlusMandatu + volnych);
     if (kvota <= 0) return TChyba{.Kod = TKodChyby::NulovaKvotaDruhehoSkrutinia, .A = volnych};
+    c.Vysledek.Kraje[0].Kvota = kvota;
 
     for (int j = 0; j < stran; ++j) {
         if (!prosla[j]) continue;
@@ -165,6 +168,7 @@ std::optional<TChyba> TKvotovyMotor::DruheSkrutinium(TVypocet& c, const TZbytkyS
         if (mandatu > 0) ziskala[j] = true;
         volnych -= mandatu;
         celkem[j] += mandatu;
+        druhych[j] = mandatu;
         zbytek[j] = zbytky[j] % kvota;
     }
     if (c.Postup) [[unlikely]]
@@ -179,6 +183,7 @@ std::optional<TChyba> TKvotovyMotor::DruheSkrutinium(TVypocet& c, const TZbytkyS
         if (c.Postup) [[unlikely]]
             Zapis(c.Postup->Druhe.ZbyleMandaty, b);
         ++celkem[b];
+        ++druhych[b];
         zbytek[b] = 0;
         --volnych;
     }
@@ -192,6 +197,7 @@ std::optional<TChyba> TKvotovyMotor::DruheSkrutinium(TVypocet& c, const TZbytkyS
         if (c.Postup) [[unlikely]]
             Zapis(c.Postup->Druhe.Vraceno, TVraceni{b, zbytek[b], -volnych, vyber.Shodnych() > 1});
         --celkem[b];
+        --druhych[b];
         zbytek[b] += kvota;
         ++volnych;
     }

@@ -128,6 +128,7 @@ int PrvniSkrutinium(TVypocet& c, int k, TSkrutinia& s) {
     }
     const auto kvota = static_cast<std::int32_t>(ZaokrouhlenyPodil(hlasuPostupujicich, kraj.Prideleno + 2));
     s.kvotaKraje[k] = kvota;
+    kraj.Kvota = kvota;
     // Without a quota the region elects nobody here, and all its votes are remainders.
     int zvoleno = 0;
     for (int i = 0; i < s.pocetPostupujicich && kvota > 0; ++i) {
@@ -173,6 +174,7 @@ std::optional<TChyba> DruheSkrutinium(TVypocet& c, TSkrutinia& s, int volnych) {
         soucetZbytku += s.zbytky[s.postupujici[i]];
     const std::int64_t kvota = ZaokrouhlenyPodil(soucetZbytku, volnych + 1);
     if (kvota <= 0) return TChyba{.Kod = TKodChyby::NulovaKvotaDruhehoSkrutinia, .A = volnych};
+    c.Vysledek.Kraje[0].Kvota = kvota;
 
     std::int64_t zbytek[MaxStran];
     int zbyva = volnych;
@@ -281,7 +283,10 @@ std::optional<TChyba> TMotor2021::Spocti(TVypocet& c) const {
         volnych -= PrvniSkrutinium(c, k, s);
     if (volnych > 0)
         if (auto chyba = DruheSkrutinium(c, s, volnych)) return chyba;
-    for (int i = 0; i < s.pocetPostupujicich; ++i)
-        if (const int j = s.postupujici[i]; s.druhych[j] > 0) PrikazKrajum(c, s, j);
+    for (int i = 0; i < s.pocetPostupujicich; ++i) {
+        const int j = s.postupujici[i];
+        c.Vysledek.Druhych[j] = s.druhych[j];
+        if (s.druhych[j] > 0) PrikazKrajum(c, s, j);
+    }
     return std::nullopt;
 }

@@ -42,6 +42,7 @@ std::optional<TChyba> TMotorSR::Spocti(TVypocet& c) const {
     }
     if (hlasuPostupujicich == 0) return TChyba{TKodChyby::PostupujiciBezHlasu};
     const std::int64_t kvota = (hlasuPostupujicich + mandatu) / (mandatu + 1);
+    v.Kraje[0].Kvota = kvota;
 
     std::int64_t zbytek[MaxStran], puvodniZbytek[MaxStran];
     int rozdano = 0;

@@ -95,13 +95,6 @@ void DoplnMinimumKraju(TVypocet& c, std::int64_t kvota, std::int64_t zbytky[]) {
     }
 }
 
-// The national quota of the seats to the regions: the votes ÷ seats, rounded under the law of 2021
-// and truncated before it.
-std::int64_t KvotaRepubliky(std::int64_t hlasu, int mandatu, bool od2021) {
-    if (od2021) return ZaokrouhlenyPodil(hlasu, mandatu);
-    return static_cast<std::int64_t>(static_cast<TRozsirene>(hlasu) / mandatu);
-}
-
 // The thresholds of every round: the given ones, then each lowering by one point.
 std::vector<TPrahy> KolaPrahu(TPrahy prahy, int snizeni) {
     std::vector<TPrahy> kola;
@@ -300,6 +293,20 @@ std::optional<TChyba> SpoctiDo(TVypocet& c) {
 }
 
 } // namespace
+
+std::int64_t KvotaRepubliky(std::int64_t hlasu, int mandatu, bool od2021) {
+    if (od2021) return ZaokrouhlenyPodil(hlasu, mandatu);
+    return static_cast<std::int64_t>(static_cast<TRozsirene>(hlasu) / mandatu);
+}
+
+std::optional<TChyba> MandatyKrajum(const TVolby& volby, const TPravidla& pravidla, TLosovani& losovani,
+                                    TVysledek& vysledek) {
+    std::int64_t hlasu = 0;
+    for (int k = 1; k < volby.PocetKraju; ++k)
+        hlasu += vysledek.Kraje[k].Hlasu;
+    TVypocet c{volby, pravidla, losovani, vysledek};
+    return PridelMandatyKrajum(c, hlasu, Metody[pravidla.Metoda].Krajum);
+}
 
 std::optional<TChyba> OverPevneMandaty(const TVolby& volby, int mandatu) {
     const int pevnych = SoucetPevnychMandatu(volby);

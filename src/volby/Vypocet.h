@@ -35,6 +35,16 @@ struct TVypocet {
 std::optional<TChyba> Spocti(const TVolby& volby, const TPravidla& pravidla, TLosovani& losovani,
                              TVysledek& vysledek, TPostup* postup = nullptr);
 
+// The national quota of the seats to the regions: the votes ÷ seats, rounded under the law of 2021
+// and truncated before it.
+std::int64_t KvotaRepubliky(std::int64_t hlasu, int mandatu, bool od2021);
+
+// The seats of parliament to the regions alone, allotted as the computation allots them from the
+// regions' votes in `vysledek` (their Hlasu) into their Mandatu; the error when they cannot be. The
+// method of `pravidla` must be known.
+std::optional<TChyba> MandatyKrajum(const TVolby& volby, const TPravidla& pravidla, TLosovani& losovani,
+                                    TVysledek& vysledek);
+
 // The error when the division in force fixes its regions' seats and parliament's `mandatu` differ
 // from their sum.
 std::optional<TChyba> OverPevneMandaty(const TVolby& volby, int mandatu);

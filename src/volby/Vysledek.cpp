@@ -8,9 +8,11 @@ void TVysledek::Vynuluj(int pocetKraju, int pocetStran) {
     for (int k = 0; k < pocetKraju; ++k) {
         TVysledekKraje& kraj = Kraje[k];
         kraj.Hlasu = kraj.Prideleno = kraj.Mandatu = 0;
+        kraj.Kvota = 0;
         std::fill_n(kraj.Mandaty, pocetStran, 0);
     }
     std::fill_n(Prosla, pocetStran, false);
+    std::fill_n(Druhych, pocetStran, 0);
     PrahVKraji = false;
     Ucast = 0.0;
     Snizeni = 0;

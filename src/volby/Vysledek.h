@@ -15,6 +15,9 @@ struct TVysledekKraje {
     // The seats elected in the region; in record 0 the seats of parliament.
     std::int32_t Mandatu = 0;
     std::int32_t Mandaty[MaxStran];
+    // The quota of the region's division; in record 0 that of the national division. 0 where the
+    // method has none.
+    std::int64_t Kvota;
     // The effective shares; in record 0 the national shares.
     double Procenta[MaxStran];
 };
@@ -27,6 +30,8 @@ struct TVysledek {
     double Ucast = 0.0;
     // Who passed: nationally, or with the threshold in each region who passed in at least one.
     bool Prosla[MaxStran];
+    // Each list's seats of a national second scrutiny; its other seats are the regions' own.
+    std::int32_t Druhych[MaxStran];
     // With the threshold in each region, who passed in which region (record 0 unused).
     bool PrahVKraji = false;
     bool ProslaVKraji[MaxKraju][MaxStran];

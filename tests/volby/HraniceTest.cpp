@@ -119,4 +119,73 @@ TEST(HraniceNahodnychVoleb, PridaneHlasyZiskajiMandatAOJedenMeneNe) {
     EXPECT_GT(overeno, 100);
 }
 
+// The fewest votes from 1 to `nejvic` for which `plati` holds, found by trying every count in turn; -1
+// when none does.
+template <class F> std::int64_t PrvniPocet(std::int64_t nejvic, F plati) {
+    for (std::int64_t d = 1; d <= nejvic; ++d)
+        if (plati(d)) return d;
+    return -1;
+}
+
+// Small elections, where every count can be tried: up to 3 regions and 5 lists, a few thousand voters
+// in each region, every method, with coalitions, an exempt list and the thresholds in each region in
+// some of them. Every reported margin must equal the fewest votes that trying every count finds.
+TEST(HraniceMalychVoleb, KazdaHraniceJeNejmensiPocetHlasu) {
+    auto volby = std::make_unique<TVolby>();
+    auto vysledek = std::make_unique<TVysledek>();
+    int zisku = 0, ztrat = 0;
+    for (std::uint32_t semeno = 0; semeno < 3 * static_cast<std::uint32_t>(PocetMetod); ++semeno) {
+        std::mt19937 nahoda(semeno);
+        auto cislo = [&](int od, int po) { return std::uniform_int_distribution<int>(od, po)(nahoda); };
+        *volby = TVolby();
+        const int stran = cislo(2, 5);
+        NastavStrany(*volby, stran);
+        for (int j = 0; j < stran; ++j) {
+            volby->Strany[j].Koalice = cislo(0, 4) == 0;
+            volby->Strany[j].ClenuKoalice = volby->Strany[j].Koalice ? cislo(2, 4) : 0;
+        }
+        volby->Strany[stran - 1].BezPrahu = semeno % 5 == 4;
+        std::vector<TZadanyKraj> kraje;
+        for (int k = cislo(1, 3); k > 0; --k) {
+            TZadanyKraj kraj{cislo(1000, 10000), cislo(3000, 9000) / 100.0, {}};
+            double zbyva = 100.0;
+            for (int j = 0; j + 1 < stran; ++j) {
+                const double procenta = std::min(zbyva, cislo(1, 4500) / 100.0);
+                kraj.procenta.push_back(procenta);
+                zbyva -= procenta;
+            }
+            kraje.push_back(kraj);
+        }
+        NastavKraje(*volby, kraje);
+        TPravidla pravidla;
+        pravidla.Metoda = static_cast<int>(semeno) % PocetMetod;
+        pravidla.Mandatu = cislo(static_cast<int>(kraje.size()), 25);
+        pravidla.MinimumKraje = 1;
+        pravidla.PrahVKraji = semeno % 4 == 3;
+        TLosovani losovani;
+        losovani.Randomize(semeno);
+        TLosovani l = losovani;
+        if (Spocti(*volby, pravidla, l, *vysledek)) continue;
+        SCOPED_TRACE("semeno " + std::to_string(semeno));
+        for (const THranice& h : SpoctiHranice(*volby, pravidla, losovani, *vysledek)) {
+            SCOPED_TRACE("kraj " + std::to_string(h.Kraj) + ", strana " + std::to_string(h.Strana));
+            auto mandatu = [&](std::int64_t zmena) {
+                return MandatuSeZmenou(*volby, pravidla, losovani, *vysledek, h.Kraj, h.Strana, zmena);
+            };
+            ASSERT_EQ(h.HledanoDo, std::max<std::int64_t>(volby->Kraje[h.Kraj].Volicu, vysledek->Kraje[h.Kraj].Hlasu));
+            EXPECT_EQ(h.Chybi, PrvniPocet(h.HledanoDo, [&](std::int64_t d) { return mandatu(d) > h.Mandatu; }));
+            ASSERT_EQ(h.ZtrataHledanaDo, h.Mandatu > 0 ? h.Hlasu : 0);
+            EXPECT_EQ(h.Prebyva, PrvniPocet(h.ZtrataHledanaDo, [&](std::int64_t d) {
+                          const int m = mandatu(-d);
+                          return m >= 0 && m < h.Mandatu;
+                      }));
+            zisku += h.Chybi > 0;
+            ztrat += h.Prebyva > 0;
+        }
+    }
+    // Most lists can win a seat and most that hold one can lose it: the comparison is not empty.
+    EXPECT_GT(zisku, 40);
+    EXPECT_GT(ztrat, 40);
+}
+
 } // namespace
