@@ -43,6 +43,8 @@ int PrvniKraj(const std::vector<TPresunMandatu>& presuny, int j, int smer) {
 struct TZkouska {
     bool Plati = false;
     std::vector<std::int32_t> Klic;
+    // The quotas of whole votes of region k's division and of the national one.
+    std::int64_t Kvota = 0, KvotaRepubliky = 0;
 };
 
 // The largest x from `od` to `nejvic` at which the function `f`, monotone there, still has its value
@@ -76,9 +78,18 @@ public:
         // The seats of a second scrutiny fall as the regions' own seats rise, so those must stay put.
         prvniSkrutinium_ = metoda.Krajum != TMandatyKrajum::Zadne && metoda.Zbyle != TZbyleMandaty::Zadne;
         // Quotas of whole votes move every few votes and turn the remainders back by whole quotas each
-        // time, so those must stay put as well; a quota of hundredths moves with every vote, and
-        // the seats have been found to grow steadily through it.
+        // time; the seats waver within a few of their steps (a quota of hundredths moves with every
+        // vote, and the seats have been found to grow steadily through it). A step of a region's quota
+        // is its seats + 2 votes, one of the national quota of the second scrutiny its open seats + 1
+        // of the summed remainders, and one of the one national district's quota its seats + 1 votes.
         kvoty_ = std::holds_alternative<TMotor2021>(metoda.Motor) || std::holds_alternative<TMotorSR>(metoda.Motor);
+        std::int64_t nejviceKraje = 0, volnych = 0;
+        for (int k = 1; k < vysledek.PocetKraju; ++k)
+            nejviceKraje = std::max<std::int64_t>(nejviceKraje, vysledek.Kraje[k].Prideleno);
+        for (int j = 0; j < vysledek.PocetStran; ++j)
+            volnych += vysledek.Druhych[j];
+        okoliKvot_ = metoda.Krajum == TMandatyKrajum::Zadne ? 4 * (pravidla.Mandatu + 1)
+                                                             : 8 * (nejviceKraje + 2) + 4 * (volnych + 1);
         hlasu_ = 0;
         for (int k = 1; k < vysledek.PocetKraju; ++k) {
             krajum_->Kraje[k].Hlasu = vysledek.Kraje[k].Hlasu;
@@ -149,22 +160,43 @@ private:
     // The first count from `od` (which does not win) to `konec` that wins, the seats of the regions
     // the same over them: where the trials at both ends agree on every quantity that could turn the
     // list's seats back, the seats only grow between them and halving finds it; elsewhere the span is
-    // split.
+    // split. `kvoty`: the quotas of whole votes count among those quantities.
     std::int64_t HledejVUseku(int k, int j, int smer, std::int64_t od, const TZkouska& a, std::int64_t konec,
-                              const TZkouska& b) {
-        if (a.Klic == b.Klic) {
+                              const TZkouska& b, bool kvoty = false) {
+        if (a.Klic == b.Klic && (!kvoty || (a.Kvota == b.Kvota && a.KvotaRepubliky == b.KvotaRepubliky))) {
+            if (kvoty_ && !kvoty) return HledejUKvot(k, j, smer, od, a, konec, b);
             if (!b.Plati) return -1;
-            while (konec - od > 1) {
-                const std::int64_t stred = od + (konec - od) / 2;
-                (Zkus(k, j, smer, stred).Plati ? konec : od) = stred;
-            }
-            return konec;
+            return Pulenim(k, j, smer, od, konec);
         }
         if (konec - od == 1) return b.Plati ? konec : -1;
         const std::int64_t stred = od + (konec - od) / 2;
         const TZkouska s = Zkus(k, j, smer, stred);
-        if (const std::int64_t d = HledejVUseku(k, j, smer, od, a, stred, s); d > 0) return d;
-        return s.Plati ? stred : HledejVUseku(k, j, smer, stred, s, konec, b);
+        if (const std::int64_t d = HledejVUseku(k, j, smer, od, a, stred, s, kvoty); d > 0) return d;
+        return s.Plati ? stred : HledejVUseku(k, j, smer, stred, s, konec, b, kvoty);
+    }
+
+    // The first count that wins between `od`, which does not, and `konec`, which does, by halving.
+    std::int64_t Pulenim(int k, int j, int smer, std::int64_t od, std::int64_t konec) {
+        while (konec - od > 1) {
+            const std::int64_t stred = od + (konec - od) / 2;
+            (Zkus(k, j, smer, stred).Plati ? konec : od) = stred;
+        }
+        return konec;
+    }
+
+    // Within a span where only the quotas of whole votes move: each step of a quota turns the
+    // remainders back by whole quotas, so the seats grow with the votes only in the large; they waver
+    // only near the count where they grow, within a few steps of the quotas. Halving finds that
+    // count, and the span up to it is then split at every step of a quota.
+    std::int64_t HledejUKvot(int k, int j, int smer, std::int64_t od, const TZkouska& a, std::int64_t konec,
+                             const TZkouska& b) {
+        const std::int64_t okoli = b.Plati ? okoliKvot_ : 2 * okoliKvot_;
+        if (b.Plati) konec = Pulenim(k, j, smer, od, konec);
+        const std::int64_t zacatek = std::max(od, konec - okoli);
+        const TZkouska z = zacatek == od ? a : Zkus(k, j, smer, zacatek);
+        if (z.Plati) return zacatek;
+        if (zacatek == konec) return -1;
+        return HledejVUseku(k, j, smer, zacatek, z, konec, Zkus(k, j, smer, konec), true);
     }
 
     // The whole computation with `d` votes more (`smer` 1) or fewer for list j in region k.
@@ -191,10 +223,8 @@ private:
         if (prvniSkrutinium_)
             for (int i = 0; i < v.PocetStran; ++i)
                 z.Klic.push_back(v.Kraje[0].Mandaty[i] - v.Druhych[i]);
-        if (kvoty_) {
-            z.Klic.push_back(static_cast<std::int32_t>(v.Kraje[k].Kvota));
-            z.Klic.push_back(static_cast<std::int32_t>(v.Kraje[0].Kvota));
-        }
+        z.Kvota = v.Kraje[k].Kvota;
+        z.KvotaRepubliky = v.Kraje[0].Kvota;
         return z;
     }
 
@@ -316,6 +346,7 @@ private:
     bool od2021_ = false;
     bool prvniSkrutinium_ = false;
     bool kvoty_ = false;
+    std::int64_t okoliKvot_ = 0; // how far the seats can waver around the count where they grow
     std::vector<std::vector<double>> prahy_;
     // The counts at which the seats of the regions change, by region and direction, found so far.
     struct TZmenyKrajum {
