@@ -51,7 +51,7 @@ int OverHranice(const TVolby& volby, const TPravidla& pravidla, const TLosovani&
             EXPECT_EQ(mandatu(-h.Prebyva), h.Ztrata.Mandatu);
             EXPECT_GE(mandatu(-(h.Prebyva - 1)), h.Mandatu);
             ++overeno;
-        } else if (h.Mandatu > 0) {
+        } else if (h.Mandatu > 0 && h.ZtrataHledanaDo == h.Hlasu) {
             // Not even all its votes there cost it a seat (or the election without them is refused).
             const int bezHlasu = mandatu(-h.Hlasu);
             EXPECT_TRUE(bezHlasu < 0 || bezHlasu >= h.Mandatu) << bezHlasu;
@@ -95,6 +95,62 @@ TEST_F(HraniceDodanychVoleb, PridaneHlasyZiskajiMandatAOJedenMeneNe) {
                   static_cast<std::size_t>((p.Volby().PocetKraju - 1) * p.Volby().PocetStran));
         // Some lists win a seat, and some pass no threshold: both have a margin to gain.
         EXPECT_GT(OverHranice(p.Volby(), pravidla, pred, *p.Vysledek(), hranice, 7), 10);
+    }
+}
+
+// The margins that the search by doubling and halving overstated, where seats do not grow steadily
+// with votes: each is at most the count known to win (or cost) the seat, wins at the reported count and
+// not one vote fewer, each check a computation of its own.
+TEST_F(HraniceDodanychVoleb, NejmensiPocetIKdeMandatyNerostouSHlasy) {
+    TPracoviste p;
+    THlaseni hlaseni;
+    ASSERT_TRUE(p.Nacti(hlaseni));
+    const struct {
+        int rok;
+        bool prahVKraji;
+        const char* kraj;
+        const char* strana;
+        bool zisk;
+        std::int64_t nejvyse;
+    } pripady[] = {
+        {2025, false, "Kraj Vysočina", "Motoristé", true, 9212},
+        {2017, false, "Olomoucký kraj", "TOP 09", true, 9492},
+        {2025, false, "Liberecký kraj", "ANO", false, 21450},
+        {2013, true, "Olomoucký kraj", "ODS", true, 22343},
+    };
+    for (const auto& pripad : pripady) {
+        SCOPED_TRACE(std::to_string(pripad.rok) + " " + pripad.strana + " " + pripad.kraj);
+        TNastaveniSituace nastaveni;
+        const TZakon* zakon = p.OtevriVolby(pripad.rok, hlaseni, nastaveni);
+        ASSERT_NE(zakon, nullptr);
+        TPravidla pravidla = zakon->Pravidla;
+        pravidla.PrahVKraji = pripad.prahVKraji;
+        p.Zamichej(1);
+        TLosovani pred;
+        pred.Randomize(1);
+        ASSERT_FALSE(p.Spocti(pravidla));
+        const TVolby& volby = p.Volby();
+        int k = 1, j = 0;
+        while (k < volby.PocetKraju && volby.Kraje[k].Nazev.ToUtf8() != pripad.kraj)
+            ++k;
+        while (j < volby.PocetStran && volby.Strany[j].Zkratka.ToUtf8() != pripad.strana)
+            ++j;
+        ASSERT_LT(k, volby.PocetKraju);
+        ASSERT_LT(j, volby.PocetStran);
+        const std::vector<THranice> hranice = p.HraniceVysledku();
+        const THranice& h = hranice[static_cast<std::size_t>((k - 1) * volby.PocetStran + j)];
+        ASSERT_EQ(h.Kraj, k);
+        ASSERT_EQ(h.Strana, j);
+        const std::int64_t pocet = pripad.zisk ? h.Chybi : h.Prebyva;
+        EXPECT_GT(pocet, 0);
+        EXPECT_LE(pocet, pripad.nejvyse);
+        const int smer = pripad.zisk ? 1 : -1;
+        auto mandatu = [&](std::int64_t d) {
+            return MandatuSeZmenou(volby, pravidla, pred, *p.Vysledek(), k, j, smer * d);
+        };
+        const int po = mandatu(pocet);
+        EXPECT_TRUE(pripad.zisk ? po > h.Mandatu : po >= 0 && po < h.Mandatu) << po;
+        EXPECT_EQ(mandatu(pocet - 1), h.Mandatu);
     }
 }
 
