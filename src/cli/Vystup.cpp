@@ -207,7 +207,14 @@ void TVypis::Json(const TVysledekCli& v) const {
 }
 
 ::Json JsonZmeny(const TZmenaMandatu& z) {
-    return {{"kraj", z.Kraj}, {"strana", z.Strana}, {"kraj_strany", z.KrajStrany}, {"mandatu", z.Mandatu}};
+    ::Json presuny = ::Json::array();
+    for (const TPresunMandatu& p : z.Presuny)
+        presuny.push_back({{"kraj", p.Kraj}, {"strana", p.Strana}, {"zmena", p.Zmena}});
+    return {{"kraj", z.Kraj},
+            {"strana", z.Strana},
+            {"kraj_strany", z.KrajStrany},
+            {"mandatu", z.Mandatu},
+            {"presuny", std::move(presuny)}};
 }
 
 const char* NazevKroku(TKrokLosu krok) {
@@ -254,6 +261,8 @@ const char* NazevKroku(TKrokLosu krok) {
 
     ::Json prahy = {{"kola", JsonKol(p.Prahy.Kola)}, {"podil", p.Prahy.Podil}, {"prah", p.Prahy.Prah}};
     prahy["prosla"] = p.Prahy.Prosla;
+    prahy["bez_prahu"] = p.Prahy.BezPrahu;
+    prahy["clenu"] = p.Prahy.Clenu;
     if (!p.Prahy.VKrajich.empty()) {
         std::vector<std::vector<bool>> proslaVKrajich;
         ::Json vKrajich = ::Json::array();
@@ -300,7 +309,18 @@ const char* NazevKroku(TKrokLosu krok) {
 
     const TPostupDruhehoSkrutinia& d = p.Druhe;
     ::Json druhe = nullptr;
-    if (d.Probehlo) {
+    // The one national district of a country without regions: its quota of the passing lists' votes,
+    // under keys of its own.
+    ::Json celostatni = nullptr;
+    if (d.Probehlo && s.Jak == TPostupKrajum::Zadne)
+        celostatni = {{"mandatu", d.Volnych},
+                      {"delitel", d.Delitel},
+                      {"hlasu_postupujicich", d.SoucetZbytku},
+                      {"kvota", d.Kvota},
+                      {"strany", JsonKvot(d.Radky)},
+                      {"zbyle_mandaty", d.ZbyleMandaty},
+                      {"vraceno", JsonVraceni(d.Vraceno)}};
+    else if (d.Probehlo) {
         druhe = {{"setiny", d.Setiny},
                  {"volnych", d.Volnych},
                  {"delitel", d.Delitel},
@@ -337,11 +357,16 @@ const char* NazevKroku(TKrokLosu krok) {
                             {"chybi", h.Chybi},
                             {"zisk", JsonZmeny(h.Zisk)},
                             {"prebyva", h.Prebyva},
-                            {"ztrata", JsonZmeny(h.Ztrata)}});
+                            {"ztrata", JsonZmeny(h.Ztrata)},
+                            {"hledano_do", h.HledanoDo},
+                            {"ztrata_hledana_do", h.ZtrataHledanaDo},
+                            {"nevolicu", h.Nevolicu},
+                            {"nedosazitelne", h.Nedosazitelny()},
+                            {"rezerva", h.Rezerva()}});
     return {
         {"hlasu_kraju", p.HlasuKraju},   {"krajum", std::move(krajum)},          {"prahy", std::move(prahy)},
         {"kraje", std::move(kraje)},     {"druhe_skrutinium", std::move(druhe)}, {"losy", std::move(losy)},
-        {"hranice", std::move(jHranice)}};
+        {"hranice", std::move(jHranice)}, {"celostatni_deleni", std::move(celostatni)}};
 }
 
 // The program never sets the C library's locale, so printf writes a dot.
@@ -372,7 +397,7 @@ void Vypis(std::ostream& out, TFormatVystupu format, const TVolby& volby, const 
         vypis.Text(vysledek);
         if (vysledek.postup)
             out << '\n'
-                << PopisTextem(PopisPostupu(volby, vysledek.pravidla, *vysledek.postup, vysledek.hranice));
+                << PopisTextem(PopisPostupu(volby, vysledek.pravidla, *vysledek.postup, vysledek.hranice, false));
         break;
     case TFormatVystupu::Json: vypis.Json(vysledek); break;
     case TFormatVystupu::Csv: vypis.Csv(); break;

@@ -44,6 +44,8 @@ std::optional<TChyba> TDelitelskyMotor::SpoctiKraj(TVypocet& c, int k) const {
             return TChyba{.Kod = TKodChyby::KrajBezHlasuPostupujicich,
                           .Kraj = OznaceniKraje(c.Volby.Kraje[k])};
         const int b = vyber.Vitez(c, k, false, kraj.Mandatu - kolo);
+        if (c.Postup) [[unlikely]]
+            Zapis(c.Postup->Kraje.back().Poradi, TMandatPodilem{b, podil[b]});
         ++kraj.Mandaty[b];
         podil[b] = Podil(kraj.Procenta[b], Delitel(kraj.Mandaty[b]));
     }
@@ -62,29 +64,13 @@ void TDelitelskyMotor::ZapisPodily(const TVypocet& c, const TVysledekKraje& kraj
         if (prosla[j]) nejvic = std::max(nejvic, kraj.Mandaty[j]);
     for (int i = 0; i <= nejvic; ++i)
         postup.Delitele.push_back(Delitel(i));
-    // Each seat went to the highest pair of quotient and seats held, so the seats won, ordered by that
-    // pair, are the order they went in (equal pairs, which lot ordered, by the lists' order): recording
-    // the order here keeps the seats' loop as it is without steps.
-    struct TMandat {
-        double podil;
-        int drzenych;
-        int strana;
-    };
-    std::vector<TMandat> mandaty;
     for (int j = 0; j < c.Volby.PocetStran; ++j) {
         if (!prosla[j]) continue;
         postup.Strany.push_back(j);
         std::vector<double>& radek = postup.Podily.emplace_back();
         for (const double delitel : postup.Delitele)
             radek.push_back(Podil(kraj.Procenta[j], delitel));
-        for (int i = 0; i < kraj.Mandaty[j]; ++i)
-            mandaty.push_back({radek[static_cast<std::size_t>(i)], i, j});
         if (postup.PrvniNevitezny.Strana < 0 || podil[j] > postup.PrvniNevitezny.Podil)
             postup.PrvniNevitezny = {j, podil[j]};
     }
-    std::stable_sort(mandaty.begin(), mandaty.end(), [](const TMandat& a, const TMandat& b) {
-        return a.podil != b.podil ? a.podil > b.podil : a.drzenych > b.drzenych;
-    });
-    for (const TMandat& m : mandaty)
-        postup.Poradi.push_back({m.strana, m.podil});
 }

@@ -37,8 +37,9 @@ namespace {
 class TPopis {
 public:
     TPopis(const TVolby& volby, const TPravidla& pravidla, const TPostup& postup,
-           const std::vector<THranice>& hranice)
-        : volby_(volby), pravidla_(pravidla), postup_(postup), hranice_(hranice) {}
+           const std::vector<THranice>& hranice, bool ceskaCisla)
+        : volby_(volby), pravidla_(pravidla), postup_(postup), hranice_(hranice), ceskaCisla_(ceskaCisla),
+          obvody_(SoucetPevnychMandatu(volby) > 0) {}
 
     std::vector<TOddilPopisu> Vytvor() {
         HlasyKraju();
@@ -54,10 +55,27 @@ public:
 
 private:
     std::string Strana(int j) const { return volby_.Strany[j].Zkratka.ToUtf8(); }
+    // Numbers as the rest of the output writes them: in Czech, or as tarnik-cli's tables do.
+    std::string Cele(std::int64_t n) const { return ceskaCisla_ ? CeleCislo(n) : std::to_string(n); }
+    std::string Desetinne(double x, int mist) const {
+        if (ceskaCisla_) return DesetinneCislo(x, mist);
+        char text[64];
+        std::snprintf(text, sizeof text, "%.*f", mist, x);
+        return text;
+    }
+    // The divisions of other countries (which fix their districts' seats) have districts, not regions.
+    std::string Kraj1() const { return obvody_ ? "Obvod" : "Kraj"; }
+    std::string Kraj6() const { return obvody_ ? "obvodu" : "kraji"; }
+    std::string Kraju6() const { return obvody_ ? "obvodech" : "krajích"; }
+    // "1 mandát", "3 mandáty", "5 mandátů".
+    std::string Mandatu(std::int64_t n) const {
+        const std::int64_t a = n < 0 ? -n : n;
+        return Cele(n) + (a == 1 ? " mandát" : a >= 2 && a <= 4 ? " mandáty" : " mandátů");
+    }
     std::string NazevKraje(int k) const { return k == 0 ? "celostátně" : volby_.Kraje[k].Nazev.ToUtf8(); }
     // Votes, in hundredths where the method counts them.
-    static std::string Hlasy(std::int64_t hlasu, bool setiny) {
-        return setiny ? DesetinneCislo(static_cast<double>(hlasu) / 100.0, 2) : CeleCislo(hlasu);
+    std::string Hlasy(std::int64_t hlasu, bool setiny) const {
+        return setiny ? Desetinne(static_cast<double>(hlasu) / 100.0, 2) : Cele(hlasu);
     }
     TOddilPopisu& Oddil(const std::string& nadpis, const std::string& kotva = {}) {
         TOddilPopisu& o = oddily_.emplace_back();
@@ -77,59 +95,61 @@ private:
     }
 
     void HlasyKraju() {
-        TOddilPopisu& o = Oddil("Hlasy v krajích");
-        o.Obsah.emplace_back(std::string("Hlasy kraje jsou účast × voliči, celé hlasy dolů."));
-        TTabulkaPopisu t = Tabulka({"Kraj", "Voličů", "Účast %", "Hlasů"});
+        TOddilPopisu& o = Oddil("Hlasy v " + Kraju6());
+        o.Obsah.emplace_back("Hlasy v " + Kraj6() + " jsou účast × voliči, zaokrouhleno na celé hlasy dolů.");
+        TTabulkaPopisu t = Tabulka({Kraj1(), "Voličů", "Účast %", "Hlasů"});
         for (int k = 1; k < static_cast<int>(postup_.HlasuKraju.size()); ++k)
-            Radek(t, {NazevKraje(k), CeleCislo(volby_.Kraje[k].Volicu),
-                      DesetinneCislo(volby_.Kraje[k].Ucast, 2), CeleCislo(postup_.HlasuKraju[k])});
-        Radek(t, {"Celkem", CeleCislo(volby_.Kraje[0].Volicu), "", CeleCislo(postup_.Krajum.Hlasu)});
+            Radek(t, {NazevKraje(k), Cele(volby_.Kraje[k].Volicu),
+                      Desetinne(volby_.Kraje[k].Ucast, 2), Cele(postup_.HlasuKraju[k])});
+        Radek(t, {"Celkem", Cele(volby_.Kraje[0].Volicu), "", Cele(postup_.Krajum.Hlasu)});
         o.Obsah.emplace_back(std::move(t));
     }
 
     void MandatyKrajum() {
         const TPostupKrajum& s = postup_.Krajum;
-        TOddilPopisu& o = Oddil("Mandáty krajům");
+        TOddilPopisu& o = Oddil(obvody_ ? "Mandáty obvodům" : "Mandáty krajům");
         if (s.Jak == TPostupKrajum::Zadne) {
             const bool jedinyKraj = s.Prideleno.size() == 2;
-            o.Obsah.emplace_back("Celá země je jeden volební obvod: všech " + CeleCislo(s.Mandatu) +
-                                 " mandátů se dělí celostátně" +
+            o.Obsah.emplace_back("Celá země je jeden volební obvod: všech " + Mandatu(s.Mandatu) +
+                                 " se dělí celostátně" +
                                  (jedinyKraj ? " a volí je jediný kraj rozdělení, " + NazevKraje(1) + "."
                                              : ", kraje žádné nedostávají."));
             return;
         }
         if (s.Jak == TPostupKrajum::Pevne) {
-            o.Obsah.emplace_back("Kraje mají pevný počet mandátů ze souboru rozdělení, dohromady " +
-                                 CeleCislo(s.Mandatu) + "; podle hlasů se nepřidělují.");
-            TTabulkaPopisu t = Tabulka({"Kraj", "Hlasů", "Mandátů"});
+            o.Obsah.emplace_back(std::string(obvody_ ? "Obvody" : "Kraje") +
+                                 " mají pevný počet mandátů ze souboru rozdělení, dohromady " + Cele(s.Mandatu) +
+                                 "; podle hlasů se nepřidělují.");
+            TTabulkaPopisu t = Tabulka({Kraj1(), "Hlasů", "Mandátů"});
             for (int k = 1; k < static_cast<int>(s.Prideleno.size()); ++k)
-                Radek(t, {NazevKraje(k), CeleCislo(postup_.HlasuKraju[k]), CeleCislo(s.Prideleno[k])});
+                Radek(t, {NazevKraje(k), Cele(postup_.HlasuKraju[k]), Cele(s.Prideleno[k])});
             o.Obsah.emplace_back(std::move(t));
             return;
         }
         const double presne = static_cast<double>(s.Hlasu) / s.Mandatu;
-        o.Obsah.emplace_back("Republikové mandátové číslo: " + CeleCislo(s.Hlasu) + " hlasů ÷ " +
-                             CeleCislo(s.Mandatu) + " mandátů = " + DesetinneCislo(presne, 2) +
-                             (s.Od2021 ? ", zaokrouhleno " : ", dolů ") + CeleCislo(s.Kvota) + ".");
-        TTabulkaPopisu t = Tabulka({"Kraj", "Hlasů", "Celých čísel", "Zbytek", "Zbylé mandáty", "Přiděleno"});
+        o.Obsah.emplace_back("Republikové mandátové číslo: " + Cele(s.Hlasu) + " hlasů ÷ " +
+                             Cele(s.Mandatu) + " mandátů = " + Desetinne(presne, 2) +
+                             (s.Od2021 ? ", zaokrouhleno " : ", dolů ") + Cele(s.Kvota) + ".");
+        TTabulkaPopisu t = Tabulka({Kraj1(), "Hlasů", "Celých čísel", "Zbytek", "Zbylé mandáty", "Přiděleno"});
         for (int k = 1; k < static_cast<int>(s.Celych.size()); ++k) {
             const auto zbylych = std::count(s.ZbyleMandaty.begin(), s.ZbyleMandaty.end(), k);
             Radek(t,
-                  {NazevKraje(k), CeleCislo(postup_.HlasuKraju[k]), CeleCislo(s.Celych[k]),
-                   CeleCislo(s.Zbytek[k]), zbylych ? "+" + std::to_string(zbylych) : "",
-                   CeleCislo(s.Prideleno[k])},
+                  {NazevKraje(k), Cele(postup_.HlasuKraju[k]), Cele(s.Celych[k]),
+                   Cele(s.Zbytek[k]), zbylych ? "+" + std::to_string(zbylych) : "",
+                   Cele(s.Prideleno[k])},
                   {false, false, false, false, zbylych > 0, false});
         }
         o.Obsah.emplace_back(std::move(t));
         if (!s.ZbyleMandaty.empty())
             o.Obsah.emplace_back(
-                std::to_string(s.ZbyleMandaty.size()) +
-                " mandátů zbylých po celých číslech dostaly kraje s největšími zbytky" +
-                (s.Od2021 ? " (shodné zbytky by rozhodl los)." : " (ze shodných kraj s nižším pořadím)."));
+                "Mandáty zbylé po celých číslech (" + Cele(static_cast<std::int64_t>(s.ZbyleMandaty.size())) +
+                ") dostaly kraje s největšími zbytky" +
+                (s.Od2021 ? " (o shodných zbytcích by rozhodl los)." : " (ze shodných kraj s nižším pořadím)."));
         for (const TPostupKrajum::TPresun& p : s.Minimum)
-            o.Obsah.emplace_back("Kraj " + NazevKraje(p.Kraj) + " dostal do minima " +
-                                 std::to_string(pravidla_.MinimumKraje) + " mandátů mandát kraje " +
-                                 NazevKraje(p.Darce) + " (nejmenší zbytek mezi kraji nad minimem).");
+            o.Obsah.emplace_back("Aby měl každý kraj aspoň " + Mandatu(pravidla_.MinimumKraje) +
+                                 ", přešel jeden mandát – dává ho: " + NazevKraje(p.Darce) +
+                                 " (nejmenší zbytek mezi kraji nad minimem), dostává ho: " + NazevKraje(p.Kraj) +
+                                 ".");
     }
 
     void Prahy() {
@@ -143,15 +163,15 @@ private:
         TTabulkaPopisu t = Tabulka({"Strana", "Podíl %", "Práh %", "Prošla"});
         for (std::size_t j = 0; j < s.Podil.size(); ++j)
             Radek(t,
-                  {Strana(static_cast<int>(j)), DesetinneCislo(s.Podil[j], 2),
-                   DesetinneCislo(s.Prah[j], 0) + BezPrahu(static_cast<int>(j)), s.Prosla[j] ? "ano" : "ne"});
+                  {Strana(static_cast<int>(j)), Desetinne(s.Podil[j], 2),
+                   Desetinne(s.Prah[j], 0) + BezPrahu(static_cast<int>(j)), s.Prosla[j] ? "ano" : "ne"});
         o.Obsah.emplace_back(std::move(t));
     }
 
     // One sentence for every lowering after the first round.
-    static void SnizeniPrahu(TOddilPopisu& o, const std::vector<TPrahy>& kola, const std::string& uvod) {
+    void SnizeniPrahu(TOddilPopisu& o, const std::vector<TPrahy>& kola, const std::string& uvod) const {
         for (std::size_t i = 1; i < kola.size(); ++i)
-            o.Obsah.emplace_back(uvod + ": strany " + DesetinneCislo(kola[i].Strany, 0) + " %, koalice " +
+            o.Obsah.emplace_back(uvod + ": strany " + Desetinne(kola[i].Strany, 0) + " %, koalice " +
                                  PrahyKoalicTextem(kola[i], ',') + " %.");
     }
 
@@ -160,7 +180,7 @@ private:
     // The thresholds in each region: who passed where; the rounds of lowering are each region's own.
     void PrahyVKrajich(TOddilPopisu& o) {
         const TPostupPrahu& s = postup_.Prahy;
-        o.Obsah.emplace_back("Minima " + DesetinneCislo(s.Zadane.Strany, 0) + " % pro strany a " +
+        o.Obsah.emplace_back("Minima " + Desetinne(s.Zadane.Strany, 0) + " % pro strany a " +
                              PrahyKoalicTextem(s.Zadane, ',') +
                              " % pro koalice platí v každém kraji zvlášť (z jeho platných hlasů); kde jich "
                              "dosáhnou méně než dvě strany, snižují se v tom kraji o 1 bod.");
@@ -179,33 +199,31 @@ private:
             const TPrahyKraje& kraj = s.VKrajich[k];
             if (kraj.Kola.size() < 2) continue;
             const std::string nazev = NazevKraje(static_cast<int>(k));
-            SnizeniPrahu(o, kraj.Kola,
-                         "Kraj " + nazev +
-                             ": prahu dosáhla méně než dvě strany; prahy se v kraji snížily o 1 bod");
+            SnizeniPrahu(o, kraj.Kola, nazev + ": prahu dosáhla méně než dvě strany; prahy se tam snížily o 1 bod");
             std::string prosly;
             for (std::size_t j = 0; j < kraj.Prosla.size(); ++j)
                 if (kraj.Prosla[j])
                     prosly += (prosly.empty() ? " " : ", ") + Strana(static_cast<int>(j)) + " (" +
-                              DesetinneCislo(kraj.Podil[j], 2) + " %" +
+                              Desetinne(kraj.Podil[j], 2) + " %" +
                               (s.BezPrahu[j] && kraj.Podil[j] < kraj.Prah[j] ? ", bez prahu" : "") + ")";
-            o.Obsah.emplace_back("Kraj " + nazev + ": prošly" + prosly + ".");
+            o.Obsah.emplace_back(nazev + ": prošly" + prosly + ".");
         }
     }
 
     void Kraj(const TPostupKraje& s) {
-        TOddilPopisu& o = Oddil("Kraj " + NazevKraje(s.Kraj), "kraj-" + std::to_string(s.Kraj));
+        TOddilPopisu& o = Oddil(NazevKraje(s.Kraj), "kraj-" + std::to_string(s.Kraj));
         if (s.Delitelsky()) {
             std::string delitele;
             for (std::size_t i = 0; i < s.Delitele.size() && i < 4; ++i)
                 delitele += (i ? ", " : "") +
-                            DesetinneCislo(s.Delitele[i], s.Delitele[i] == std::floor(s.Delitele[i]) ? 0 : 2);
+                            Desetinne(s.Delitele[i], s.Delitele[i] == std::floor(s.Delitele[i]) ? 0 : 2);
             o.Obsah.emplace_back(
-                "Kraj " + NazevKraje(s.Kraj) + ": " + CeleCislo(s.Mandatu) +
-                " mandátů po jednom nejvyšším podílům procent postupujících stran a dělitelů " + delitele +
-                ", …; na shodném podílu vyhrává strana s více mandáty v kraji.");
+                NazevKraje(s.Kraj) + ": " + Mandatu(s.Mandatu) + " dostávají po jednom vždy nejvyšší podíly " +
+                "procent postupujících stran a dělitelů " + delitele + ", …; na shodném podílu vyhrává strana " +
+                "s více mandáty v " + Kraj6() + ", jinak rozhodne los.");
             std::vector<std::string> hlavicka{"Strana"};
             for (const double d : s.Delitele)
-                hlavicka.push_back("÷ " + DesetinneCislo(d, d == std::floor(d) ? 0 : 2));
+                hlavicka.push_back("÷ " + Desetinne(d, d == std::floor(d) ? 0 : 2));
             TTabulkaPopisu t = Tabulka(hlavicka);
             for (std::size_t r = 0; r < s.Strany.size(); ++r) {
                 const auto mandatu = static_cast<std::size_t>(
@@ -214,7 +232,7 @@ private:
                 std::vector<std::string> radek{Strana(s.Strany[r])};
                 std::vector<bool> zvyraznit{false};
                 for (std::size_t i = 0; i < s.Podily[r].size(); ++i) {
-                    radek.push_back(DesetinneCislo(s.Podily[r][i], 4) + (i < mandatu ? " ✓" : ""));
+                    radek.push_back(Desetinne(s.Podily[r][i], 4) + (i < mandatu ? " ✓" : ""));
                     zvyraznit.push_back((i + 1 == mandatu && i + 1 > 0 &&
                                          s.Poradi.back().Strana == s.Strany[r] &&
                                          s.Poradi.back().Podil == s.Podily[r][i]) ||
@@ -226,19 +244,19 @@ private:
             std::string poradi = "Pořadí mandátů:";
             for (std::size_t i = 0; i < s.Poradi.size(); ++i)
                 poradi += (i ? ", " : " ") + std::to_string(i + 1) + ". " + Strana(s.Poradi[i].Strana) +
-                          " (" + DesetinneCislo(s.Poradi[i].Podil, 4) + ")";
+                          " (" + Desetinne(s.Poradi[i].Podil, 4) + ")";
             o.Obsah.emplace_back(poradi + ".");
             if (!s.Poradi.empty() && s.PrvniNevitezny.Strana >= 0)
-                o.Obsah.emplace_back("Poslední vítězný podíl " + DesetinneCislo(s.Poradi.back().Podil, 4) +
+                o.Obsah.emplace_back("Poslední vítězný podíl " + Desetinne(s.Poradi.back().Podil, 4) +
                                      " (" + Strana(s.Poradi.back().Strana) + "), první nevítězný " +
-                                     DesetinneCislo(s.PrvniNevitezny.Podil, 4) + " (" +
+                                     Desetinne(s.PrvniNevitezny.Podil, 4) + " (" +
                                      Strana(s.PrvniNevitezny.Strana) + ").");
         } else {
             o.Obsah.emplace_back(
-                "Volební číslo v kraji " + NazevKraje(s.Kraj) + ": " + Hlasy(s.HlasuPostupujicich, s.Setiny) +
-                " hlasů postupujících stran ÷ (" + CeleCislo(s.Mandatu) + " + " +
+                NazevKraje(s.Kraj) + ": volební číslo je " + Hlasy(s.HlasuPostupujicich, s.Setiny) +
+                " hlasů postupujících stran ÷ (" + Cele(s.Mandatu) + " + " +
                 std::to_string(s.Delitel - s.Mandatu) + ") = " +
-                DesetinneCislo(s.Setiny ? s.PresnaKvota / 100.0
+                Desetinne(s.Setiny ? s.PresnaKvota / 100.0
                                         : static_cast<double>(s.HlasuPostupujicich) / s.Delitel,
                                s.Setiny ? 4 : 2) +
                 ", zaokrouhleno " + Hlasy(s.Kvota, s.Setiny) + ".");
@@ -247,13 +265,14 @@ private:
                 const auto vraceno = std::count_if(s.Vraceno.begin(), s.Vraceno.end(),
                                                    [&](const TVraceni& v) { return v.Strana == r.Strana; });
                 Radek(t,
-                      {Strana(r.Strana), Hlasy(r.Hlasu, s.Setiny), CeleCislo(r.Celych),
+                      {Strana(r.Strana), Hlasy(r.Hlasu, s.Setiny), Cele(r.Celych),
                        Hlasy(r.Zbytek, s.Setiny), vraceno ? "−" + std::to_string(vraceno) : ""},
                       {false, false, false, false, vraceno > 0});
             }
             o.Obsah.emplace_back(std::move(t));
             for (const TVraceni& v : s.Vraceno)
-                o.Obsah.emplace_back("Celá čísla převýšila mandáty kraje o " + std::to_string(v.Prebyva) +
+                o.Obsah.emplace_back("Celá čísla převýšila mandáty " + std::string(obvody_ ? "obvodu" : "kraje") +
+                                     " o " + Cele(v.Prebyva) +
                                      "; mandát vrací " + Strana(v.Strana) + " s nejmenším zbytkem " +
                                      Hlasy(v.Zbytek, s.Setiny) +
                                      (v.Losem ? " (ze shodných rozhodl los)." : "."));
@@ -261,16 +280,43 @@ private:
         HraniceKraje(o, s.Kraj);
     }
 
-    std::string Zmena(const TZmenaMandatu& z, bool zisk) const {
-        std::string text;
-        if (z.Kraj > 0)
-            text = (zisk ? "mandát v kraji " : "ztráta v kraji ") + NazevKraje(z.Kraj);
-        else
-            text = zisk ? "mandát celostátně" : "ztráta celostátně";
-        if (z.Strana >= 0)
-            text += (zisk ? ", ztratí " : ", získá ") + Strana(z.Strana) +
-                    (z.KrajStrany > 0 ? " v kraji " + NazevKraje(z.KrajStrany) : std::string());
+    // One list's seats that move, region by region: "SPOLU −3 (Hlavní město Praha −1, …)".
+    std::string Presuny(const std::vector<TPresunMandatu>& presuny, int j) const {
+        std::string kde;
+        int celkem = 0;
+        for (const TPresunMandatu& p : presuny) {
+            if (p.Strana != j) continue;
+            kde += (kde.empty() ? "" : ", ") + (p.Kraj > 0 ? NazevKraje(p.Kraj) : std::string("jen celostátně")) +
+                   " " + (p.Zmena > 0 ? "+" : "") + Cele(p.Zmena);
+            celkem += p.Zmena;
+        }
+        return Strana(j) + " " + (celkem > 0 ? "+" : "") + Cele(celkem) + " (" + kde + ")";
+    }
+
+    // Every seat that moves at the margin: the list's own, then those of every other list.
+    std::string Zmena(const THranice& h, const TZmenaMandatu& z, bool zisk) const {
+        const int zmena = z.Mandatu - h.Mandatu;
+        std::string text = (zisk ? "získá " : "ztratí ") + Mandatu(zmena < 0 ? -zmena : zmena) + ": " +
+                           Presuny(z.Presuny, h.Strana);
+        std::vector<int> ostatni;
+        for (const TPresunMandatu& p : z.Presuny)
+            if (p.Strana != h.Strana && std::find(ostatni.begin(), ostatni.end(), p.Strana) == ostatni.end())
+                ostatni.push_back(p.Strana);
+        for (std::size_t i = 0; i < ostatni.size(); ++i)
+            text += (i == 0 ? "; ostatní: " : ", ") + Presuny(z.Presuny, ostatni[i]);
         return text;
+    }
+
+    // A gain: the votes it takes, marked where the region has fewer non-voters; or how far the search
+    // went without finding one.
+    std::string Chybi(const THranice& h) const {
+        if (h.Chybi > 0) return Cele(h.Chybi) + (h.Nedosazitelny() ? " (nedosažitelné: víc než nevoličů)" : "");
+        return h.HledanoDo > 0 ? "ani +" + Cele(h.HledanoDo) : "—";
+    }
+    std::string Rezerva(const THranice& h) const {
+        if (h.Prebyva > 0) return Cele(h.Rezerva());
+        if (h.Mandatu == 0) return "—";
+        return h.ZtrataHledanaDo < h.Hlasu ? "aspoň " + Cele(h.ZtrataHledanaDo) : "všechny hlasy";
     }
 
     void HraniceKraje(TOddilPopisu& o, int k) {
@@ -288,17 +334,18 @@ private:
                 nejblizeZtraty = h;
         }
         o.Obsah.emplace_back(
-            std::string("Hranice: kolik hlasů v tomto kraji by straně získalo další mandát a o kolik "
-                        "méně by ji jeden stálo, hlasy ostatních stran beze změny; každá zkouška "
-                        "je celý výpočet."));
+            "Hranice: „Chybí hlasů“ je nejmenší počet hlasů, které by straně v tomto " + Kraj6() +
+            " získaly další mandát; „Rezerva hlasů“ je nejvíc hlasů, o které tu může přijít a udržet všechny "
+            "mandáty (o jeden hlas víc ji mandát stojí). Hlasy ostatních stran se nemění, každá zkouška je celý "
+            "výpočet. Zisk větší než počet nevoličů " + std::string(obvody_ ? "obvodu" : "kraje") +
+            " je nedosažitelný; „ani +N“: ani N hlasů navíc (tolik, kolik má voličů) mandát nezíská.");
         TTabulkaPopisu t = Tabulka({"Strana", "Hlasů", "Mandátů celkem", "Chybí hlasů", "Co by získala",
                                     "Rezerva hlasů", "Co by ztratila"});
         for (const THranice* h : radky) {
             Radek(t,
-                  {Strana(h->Strana), CeleCislo(h->Hlasu), CeleCislo(h->Mandatu),
-                   h->Chybi > 0 ? CeleCislo(h->Chybi) : "—", h->Chybi > 0 ? Zmena(h->Zisk, true) : "",
-                   h->Prebyva > 0 ? CeleCislo(h->Prebyva) : "—",
-                   h->Prebyva > 0 ? Zmena(h->Ztrata, false) : ""},
+                  {Strana(h->Strana), Cele(h->Hlasu), Cele(h->Mandatu), Chybi(*h),
+                   h->Chybi > 0 ? Zmena(*h, h->Zisk, true) : "", Rezerva(*h),
+                   h->Prebyva > 0 ? "o " + Cele(h->Prebyva) + " hlasů méně " + Zmena(*h, h->Ztrata, false) : ""},
                   {false, false, false, h == nejblizeZisku, h == nejblizeZisku, h == nejblizeZtraty,
                    h == nejblizeZtraty});
             o.KotvyRadku.push_back("hranice-" + std::to_string(k) + "-" + std::to_string(h->Strana));
@@ -310,8 +357,9 @@ private:
     void HraniceRepubliky() {
         if (hranice_.empty()) return;
         TOddilPopisu& o = Oddil("Hranice celostátně", "hranice");
-        TTabulkaPopisu t =
-            Tabulka({"Strana", "Mandátů", "Chybí hlasů", "V kraji", "Rezerva hlasů", "V kraji"});
+        o.Obsah.emplace_back("Pro každou stranu " + std::string(obvody_ ? "obvod" : "kraj") +
+                             ", kde jí k dalšímu mandátu chybí nejméně hlasů, a ten, kde má nejmenší rezervu.");
+        TTabulkaPopisu t = Tabulka({"Strana", "Mandátů", "Chybí hlasů", "V " + Kraj6(), "Rezerva hlasů", "V " + Kraj6()});
         for (std::size_t j = 0; j < postup_.Prahy.Podil.size(); ++j) {
             const THranice* zisk = nullptr;
             const THranice* ztrata = nullptr;
@@ -322,8 +370,8 @@ private:
                 if (h.Chybi > 0 && (!zisk || h.Chybi < zisk->Chybi)) zisk = &h;
                 if (h.Prebyva > 0 && (!ztrata || h.Prebyva < ztrata->Prebyva)) ztrata = &h;
             }
-            Radek(t, {Strana(static_cast<int>(j)), CeleCislo(mandatu), zisk ? CeleCislo(zisk->Chybi) : "—",
-                      zisk ? NazevKraje(zisk->Kraj) : "", ztrata ? CeleCislo(ztrata->Prebyva) : "—",
+            Radek(t, {Strana(static_cast<int>(j)), Cele(mandatu), zisk ? Chybi(*zisk) : "—",
+                      zisk ? NazevKraje(zisk->Kraj) : "", ztrata ? Rezerva(*ztrata) : "—",
                       ztrata ? NazevKraje(ztrata->Kraj) : ""});
         }
         o.Obsah.emplace_back(std::move(t));
@@ -337,9 +385,9 @@ private:
             return;
         }
         TOddilPopisu& o = Oddil("Druhé skrutinium", "druhe-skrutinium");
-        o.Obsah.emplace_back("Otevřených mandátů " + CeleCislo(s.Volnych) +
+        o.Obsah.emplace_back("Otevřených mandátů " + Cele(s.Volnych) +
                              ". Republikové volební číslo: součet zbytků " + Hlasy(s.SoucetZbytku, s.Setiny) +
-                             " ÷ (" + CeleCislo(s.Volnych) + " + " + std::to_string(s.Delitel - s.Volnych) +
+                             " ÷ (" + Cele(s.Volnych) + " + " + std::to_string(s.Delitel - s.Volnych) +
                              ") = " + Hlasy(s.Kvota, s.Setiny) +
                              (s.Setiny ? " (dolů)." : " (zaokrouhleno)."));
         TTabulkaPopisu t = Tabulka({"Strana", "Součet zbytků", "Celých čísel", "Zbytek", "Zbylé", "Vráceno"});
@@ -348,7 +396,7 @@ private:
             const auto vraceno = std::count_if(s.Vraceno.begin(), s.Vraceno.end(),
                                                [&](const TVraceni& v) { return v.Strana == r.Strana; });
             Radek(t,
-                  {Strana(r.Strana), Hlasy(r.Hlasu, s.Setiny), CeleCislo(r.Celych), Hlasy(r.Zbytek, s.Setiny),
+                  {Strana(r.Strana), Hlasy(r.Hlasu, s.Setiny), Cele(r.Celych), Hlasy(r.Zbytek, s.Setiny),
                    zbylych ? "+" + std::to_string(zbylych) : "",
                    vraceno ? "−" + std::to_string(vraceno) : ""},
                   {false, false, false, false, zbylych > 0, vraceno > 0});
@@ -363,7 +411,7 @@ private:
         for (const TPrikazani& p : s.Prikazani) {
             std::string text = Strana(p.Strana) + ": zbytky v krajích od největšího:";
             for (std::size_t i = 0; i < p.Poradi.size(); ++i)
-                text += (i ? ", " : " ") + NazevKraje(p.Poradi[i].Kraj) + " " + CeleCislo(p.Poradi[i].Zbytek);
+                text += (i ? ", " : " ") + NazevKraje(p.Poradi[i].Kraj) + " " + Cele(p.Poradi[i].Zbytek);
             text += "; mandáty druhého skrutinia do krajů:";
             for (std::size_t i = 0; i < p.Kraje.size(); ++i)
                 text += (i ? ", " : " ") + NazevKraje(p.Kraje[i]);
@@ -375,29 +423,29 @@ private:
     void CelostatniKvota(const TPostupDruhehoSkrutinia& s) {
         TOddilPopisu& o = Oddil("Celostátní dělení", "celostatni-deleni");
         o.Obsah.emplace_back("Republikové volební číslo: hlasy postupujících stran " +
-                             CeleCislo(s.SoucetZbytku) + " ÷ (" + CeleCislo(s.Volnych) +
-                             " + 1), zaokrouhleno nahoru = " + CeleCislo(s.Kvota) + ".");
+                             Cele(s.SoucetZbytku) + " ÷ (" + Cele(s.Volnych) +
+                             " + 1), zaokrouhleno nahoru = " + Cele(s.Kvota) + ".");
         TTabulkaPopisu t = Tabulka({"Strana", "Hlasů", "Celých čísel", "Zbytek", "Zbylé", "Vráceno"});
         for (const TRadekKvoty& r : s.Radky) {
             const auto zbylych = std::count(s.ZbyleMandaty.begin(), s.ZbyleMandaty.end(), r.Strana);
             const auto vraceno = std::count_if(s.Vraceno.begin(), s.Vraceno.end(),
                                                [&](const TVraceni& v) { return v.Strana == r.Strana; });
             Radek(t,
-                  {Strana(r.Strana), CeleCislo(r.Hlasu), CeleCislo(r.Celych), CeleCislo(r.Zbytek),
+                  {Strana(r.Strana), Cele(r.Hlasu), Cele(r.Celych), Cele(r.Zbytek),
                    zbylych ? "+" + std::to_string(zbylych) : "",
                    vraceno ? "−" + std::to_string(vraceno) : ""},
                   {false, false, false, false, zbylych > 0, vraceno > 0});
         }
         o.Obsah.emplace_back(std::move(t));
         if (!s.ZbyleMandaty.empty())
-            o.Obsah.emplace_back(
-                std::to_string(s.ZbyleMandaty.size()) +
-                " mandátů zbylých po celých číslech dostaly strany s největšími zbytky (shodné "
-                "zbytky: více hlasů, pak los).");
+            o.Obsah.emplace_back("Mandáty zbylé po celých číslech (" +
+                                 Cele(static_cast<std::int64_t>(s.ZbyleMandaty.size())) +
+                                 ") dostaly strany s největšími zbytky (ze shodných zbytků ta s více hlasy, pak "
+                                 "rozhodne los).");
         for (const TVraceni& v : s.Vraceno)
             o.Obsah.emplace_back("Celá čísla převýšila mandáty o " + std::to_string(v.Prebyva) +
                                  "; mandát vrací " + Strana(v.Strana) + " s nejmenším zbytkem " +
-                                 CeleCislo(v.Zbytek) + (v.Losem ? " (ze shodných rozhodl los)." : "."));
+                                 Cele(v.Zbytek) + (v.Losem ? " (ze shodných rozhodl los)." : "."));
     }
 
     void Losy() {
@@ -408,10 +456,10 @@ private:
             std::string krok;
             switch (l.Krok) {
             case TKrokLosu::MandatKraje:
-                krok = "mandát v kraji " + NazevKraje(l.Zaznam);
+                krok = NazevKraje(l.Zaznam) + ", mandát";
                 break;
             case TKrokLosu::VraceniVKraji:
-                krok = "vrácení mandátu v kraji " + NazevKraje(l.Zaznam);
+                krok = NazevKraje(l.Zaznam) + ", vrácení mandátu";
                 break;
             case TKrokLosu::MandatDruhehoSkrutinia:
                 krok = "mandát druhého skrutinia";
@@ -420,10 +468,11 @@ private:
                 krok = "vrácení mandátu ve druhém skrutiniu";
                 break;
             case TKrokLosu::MandatKraji:
-                krok = "zbylý mandát krajům";
+                krok = obvody_ ? "zbylý mandát obvodům" : "zbylý mandát krajům";
                 break;
             case TKrokLosu::MandatDoKraje:
-                krok = "mandát druhého skrutinia strany " + Strana(l.Strana) + " do kraje";
+                krok = Strana(l.Strana) + ", mandát druhého skrutinia do " +
+                       std::string(obvody_ ? "obvodu" : "kraje");
                 break;
             case TKrokLosu::ZbylyMandatCelostatne:
                 krok = "zbylý mandát celostátního dělení největšímu zbytku";
@@ -435,7 +484,7 @@ private:
             std::string shodni;
             for (std::size_t i = 0; i < l.Shodni.size(); ++i)
                 shodni += (i ? ", " : "") + (kraje ? NazevKraje(l.Shodni[i]) : Strana(l.Shodni[i]));
-            o.Obsah.emplace_back("Los – " + krok + ": shodní " + shodni + "; vylosován(a) " +
+            o.Obsah.emplace_back("Los (" + krok + "): shodní " + shodni + "; vylosován(a) " +
                                  (kraje ? NazevKraje(l.Vitez) : Strana(l.Vitez)) +
                                  (l.Rozhodl ? "." : " (los jen určil pořadí, mandát dostali všichni)."));
         }
@@ -445,6 +494,8 @@ private:
     const TPravidla& pravidla_;
     const TPostup& postup_;
     const std::vector<THranice>& hranice_;
+    bool ceskaCisla_;
+    bool obvody_;
     std::vector<TOddilPopisu> oddily_;
 };
 
@@ -474,8 +525,8 @@ std::string Html(const std::string& text) {
 } // namespace
 
 std::vector<TOddilPopisu> PopisPostupu(const TVolby& volby, const TPravidla& pravidla, const TPostup& postup,
-                                       const std::vector<THranice>& hranice) {
-    return TPopis(volby, pravidla, postup, hranice).Vytvor();
+                                       const std::vector<THranice>& hranice, bool ceskaCisla) {
+    return TPopis(volby, pravidla, postup, hranice, ceskaCisla).Vytvor();
 }
 
 std::string PopisTextem(const std::vector<TOddilPopisu>& popis) {

@@ -28,9 +28,10 @@ struct TOddilPopisu {
     std::vector<std::string> KotvyRadku; // anchors of the margins' table rows, in order
 };
 
-// `volby` gives the names and the entered voters and turnouts.
+// `volby` gives the names and the entered voters and turnouts. `ceskaCisla`: numbers in Czech ("636 042",
+// "69,37"); otherwise as tarnik-cli's tables write them ("636042", "69.37"), for one format in one output.
 std::vector<TOddilPopisu> PopisPostupu(const TVolby& volby, const TPravidla& pravidla, const TPostup& postup,
-                                       const std::vector<THranice>& hranice);
+                                       const std::vector<THranice>& hranice, bool ceskaCisla = true);
 
 std::string PopisTextem(const std::vector<TOddilPopisu>& popis);
 // One self-contained HTML page.

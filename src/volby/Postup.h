@@ -77,6 +77,8 @@ struct TPostupPrahu {
     std::vector<double> Prah;  // by list: the threshold that applied to it in the last round
     std::vector<bool> Prosla;
     std::vector<bool> BezPrahu; // by list: exempt from the thresholds
+    // By list: 1 for a party, a coalition's parties (at least 2), which choose its threshold.
+    std::vector<int> Clenu;
     // With the threshold in each region: by region (index 0 unused); empty otherwise.
     std::vector<TPrahyKraje> VKrajich;
 };

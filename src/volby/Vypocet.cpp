@@ -151,6 +151,7 @@ std::vector<TPrahy> KolaPrahu(TPrahy prahy, int snizeni) {
         prahy.Prah.push_back(strana.BezPrahu ? 0.0 : prahy.Kola.back().Prah(strana));
         prahy.Prosla.push_back(v.Prosla[j]);
         prahy.BezPrahu.push_back(strana.BezPrahu);
+        prahy.Clenu.push_back(strana.Koalice ? std::max(strana.ClenuKoalice, 2) : 1);
     }
     if (!v.PrahVKraji) return;
     prahy.VKrajich.resize(pocetKraju);

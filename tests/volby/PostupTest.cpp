@@ -109,7 +109,7 @@ TEST_F(Postup, KvotaVKrajiSVracenimMandatu) {
     EXPECT_FALSE(postup.Druhe.Probehlo);
 
     const std::string text = PopisTextem(PopisPostupu(volby, PripravVysledek(6), postup, {}));
-    EXPECT_NE(text.find(": 1 000,00 hlasů postupujících stran ÷ (2 + 2) = 250,0000, zaokrouhleno 250,00."),
+    EXPECT_NE(text.find("volební číslo je 1 000,00 hlasů postupujících stran ÷ (2 + 2) = 250,0000, zaokrouhleno 250,00."),
               std::string::npos)
         << text;
     EXPECT_NE(text.find("Celá čísla převýšila mandáty kraje o 1; mandát vrací S2 s nejmenším zbytkem 75,00."),
@@ -275,17 +275,17 @@ TEST_F(Postup, SnizeniPrahuVKraji) {
             std::vector<std::string> vety;
             for (const std::string& prahy : p.snizeni)
                 vety.push_back(
-                    "Kraj Sever: prahu dosáhla méně než dvě strany; prahy se v kraji snížily o 1 bod: " +
+                    "Sever: prahu dosáhla méně než dvě strany; prahy se tam snížily o 1 bod: " +
                     prahy + ".");
-            vety.push_back("Kraj Sever: prošly " + p.prosly + ".");
+            vety.push_back("Sever: prošly " + p.prosly + ".");
             std::size_t od = 0;
             for (const std::string& veta : vety) {
                 const std::size_t kde = text.find(veta, od);
                 EXPECT_NE(kde, std::string::npos) << veta;
                 if (kde != std::string::npos) od = kde + veta.size();
             }
-            EXPECT_EQ(text.find("Kraj Jih: prahu"), std::string::npos);
-            EXPECT_EQ(text.find("Kraj Jih: prošly"), std::string::npos);
+            EXPECT_EQ(text.find("Jih: prahu"), std::string::npos);
+            EXPECT_EQ(text.find("Jih: prošly"), std::string::npos);
         }
     }
 }
@@ -308,14 +308,14 @@ TEST_F(Postup, LosyPodleKrokuMetody) {
          {50, 50},
          5,
          TKrokLosu::ZbylyMandatCelostatne,
-         "Los – zbylý mandát celostátního dělení největšímu zbytku: shodní S0, S1; vylosován(a) S"},
+         "Los (zbylý mandát celostátního dělení největšímu zbytku): shodní S0, S1; vylosován(a) S"},
         // The quota 1000 ÷ 4 = 250: one quota each is four seats for three, all remainders 0.
         {"vrácení",
          "hagenbach-bischoff",
          {25, 25, 25, 25},
          3,
          TKrokLosu::VraceniCelostatne,
-         "Los – vrácení mandátu celostátního dělení s nejmenším zbytkem: shodní S0, S1, S2, S3; vylosován(a) "
+         "Los (vrácení mandátu celostátního dělení s nejmenším zbytkem): shodní S0, S1, S2, S3; vylosován(a) "
          "S"},
         // Hare: the quota 200 gives 2 seats each with 100 left; the second quota 200 ÷ 1 none.
         {"druhé skrutinium",
@@ -323,7 +323,7 @@ TEST_F(Postup, LosyPodleKrokuMetody) {
          {50, 50},
          5,
          TKrokLosu::MandatDruhehoSkrutinia,
-         "Los – mandát druhého skrutinia: shodní S0, S1; vylosován(a) S"},
+         "Los (mandát druhého skrutinia): shodní S0, S1; vylosován(a) S"},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.popis);
@@ -457,7 +457,7 @@ TEST_F(PostupDodanychVoleb, PrehraniVolebVJinychZemich) {
                 const std::string text = PopisTextem(PopisPostupu(p.Volby(), pravidla, postup, {}));
                 const bool jedenObvod = Metody[m].Krajum == TMandatyKrajum::Zadne;
                 EXPECT_NE(text.find(jedenObvod ? "Celá země je jeden volební obvod"
-                                               : "Kraje mají pevný počet mandátů"),
+                                               : "Obvody mají pevný počet mandátů"),
                           std::string::npos);
                 EXPECT_EQ(text.find("Celostátní dělení") != std::string::npos, jedenObvod);
             }
