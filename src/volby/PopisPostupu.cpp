@@ -182,8 +182,9 @@ private:
         const TPostupPrahu& s = postup_.Prahy;
         o.Obsah.emplace_back("Minima " + Desetinne(s.Zadane.Strany, 0) + " % pro strany a " +
                              PrahyKoalicTextem(s.Zadane, ',') +
-                             " % pro koalice platí v každém kraji zvlášť (z jeho platných hlasů); kde jich "
-                             "dosáhnou méně než dvě strany, snižují se v tom kraji o 1 bod.");
+                             " % pro koalice platí v každém " + Kraj6() +
+                             " zvlášť (z jeho platných hlasů); kde jich dosáhnou méně než dvě strany, snižují se "
+                             "tam o 1 bod.");
         std::vector<std::string> hlavicka{"Strana"};
         for (std::size_t k = 1; k < s.VKrajich.size(); ++k)
             hlavicka.push_back(NazevKraje(static_cast<int>(k)));
@@ -409,10 +410,10 @@ private:
         if (s.Prikazani.empty() && Metody[pravidla_.Metoda].Zbyle == TZbyleMandaty::JenCelostatne)
             o.Obsah.emplace_back(std::string("Mandáty druhého skrutinia se počítají jen celostátně."));
         for (const TPrikazani& p : s.Prikazani) {
-            std::string text = Strana(p.Strana) + ": zbytky v krajích od největšího:";
+            std::string text = Strana(p.Strana) + ": zbytky v " + Kraju6() + " od největšího:";
             for (std::size_t i = 0; i < p.Poradi.size(); ++i)
                 text += (i ? ", " : " ") + NazevKraje(p.Poradi[i].Kraj) + " " + Cele(p.Poradi[i].Zbytek);
-            text += "; mandáty druhého skrutinia do krajů:";
+            text += std::string("; mandáty druhého skrutinia do ") + (obvody_ ? "obvodů:" : "krajů:");
             for (std::size_t i = 0; i < p.Kraje.size(); ++i)
                 text += (i ? ", " : " ") + NazevKraje(p.Kraje[i]);
             o.Obsah.emplace_back(text + ".");

@@ -116,12 +116,13 @@ TEST_F(Cli, PostupPrahuVKrajichALosuCelostatnihoDeleni) {
     EXPECT_EQ(vKrajich[1]["kola"].size(), 1u);
     const Beh text = Spust(prahy);
     ASSERT_EQ(text.kod, 0) << text.chyby;
-    EXPECT_NE(text.vystup.find("Kraj Sever: prahu dosáhla méně než dvě strany; prahy se v kraji snížily o 1 "
-                               "bod: strany 2 %, koalice 4 %.\nKraj Sever: prošly A (96,00 %), B (2,00 %), "
-                               "C (2,00 %)."),
+    // The numbers as the tables above write them.
+    EXPECT_NE(text.vystup.find("Sever: prahu dosáhla méně než dvě strany; prahy se tam snížily o 1 "
+                               "bod: strany 2 %, koalice 4 %.\nSever: prošly A (96.00 %), B (2.00 %), "
+                               "C (2.00 %)."),
               std::string::npos)
         << text.vystup;
-    EXPECT_EQ(text.vystup.find("Kraj Jih: prošly"), std::string::npos);
+    EXPECT_EQ(text.vystup.find("Jih: prošly"), std::string::npos);
 
     // The quota 167: 2 seats each and remainders of 166, the fifth seat by lot.
     const Beh slovensko = Spust("-m hagenbach-bischoff -s 4 --postup remiza.trk");
@@ -132,7 +133,12 @@ TEST_F(Cli, PostupPrahuVKrajichALosuCelostatnihoDeleni) {
     EXPECT_EQ(slovensko.vystup.find("skrutini"), std::string::npos) << slovensko.vystup;
     const Beh losy = Spust("-f json -m hagenbach-bischoff -s 4 --postup remiza.trk");
     ASSERT_EQ(losy.kod, 0) << losy.chyby;
-    const auto los = nlohmann::json::parse(losy.vystup)["postup"]["losy"];
+    const auto postup = nlohmann::json::parse(losy.vystup)["postup"];
+    // The one national district under keys of its own, not those of a second scrutiny.
+    EXPECT_TRUE(postup["druhe_skrutinium"].is_null());
+    EXPECT_EQ(postup["celostatni_deleni"]["kvota"], 167);
+    EXPECT_EQ(postup["celostatni_deleni"]["zbyle_mandaty"].size(), 1u);
+    const auto los = postup["losy"];
     ASSERT_EQ(los.size(), 1u);
     EXPECT_EQ(los[0]["krok"], "zbyly_mandat_celostatne");
     // Under the quotas of the Czech law the same tie is a seat of the second scrutiny.

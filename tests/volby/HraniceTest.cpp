@@ -5,15 +5,20 @@
 #include "VolbyVPameti.h"
 
 #include "volby/Hranice.h"
+#include "volby/PopisPostupu.h"
+#include "volby/Postup.h"
 #include "volby/Pracoviste.h"
 #include "volby/ScitaciMetoda.h"
 #include "volby/Vypocet.h"
+#include "volby/Zakony.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <set>
 
 namespace {
 
@@ -151,6 +156,116 @@ TEST_F(HraniceDodanychVoleb, NejmensiPocetIKdeMandatyNerostouSHlasy) {
         const int po = mandatu(pocet);
         EXPECT_TRUE(pripad.zisk ? po > h.Mandatu : po >= 0 && po < h.Mandatu) << po;
         EXPECT_EQ(mandatu(pocet - 1), h.Mandatu);
+    }
+}
+
+// The row of the margins of list j in region k in the steps document.
+const std::vector<std::string>& RadekHranic(const std::vector<TOddilPopisu>& popis, int k, int j) {
+    const std::string kotva = "hranice-" + std::to_string(k) + "-" + std::to_string(j);
+    for (const TOddilPopisu& o : popis) {
+        const auto radek = std::find(o.KotvyRadku.begin(), o.KotvyRadku.end(), kotva);
+        if (radek == o.KotvyRadku.end()) continue;
+        return std::get<TTabulkaPopisu>(o.Obsah.back()).Radky[static_cast<std::size_t>(radek - o.KotvyRadku.begin())];
+    }
+    static const std::vector<std::string> zadny;
+    ADD_FAILURE() << kotva;
+    return zadny;
+}
+
+// Every gain of 2025: the seats that move are exactly those that a computation with the votes added
+// moves, every list that loses one is named in the document, the one list instead only where just one
+// loses; a gain beyond the region's non-voters is marked unreachable, in the document too.
+TEST_F(HraniceDodanychVoleb, KazdyPresunutyMandatANedosazitelneZisky) {
+    TPracoviste p;
+    THlaseni hlaseni;
+    ASSERT_TRUE(p.Nacti(hlaseni));
+    TNastaveniSituace nastaveni;
+    const TZakon* zakon = p.OtevriVolby(2025, hlaseni, nastaveni);
+    ASSERT_NE(zakon, nullptr);
+    p.Zamichej(1);
+    TLosovani pred;
+    pred.Randomize(1);
+    ASSERT_FALSE(p.Spocti(zakon->Pravidla));
+    const TVysledek& vysledek = *p.Vysledek();
+    TPostup postup;
+    ASSERT_TRUE(p.PostupVysledku(postup));
+    const std::vector<THranice> hranice = p.HraniceVysledku();
+    const std::vector<TOddilPopisu> popis = PopisPostupu(p.Volby(), zakon->Pravidla, postup, hranice);
+    auto volby = std::make_unique<TVolby>();
+    auto po = std::make_unique<TVysledek>();
+    int viceStran = 0, nedosazitelnych = 0;
+    for (const THranice& h : hranice) {
+        if (h.Chybi <= 0) continue;
+        SCOPED_TRACE("kraj " + std::to_string(h.Kraj) + ", strana " + std::to_string(h.Strana));
+        *volby = p.Volby();
+        ASSERT_TRUE(ZmenHlasy(*volby, vysledek, h.Kraj, h.Strana, h.Chybi));
+        TLosovani l = pred;
+        ASSERT_FALSE(Spocti(*volby, zakon->Pravidla, l, *po));
+        std::vector<TPresunMandatu> ocekavane;
+        std::set<int> ztratily;
+        for (int i = 0; i < vysledek.PocetStran; ++i) {
+            for (int r = 1; r < vysledek.PocetKraju; ++r)
+                if (po->Kraje[r].Mandaty[i] != vysledek.Kraje[r].Mandaty[i])
+                    ocekavane.push_back({r, i, po->Kraje[r].Mandaty[i] - vysledek.Kraje[r].Mandaty[i]});
+            if (po->Kraje[0].Mandaty[i] < vysledek.Kraje[0].Mandaty[i]) ztratily.insert(i);
+        }
+        ASSERT_EQ(h.Zisk.Presuny.size(), ocekavane.size());
+        for (const TPresunMandatu& presun : ocekavane)
+            EXPECT_NE(std::find_if(h.Zisk.Presuny.begin(), h.Zisk.Presuny.end(),
+                                   [&](const TPresunMandatu& z) {
+                                       return z.Kraj == presun.Kraj && z.Strana == presun.Strana &&
+                                              z.Zmena == presun.Zmena;
+                                   }),
+                      h.Zisk.Presuny.end());
+        EXPECT_EQ(h.Zisk.Strana, ztratily.size() == 1 ? *ztratily.begin() : -1);
+        const std::vector<std::string>& radek = RadekHranic(popis, h.Kraj, h.Strana);
+        ASSERT_EQ(radek.size(), 7u);
+        for (const int i : ztratily)
+            EXPECT_NE(radek[4].find(p.Volby().Strany[i].Zkratka.ToUtf8() + " −"), std::string::npos) << radek[4];
+        viceStran += ztratily.size() > 1;
+
+        const bool nedosazitelny = h.Chybi > p.Volby().Kraje[h.Kraj].Volicu - vysledek.Kraje[h.Kraj].Hlasu;
+        EXPECT_EQ(h.Nedosazitelny(), nedosazitelny);
+        EXPECT_EQ(radek[3].find("nedosažitelné") != std::string::npos, nedosazitelny) << radek[3];
+        nedosazitelnych += nedosazitelny;
+    }
+    EXPECT_GT(viceStran, 10);
+    EXPECT_GT(nedosazitelnych, 10);
+}
+
+// No name doubled by the words around it („Kraj Kraj Vysočina“, „v kraji Ústecký kraj“) in the
+// documents of the shipped elections, and the districts of other countries never called regions.
+TEST_F(HraniceDodanychVoleb, DokumentBezZdvojenychJmen) {
+    TPracoviste p;
+    THlaseni hlaseni;
+    ASSERT_TRUE(p.Nacti(hlaseni));
+    for (const int rok : {1996, 1998, 2002, 2006, 2010, 2013, 2017, 2021, 2025, 2023, 2024}) {
+        SCOPED_TRACE(rok);
+        TNastaveniSituace nastaveni;
+        const TZakon* zakon = rok == 2023   ? &ZakonyJinychZemi[0]
+                              : rok == 2024 ? &ZakonyJinychZemi[1]
+                                            : p.OtevriVolby(rok, hlaseni, nastaveni);
+        if (rok == 2023 || rok == 2024) {
+            ASSERT_TRUE(p.OtevriVolby(*zakon, hlaseni, nastaveni));
+        }
+        ASSERT_NE(zakon, nullptr);
+        TPravidla pravidla = zakon->Pravidla;
+        if (zakon->Situace) pravidla.Mandatu = SoucetPevnychMandatu(p.Volby());
+        p.Zamichej(1);
+        ASSERT_FALSE(p.Spocti(pravidla));
+        TPostup postup;
+        ASSERT_TRUE(p.PostupVysledku(postup));
+        const std::string text = PopisTextem(PopisPostupu(p.Volby(), pravidla, postup, p.HraniceVysledku()));
+        EXPECT_EQ(text.find("Kraj Kraj"), std::string::npos);
+        for (int k = 1; k < p.Volby().PocetKraju; ++k) {
+            const std::string nazev = p.Volby().Kraje[k].Nazev.ToUtf8();
+            for (const char* slovo : {"Kraj ", "kraj ", "kraji ", "kraje ", "Obvod ", "obvod ", "obvodu "})
+                EXPECT_EQ(text.find(slovo + nazev), std::string::npos) << slovo << nazev;
+        }
+        if (zakon->Situace) {
+            EXPECT_EQ(text.find("kraj"), std::string::npos);
+            EXPECT_EQ(text.find("Kraj"), std::string::npos);
+        }
     }
 }
 

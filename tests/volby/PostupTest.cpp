@@ -40,6 +40,32 @@ std::vector<int> StranyPoradi(const TPostupKraje& kraj) {
     return strany;
 }
 
+// Two lists of equal shares tie for every seat: the order of the seats is the order the draws gave
+// them, whichever list each draw picked.
+TEST_F(Postup, PoradiMandatuPodleLosu) {
+    NastavStrany(volby, 2);
+    NastavKraje(volby, {{10000, 50, {50, 50}}});
+    TPravidla pravidla;
+    pravidla.Mandatu = 4;
+    pravidla.Metoda = IndexMetody("dhondt").value();
+    int prvniS1 = 0;
+    for (std::uint32_t semeno = 0; semeno < 16; ++semeno) {
+        SCOPED_TRACE(semeno);
+        losovani.Randomize(semeno);
+        ASSERT_TRUE(SpoctiSPostupem(pravidla));
+        ASSERT_EQ(postup.Kraje.size(), 1u);
+        // Seats 1 and 3 are drawn; 2 and 4 go to the other list, which then holds fewer seats.
+        ASSERT_EQ(postup.Losy.size(), 2u);
+        const std::vector<int> poradi = StranyPoradi(postup.Kraje[0]);
+        EXPECT_EQ(poradi, (std::vector<int>{postup.Losy[0].Vitez, 1 - postup.Losy[0].Vitez, postup.Losy[1].Vitez,
+                                            1 - postup.Losy[1].Vitez}));
+        prvniS1 += postup.Losy[0].Vitez == 1;
+    }
+    // Both lists win the first draw in some of the seeds.
+    EXPECT_GT(prvniS1, 0);
+    EXPECT_LT(prvniS1, 16);
+}
+
 TEST_F(Postup, DHondtVKrajiPodleTabulkyPodilu) {
     // Seven seats, shares 48, 32 and 20; the quotients of the shares:
     //          ÷1    ÷2    ÷3      ÷4    ÷5
