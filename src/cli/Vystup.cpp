@@ -25,7 +25,8 @@ using Json = nlohmann::ordered_json;
 // A column of `sirka` characters; UTF-8 letters count once.
 std::string Sloupec(const std::string& text, int sirka, bool vpravo) {
     int znaku = 0;
-    for (unsigned char c : text) znaku += (c & 0xC0) != 0x80;
+    for (unsigned char c : text)
+        znaku += (c & 0xC0) != 0x80;
     const std::string mezery(static_cast<std::size_t>(std::max(0, sirka - znaku)), ' ');
     return vpravo ? mezery + text : text + mezery;
 }
@@ -37,7 +38,9 @@ struct TVypis {
     const TVysledek& vysledek;
     char oddelovac;
 
-    std::string Procenta(double hodnota) const { return FloatToStrF(hodnota, ffFixed, 5, 2, oddelovac).ToUtf8(); }
+    std::string Procenta(double hodnota) const {
+        return FloatToStrF(hodnota, ffFixed, 5, 2, oddelovac).ToUtf8();
+    }
     // Shares of seats as the window shows them: of the seats of the whole parliament.
     double ProcentaMandatu(int mandaty) const { return mandaty * 100.0 / volby.Kraje[0].Mandatu; }
     std::string TextIndexu(const TIndexyProporcionality& i) const;
@@ -111,8 +114,8 @@ void TVypis::Text(const TVysledekCli& v) const {
         }
         for (int m = 0; m < PocetMetod; ++m) {
             const TVysledekMetody& vysledek = v.porovnani[m];
-            out << Metody[m].Klic << ": " << (vysledek.Spocteno ? TextIndexu(vysledek.Indexy) : vysledek.Zprava)
-                << '\n';
+            out << Metody[m].Klic << ": "
+                << (vysledek.Spocteno ? TextIndexu(vysledek.Indexy) : vysledek.Zprava) << '\n';
         }
         return;
     }
@@ -175,8 +178,9 @@ void TVypis::Json(const TVysledekCli& v) const {
             const TKraj& kraj = volby.Kraje[k];
             ::Json stranyKraje = ::Json::array();
             for (int p = 0; p < volby.PocetStran; ++p)
-                stranyKraje.push_back(
-                    {{"index", p}, {"procenta", kraj.Vysledky[p].Procenta}, {"mandaty", kraj.Vysledky[p].Mandaty}});
+                stranyKraje.push_back({{"index", p},
+                                       {"procenta", kraj.Vysledky[p].Procenta},
+                                       {"mandaty", kraj.Vysledky[p].Mandaty}});
             kraje.push_back({{"index", k},
                              {"nazev", kraj.Nazev.ToUtf8()},
                              {"volicu", kraj.Volicu},
@@ -363,10 +367,14 @@ const char* NazevKroku(TKrokLosu krok) {
                             {"nevolicu", h.Nevolicu},
                             {"nedosazitelne", h.Nedosazitelny()},
                             {"rezerva", h.Rezerva()}});
-    return {
-        {"hlasu_kraju", p.HlasuKraju},   {"krajum", std::move(krajum)},          {"prahy", std::move(prahy)},
-        {"kraje", std::move(kraje)},     {"druhe_skrutinium", std::move(druhe)}, {"losy", std::move(losy)},
-        {"hranice", std::move(jHranice)}, {"celostatni_deleni", std::move(celostatni)}};
+    return {{"hlasu_kraju", p.HlasuKraju},
+            {"krajum", std::move(krajum)},
+            {"prahy", std::move(prahy)},
+            {"kraje", std::move(kraje)},
+            {"druhe_skrutinium", std::move(druhe)},
+            {"losy", std::move(losy)},
+            {"hranice", std::move(jHranice)},
+            {"celostatni_deleni", std::move(celostatni)}};
 }
 
 // The program never sets the C library's locale, so printf writes a dot.
@@ -382,8 +390,8 @@ void TVypis::Csv() const {
         const TKraj& kraj = volby.Kraje[k];
         const std::string nazev = PoleCsv(NazevZaznamu(volby, k), ',');
         for (int p = 0; p < volby.PocetStran; ++p)
-            out << k << ',' << nazev << ',' << p << ',' << PoleCsv(volby.Strany[p].Zkratka.ToUtf8(), ',') << ','
-                << CisloSTeckou(kraj.Vysledky[p].Procenta) << ',' << kraj.Vysledky[p].Mandaty << '\n';
+            out << k << ',' << nazev << ',' << p << ',' << PoleCsv(volby.Strany[p].Zkratka.ToUtf8(), ',')
+                << ',' << CisloSTeckou(kraj.Vysledky[p].Procenta) << ',' << kraj.Vysledky[p].Mandaty << '\n';
     }
 }
 
@@ -397,10 +405,15 @@ void Vypis(std::ostream& out, TFormatVystupu format, const TVolby& volby, const 
         vypis.Text(vysledek);
         if (vysledek.postup)
             out << '\n'
-                << PopisTextem(PopisPostupu(volby, vysledek.pravidla, *vysledek.postup, vysledek.hranice, false));
+                << PopisTextem(
+                       PopisPostupu(volby, vysledek.pravidla, *vysledek.postup, vysledek.hranice, false));
         break;
-    case TFormatVystupu::Json: vypis.Json(vysledek); break;
-    case TFormatVystupu::Csv: vypis.Csv(); break;
+    case TFormatVystupu::Json:
+        vypis.Json(vysledek);
+        break;
+    case TFormatVystupu::Csv:
+        vypis.Csv();
+        break;
     case TFormatVystupu::Html:
         out << PopisHtml(vysledek.postup
                              ? PopisPostupu(volby, vysledek.pravidla, *vysledek.postup, vysledek.hranice)

@@ -71,7 +71,8 @@ public:
     TZkousky(const TVolby& volby, const TPravidla& pravidla, const TLosovani& losovani,
              const TVysledek& vysledek)
         : volby_(std::make_unique<TVolby>(volby)), pravidla_(pravidla), losovani_(losovani),
-          vysledek_(vysledek), zkouska_(std::make_unique<TVysledek>()), krajum_(std::make_unique<TVysledek>()) {
+          vysledek_(vysledek), zkouska_(std::make_unique<TVysledek>()),
+          krajum_(std::make_unique<TVysledek>()) {
         const TScitaciMetoda& metoda = Metody[pravidla.Metoda];
         krajePodleHlasu_ = metoda.Krajum != TMandatyKrajum::Zadne && SoucetPevnychMandatu(volby) == 0;
         od2021_ = metoda.Krajum == TMandatyKrajum::KvotouRepubliky;
@@ -82,14 +83,15 @@ public:
         // vote, and the seats have been found to grow steadily through it). A step of a region's quota
         // is its seats + 2 votes, one of the national quota of the second scrutiny its open seats + 1
         // of the summed remainders, and one of the one national district's quota its seats + 1 votes.
-        kvoty_ = std::holds_alternative<TMotor2021>(metoda.Motor) || std::holds_alternative<TMotorSR>(metoda.Motor);
+        kvoty_ = std::holds_alternative<TMotor2021>(metoda.Motor) ||
+                 std::holds_alternative<TMotorSR>(metoda.Motor);
         std::int64_t nejviceKraje = 0, volnych = 0;
         for (int k = 1; k < vysledek.PocetKraju; ++k)
             nejviceKraje = std::max<std::int64_t>(nejviceKraje, vysledek.Kraje[k].Prideleno);
         for (int j = 0; j < vysledek.PocetStran; ++j)
             volnych += vysledek.Druhych[j];
         okoliKvot_ = metoda.Krajum == TMandatyKrajum::Zadne ? 4 * (pravidla.Mandatu + 1)
-                                                             : 8 * (nejviceKraje + 2) + 4 * (volnych + 1);
+                                                            : 8 * (nejviceKraje + 2) + 4 * (volnych + 1);
         hlasu_ = 0;
         for (int k = 1; k < vysledek.PocetKraju; ++k) {
             krajum_->Kraje[k].Hlasu = vysledek.Kraje[k].Hlasu;
@@ -238,7 +240,8 @@ private:
             return {-1};
         kraj.Hlasu = static_cast<std::int32_t>(hlasuKraje);
         TLosovani losovani = losovani_;
-        if (MandatyKrajum(*volby_, pravidla_, losovani, *krajum_)) mandaty.push_back(-1);
+        if (MandatyKrajum(*volby_, pravidla_, losovani, *krajum_))
+            mandaty.push_back(-1);
         else
             for (int r = 1; r < vysledek_.PocetKraju; ++r)
                 mandaty.push_back(krajum_->Kraje[r].Mandatu);
@@ -262,10 +265,12 @@ private:
     }
 
     // The first count after `od` up to `nejvic` at which the seats of the regions differ from theirs at
-    // `od`; nejvic + 1 when they do not. `useku` counts the spans of one national quota gone through. The national quota and region k's whole quotas change only
-    // at counts found by halving; between those, region k's remainder alone moves, steadily, so the
-    // seats change at most once more, where halving finds it.
-    std::int64_t DalsiZmenaKrajum(int k, int smer, std::int64_t od, std::int64_t nejvic, std::int64_t& useku) {
+    // `od`; nejvic + 1 when they do not. `useku` counts the spans of one national quota gone through. The
+    // national quota and region k's whole quotas change only at counts found by halving; between those,
+    // region k's remainder alone moves, steadily, so the seats change at most once more, where halving finds
+    // it.
+    std::int64_t DalsiZmenaKrajum(int k, int smer, std::int64_t od, std::int64_t nejvic,
+                                  std::int64_t& useku) {
         const std::vector<std::int32_t> puvodni = MandatyKrajumSeZmenou(k, smer, od);
         const std::int64_t hlasuKraje = vysledek_.Kraje[k].Hlasu;
         auto kvota = [&](std::int64_t d) {
@@ -317,9 +322,10 @@ private:
                 z.Presuny.push_back({0, i, jenCelostatne});
         }
         // Region by region, the seats counted only nationally last.
-        std::stable_sort(z.Presuny.begin(), z.Presuny.end(), [](const TPresunMandatu& a, const TPresunMandatu& b) {
-            return (a.Kraj == 0 ? MaxKraju : a.Kraj) < (b.Kraj == 0 ? MaxKraju : b.Kraj);
-        });
+        std::stable_sort(z.Presuny.begin(), z.Presuny.end(),
+                         [](const TPresunMandatu& a, const TPresunMandatu& b) {
+                             return (a.Kraj == 0 ? MaxKraju : a.Kraj) < (b.Kraj == 0 ? MaxKraju : b.Kraj);
+                         });
         // The first region where the list's seats moved the way its votes did, and the one list whose
         // seats moved the other way, where only one did.
         z.Kraj = PrvniKraj(z.Presuny, j, smer);
@@ -329,8 +335,10 @@ private:
                 ++protistran;
                 z.Strana = i;
             }
-        if (protistran == 1) z.KrajStrany = PrvniKraj(z.Presuny, z.Strana, -smer);
-        else z.Strana = -1;
+        if (protistran == 1)
+            z.KrajStrany = PrvniKraj(z.Presuny, z.Strana, -smer);
+        else
+            z.Strana = -1;
         return z;
     }
 

@@ -47,8 +47,8 @@ public:
         hodnoty_[kraj] = Probrany;
         --zbyva_;
         if (shodnych > 1 && postup_) [[unlikely]]
-            postup_->ZapisLos(krok_, krok_ == TKrokLosu::MandatDoKraje ? kraj : 0, strana_, shodne, shodnych, kraj,
-                              mist < shodnych);
+            postup_->ZapisLos(krok_, krok_ == TKrokLosu::MandatDoKraje ? kraj : 0, strana_, shodne, shodnych,
+                              kraj, mist < shodnych);
         return kraj;
     }
 
@@ -75,11 +75,11 @@ struct TSkrutinia {
     int postupujici[MaxStran]; // the lists that passed, in ascending order: only they take part
     int pocetPostupujicich = 0;
     // A region's votes fit 32 bits, and so do its lists' votes and its quota.
-    std::int32_t kvotaKraje[MaxKraju]; // 0 where the passing lists have too few votes for a quota
+    std::int32_t kvotaKraje[MaxKraju];            // 0 where the passing lists have too few votes for a quota
     std::int32_t hlasuVKraji[MaxKraju][MaxStran]; // of the passing lists
-    std::int64_t zbytky[MaxStran];     // a list's remainders summed over the regions
-    std::int64_t hlasu[MaxStran];      // a list's votes in the whole country
-    int druhych[MaxStran];             // a list's seats of the second scrutiny
+    std::int64_t zbytky[MaxStran];                // a list's remainders summed over the regions
+    std::int64_t hlasu[MaxStran];                 // a list's votes in the whole country
+    int druhych[MaxStran];                        // a list's seats of the second scrutiny
 };
 
 // A region's quota and each passing list's votes, whole quotas and remainder, as the steps show them.
@@ -98,8 +98,9 @@ struct TSkrutinia {
 }
 
 // The second scrutiny's quota and each passing list's whole quotas and remainder.
-[[gnu::cold]] void ZapisDruheSkrutinium(TVypocet& c, const TSkrutinia& s, int volnych, std::int64_t soucetZbytku,
-                                        std::int64_t kvota, const std::int64_t* zbytek) {
+[[gnu::cold]] void ZapisDruheSkrutinium(TVypocet& c, const TSkrutinia& s, int volnych,
+                                        std::int64_t soucetZbytku, std::int64_t kvota,
+                                        const std::int64_t* zbytek) {
     TPostupDruhehoSkrutinia& p = c.Postup->Druhe;
     p.Zahaj(false, volnych, volnych + 1, soucetZbytku, kvota);
     for (int i = 0; i < s.pocetPostupujicich; ++i) {
@@ -147,7 +148,7 @@ int PrvniSkrutinium(TVypocet& c, int k, TSkrutinia& s) {
         const int b = vyber.Vitez(c, k, true, zvoleno - kraj.Prideleno);
         if (c.Postup) [[unlikely]]
             Zapis(c.Postup->Kraje.back().Vraceno, TVraceni{b, hlasu[b] - std::int64_t{mandaty[b]} * kvota,
-                                       zvoleno - kraj.Prideleno, vyber.Shodnych() > 1});
+                                                           zvoleno - kraj.Prideleno, vyber.Shodnych() > 1});
         --mandaty[b];
         --zvoleno;
     }
@@ -220,7 +221,8 @@ std::optional<TChyba> DruheSkrutinium(TVypocet& c, TSkrutinia& s, int volnych) {
     p.Strana = j;
     for (int k = 1; k < pocetKraju; ++k)
         if (zbytky[k] != TPoradiKraju::Vynechany) p.Poradi.push_back({k, zbytky[k]});
-    std::stable_sort(p.Poradi.begin(), p.Poradi.end(), [](const auto& a, const auto& b) { return a.Zbytek > b.Zbytek; });
+    std::stable_sort(p.Poradi.begin(), p.Poradi.end(),
+                     [](const auto& a, const auto& b) { return a.Zbytek > b.Zbytek; });
 }
 
 // § 51 of Act No. 247/1995 Coll. as amended in 2021: the seats of the second scrutiny go to the
@@ -235,8 +237,9 @@ void PrikazKrajum(TVypocet& c, const TSkrutinia& s, int j) {
     // A region where the list took no part, below the thresholds in each region, gets none of its seats.
     std::int64_t zbytky[MaxKraju];
     for (int k = 1; k < pocetKraju; ++k)
-        zbytky[k] = c.Vysledek.ProslaV(k)[j] ? s.hlasuVKraji[k][j] - std::int64_t{kraje[k].Mandaty[j]} * s.kvotaKraje[k]
-                                             : TPoradiKraju::Vynechany;
+        zbytky[k] = c.Vysledek.ProslaV(k)[j]
+                        ? s.hlasuVKraji[k][j] - std::int64_t{kraje[k].Mandaty[j]} * s.kvotaKraje[k]
+                        : TPoradiKraju::Vynechany;
     TPoradiKraju poradi(pocetKraju, zbytky, c.Postup, TKrokLosu::MandatDoKraje, j);
     if (c.Postup) [[unlikely]]
         ZapisPoradiZbytku(*c.Postup, j, pocetKraju, zbytky);

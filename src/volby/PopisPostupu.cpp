@@ -99,8 +99,8 @@ private:
         o.Obsah.emplace_back("Hlasy v " + Kraj6() + " jsou účast × voliči, zaokrouhleno na celé hlasy dolů.");
         TTabulkaPopisu t = Tabulka({Kraj1(), "Voličů", "Účast %", "Hlasů"});
         for (int k = 1; k < static_cast<int>(postup_.HlasuKraju.size()); ++k)
-            Radek(t, {NazevKraje(k), Cele(volby_.Kraje[k].Volicu),
-                      Desetinne(volby_.Kraje[k].Ucast, 2), Cele(postup_.HlasuKraju[k])});
+            Radek(t, {NazevKraje(k), Cele(volby_.Kraje[k].Volicu), Desetinne(volby_.Kraje[k].Ucast, 2),
+                      Cele(postup_.HlasuKraju[k])});
         Radek(t, {"Celkem", Cele(volby_.Kraje[0].Volicu), "", Cele(postup_.Krajum.Hlasu)});
         o.Obsah.emplace_back(std::move(t));
     }
@@ -118,8 +118,8 @@ private:
         }
         if (s.Jak == TPostupKrajum::Pevne) {
             o.Obsah.emplace_back(std::string(obvody_ ? "Obvody" : "Kraje") +
-                                 " mají pevný počet mandátů ze souboru rozdělení, dohromady " + Cele(s.Mandatu) +
-                                 "; podle hlasů se nepřidělují.");
+                                 " mají pevný počet mandátů ze souboru rozdělení, dohromady " +
+                                 Cele(s.Mandatu) + "; podle hlasů se nepřidělují.");
             TTabulkaPopisu t = Tabulka({Kraj1(), "Hlasů", "Mandátů"});
             for (int k = 1; k < static_cast<int>(s.Prideleno.size()); ++k)
                 Radek(t, {NazevKraje(k), Cele(postup_.HlasuKraju[k]), Cele(s.Prideleno[k])});
@@ -127,29 +127,30 @@ private:
             return;
         }
         const double presne = static_cast<double>(s.Hlasu) / s.Mandatu;
-        o.Obsah.emplace_back("Republikové mandátové číslo: " + Cele(s.Hlasu) + " hlasů ÷ " +
-                             Cele(s.Mandatu) + " mandátů = " + Desetinne(presne, 2) +
+        o.Obsah.emplace_back("Republikové mandátové číslo: " + Cele(s.Hlasu) + " hlasů ÷ " + Cele(s.Mandatu) +
+                             " mandátů = " + Desetinne(presne, 2) +
                              (s.Od2021 ? ", zaokrouhleno " : ", dolů ") + Cele(s.Kvota) + ".");
-        TTabulkaPopisu t = Tabulka({Kraj1(), "Hlasů", "Celých čísel", "Zbytek", "Zbylé mandáty", "Přiděleno"});
+        TTabulkaPopisu t =
+            Tabulka({Kraj1(), "Hlasů", "Celých čísel", "Zbytek", "Zbylé mandáty", "Přiděleno"});
         for (int k = 1; k < static_cast<int>(s.Celych.size()); ++k) {
             const auto zbylych = std::count(s.ZbyleMandaty.begin(), s.ZbyleMandaty.end(), k);
             Radek(t,
-                  {NazevKraje(k), Cele(postup_.HlasuKraju[k]), Cele(s.Celych[k]),
-                   Cele(s.Zbytek[k]), zbylych ? "+" + std::to_string(zbylych) : "",
-                   Cele(s.Prideleno[k])},
+                  {NazevKraje(k), Cele(postup_.HlasuKraju[k]), Cele(s.Celych[k]), Cele(s.Zbytek[k]),
+                   zbylych ? "+" + std::to_string(zbylych) : "", Cele(s.Prideleno[k])},
                   {false, false, false, false, zbylych > 0, false});
         }
         o.Obsah.emplace_back(std::move(t));
         if (!s.ZbyleMandaty.empty())
-            o.Obsah.emplace_back(
-                "Mandáty zbylé po celých číslech (" + Cele(static_cast<std::int64_t>(s.ZbyleMandaty.size())) +
-                ") dostaly kraje s největšími zbytky" +
-                (s.Od2021 ? " (o shodných zbytcích by rozhodl los)." : " (ze shodných kraj s nižším pořadím)."));
+            o.Obsah.emplace_back("Mandáty zbylé po celých číslech (" +
+                                 Cele(static_cast<std::int64_t>(s.ZbyleMandaty.size())) +
+                                 ") dostaly kraje s největšími zbytky" +
+                                 (s.Od2021 ? " (o shodných zbytcích by rozhodl los)."
+                                           : " (ze shodných kraj s nižším pořadím)."));
         for (const TPostupKrajum::TPresun& p : s.Minimum)
-            o.Obsah.emplace_back("Aby měl každý kraj aspoň " + Mandatu(pravidla_.MinimumKraje) +
-                                 ", přešel jeden mandát – dává ho: " + NazevKraje(p.Darce) +
-                                 " (nejmenší zbytek mezi kraji nad minimem), dostává ho: " + NazevKraje(p.Kraj) +
-                                 ".");
+            o.Obsah.emplace_back(
+                "Aby měl každý kraj aspoň " + Mandatu(pravidla_.MinimumKraje) +
+                ", přešel jeden mandát – dává ho: " + NazevKraje(p.Darce) +
+                " (nejmenší zbytek mezi kraji nad minimem), dostává ho: " + NazevKraje(p.Kraj) + ".");
     }
 
     void Prahy() {
@@ -162,9 +163,8 @@ private:
         }
         TTabulkaPopisu t = Tabulka({"Strana", "Podíl %", "Práh %", "Prošla"});
         for (std::size_t j = 0; j < s.Podil.size(); ++j)
-            Radek(t,
-                  {Strana(static_cast<int>(j)), Desetinne(s.Podil[j], 2),
-                   Desetinne(s.Prah[j], 0) + BezPrahu(static_cast<int>(j)), s.Prosla[j] ? "ano" : "ne"});
+            Radek(t, {Strana(static_cast<int>(j)), Desetinne(s.Podil[j], 2),
+                      Desetinne(s.Prah[j], 0) + BezPrahu(static_cast<int>(j)), s.Prosla[j] ? "ano" : "ne"});
         o.Obsah.emplace_back(std::move(t));
     }
 
@@ -180,11 +180,11 @@ private:
     // The thresholds in each region: who passed where; the rounds of lowering are each region's own.
     void PrahyVKrajich(TOddilPopisu& o) {
         const TPostupPrahu& s = postup_.Prahy;
-        o.Obsah.emplace_back("Minima " + Desetinne(s.Zadane.Strany, 0) + " % pro strany a " +
-                             PrahyKoalicTextem(s.Zadane, ',') +
-                             " % pro koalice platí v každém " + Kraj6() +
-                             " zvlášť (z jeho platných hlasů); kde jich dosáhnou méně než dvě strany, snižují se "
-                             "tam o 1 bod.");
+        o.Obsah.emplace_back(
+            "Minima " + Desetinne(s.Zadane.Strany, 0) + " % pro strany a " +
+            PrahyKoalicTextem(s.Zadane, ',') + " % pro koalice platí v každém " + Kraj6() +
+            " zvlášť (z jeho platných hlasů); kde jich dosáhnou méně než dvě strany, snižují se "
+            "tam o 1 bod.");
         std::vector<std::string> hlavicka{"Strana"};
         for (std::size_t k = 1; k < s.VKrajich.size(); ++k)
             hlavicka.push_back(NazevKraje(static_cast<int>(k)));
@@ -200,7 +200,8 @@ private:
             const TPrahyKraje& kraj = s.VKrajich[k];
             if (kraj.Kola.size() < 2) continue;
             const std::string nazev = NazevKraje(static_cast<int>(k));
-            SnizeniPrahu(o, kraj.Kola, nazev + ": prahu dosáhla méně než dvě strany; prahy se tam snížily o 1 bod");
+            SnizeniPrahu(o, kraj.Kola,
+                         nazev + ": prahu dosáhla méně než dvě strany; prahy se tam snížily o 1 bod");
             std::string prosly;
             for (std::size_t j = 0; j < kraj.Prosla.size(); ++j)
                 if (kraj.Prosla[j])
@@ -218,10 +219,11 @@ private:
             for (std::size_t i = 0; i < s.Delitele.size() && i < 4; ++i)
                 delitele += (i ? ", " : "") +
                             Desetinne(s.Delitele[i], s.Delitele[i] == std::floor(s.Delitele[i]) ? 0 : 2);
-            o.Obsah.emplace_back(
-                NazevKraje(s.Kraj) + ": " + Mandatu(s.Mandatu) + " dostávají po jednom vždy nejvyšší podíly " +
-                "procent postupujících stran a dělitelů " + delitele + ", …; na shodném podílu vyhrává strana " +
-                "s více mandáty v " + Kraj6() + ", jinak rozhodne los.");
+            o.Obsah.emplace_back(NazevKraje(s.Kraj) + ": " + Mandatu(s.Mandatu) +
+                                 " dostávají po jednom vždy nejvyšší podíly " +
+                                 "procent postupujících stran a dělitelů " + delitele +
+                                 ", …; na shodném podílu vyhrává strana " + "s více mandáty v " + Kraj6() +
+                                 ", jinak rozhodne los.");
             std::vector<std::string> hlavicka{"Strana"};
             for (const double d : s.Delitele)
                 hlavicka.push_back("÷ " + Desetinne(d, d == std::floor(d) ? 0 : 2));
@@ -248,35 +250,33 @@ private:
                           " (" + Desetinne(s.Poradi[i].Podil, 4) + ")";
             o.Obsah.emplace_back(poradi + ".");
             if (!s.Poradi.empty() && s.PrvniNevitezny.Strana >= 0)
-                o.Obsah.emplace_back("Poslední vítězný podíl " + Desetinne(s.Poradi.back().Podil, 4) +
-                                     " (" + Strana(s.Poradi.back().Strana) + "), první nevítězný " +
+                o.Obsah.emplace_back("Poslední vítězný podíl " + Desetinne(s.Poradi.back().Podil, 4) + " (" +
+                                     Strana(s.Poradi.back().Strana) + "), první nevítězný " +
                                      Desetinne(s.PrvniNevitezny.Podil, 4) + " (" +
                                      Strana(s.PrvniNevitezny.Strana) + ").");
         } else {
-            o.Obsah.emplace_back(
-                NazevKraje(s.Kraj) + ": volební číslo je " + Hlasy(s.HlasuPostupujicich, s.Setiny) +
-                " hlasů postupujících stran ÷ (" + Cele(s.Mandatu) + " + " +
-                std::to_string(s.Delitel - s.Mandatu) + ") = " +
-                Desetinne(s.Setiny ? s.PresnaKvota / 100.0
-                                        : static_cast<double>(s.HlasuPostupujicich) / s.Delitel,
-                               s.Setiny ? 4 : 2) +
-                ", zaokrouhleno " + Hlasy(s.Kvota, s.Setiny) + ".");
+            o.Obsah.emplace_back(NazevKraje(s.Kraj) + ": volební číslo je " +
+                                 Hlasy(s.HlasuPostupujicich, s.Setiny) + " hlasů postupujících stran ÷ (" +
+                                 Cele(s.Mandatu) + " + " + std::to_string(s.Delitel - s.Mandatu) + ") = " +
+                                 Desetinne(s.Setiny ? s.PresnaKvota / 100.0
+                                                    : static_cast<double>(s.HlasuPostupujicich) / s.Delitel,
+                                           s.Setiny ? 4 : 2) +
+                                 ", zaokrouhleno " + Hlasy(s.Kvota, s.Setiny) + ".");
             TTabulkaPopisu t = Tabulka({"Strana", "Hlasů", "Celých čísel", "Zbytek", "Vrácen"});
             for (const TRadekKvoty& r : s.Radky) {
                 const auto vraceno = std::count_if(s.Vraceno.begin(), s.Vraceno.end(),
                                                    [&](const TVraceni& v) { return v.Strana == r.Strana; });
                 Radek(t,
-                      {Strana(r.Strana), Hlasy(r.Hlasu, s.Setiny), Cele(r.Celych),
-                       Hlasy(r.Zbytek, s.Setiny), vraceno ? "−" + std::to_string(vraceno) : ""},
+                      {Strana(r.Strana), Hlasy(r.Hlasu, s.Setiny), Cele(r.Celych), Hlasy(r.Zbytek, s.Setiny),
+                       vraceno ? "−" + std::to_string(vraceno) : ""},
                       {false, false, false, false, vraceno > 0});
             }
             o.Obsah.emplace_back(std::move(t));
             for (const TVraceni& v : s.Vraceno)
-                o.Obsah.emplace_back("Celá čísla převýšila mandáty " + std::string(obvody_ ? "obvodu" : "kraje") +
-                                     " o " + Cele(v.Prebyva) +
-                                     "; mandát vrací " + Strana(v.Strana) + " s nejmenším zbytkem " +
-                                     Hlasy(v.Zbytek, s.Setiny) +
-                                     (v.Losem ? " (ze shodných rozhodl los)." : "."));
+                o.Obsah.emplace_back(
+                    "Celá čísla převýšila mandáty " + std::string(obvody_ ? "obvodu" : "kraje") + " o " +
+                    Cele(v.Prebyva) + "; mandát vrací " + Strana(v.Strana) + " s nejmenším zbytkem " +
+                    Hlasy(v.Zbytek, s.Setiny) + (v.Losem ? " (ze shodných rozhodl los)." : "."));
         }
         HraniceKraje(o, s.Kraj);
     }
@@ -287,8 +287,9 @@ private:
         int celkem = 0;
         for (const TPresunMandatu& p : presuny) {
             if (p.Strana != j) continue;
-            kde += (kde.empty() ? "" : ", ") + (p.Kraj > 0 ? NazevKraje(p.Kraj) : std::string("jen celostátně")) +
-                   " " + (p.Zmena > 0 ? "+" : "") + Cele(p.Zmena);
+            kde += (kde.empty() ? "" : ", ") +
+                   (p.Kraj > 0 ? NazevKraje(p.Kraj) : std::string("jen celostátně")) + " " +
+                   (p.Zmena > 0 ? "+" : "") + Cele(p.Zmena);
             celkem += p.Zmena;
         }
         return Strana(j) + " " + (celkem > 0 ? "+" : "") + Cele(celkem) + " (" + kde + ")";
@@ -311,7 +312,8 @@ private:
     // A gain: the votes it takes, marked where the region has fewer non-voters; or how far the search
     // went without finding one.
     std::string Chybi(const THranice& h) const {
-        if (h.Chybi > 0) return Cele(h.Chybi) + (h.Nedosazitelny() ? " (nedosažitelné: víc než nevoličů)" : "");
+        if (h.Chybi > 0)
+            return Cele(h.Chybi) + (h.Nedosazitelny() ? " (nedosažitelné: víc než nevoličů)" : "");
         return h.HledanoDo > 0 ? "ani +" + Cele(h.HledanoDo) : "—";
     }
     std::string Rezerva(const THranice& h) const {
@@ -337,8 +339,10 @@ private:
         o.Obsah.emplace_back(
             "Hranice: „Chybí hlasů“ je nejmenší počet hlasů, které by straně v tomto " + Kraj6() +
             " získaly další mandát; „Rezerva hlasů“ je nejvíc hlasů, o které tu může přijít a udržet všechny "
-            "mandáty (o jeden hlas víc ji mandát stojí). Hlasy ostatních stran se nemění, každá zkouška je celý "
-            "výpočet. Zisk větší než počet nevoličů " + std::string(obvody_ ? "obvodu" : "kraje") +
+            "mandáty (o jeden hlas víc ji mandát stojí). Hlasy ostatních stran se nemění, každá zkouška je "
+            "celý "
+            "výpočet. Zisk větší než počet nevoličů " +
+            std::string(obvody_ ? "obvodu" : "kraje") +
             " je nedosažitelný; „ani +N“: ani N hlasů navíc (tolik, kolik má voličů) mandát nezíská.");
         TTabulkaPopisu t = Tabulka({"Strana", "Hlasů", "Mandátů celkem", "Chybí hlasů", "Co by získala",
                                     "Rezerva hlasů", "Co by ztratila"});
@@ -346,7 +350,8 @@ private:
             Radek(t,
                   {Strana(h->Strana), Cele(h->Hlasu), Cele(h->Mandatu), Chybi(*h),
                    h->Chybi > 0 ? Zmena(*h, h->Zisk, true) : "", Rezerva(*h),
-                   h->Prebyva > 0 ? "o " + Cele(h->Prebyva) + " hlasů méně " + Zmena(*h, h->Ztrata, false) : ""},
+                   h->Prebyva > 0 ? "o " + Cele(h->Prebyva) + " hlasů méně " + Zmena(*h, h->Ztrata, false)
+                                  : ""},
                   {false, false, false, h == nejblizeZisku, h == nejblizeZisku, h == nejblizeZtraty,
                    h == nejblizeZtraty});
             o.KotvyRadku.push_back("hranice-" + std::to_string(k) + "-" + std::to_string(h->Strana));
@@ -358,9 +363,11 @@ private:
     void HraniceRepubliky() {
         if (hranice_.empty()) return;
         TOddilPopisu& o = Oddil("Hranice celostátně", "hranice");
-        o.Obsah.emplace_back("Pro každou stranu " + std::string(obvody_ ? "obvod" : "kraj") +
-                             ", kde jí k dalšímu mandátu chybí nejméně hlasů, a ten, kde má nejmenší rezervu.");
-        TTabulkaPopisu t = Tabulka({"Strana", "Mandátů", "Chybí hlasů", "V " + Kraj6(), "Rezerva hlasů", "V " + Kraj6()});
+        o.Obsah.emplace_back(
+            "Pro každou stranu " + std::string(obvody_ ? "obvod" : "kraj") +
+            ", kde jí k dalšímu mandátu chybí nejméně hlasů, a ten, kde má nejmenší rezervu.");
+        TTabulkaPopisu t =
+            Tabulka({"Strana", "Mandátů", "Chybí hlasů", "V " + Kraj6(), "Rezerva hlasů", "V " + Kraj6()});
         for (std::size_t j = 0; j < postup_.Prahy.Podil.size(); ++j) {
             const THranice* zisk = nullptr;
             const THranice* ztrata = nullptr;
@@ -423,9 +430,9 @@ private:
     // The one national division of a method whose whole country is one district.
     void CelostatniKvota(const TPostupDruhehoSkrutinia& s) {
         TOddilPopisu& o = Oddil("Celostátní dělení", "celostatni-deleni");
-        o.Obsah.emplace_back("Republikové volební číslo: hlasy postupujících stran " +
-                             Cele(s.SoucetZbytku) + " ÷ (" + Cele(s.Volnych) +
-                             " + 1), zaokrouhleno nahoru = " + Cele(s.Kvota) + ".");
+        o.Obsah.emplace_back("Republikové volební číslo: hlasy postupujících stran " + Cele(s.SoucetZbytku) +
+                             " ÷ (" + Cele(s.Volnych) + " + 1), zaokrouhleno nahoru = " + Cele(s.Kvota) +
+                             ".");
         TTabulkaPopisu t = Tabulka({"Strana", "Hlasů", "Celých čísel", "Zbytek", "Zbylé", "Vráceno"});
         for (const TRadekKvoty& r : s.Radky) {
             const auto zbylych = std::count(s.ZbyleMandaty.begin(), s.ZbyleMandaty.end(), r.Strana);
@@ -439,10 +446,10 @@ private:
         }
         o.Obsah.emplace_back(std::move(t));
         if (!s.ZbyleMandaty.empty())
-            o.Obsah.emplace_back("Mandáty zbylé po celých číslech (" +
-                                 Cele(static_cast<std::int64_t>(s.ZbyleMandaty.size())) +
-                                 ") dostaly strany s největšími zbytky (ze shodných zbytků ta s více hlasy, pak "
-                                 "rozhodne los).");
+            o.Obsah.emplace_back(
+                "Mandáty zbylé po celých číslech (" + Cele(static_cast<std::int64_t>(s.ZbyleMandaty.size())) +
+                ") dostaly strany s největšími zbytky (ze shodných zbytků ta s více hlasy, pak "
+                "rozhodne los).");
         for (const TVraceni& v : s.Vraceno)
             o.Obsah.emplace_back("Celá čísla převýšila mandáty o " + std::to_string(v.Prebyva) +
                                  "; mandát vrací " + Strana(v.Strana) + " s nejmenším zbytkem " +

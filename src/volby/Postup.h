@@ -179,6 +179,6 @@ struct TPostup {
             if (p.Kraj == kraj) return &p;
         return nullptr;
     }
-    [[gnu::cold]] void ZapisLos(TKrokLosu krok, int zaznam, int strana, const int* shodni, int shodnych, int vitez,
-                                bool rozhodl);
+    [[gnu::cold]] void ZapisLos(TKrokLosu krok, int zaznam, int strana, const int* shodni, int shodnych,
+                                int vitez, bool rozhodl);
 };

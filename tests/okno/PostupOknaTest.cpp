@@ -164,9 +164,9 @@ private slots:
         QVERIFY(posun > 0);
         QVERIFY2(std::abs(posun - y) < 40, qPrintable(QString("%1 vs %2").arg(posun).arg(y)));
         const QString text = dialog->Dokument()->toPlainText();
-        QVERIFY(text.contains(
-            QString::fromUtf8("Karlovarský kraj: volební číslo je 125 760 hlasů postupujících "
-                              "stran ÷ (5 + 2) = 17 965,71, zaokrouhleno 17 966.")));
+        QVERIFY(
+            text.contains(QString::fromUtf8("Karlovarský kraj: volební číslo je 125 760 hlasů postupujících "
+                                            "stran ÷ (5 + 2) = 17 965,71, zaokrouhleno 17 966.")));
         QVERIFY(
             text.contains(QString::fromUtf8("Republikové mandátové číslo: 5 621 717 hlasů ÷ 200 mandátů")));
         // scripts/snimek-postupu takes the picture of the README here, as the double-click left it.

@@ -16,7 +16,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -67,17 +69,36 @@ int OverHranice(const TVolby& volby, const TPravidla& pravidla, const TLosovani&
 
 class HraniceDodanychVoleb : public ::testing::Test {
 protected:
-    void SetUp() override { std::filesystem::current_path(TARNIK_DATA_DIR); }
+    void SetUp() override {
+        std::filesystem::current_path(TARNIK_DATA_DIR);
+        ASSERT_TRUE(p.Nacti(hlaseni));
+        pred.Randomize(1);
+    }
     void TearDown() override { std::filesystem::current_path(puvodni_); }
+
+    // Opens the shipped election of `rok` and computes it under its law as `zmen` changes it, with the
+    // generator in the state `pred`; the rules computed, nullopt when the election did not open.
+    std::optional<TPravidla> Spocti(int rok, const std::function<void(TPravidla&)>& zmen = {}) {
+        TNastaveniSituace nastaveni;
+        const TZakon* zakon = p.OtevriVolby(rok, hlaseni, nastaveni);
+        if (!zakon) return std::nullopt;
+        TPravidla pravidla = zakon->Pravidla;
+        if (zmen) zmen(pravidla);
+        p.Zamichej(1);
+        if (p.Spocti(pravidla)) return std::nullopt;
+        return pravidla;
+    }
+
+    TPracoviste p;
+    THlaseni hlaseni;
+    // The generator's state before the computation, as the workbench keeps it.
+    TLosovani pred;
 
 private:
     std::filesystem::path puvodni_ = std::filesystem::current_path();
 };
 
 TEST_F(HraniceDodanychVoleb, PridaneHlasyZiskajiMandatAOJedenMeneNe) {
-    TPracoviste p;
-    THlaseni hlaseni;
-    ASSERT_TRUE(p.Nacti(hlaseni));
     // Each law once, and d'Hondt on the election of 2025.
     const struct {
         int rok;
@@ -85,21 +106,15 @@ TEST_F(HraniceDodanychVoleb, PridaneHlasyZiskajiMandatAOJedenMeneNe) {
     } pripady[] = {{1996, nullptr}, {2017, nullptr}, {2025, nullptr}, {2025, "dhondt"}};
     for (const auto& pripad : pripady) {
         SCOPED_TRACE(pripad.rok);
-        TNastaveniSituace nastaveni;
-        const TZakon* zakon = p.OtevriVolby(pripad.rok, hlaseni, nastaveni);
-        ASSERT_NE(zakon, nullptr);
-        TPravidla pravidla = zakon->Pravidla;
-        if (pripad.metoda) pravidla.Metoda = IndexMetody(pripad.metoda).value();
-        p.Zamichej(1);
-        // The generator's state before the computation, as the workbench keeps it.
-        TLosovani pred;
-        pred.Randomize(1);
-        ASSERT_FALSE(p.Spocti(pravidla));
+        const std::optional<TPravidla> pravidla = Spocti(pripad.rok, [&](TPravidla& r) {
+            if (pripad.metoda) r.Metoda = IndexMetody(pripad.metoda).value();
+        });
+        ASSERT_TRUE(pravidla);
         const std::vector<THranice> hranice = p.HraniceVysledku();
         ASSERT_EQ(hranice.size(),
                   static_cast<std::size_t>((p.Volby().PocetKraju - 1) * p.Volby().PocetStran));
         // Some lists win a seat, and some pass no threshold: both have a margin to gain.
-        EXPECT_GT(OverHranice(p.Volby(), pravidla, pred, *p.Vysledek(), hranice, 7), 10);
+        EXPECT_GT(OverHranice(p.Volby(), *pravidla, pred, *p.Vysledek(), hranice, 7), 10);
     }
 }
 
@@ -107,9 +122,6 @@ TEST_F(HraniceDodanychVoleb, PridaneHlasyZiskajiMandatAOJedenMeneNe) {
 // with votes: each is at most the count known to win (or cost) the seat, wins at the reported count and
 // not one vote fewer, each check a computation of its own.
 TEST_F(HraniceDodanychVoleb, NejmensiPocetIKdeMandatyNerostouSHlasy) {
-    TPracoviste p;
-    THlaseni hlaseni;
-    ASSERT_TRUE(p.Nacti(hlaseni));
     const struct {
         int rok;
         bool prahVKraji;
@@ -125,15 +137,9 @@ TEST_F(HraniceDodanychVoleb, NejmensiPocetIKdeMandatyNerostouSHlasy) {
     };
     for (const auto& pripad : pripady) {
         SCOPED_TRACE(std::to_string(pripad.rok) + " " + pripad.strana + " " + pripad.kraj);
-        TNastaveniSituace nastaveni;
-        const TZakon* zakon = p.OtevriVolby(pripad.rok, hlaseni, nastaveni);
-        ASSERT_NE(zakon, nullptr);
-        TPravidla pravidla = zakon->Pravidla;
-        pravidla.PrahVKraji = pripad.prahVKraji;
-        p.Zamichej(1);
-        TLosovani pred;
-        pred.Randomize(1);
-        ASSERT_FALSE(p.Spocti(pravidla));
+        const std::optional<TPravidla> pravidla =
+            Spocti(pripad.rok, [&](TPravidla& r) { r.PrahVKraji = pripad.prahVKraji; });
+        ASSERT_TRUE(pravidla);
         const TVolby& volby = p.Volby();
         int k = 1, j = 0;
         while (k < volby.PocetKraju && volby.Kraje[k].Nazev.ToUtf8() != pripad.kraj)
@@ -151,7 +157,7 @@ TEST_F(HraniceDodanychVoleb, NejmensiPocetIKdeMandatyNerostouSHlasy) {
         EXPECT_LE(pocet, pripad.nejvyse);
         const int smer = pripad.zisk ? 1 : -1;
         auto mandatu = [&](std::int64_t d) {
-            return MandatuSeZmenou(volby, pravidla, pred, *p.Vysledek(), k, j, smer * d);
+            return MandatuSeZmenou(volby, *pravidla, pred, *p.Vysledek(), k, j, smer * d);
         };
         const int po = mandatu(pocet);
         EXPECT_TRUE(pripad.zisk ? po > h.Mandatu : po >= 0 && po < h.Mandatu) << po;
@@ -165,7 +171,8 @@ const std::vector<std::string>& RadekHranic(const std::vector<TOddilPopisu>& pop
     for (const TOddilPopisu& o : popis) {
         const auto radek = std::find(o.KotvyRadku.begin(), o.KotvyRadku.end(), kotva);
         if (radek == o.KotvyRadku.end()) continue;
-        return std::get<TTabulkaPopisu>(o.Obsah.back()).Radky[static_cast<std::size_t>(radek - o.KotvyRadku.begin())];
+        return std::get<TTabulkaPopisu>(o.Obsah.back())
+            .Radky[static_cast<std::size_t>(radek - o.KotvyRadku.begin())];
     }
     static const std::vector<std::string> zadny;
     ADD_FAILURE() << kotva;
@@ -176,21 +183,13 @@ const std::vector<std::string>& RadekHranic(const std::vector<TOddilPopisu>& pop
 // moves, every list that loses one is named in the document, the one list instead only where just one
 // loses; a gain beyond the region's non-voters is marked unreachable, in the document too.
 TEST_F(HraniceDodanychVoleb, KazdyPresunutyMandatANedosazitelneZisky) {
-    TPracoviste p;
-    THlaseni hlaseni;
-    ASSERT_TRUE(p.Nacti(hlaseni));
-    TNastaveniSituace nastaveni;
-    const TZakon* zakon = p.OtevriVolby(2025, hlaseni, nastaveni);
-    ASSERT_NE(zakon, nullptr);
-    p.Zamichej(1);
-    TLosovani pred;
-    pred.Randomize(1);
-    ASSERT_FALSE(p.Spocti(zakon->Pravidla));
+    const std::optional<TPravidla> pravidla = Spocti(2025);
+    ASSERT_TRUE(pravidla);
     const TVysledek& vysledek = *p.Vysledek();
     TPostup postup;
     ASSERT_TRUE(p.PostupVysledku(postup));
     const std::vector<THranice> hranice = p.HraniceVysledku();
-    const std::vector<TOddilPopisu> popis = PopisPostupu(p.Volby(), zakon->Pravidla, postup, hranice);
+    const std::vector<TOddilPopisu> popis = PopisPostupu(p.Volby(), *pravidla, postup, hranice);
     auto volby = std::make_unique<TVolby>();
     auto po = std::make_unique<TVysledek>();
     int viceStran = 0, nedosazitelnych = 0;
@@ -200,7 +199,7 @@ TEST_F(HraniceDodanychVoleb, KazdyPresunutyMandatANedosazitelneZisky) {
         *volby = p.Volby();
         ASSERT_TRUE(ZmenHlasy(*volby, vysledek, h.Kraj, h.Strana, h.Chybi));
         TLosovani l = pred;
-        ASSERT_FALSE(Spocti(*volby, zakon->Pravidla, l, *po));
+        ASSERT_FALSE(::Spocti(*volby, *pravidla, l, *po));
         std::vector<TPresunMandatu> ocekavane;
         std::set<int> ztratily;
         for (int i = 0; i < vysledek.PocetStran; ++i) {
@@ -221,7 +220,8 @@ TEST_F(HraniceDodanychVoleb, KazdyPresunutyMandatANedosazitelneZisky) {
         const std::vector<std::string>& radek = RadekHranic(popis, h.Kraj, h.Strana);
         ASSERT_EQ(radek.size(), 7u);
         for (const int i : ztratily)
-            EXPECT_NE(radek[4].find(p.Volby().Strany[i].Zkratka.ToUtf8() + " −"), std::string::npos) << radek[4];
+            EXPECT_NE(radek[4].find(p.Volby().Strany[i].Zkratka.ToUtf8() + " −"), std::string::npos)
+                << radek[4];
         viceStran += ztratily.size() > 1;
 
         const bool nedosazitelny = h.Chybi > p.Volby().Kraje[h.Kraj].Volicu - vysledek.Kraje[h.Kraj].Hlasu;
@@ -236,9 +236,6 @@ TEST_F(HraniceDodanychVoleb, KazdyPresunutyMandatANedosazitelneZisky) {
 // No name doubled by the words around it („Kraj Kraj Vysočina“, „v kraji Ústecký kraj“) in the
 // documents of the shipped elections, and the districts of other countries never called regions.
 TEST_F(HraniceDodanychVoleb, DokumentBezZdvojenychJmen) {
-    TPracoviste p;
-    THlaseni hlaseni;
-    ASSERT_TRUE(p.Nacti(hlaseni));
     for (const int rok : {1996, 1998, 2002, 2006, 2010, 2013, 2017, 2021, 2025, 2023, 2024}) {
         SCOPED_TRACE(rok);
         TNastaveniSituace nastaveni;
@@ -343,8 +340,10 @@ TEST(HraniceMalychVoleb, KazdaHraniceJeNejmensiPocetHlasu) {
             auto mandatu = [&](std::int64_t zmena) {
                 return MandatuSeZmenou(*volby, pravidla, losovani, *vysledek, h.Kraj, h.Strana, zmena);
             };
-            ASSERT_EQ(h.HledanoDo, std::max<std::int64_t>(volby->Kraje[h.Kraj].Volicu, vysledek->Kraje[h.Kraj].Hlasu));
-            EXPECT_EQ(h.Chybi, PrvniPocet(h.HledanoDo, [&](std::int64_t d) { return mandatu(d) > h.Mandatu; }));
+            ASSERT_EQ(h.HledanoDo,
+                      std::max<std::int64_t>(volby->Kraje[h.Kraj].Volicu, vysledek->Kraje[h.Kraj].Hlasu));
+            EXPECT_EQ(h.Chybi,
+                      PrvniPocet(h.HledanoDo, [&](std::int64_t d) { return mandatu(d) > h.Mandatu; }));
             ASSERT_EQ(h.ZtrataHledanaDo, h.Mandatu > 0 ? h.Hlasu : 0);
             EXPECT_EQ(h.Prebyva, PrvniPocet(h.ZtrataHledanaDo, [&](std::int64_t d) {
                           const int m = mandatu(-d);

@@ -57,8 +57,8 @@ TEST_F(Postup, PoradiMandatuPodleLosu) {
         // Seats 1 and 3 are drawn; 2 and 4 go to the other list, which then holds fewer seats.
         ASSERT_EQ(postup.Losy.size(), 2u);
         const std::vector<int> poradi = StranyPoradi(postup.Kraje[0]);
-        EXPECT_EQ(poradi, (std::vector<int>{postup.Losy[0].Vitez, 1 - postup.Losy[0].Vitez, postup.Losy[1].Vitez,
-                                            1 - postup.Losy[1].Vitez}));
+        EXPECT_EQ(poradi, (std::vector<int>{postup.Losy[0].Vitez, 1 - postup.Losy[0].Vitez,
+                                            postup.Losy[1].Vitez, 1 - postup.Losy[1].Vitez}));
         prvniS1 += postup.Losy[0].Vitez == 1;
     }
     // Both lists win the first draw in some of the seeds.
@@ -135,8 +135,10 @@ TEST_F(Postup, KvotaVKrajiSVracenimMandatu) {
     EXPECT_FALSE(postup.Druhe.Probehlo);
 
     const std::string text = PopisTextem(PopisPostupu(volby, PripravVysledek(6), postup, {}));
-    EXPECT_NE(text.find("volební číslo je 1 000,00 hlasů postupujících stran ÷ (2 + 2) = 250,0000, zaokrouhleno 250,00."),
-              std::string::npos)
+    EXPECT_NE(
+        text.find(
+            "volební číslo je 1 000,00 hlasů postupujících stran ÷ (2 + 2) = 250,0000, zaokrouhleno 250,00."),
+        std::string::npos)
         << text;
     EXPECT_NE(text.find("Celá čísla převýšila mandáty kraje o 1; mandát vrací S2 s nejmenším zbytkem 75,00."),
               std::string::npos);
@@ -301,8 +303,7 @@ TEST_F(Postup, SnizeniPrahuVKraji) {
             std::vector<std::string> vety;
             for (const std::string& prahy : p.snizeni)
                 vety.push_back(
-                    "Sever: prahu dosáhla méně než dvě strany; prahy se tam snížily o 1 bod: " +
-                    prahy + ".");
+                    "Sever: prahu dosáhla méně než dvě strany; prahy se tam snížily o 1 bod: " + prahy + ".");
             vety.push_back("Sever: prošly " + p.prosly + ".");
             std::size_t od = 0;
             for (const std::string& veta : vety) {
