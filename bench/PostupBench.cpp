@@ -6,6 +6,7 @@
 #include "volby/Postup.h"
 #include "volby/Pracoviste.h"
 #include "volby/Vypocet.h"
+#include "volby/Vysledek.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,6 +30,17 @@ TPracoviste& Volby2025() {
     }();
     return *p;
 }
+
+// The same computation without steps, beside which the steps and the margins are measured.
+void BezKroku(benchmark::State& state) {
+    const TPracoviste& p = Volby2025();
+    auto vysledek = std::make_unique<TVysledek>();
+    for (auto _ : state) {
+        TLosovani losovani;
+        benchmark::DoNotOptimize(Spocti(p.Volby(), p.PravidlaVysledku(), losovani, *vysledek));
+    }
+}
+BENCHMARK(BezKroku)->Unit(benchmark::kMicrosecond);
 
 void SeZaznamemKroku(benchmark::State& state) {
     const TPracoviste& p = Volby2025();

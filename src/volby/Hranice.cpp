@@ -45,6 +45,8 @@ struct TZkouska {
     std::vector<std::int32_t> Klic;
     // The quotas of whole votes of region k's division and of the national one.
     std::int64_t Kvota = 0, KvotaRepubliky = 0;
+    // How many votes around the count where the seats grow they can waver, the quotas moving.
+    std::int64_t Okoli = 0;
 };
 
 // The largest x from `od` to `nejvic` at which the function `f`, monotone there, still has its value
@@ -79,19 +81,11 @@ public:
         // The seats of a second scrutiny fall as the regions' own seats rise, so those must stay put.
         prvniSkrutinium_ = metoda.Krajum != TMandatyKrajum::Zadne && metoda.Zbyle != TZbyleMandaty::Zadne;
         // Quotas of whole votes move every few votes and turn the remainders back by whole quotas each
-        // time; the seats waver within a few of their steps (a quota of hundredths moves with every
-        // vote, and the seats have been found to grow steadily through it). A step of a region's quota
-        // is its seats + 2 votes, one of the national quota of the second scrutiny its open seats + 1
-        // of the summed remainders, and one of the one national district's quota its seats + 1 votes.
+        // time, so the seats waver near the count where they grow (a quota of hundredths moves with
+        // every vote, and the seats have been found to grow steadily through it).
         kvoty_ = std::holds_alternative<TMotor2021>(metoda.Motor) ||
                  std::holds_alternative<TMotorSR>(metoda.Motor);
-        std::int64_t nejviceKraje = 0, volnych = 0;
-        for (int k = 1; k < vysledek.PocetKraju; ++k)
-            nejviceKraje = std::max<std::int64_t>(nejviceKraje, vysledek.Kraje[k].Prideleno);
-        for (int j = 0; j < vysledek.PocetStran; ++j)
-            volnych += vysledek.Druhych[j];
-        okoliKvot_ = metoda.Krajum == TMandatyKrajum::Zadne ? 4 * (pravidla.Mandatu + 1)
-                                                            : 8 * (nejviceKraje + 2) + 4 * (volnych + 1);
+        jedenObvod_ = metoda.Krajum == TMandatyKrajum::Zadne;
         hlasu_ = 0;
         for (int k = 1; k < vysledek.PocetKraju; ++k) {
             krajum_->Kraje[k].Hlasu = vysledek.Kraje[k].Hlasu;
@@ -192,7 +186,7 @@ private:
     // count, and the span up to it is then split at every step of a quota.
     std::int64_t HledejUKvot(int k, int j, int smer, std::int64_t od, const TZkouska& a, std::int64_t konec,
                              const TZkouska& b) {
-        const std::int64_t okoli = b.Plati ? okoliKvot_ : 2 * okoliKvot_;
+        const std::int64_t okoli = (b.Plati ? 1 : 2) * std::max(a.Okoli, b.Okoli);
         if (b.Plati) konec = Pulenim(k, j, smer, od, konec);
         const std::int64_t zacatek = std::max(od, konec - okoli);
         const TZkouska z = zacatek == od ? a : Zkus(k, j, smer, zacatek);
@@ -227,7 +221,26 @@ private:
                 z.Klic.push_back(v.Kraje[0].Mandaty[i] - v.Druhych[i]);
         z.Kvota = v.Kraje[k].Kvota;
         z.KvotaRepubliky = v.Kraje[0].Kvota;
+        if (kvoty_) z.Okoli = Okoli(v, k);
         return z;
+    }
+
+    // A step of a quota turns a list's remainder back by its whole quotas: the difference of two lists'
+    // remainders, which grows by (step − their difference in whole quotas) ÷ step a vote, wavers by half
+    // that difference around its course. Twice the votes that cover the wavering of the widest
+    // difference, of the first division's whole quotas (a step of a region's quota is its seats + 2
+    // votes, of the one national district's its seats + 1) and of the second scrutiny's.
+    std::int64_t Okoli(const TVysledek& v, int k) const {
+        const TVysledekKraje& deleni = v.Kraje[jedenObvod_ ? 0 : k];
+        const std::int64_t krok =
+            jedenObvod_ ? std::int64_t{pravidla_.Mandatu} + 1 : std::int64_t{deleni.Prideleno} + 2;
+        std::int64_t celych = 0, druhych = 0;
+        for (int i = 0; i < v.PocetStran; ++i) {
+            celych = std::max<std::int64_t>(celych, deleni.Mandaty[i]);
+            druhych = std::max<std::int64_t>(druhych, v.Druhych[i]);
+        }
+        celych = std::min(celych, krok - 1);
+        return 2 * ((celych + druhych + 2) * krok / (krok - celych) + 1);
     }
 
     // The seats of every region with `d` votes more (`smer` 1) or fewer in region k; {-1} where
@@ -354,7 +367,7 @@ private:
     bool od2021_ = false;
     bool prvniSkrutinium_ = false;
     bool kvoty_ = false;
-    std::int64_t okoliKvot_ = 0; // how far the seats can waver around the count where they grow
+    bool jedenObvod_ = false;
     std::vector<std::vector<double>> prahy_;
     // The counts at which the seats of the regions change, by region and direction, found so far.
     struct TZmenyKrajum {

@@ -302,7 +302,7 @@ TEST(HraniceMalychVoleb, KazdaHraniceJeNejmensiPocetHlasu) {
     auto volby = std::make_unique<TVolby>();
     auto vysledek = std::make_unique<TVysledek>();
     int zisku = 0, ztrat = 0;
-    for (std::uint32_t semeno = 0; semeno < 3 * static_cast<std::uint32_t>(PocetMetod); ++semeno) {
+    for (std::uint32_t semeno = 0; semeno < 10 * static_cast<std::uint32_t>(PocetMetod); ++semeno) {
         std::mt19937 nahoda(semeno);
         auto cislo = [&](int od, int po) { return std::uniform_int_distribution<int>(od, po)(nahoda); };
         *volby = TVolby();
@@ -335,10 +335,17 @@ TEST(HraniceMalychVoleb, KazdaHraniceJeNejmensiPocetHlasu) {
         TLosovani l = losovani;
         if (Spocti(*volby, pravidla, l, *vysledek)) continue;
         SCOPED_TRACE("semeno " + std::to_string(semeno));
+        // One working copy for all the counts: only the region changed is entered anew.
+        auto zmenene = std::make_unique<TVolby>(*volby);
+        auto po = std::make_unique<TVysledek>();
         for (const THranice& h : SpoctiHranice(*volby, pravidla, losovani, *vysledek)) {
             SCOPED_TRACE("kraj " + std::to_string(h.Kraj) + ", strana " + std::to_string(h.Strana));
             auto mandatu = [&](std::int64_t zmena) {
-                return MandatuSeZmenou(*volby, pravidla, losovani, *vysledek, h.Kraj, h.Strana, zmena);
+                TLosovani l = losovani;
+                const bool spocteno = ZmenHlasy(*zmenene, *vysledek, h.Kraj, h.Strana, zmena) &&
+                                      !Spocti(*zmenene, pravidla, l, *po);
+                zmenene->Kraje[h.Kraj] = volby->Kraje[h.Kraj];
+                return spocteno ? po->Kraje[0].Mandaty[h.Strana] : -1;
             };
             ASSERT_EQ(h.HledanoDo,
                       std::max<std::int64_t>(volby->Kraje[h.Kraj].Volicu, vysledek->Kraje[h.Kraj].Hlasu));
