@@ -245,9 +245,11 @@ private slots:
 
         QVERIFY(QString::fromUtf8(Poppler("pdfinfo", {"postup.pdf"})).contains("(A4)"));
         QByteArray chyby;
-        Poppler("pdftoppm", {"-r", "30", "-f", "1", "-l", "1", "-png", "postup.pdf", "stranka"}, &chyby);
+        // One page to one file, whose name does not depend on how many pages the document has.
+        Poppler("pdftoppm", {"-r", "30", "-f", "1", "-l", "1", "-singlefile", "-png", "postup.pdf", "stranka"},
+                &chyby);
         QVERIFY2(chyby.isEmpty(), chyby.constData());
-        QVERIFY(QImage("stranka-01.png").width() > 200);
+        QVERIFY(QImage("stranka.png").width() > 200);
         QVERIFY(QString::fromUtf8(Poppler("pdftotext", {"-f", "1", "-l", "1", "postup.pdf", "-"}))
                     .contains(QString::fromUtf8("Postup výpočtu")));
         // Text of a printed page: the body about 10 points high, nothing below 8, headings larger.

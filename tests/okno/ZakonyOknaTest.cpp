@@ -271,7 +271,7 @@ private slots:
         auto* postup = okno.findChild<TDialogPostupu*>();
         QVERIFY(postup != nullptr);
         QVERIFY(postup->Dokument()->toPlainText().contains(
-            QString::fromUtf8("Kraje mají pevný počet mandátů ze souboru rozdělení, dohromady %1;")
+            QString::fromUtf8("Obvody mají pevný počet mandátů ze souboru rozdělení, dohromady %1;")
                 .arg(mandatu)));
         postup->close();
 
