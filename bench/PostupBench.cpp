@@ -22,9 +22,7 @@ TPracoviste& Volby2025() {
         std::filesystem::current_path(TARNIK_DATA);
         auto* pracoviste = new TPracoviste;
         THlaseni hlaseni;
-        TNastaveniSituace nastaveni;
-        const TZakon* zakon =
-            pracoviste->Nacti(hlaseni) ? pracoviste->OtevriVolby(2025, hlaseni, nastaveni) : nullptr;
+        const TZakon* zakon = pracoviste->Nacti(hlaseni) ? pracoviste->OtevriVolby(2025, hlaseni) : nullptr;
         if (zakon == nullptr || pracoviste->Spocti(zakon->Pravidla)) std::abort();
         return pracoviste;
     }();

@@ -60,8 +60,7 @@ int VypisVysledekSimulace(const TVysledekSimulace& vysledek, TFormatVystupu form
     return KodSpocteno;
 }
 
-int OtevriVPracovisti(TPracoviste& pracoviste, TZpravy& zpravy, const std::string& situace,
-                      TNastaveniSituace& nastaveni) {
+int OtevriVPracovisti(TPracoviste& pracoviste, TZpravy& zpravy, const std::string& situace) {
     THlaseni hlaseni;
     // The messages of every step are shown as the step ends, in the order they arose. The situation
     // loads its division's region file again, whose warnings were shown once already.
@@ -80,7 +79,6 @@ int OtevriVPracovisti(TPracoviste& pracoviste, TZpravy& zpravy, const std::strin
     ukaz();
     if (!nacteno) return KodChybaPouziti;
 
-    nastaveni = {pracoviste.NazvyRozdeleni()[0], AnsiString::Ascii("200"), 2, 3};
     if (situace.empty()) return KodSpocteno;
     // The name as the shell gave it; a file that is not there is a wrong command line.
     const TJmenoSouboru jmeno = TJmenoSouboru::ZeSystemu(situace);
@@ -92,7 +90,7 @@ int OtevriVPracovisti(TPracoviste& pracoviste, TZpravy& zpravy, const std::strin
     }
     bool krajeNacteny = true;
     auto zmenRozdeleni = [&](int i) { return krajeNacteny = pracoviste.ZmenRozdeleni(i, hlaseni); };
-    const bool otevreno = pracoviste.OtevriSituaci(jmeno, hlaseni, nastaveni, zmenRozdeleni);
+    const bool otevreno = pracoviste.OtevriSituaci(jmeno, hlaseni, zmenRozdeleni);
     ukaz();
     if (!otevreno) return krajeNacteny ? KodOdmitnuto : KodChybaPouziti;
     return KodSpocteno;
@@ -120,34 +118,28 @@ int SpustCli(const TArgumentyCli& a, std::ostream& out, std::ostream& chyby, con
     // tarnik-cli's one workbench, from start-up to exit, as the window's.
     TPracoviste pracoviste;
     TZpravyNaStderr zpravy(chyby);
-    TNastaveniSituace nastaveni;
     // Another country's law brings its election when no situation is given.
     if (situace.empty() && a.pravidla && a.pravidla->Situace)
         situace = TJmenoSouboru(AnsiString::Ascii(a.pravidla->Situace)).Cesta();
-    if (const int kod = OtevriVPracovisti(pracoviste, zpravy, situace, nastaveni); kod != KodSpocteno)
-        return kod;
-    if (a.mandaty) nastaveni.Poslancu = AnsiString::FromUtf8(*a.mandaty);
-    // Regions with fixed seats give parliament their sum; another count given is a wrong command line.
-    if (const int pevnych = SoucetPevnychMandatu(pracoviste.Volby()); pevnych > 0) {
-        if (a.mandaty) {
+    if (const int kod = OtevriVPracovisti(pracoviste, zpravy, situace); kod != KodSpocteno) return kod;
+    // The options change the rules being edited as the window's controls do: a law first, then the
+    // options given one by one, wherever they stand.
+    if (a.pravidla) pracoviste.PouzijZakon(*a.pravidla);
+    TNastaveniPravidel nastaveni = pracoviste.Nastaveni();
+    if (a.mandaty) {
+        nastaveni.Poslancu = AnsiString::FromUtf8(*a.mandaty);
+        // Regions with fixed seats give parliament their sum; another count given is a wrong command line.
+        if (SoucetPevnychMandatu(pracoviste.Volby()) > 0)
             if (auto chyba = OverPevneMandaty(pracoviste.Volby(), StrToIntDef(nastaveni.Poslancu, -1))) {
                 Ukaz(zpravy, Oznameni(*chyba));
                 return KodChybaPouziti;
             }
-        }
-        nastaveni.Poslancu = IntToStr(pevnych);
-    }
-    int metoda = 0;
-    if (a.pravidla) {
-        metoda = a.pravidla->Pravidla.Metoda;
-        nastaveni.MinStrany = a.pravidla->MinStrany;
-        nastaveni.MinKoalice = a.pravidla->MinKoalice;
-        nastaveni.PrahVKraji = a.pravidla->Pravidla.PrahVKraji;
     }
     nastaveni.PrahVKraji = nastaveni.PrahVKraji || a.prahVKraji;
-    metoda = a.metoda.value_or(metoda);
+    nastaveni.Metoda = a.metoda.value_or(nastaveni.Metoda);
     if (a.minStrany) nastaveni.MinStrany = *a.minStrany;
     if (a.minKoalice) nastaveni.MinKoalice = *a.minKoalice;
+    pracoviste.Nastav(nastaveni);
 
     if (a.pruzkum) {
         const TObsahSouboru soubor = PrectiSoubor(pruzkum);
@@ -169,14 +161,12 @@ int SpustCli(const TArgumentyCli& a, std::ostream& out, std::ostream& chyby, con
     }
 
     const std::uint32_t seed = a.seed.value_or(static_cast<std::uint32_t>(std::time(nullptr)));
-    const std::variant<TPravidla, TChyba> cteni =
-        PrectiPravidla(nastaveni.Poslancu, PrahyPolozek(nastaveni.MinStrany, nastaveni.MinKoalice), metoda);
+    const std::variant<TPravidla, TChyba> cteni = pracoviste.Pravidla();
     if (const TChyba* chyba = std::get_if<TChyba>(&cteni)) {
         Ukaz(zpravy, Oznameni(*chyba));
         return KodOdmitnuto;
     }
-    TPravidla pravidla = std::get<TPravidla>(cteni);
-    pravidla.PrahVKraji = nastaveni.PrahVKraji;
+    const TPravidla& pravidla = std::get<TPravidla>(cteni);
     if (a.simulace) {
         std::variant<TZadaniSimulace, TChyba> zadani = pracoviste.ZadaniSimulace(pravidla);
         if (const TChyba* chyba = std::get_if<TChyba>(&zadani)) {
@@ -191,7 +181,13 @@ int SpustCli(const TArgumentyCli& a, std::ostream& out, std::ostream& chyby, con
         if (simulace) return simulace(pracoviste.Volby(), z);
         return VypisVysledekSimulace(Simuluj(pracoviste.Volby(), z, a.vlaken), a.format, out, chyby);
     }
-    TVysledekCli vysledek{metoda, OddelovacZLocale(""), nastaveni.NazevRozdeleni, {}, nullptr, {}, pravidla};
+    TVysledekCli vysledek{pravidla.Metoda,
+                          OddelovacZLocale(""),
+                          pracoviste.NazvyRozdeleni()[pracoviste.RozdeleniVPlatnosti()],
+                          {},
+                          nullptr,
+                          {},
+                          pravidla};
     pracoviste.Zamichej(seed);
     if (a.porovnat) vysledek.porovnani = pracoviste.Porovnej(pravidla);
     if (const std::optional<TChyba> chyba = pracoviste.Spocti(pravidla)) {

@@ -29,8 +29,7 @@ int TarnikCli(const std::vector<std::string>& slova, std::ostream& out, std::ost
 // the regions of the first division, then the situation `situace` (unless empty) opened as
 // „Otevřít...“ opens it, each step's messages shown on `zpravy`. Returns KodSpocteno, or the exit
 // status after a message.
-int OtevriVPracovisti(TPracoviste& pracoviste, TZpravy& zpravy, const std::string& situace,
-                      TNastaveniSituace& nastaveni);
+int OtevriVPracovisti(TPracoviste& pracoviste, TZpravy& zpravy, const std::string& situace);
 
 // Prints the result to `out` and every message box to `chyby`; returns the exit status. The
 // simulation runs on the threads of --vlaken unless `simulace` runs it otherwise.

@@ -134,9 +134,7 @@ TForm1::TForm1(TZpravy& zpravy, char oddelovac, std::unique_ptr<TVolbaSouboru> v
     // scroll: the grid is as high as they need within its frame.
     GridKraj->resize(GridKraj->width(), 2 * GridKraj->frameWidth() + 8 * (GridKraj->DefaultRowHeight() + 1));
     GridCelkem->NastavDefaultRowHeight(VyskaRadku(GridCelkem->font()));
-    CBMetoda->setCurrentIndex(0);
-    CBMinStrany->setCurrentIndex(2);
-    CBMinKoalice->setCurrentIndex(3);
+    UkazNastaveni();
     for (TMrizkaVysledku* mrizka : {GridKraj, GridCelkem})
         mrizka->Model()->Zobrazuj(pracoviste_, DecimalSeparator);
     THlaseni hlaseni;
@@ -279,7 +277,6 @@ void TForm1::VytvorGroupBox2() {
     EditMandaty = Umisti(new QLineEdit(GroupBox2), 96, 72, 41, 21);
     // Up to three digits; positions left empty are no part of the number.
     EditMandaty->setInputMask(QStringLiteral("999;_"));
-    EditMandaty->setText(QStringLiteral("200"));
     EditMandaty->setStatusTip(QString::fromUtf8("Jinými slovy: počet poslanců v parlamentu."));
     Label2 = Popisek(GroupBox2, "&Celkem mandátů:", EditMandaty, 12, 76, 82, 13);
 

@@ -148,9 +148,11 @@ public:
     void GridKrajSelectCell(int ARow);
 
     // The thresholds of the items selected in the two lists.
-    std::optional<TPrahy> VybranePrahy() const;
     // The rules of the seat field and the lists; the error of a seat count or a selection that gives none.
-    std::variant<TPravidla, TChyba> VybranaPravidla() const;
+    std::variant<TPravidla, TChyba> VybranaPravidla();
+    // The rules being edited pass between the workbench and the controls that show them.
+    void PrevezmiNastaveni();
+    void UkazNastaveni();
 
     // Loads a party list through the workbench and fills the grids.
     bool NactiStrany(const TJmenoSouboru& soubor);
@@ -178,7 +180,7 @@ private:
     // Opens a file through the workbench with `otevri`, which changes the division through the
     // function it is given, and shows what was opened with the settings of `nastaveni`.
     using TOtevreni = std::function<bool(THlaseni&, const std::function<bool(int)>&)>;
-    bool ZobrazOtevrene(TNastaveniSituace& nastaveni, const TOtevreni& otevri);
+    bool ZobrazOtevrene(const TOtevreni& otevri);
     // The caption of the region's box: after a method whose second scrutiny moves seats between
     // the regions, the seats allotted to the region shown and the seats elected there.
     void PopisKraje();
@@ -199,7 +201,6 @@ private:
     // The division list, the region list and the map follow the division in force.
     void ZobrazRozdeleni();
     // A division that fixes its regions' seats shows their sum in the seat field.
-    void UkazPevneMandaty();
     // Entered data not saved since the last open or save: asks whether to save them first, discard
     // them or cancel; true when the caller may go on.
     bool SmiZahoditUdaje();

@@ -27,10 +27,8 @@ bool TForm1::Uloz() {
     dialog.navrh = NavrhJmena(QString(), nazevSituace_, dialog.pripona);
     const QString soubor = volbaSouboru_->Vyber(dialog);
     if (soubor.isEmpty()) return false;
-    if (const std::optional<TChyba> chyba = pracoviste_.UlozSituaci(
-            JmenoSouboru(soubor), {DoAnsi(CBRozdeleni->currentText()), DoAnsi(EditMandaty->text()),
-                                   CBMinStrany->currentIndex(), CBMinKoalice->currentIndex(),
-                                   ChBPrahVKraji->isChecked()})) {
+    PrevezmiNastaveni();
+    if (const std::optional<TChyba> chyba = pracoviste_.UlozSituaci(JmenoSouboru(soubor))) {
         ::Ukaz(zpravy_, Oznameni(*chyba));
         return false;
     }

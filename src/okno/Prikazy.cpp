@@ -117,16 +117,15 @@ void TForm1::Otevrit1Click() {
 }
 
 bool TForm1::OtevriSituaci(const TJmenoSouboru& soubor) {
-    TNastaveniSituace nastaveni;
-    if (!ZobrazOtevrene(nastaveni, [&](THlaseni& hlaseni, const std::function<bool(int)>& zmen) {
-            return pracoviste_.OtevriSituaci(soubor, hlaseni, nastaveni, zmen);
+    if (!ZobrazOtevrene([&](THlaseni& hlaseni, const std::function<bool(int)>& zmen) {
+            return pracoviste_.OtevriSituaci(soubor, hlaseni, zmen);
         }))
         return false;
     nazevSituace_ = QFileInfo(QString::fromStdString(soubor.Text())).completeBaseName();
     return true;
 }
 
-bool TForm1::ZobrazOtevrene(TNastaveniSituace& nastaveni, const TOtevreni& otevri) {
+bool TForm1::ZobrazOtevrene(const TOtevreni& otevri) {
     THlaseni hlaseni;
     // The division list and the map follow the division of the file as it is loaded.
     const bool otevreno = otevri(hlaseni, [&](int j) {
@@ -138,11 +137,7 @@ bool TForm1::ZobrazOtevrene(TNastaveniSituace& nastaveni, const TOtevreni& otevr
     SrovnejRadkyMrizek();
     if (!otevreno) return false;
     neulozeneUdaje_ = false;
-    EditMandaty->setText(ZAnsi(nastaveni.Poslancu));
-    UkazPevneMandaty();
-    CBMinStrany->setCurrentIndex(nastaveni.MinStrany);
-    CBMinKoalice->setCurrentIndex(nastaveni.MinKoalice);
-    ChBPrahVKraji->setChecked(nastaveni.PrahVKraji);
+    UkazNastaveni();
     CBNazevKrajeChange();
     GridCelkem->Model()->Obnov();
     UkazZadanaProcenta();
@@ -151,25 +146,18 @@ bool TForm1::ZobrazOtevrene(TNastaveniSituace& nastaveni, const TOtevreni& otevr
 
 void TForm1::Volbydosnemovny1Click(int rok) {
     if (!SmiZahoditUdaje()) return;
-    TNastaveniSituace nastaveni;
-    const TZakon* zakon = nullptr;
-    ZobrazOtevrene(nastaveni, [&](THlaseni& hlaseni, const std::function<bool(int)>& zmen) {
-                       zakon = pracoviste_.OtevriVolby(rok, hlaseni, nastaveni, zmen);
-                       return zakon != nullptr;
-                   });
-    if (!zakon) return;
-    CBMetoda->setCurrentIndex(zakon->Pravidla.Metoda);
-    nazevSituace_ = QString::number(rok);
+    if (ZobrazOtevrene([&](THlaseni& hlaseni, const std::function<bool(int)>& zmen) {
+            return pracoviste_.OtevriVolby(rok, hlaseni, zmen) != nullptr;
+        }))
+        nazevSituace_ = QString::number(rok);
 }
 
 void TForm1::Volbyvjinychzemich1Click(const TZakon& zakon) {
     if (!SmiZahoditUdaje()) return;
-    TNastaveniSituace nastaveni;
-    if (!ZobrazOtevrene(nastaveni, [&](THlaseni& hlaseni, const std::function<bool(int)>& zmen) {
-            return pracoviste_.OtevriVolby(zakon, hlaseni, nastaveni, zmen);
+    if (!ZobrazOtevrene([&](THlaseni& hlaseni, const std::function<bool(int)>& zmen) {
+            return pracoviste_.OtevriVolby(zakon, hlaseni, zmen);
         }))
         return;
-    CBMetoda->setCurrentIndex(zakon.Pravidla.Metoda);
     nazevSituace_ = QFileInfo(QString::fromStdString(TJmenoSouboru(AnsiString::Ascii(zakon.Situace)).Cesta()))
                         .completeBaseName();
 }
@@ -209,15 +197,28 @@ void TForm1::Oprogramu1Click() {
                        "O programu", MB_ICONINFORMATION);
 }
 
-std::optional<TPrahy> TForm1::VybranePrahy() const {
-    return PrahyPolozek(CBMinStrany->currentIndex(), CBMinKoalice->currentIndex());
+void TForm1::PrevezmiNastaveni() {
+    TNastaveniPravidel nastaveni = pracoviste_.Nastaveni();
+    nastaveni.Poslancu = DoAnsi(EditMandaty->text());
+    nastaveni.MinStrany = CBMinStrany->currentIndex();
+    nastaveni.MinKoalice = CBMinKoalice->currentIndex();
+    nastaveni.Metoda = CBMetoda->currentIndex();
+    nastaveni.PrahVKraji = ChBPrahVKraji->isChecked();
+    pracoviste_.Nastav(nastaveni);
 }
 
-std::variant<TPravidla, TChyba> TForm1::VybranaPravidla() const {
-    std::variant<TPravidla, TChyba> pravidla =
-        PrectiPravidla(DoAnsi(EditMandaty->text()), VybranePrahy(), CBMetoda->currentIndex());
-    if (TPravidla* p = std::get_if<TPravidla>(&pravidla)) p->PrahVKraji = ChBPrahVKraji->isChecked();
-    return pravidla;
+void TForm1::UkazNastaveni() {
+    const TNastaveniPravidel& nastaveni = pracoviste_.Nastaveni();
+    EditMandaty->setText(ZAnsi(nastaveni.Poslancu));
+    CBMinStrany->setCurrentIndex(nastaveni.MinStrany);
+    CBMinKoalice->setCurrentIndex(nastaveni.MinKoalice);
+    CBMetoda->setCurrentIndex(nastaveni.Metoda);
+    ChBPrahVKraji->setChecked(nastaveni.PrahVKraji);
+}
+
+std::variant<TPravidla, TChyba> TForm1::VybranaPravidla() {
+    PrevezmiNastaveni();
+    return pracoviste_.Pravidla();
 }
 
 void TForm1::BtnSpoctiRepClick() {

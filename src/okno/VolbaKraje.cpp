@@ -65,12 +65,7 @@ void TForm1::ZobrazRozdeleni() {
     CBNazevKraje->setCurrentIndex(0);
     CBNazevKrajeChange();
     GridCelkem->Model()->Obnov();
-    UkazPevneMandaty();
-}
-
-void TForm1::UkazPevneMandaty() {
-    if (const int pevnych = SoucetPevnychMandatu(volby_); pevnych > 0)
-        EditMandaty->setText(QString::number(pevnych));
+    UkazNastaveni();
 }
 
 void TForm1::NactiMapu(int index) {
@@ -125,6 +120,7 @@ void TForm1::CBRozdeleniChange() {
 
 bool TForm1::ZmenRozdeleni(int j) {
     THlaseni hlaseni;
+    PrevezmiNastaveni();
     const bool zmeneno = pracoviste_.ZmenRozdeleni(j, hlaseni);
     // The loader says why it failed; the user can still save what is there.
     Ukaz(hlaseni);

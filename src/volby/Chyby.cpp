@@ -89,6 +89,13 @@ TOznameni Oznameni(const TChyba& c) {
                      SpatnyVstup);
     case TKodChyby::PostupujiciBezHlasu:
         return Chyba("Postupující strany nemají žádné hlasy, mandáty proto nelze rozdělit.", SpatnyVstup);
+    case TKodChyby::NikdoNeprosel:
+        return Chyba(c.Kraj.empty()
+                         ? std::string("Minimum pro vstup do parlamentu nepřekročila žádná strana, mandáty "
+                                       "proto nelze rozdělit.")
+                         : "V kraji " + c.Kraj +
+                               " nepřekročila minimum žádná strana, jeho mandáty proto nelze rozdělit.",
+                     SpatnyVstup);
     case TKodChyby::ChybaProgramu:
         return {c.Text, ChybaProgramu, MB_OK};
     case TKodChyby::SouborOdmitnut:

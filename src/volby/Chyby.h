@@ -31,6 +31,7 @@ enum class TKodChyby {
     KrajBezHlasuPostupujicich, // Kraj
     MandatyNeodpovidajiObvodum, // A: the seats given, B: the sum of the regions' fixed seats
     PostupujiciBezHlasu,
+    NikdoNeprosel,            // Kraj: the region, empty for the whole country
     ChybaProgramu,            // Text: an internal failure that valid input cannot cause
     // Reading data files.
     SouborOdmitnut,           // Soubor; A: the TStavSouboru

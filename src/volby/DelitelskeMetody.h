@@ -3,7 +3,7 @@
 // share and its next divisor. The divisor methods differ only in their series of divisors.
 
 #include "volby/Postup.h"
-#include "volby/Vypocet.h"
+#include "volby/VypocetMotoru.h"
 
 #include <optional>
 

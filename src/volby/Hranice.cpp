@@ -1,6 +1,7 @@
 #include "volby/Hranice.h"
 
 #include "volby/KvotoveMetody.h"
+#include "volby/MandatyKrajum.h"
 #include "volby/Model.h"
 #include "volby/ScitaciMetoda.h"
 #include "volby/Vypocet.h"

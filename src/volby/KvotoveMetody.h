@@ -5,7 +5,7 @@
 // count in both quotas.
 
 #include "volby/Model.h"
-#include "volby/Vypocet.h"
+#include "volby/VypocetMotoru.h"
 
 #include <cstdint>
 #include <optional>

@@ -2,6 +2,7 @@
 
 #include "volby/KvotoveMetody.h"
 #include "volby/Model.h"
+#include "volby/PoradiKraju.h"
 #include "volby/Postup.h"
 #include "volby/VyberStrany.h"
 
@@ -13,57 +14,6 @@ namespace {
 
 constexpr std::int64_t Nejvic = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t Nejmene = std::numeric_limits<std::int64_t>::min();
-
-// Regions taken one by one by the largest of their values, each region once a round; the regions
-// that share the largest value are drawn among by lot. A region whose value is Vynechany is never taken.
-class TPoradiKraju {
-public:
-    static constexpr std::int64_t Vynechany = Nejmene;
-
-    // With the steps asked for, each draw is recorded as a step of kind `krok` (of list `strana`).
-    TPoradiKraju(int pocetKraju, const std::int64_t* hodnoty, TPostup* postup, TKrokLosu krok, int strana)
-        : pocetKraju_(pocetKraju), puvodni_(hodnoty), postup_(postup), krok_(krok), strana_(strana) {}
-
-    // The next region; `shodnych` gets how many regions shared its value. `mist`: how many regions
-    // are still to be taken, this one included, so that a draw that only orders them is told apart.
-    int Dalsi(TLosovani& losovani, int& shodnych, int mist) {
-        if (zbyva_ == 0) {
-            std::copy(puvodni_ + 1, puvodni_ + pocetKraju_, hodnoty_ + 1);
-            zbyva_ = static_cast<int>(std::count_if(puvodni_ + 1, puvodni_ + pocetKraju_,
-                                                    [](std::int64_t h) { return h != Vynechany; }));
-        }
-        int shodne[MaxKraju];
-        shodnych = 0;
-        std::int64_t nejvetsi = Probrany + 1;
-        for (int k = 1; k < pocetKraju_; ++k) {
-            if (hodnoty_[k] < nejvetsi) continue;
-            if (hodnoty_[k] > nejvetsi) {
-                nejvetsi = hodnoty_[k];
-                shodnych = 0;
-            }
-            shodne[shodnych++] = k;
-        }
-        const int kraj = shodnych > 1 ? shodne[losovani.Vyber(shodnych)] : shodne[0];
-        hodnoty_[kraj] = Probrany;
-        --zbyva_;
-        if (shodnych > 1 && postup_) [[unlikely]]
-            postup_->ZapisLos(krok_, krok_ == TKrokLosu::MandatDoKraje ? kraj : 0, strana_, shodne, shodnych,
-                              kraj, mist < shodnych);
-        return kraj;
-    }
-
-private:
-    // The value of a region taken in this round: below any remainder.
-    static constexpr std::int64_t Probrany = Vynechany;
-
-    int pocetKraju_;
-    const std::int64_t* puvodni_;
-    std::int64_t hodnoty_[MaxKraju];
-    int zbyva_ = 0;
-    TPostup* postup_;
-    TKrokLosu krok_;
-    int strana_;
-};
 
 // A list's votes in a region: the whole votes of its hundredths, which the other quota methods count.
 std::int64_t HlasuListiny(const TVysledekKraje& kraj, int j) {
@@ -259,19 +209,6 @@ void PrikazKrajum(TVypocet& c, const TSkrutinia& s, int j) {
 
 std::int64_t ZaokrouhlenyPodil(std::int64_t a, std::int64_t b) {
     return (2 * a + b) / (2 * b);
-}
-
-// § 48 of Act No. 247/1995 Coll. as amended in 2021: the seats left after the whole quotas go to the
-// largest remainders, a tie by lot.
-void DejKrajumZbyleMandatyOd2021(TVypocet& c, int zbyva, const std::int64_t zbytky[]) {
-    TPoradiKraju poradi(c.Volby.PocetKraju, zbytky, c.Postup, TKrokLosu::MandatKraji, -1);
-    int shodnych = 0;
-    for (; zbyva > 0; --zbyva) {
-        const int k = poradi.Dalsi(c.Losovani, shodnych, zbyva);
-        ++c.Vysledek.Kraje[k].Mandatu;
-        if (c.Postup) [[unlikely]]
-            Zapis(c.Postup->Krajum.ZbyleMandaty, k);
-    }
 }
 
 std::optional<TChyba> TMotor2021::Spocti(TVypocet& c) const {

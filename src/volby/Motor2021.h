@@ -5,7 +5,7 @@
 // whole votes: a list's votes are the whole votes of its hundredths, and every quota is rounded to
 // the nearest whole vote, a half going up.
 
-#include "volby/Vypocet.h"
+#include "volby/VypocetMotoru.h"
 
 #include <cstdint>
 #include <optional>
@@ -16,10 +16,6 @@ struct TMotor2021 {
     // there. At least two lists have passed.
     std::optional<TChyba> Spocti(TVypocet& c) const;
 };
-
-// The seats left after the regions' whole quotas of the national quota (`zbyva`) go one by one to
-// the largest remainders, equal ones drawn by lot.
-void DejKrajumZbyleMandatyOd2021(TVypocet& c, int zbyva, const std::int64_t zbytky[]);
 
 // a ÷ b rounded to the nearest integer, a half going up; a ≥ 0, b > 0.
 std::int64_t ZaokrouhlenyPodil(std::int64_t a, std::int64_t b);

@@ -7,7 +7,7 @@
 // votes of its hundredths in every region where it takes part. The seats are the country's; no region
 // elects any, unless the division has one region only, which then elects them all.
 
-#include "volby/Vypocet.h"
+#include "volby/VypocetMotoru.h"
 
 #include <optional>
 

@@ -1,5 +1,6 @@
 #include "volby/Pracoviste.h"
 
+#include "platforma/Cisla.h"
 #include "volby/NacitaniDat.h"
 #include "volby/Pruzkum.h"
 #include "volby/Vypocet.h"
@@ -26,7 +27,15 @@ bool TPracoviste::ZmenRozdeleni(int i, THlaseni& hlaseni) {
         return false;
     rozdeleniVPlatnosti_ = i;
     NoveNacteno();
+    // The election of a law is gone with the data: nothing the controls do not show stays of it.
+    nastaveni_.SnizeniPrahu = TNastaveniPravidel{}.SnizeniPrahu;
+    PrevezmiPevneMandaty();
     return true;
+}
+
+void TPracoviste::PrevezmiPevneMandaty() {
+    if (const int pevnych = SoucetPevnychMandatu(*volby_); pevnych > 0)
+        nastaveni_.Poslancu = IntToStr(pevnych);
 }
 
 bool TPracoviste::NactiStrany(const TJmenoSouboru& soubor, THlaseni& hlaseni) {
@@ -37,7 +46,7 @@ bool TPracoviste::NactiStrany(const TJmenoSouboru& soubor, THlaseni& hlaseni) {
     return true;
 }
 
-bool TPracoviste::OtevriSituaci(const TJmenoSouboru& soubor, THlaseni& hlaseni, TNastaveniSituace& nastaveni,
+bool TPracoviste::OtevriSituaci(const TJmenoSouboru& soubor, THlaseni& hlaseni,
                                 const std::function<bool(int)>& zmenRozdeleni) {
     // A division that fails to load leaves the data as they were, and so what is known of them.
     const TStavUdaju stav = stav_;
@@ -53,36 +62,50 @@ bool TPracoviste::OtevriSituaci(const TJmenoSouboru& soubor, THlaseni& hlaseni, 
         }
         return zmeneno;
     };
+    TNastaveniSituace nastaveni;
     if (!::OtevriSituaci(*volby_, hlaseni, soubor, nazvyRozdeleni_, zmen, nastaveni)) return false;
     otevreno_ = true;
+    const int metoda = nastaveni_.Metoda;
+    nastaveni_ = {.Poslancu = nastaveni.Poslancu,
+                  .MinStrany = nastaveni.MinStrany,
+                  .MinKoalice = nastaveni.MinKoalice,
+                  .Metoda = metoda,
+                  .PrahVKraji = nastaveni.PrahVKraji};
+    PrevezmiPevneMandaty();
     return true;
 }
 
-const TZakon* TPracoviste::OtevriVolby(int rok, THlaseni& hlaseni, TNastaveniSituace& nastaveni,
+const TZakon* TPracoviste::OtevriVolby(int rok, THlaseni& hlaseni,
                                        const std::function<bool(int)>& zmenRozdeleni) {
     const TZakon* zakon = ZakonVoleb(rok);
-    if (zakon == nullptr ||
-        !OtevriSituaci(AnsiString::Ascii(SouborVoleb(rok)), hlaseni, nastaveni, zmenRozdeleni))
+    if (zakon == nullptr || !OtevriSituaci(AnsiString::Ascii(SouborVoleb(rok)), hlaseni, zmenRozdeleni))
         return nullptr;
-    nastaveni.MinStrany = zakon->MinStrany;
-    nastaveni.MinKoalice = zakon->MinKoalice;
+    PouzijZakon(*zakon);
     return zakon;
 }
 
-bool TPracoviste::OtevriVolby(const TZakon& zakon, THlaseni& hlaseni, TNastaveniSituace& nastaveni,
+bool TPracoviste::OtevriVolby(const TZakon& zakon, THlaseni& hlaseni,
                               const std::function<bool(int)>& zmenRozdeleni) {
-    if (zakon.Situace == nullptr ||
-        !OtevriSituaci(AnsiString::Ascii(zakon.Situace), hlaseni, nastaveni, zmenRozdeleni))
+    if (zakon.Situace == nullptr || !OtevriSituaci(AnsiString::Ascii(zakon.Situace), hlaseni, zmenRozdeleni))
         return false;
-    nastaveni.MinStrany = zakon.MinStrany;
-    nastaveni.MinKoalice = zakon.MinKoalice;
-    nastaveni.PrahVKraji = zakon.Pravidla.PrahVKraji;
+    PouzijZakon(zakon);
     return true;
 }
 
-std::optional<TChyba> TPracoviste::UlozSituaci(const TJmenoSouboru& soubor,
-                                               const TNastaveniSituace& nastaveni) const {
-    return ::UlozSituaci(*volby_, soubor, nastaveni);
+void TPracoviste::PouzijZakon(const TZakon& zakon) {
+    nastaveni_.Metoda = zakon.Pravidla.Metoda;
+    nastaveni_.MinStrany = zakon.MinStrany;
+    nastaveni_.MinKoalice = zakon.MinKoalice;
+    nastaveni_.PrahVKraji = zakon.Pravidla.PrahVKraji;
+    nastaveni_.SnizeniPrahu = zakon.Pravidla.SnizeniPrahu;
+}
+
+std::optional<TChyba> TPracoviste::UlozSituaci(const TJmenoSouboru& soubor) const {
+    const AnsiString rozdeleni =
+        rozdeleniVPlatnosti_ >= 0 ? nazvyRozdeleni_[rozdeleniVPlatnosti_] : AnsiString();
+    return ::UlozSituaci(
+        *volby_, soubor,
+        {rozdeleni, nastaveni_.Poslancu, nastaveni_.MinStrany, nastaveni_.MinKoalice, nastaveni_.PrahVKraji});
 }
 
 std::variant<double, TChyba> TPracoviste::PrectiUdaj(TUdaj udaj, const AnsiString& text, int kraj, int strana,

@@ -45,7 +45,7 @@ public:
     // A change of division drops what was entered or opened: the front end asks first when this holds.
     bool ZmenaRozdeleniZtratiUdaje() const { return stav_.KrajeUpraveny || stav_.RepublikaUpravena || otevreno_; }
     // Loads division `i`; false, with the division in force and its data kept, when its region file
-    // failed.
+    // failed. A division that fixes its regions' seats sets the seats to their sum.
     bool ZmenRozdeleni(int i, THlaseni& hlaseni);
     // Loads another party list, which clears every entered share and the result as NoveVolby does
     // (the front end asks first when there are entered data unsaved); false when it failed, and the
@@ -54,18 +54,30 @@ public:
 
     // Opens a situation, changing the division as its file says through `zmenRozdeleni` (the
     // workbench's own ZmenRozdeleni when empty; a front end passes its own to show the change). On
-    // success `nastaveni` holds the file's seats and threshold items.
-    bool OtevriSituaci(const TJmenoSouboru& soubor, THlaseni& hlaseni, TNastaveniSituace& nastaveni,
+    // success the rules being edited take the file's seats, threshold items and thresholds in each
+    // region, with the method kept and no law in force.
+    bool OtevriSituaci(const TJmenoSouboru& soubor, THlaseni& hlaseni,
                        const std::function<bool(int)>& zmenRozdeleni = {});
-    // Opens the shipped election of `rok` and gives the law it was held under, whose threshold items
-    // `nastaveni` then holds; nullptr when there is no such law or the file did not open.
-    const TZakon* OtevriVolby(int rok, THlaseni& hlaseni, TNastaveniSituace& nastaveni,
-                              const std::function<bool(int)>& zmenRozdeleni = {});
-    // Opens the shipped election of another country's law `zakon` (one of ZakonyJinychZemi); then
-    // `nastaveni` holds the law's threshold items and whether its thresholds apply in each region.
-    bool OtevriVolby(const TZakon& zakon, THlaseni& hlaseni, TNastaveniSituace& nastaveni,
+    // Opens the shipped election of `rok` under the law it was held under, which it gives; nullptr
+    // when there is no such law or the file did not open.
+    const TZakon* OtevriVolby(int rok, THlaseni& hlaseni, const std::function<bool(int)>& zmenRozdeleni = {});
+    // Opens the shipped election of another country's law `zakon` (one of ZakonyJinychZemi) under it.
+    bool OtevriVolby(const TZakon& zakon, THlaseni& hlaseni,
                      const std::function<bool(int)>& zmenRozdeleni = {});
-    std::optional<TChyba> UlozSituaci(const TJmenoSouboru& soubor, const TNastaveniSituace& nastaveni) const;
+    // Saves the election with the division in force and the rules being edited.
+    std::optional<TChyba> UlozSituaci(const TJmenoSouboru& soubor) const;
+
+    // The rules being edited, as the front end's controls show them; a new start has the defaults.
+    const TNastaveniPravidel& Nastaveni() const { return nastaveni_; }
+    // The controls changed: the rules take their values (a front end passes Nastaveni() with its
+    // controls' values written in, so that what the law in force adds stays).
+    void Nastav(const TNastaveniPravidel& nastaveni) { nastaveni_ = nastaveni; }
+    // The rules of `zakon` become those being edited: its method, threshold items, thresholds in
+    // each region and what it does when few lists reach them.
+    void PouzijZakon(const TZakon& zakon);
+    // The rules being edited as a computation takes them, or the error of the seat field or the
+    // threshold items.
+    std::variant<TPravidla, TChyba> Pravidla() const { return PrectiPravidla(nastaveni_); }
 
     // Data entry: read the typed value, ask when PrepiseKraje holds, then store it. Storing makes
     // the result shown out of date; true when there was one.
@@ -115,8 +127,12 @@ private:
     void NoveNacteno();
 
     std::unique_ptr<TVolby> volby_;
+    // The division's fixed seats, where it has them, become the seats being edited.
+    void PrevezmiPevneMandaty();
+
     std::vector<AnsiString> nazvyRozdeleni_;
     int rozdeleniVPlatnosti_ = -1;
+    TNastaveniPravidel nastaveni_;
     TStavUdaju stav_;
     // The data came from an opened situation.
     bool otevreno_ = false;

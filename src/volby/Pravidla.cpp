@@ -31,3 +31,13 @@ std::variant<TPravidla, TChyba> PrectiPravidla(const AnsiString& textMandatu, co
     pravidla.Metoda = metoda;
     return pravidla;
 }
+
+std::variant<TPravidla, TChyba> PrectiPravidla(const TNastaveniPravidel& nastaveni) {
+    std::variant<TPravidla, TChyba> pravidla = PrectiPravidla(
+        nastaveni.Poslancu, PrahyPolozek(nastaveni.MinStrany, nastaveni.MinKoalice), nastaveni.Metoda);
+    if (TPravidla* p = std::get_if<TPravidla>(&pravidla)) {
+        p->PrahVKraji = nastaveni.PrahVKraji;
+        p->SnizeniPrahu = nastaveni.SnizeniPrahu;
+    }
+    return pravidla;
+}

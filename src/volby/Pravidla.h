@@ -87,9 +87,20 @@ constexpr int MinimumMandatuKraje = 4;
 // The seat field of the window takes three digits.
 constexpr int NejvicePoslancu = 999;
 
+// What happens when too few lists reach the thresholds.
+enum class TSnizeniPrahu {
+    // The Czech law's: while fewer than two lists reach them, every threshold goes down by one point
+    // together, pass after pass.
+    PoBodu,
+    // The thresholds stand whoever reaches them (Poland, Portugal); a computation that no list passes
+    // is refused.
+    Zadne,
+};
+
 struct TPravidla {
     int Mandatu = 200;
     TPrahy Prahy{5, 7};
+    TSnizeniPrahu SnizeniPrahu = TSnizeniPrahu::PoBodu;
     int Metoda = 0; // the row of Metody
     // Where the method's row gives the regions their seats with a minimum, each gets this many at least.
     int MinimumKraje = MinimumMandatuKraje;
@@ -107,3 +118,25 @@ struct TPravidla {
 // first, then the thresholds.
 std::variant<TPravidla, TChyba> PrectiPravidla(const AnsiString& textMandatu, const std::optional<TPrahy>& prahy,
                                                int metoda);
+
+// What a new start offers: 200 seats, „5“ for a party and „7“ for a coalition, the first method.
+inline constexpr int VychoziPoslancu = 200;
+inline constexpr int VychoziMinStrany = 2;
+inline constexpr int VychoziMinKoalice = 3;
+
+// The rules as the user edits them, in the terms of the controls: the seat field's text, the items
+// selected in both threshold lists (-1: none), the method's row and the thresholds in each region;
+// and what the law in force adds that no control shows.
+struct TNastaveniPravidel {
+    AnsiString Poslancu = AnsiString::Ascii(std::to_string(VychoziPoslancu));
+    int MinStrany = VychoziMinStrany;
+    int MinKoalice = VychoziMinKoalice;
+    int Metoda = 0;
+    bool PrahVKraji = false;
+    TSnizeniPrahu SnizeniPrahu = TSnizeniPrahu::PoBodu;
+
+    bool operator==(const TNastaveniPravidel&) const = default;
+};
+
+// The rules of the settings, with the errors of the seat field and the threshold items.
+std::variant<TPravidla, TChyba> PrectiPravidla(const TNastaveniPravidel& nastaveni);

@@ -4,25 +4,15 @@
 
 #include "volby/DelitelskeMetody.h"
 #include "volby/KvotoveMetody.h"
+#include "volby/MandatyKrajum.h"
 #include "volby/Motor2021.h"
 #include "volby/MotorSR.h"
-#include "volby/Vypocet.h"
+#include "volby/VypocetMotoru.h"
 
 #include <iterator>
 #include <optional>
 #include <string_view>
 #include <variant>
-
-// How the seats of parliament go to the regions before the method divides them among the parties.
-enum class TMandatyKrajum {
-    // By the truncated quota and the largest remainders, then a minimum of seats to every region.
-    ZbytkySMinimem,
-    // By the law of 2021: the national quota rounded, the largest remainders with ties by lot, and
-    // no minimum.
-    KvotouRepubliky,
-    // None: the whole country is one district, and the regions elect nobody.
-    Zadne,
-};
 
 // Where the seats that the regions' own division leaves open are counted.
 enum class TZbyleMandaty {

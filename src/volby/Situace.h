@@ -4,6 +4,7 @@
 #include "platforma/AnsiString.h"
 #include "platforma/CestaSouboru.h"
 #include "volby/Chyby.h"
+#include "volby/Pravidla.h"
 
 #include <functional>
 #include <optional>
@@ -11,10 +12,10 @@
 
 // What the window's controls hold of a situation besides the model.
 struct TNastaveniSituace {
-    AnsiString NazevRozdeleni; // the division's name, as in Rozdel.ini
-    AnsiString Poslancu;       // the text of the seat field
-    int MinStrany = 2;         // index of the selected item of the party threshold, -1 for none
-    int MinKoalice = 3;        // the same for the coalition threshold
+    AnsiString NazevRozdeleni;          // the division's name, as in Rozdel.ini
+    AnsiString Poslancu;                // the text of the seat field
+    int MinStrany = VychoziMinStrany;   // index of the selected item of the party threshold, -1 for none
+    int MinKoalice = VychoziMinKoalice; // the same for the coalition threshold
     // The thresholds apply to each region's votes instead of the country's.
     bool PrahVKraji = false;
 };

@@ -5,7 +5,7 @@
 
 #include "volby/Model.h"
 #include "volby/Postup.h"
-#include "volby/Vypocet.h"
+#include "volby/VypocetMotoru.h"
 
 #include <compare>
 #include <utility>

@@ -1,25 +1,19 @@
 #include "volby/Vypocet.h"
 
 #include "platforma/Cisla.h"
+#include "volby/MandatyKrajum.h"
 #include "volby/Model.h"
-#include "volby/Motor2021.h"
 #include "volby/Postup.h"
 #include "volby/ScitaciMetoda.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
-#include <limits>
 
 // Sums of votes and the remainders of the regions are 64-bit: a country of more than 21,474,836
 // votes overflows 100 × votes in 32 bits, and the remainders move by whole quotas.
 
 namespace {
-
-// Starting value of the search for the region that gives up a seat to a small one. Any remainder
-// beats it: a fixed bound (16,777,215) would refuse electorates whose quota is that large, and it
-// changes no result below it.
-constexpr std::int64_t NejmensiZbytekDarce = std::numeric_limits<std::int64_t>::max();
 
 TChyba ChybaKraje(TKodChyby kod, const TKraj& kraj) {
     return {.Kod = kod, .Kraj = OznaceniKraje(kraj)};
@@ -34,65 +28,6 @@ std::optional<TChyba> SpoctiHlasyKraju(TVypocet& c, std::int64_t& hlasu) {
         hlasu += kraj.Hlasu;
     }
     return std::nullopt;
-}
-
-// Gives every region its whole quotas and keeps its remainder in `zbytky`; `rozdano` gets the seats
-// given. Neither law takes a seat back, so whole quotas beyond the seats (which a quota truncated or
-// rounded down can give) are refused: the methods would fill more seats than there are.
-std::optional<TChyba> DejKrajumCeleKvoty(TVypocet& c, int mandatu, std::int64_t kvota, std::int64_t zbytky[],
-                                         int& rozdano) {
-    TVysledekKraje* kraje = c.Vysledek.Kraje;
-    rozdano = 0;
-    for (int k = 1; k < c.Volby.PocetKraju; ++k) {
-        kraje[k].Mandatu = static_cast<std::int32_t>(kraje[k].Hlasu / kvota);
-        zbytky[k] = kraje[k].Hlasu % kvota;
-        rozdano += kraje[k].Mandatu;
-    }
-    if (rozdano > mandatu) return TChyba{.Kod = TKodChyby::MaloHlasuNaMandat, .A = rozdano, .B = mandatu};
-    return std::nullopt;
-}
-
-// § 48 of Act No. 247/1995 Coll. in its versions of 1995 and 2000: the seats left after the whole
-// quotas go to the largest remainders, the first region in order on a tie. Valid votes always fill
-// the seats: the remainders left sum to at least a quota per seat still open. `zbytky` keeps each
-// region's remainder for the minimum of seats.
-void DejKrajumZbyleMandaty(TVypocet& c, int zbyva, std::int64_t kvota, std::int64_t zbytky[]) {
-    TVysledekKraje* kraje = c.Vysledek.Kraje;
-    for (; zbyva > 0; --zbyva) {
-        int nejlepsi = 1;
-        for (int k = 2; k < c.Volby.PocetKraju; ++k)
-            if (zbytky[k] > zbytky[nejlepsi]) nejlepsi = k;
-        ++kraje[nejlepsi].Mandatu;
-        zbytky[nejlepsi] -= kvota;
-        if (c.Postup) [[unlikely]]
-            Zapis(c.Postup->Krajum.ZbyleMandaty, nejlepsi);
-    }
-}
-
-// Raises every region to the minimum, each seat taken from the region with the smallest remainder
-// among the others that hold more than the minimum. The seats suffice for the minimum everywhere, so
-// while a region lacks one, another holds more. The minimum of four seats per region is this
-// program's own rule for divisions of many small regions; no election of the Chamber needed it.
-void DoplnMinimumKraju(TVypocet& c, std::int64_t kvota, std::int64_t zbytky[]) {
-    TVysledekKraje* kraje = c.Vysledek.Kraje;
-    const int minimum = c.Pravidla.MinimumKraje;
-    for (int i = 1; i < c.Volby.PocetKraju; ++i) {
-        while (kraje[i].Mandatu < minimum) {
-            int darce = 0;
-            std::int64_t nejmensiZbytek = NejmensiZbytekDarce;
-            for (int k = 1; k < c.Volby.PocetKraju; ++k)
-                if (k != i && zbytky[k] < nejmensiZbytek && kraje[k].Mandatu > minimum) {
-                    darce = k;
-                    nejmensiZbytek = zbytky[k];
-                }
-            --kraje[darce].Mandatu;
-            zbytky[darce] += kvota;
-            ++kraje[i].Mandatu;
-            zbytky[i] -= kvota;
-            if (c.Postup) [[unlikely]]
-                Zapis(c.Postup->Krajum.Minimum, TPostupKrajum::TPresun{darce, i});
-        }
-    }
 }
 
 // The thresholds of every round: the given ones, then each lowering by one point.
@@ -165,37 +100,6 @@ std::vector<TPrahy> KolaPrahu(TPrahy prahy, int snizeni) {
     }
 }
 
-// Allots the seats of parliament to the regions by their votes, as the method's row says; a division
-// that fixes its regions' seats gives them as written.
-std::optional<TChyba> PridelMandatyKrajum(TVypocet& c, std::int64_t hlasu, TMandatyKrajum jak) {
-    const int mandatu = c.Pravidla.Mandatu;
-    if (jak == TMandatyKrajum::Zadne) {
-        // The seats are the country's, and a division of one region is the country itself.
-        if (c.Volby.PocetKraju == 2) c.Vysledek.Kraje[1].Mandatu = mandatu;
-        return std::nullopt;
-    }
-    if (SoucetPevnychMandatu(c.Volby) > 0) {
-        for (int k = 1; k < c.Volby.PocetKraju; ++k)
-            c.Vysledek.Kraje[k].Mandatu = c.Volby.Kraje[k].PevnychMandatu;
-        return std::nullopt;
-    }
-    const bool od2021 = jak == TMandatyKrajum::KvotouRepubliky;
-    const int kraju = c.Volby.PocetKraju - 1;
-    if (!od2021 && mandatu < c.Pravidla.MinimumKraje * kraju)
-        return TChyba{.Kod = TKodChyby::MaloPoslancuNaMinimum, .A = c.Pravidla.MinimumKraje, .B = kraju};
-    const std::int64_t kvota = KvotaRepubliky(hlasu, mandatu, od2021);
-    std::int64_t zbytky[MaxKraju];
-    int rozdano = 0;
-    if (auto chyba = DejKrajumCeleKvoty(c, mandatu, kvota, zbytky, rozdano)) return chyba;
-    if (od2021) {
-        DejKrajumZbyleMandatyOd2021(c, mandatu - rozdano, zbytky);
-        return std::nullopt;
-    }
-    DejKrajumZbyleMandaty(c, mandatu - rozdano, kvota, zbytky);
-    DoplnMinimumKraju(c, kvota, zbytky);
-    return std::nullopt;
-}
-
 // Each party's share of the country's votes, in percent.
 void SpoctiCelostatniProcenta(TVypocet& c, std::int64_t hlasu) {
     TVysledekKraje* kraje = c.Vysledek.Kraje;
@@ -216,20 +120,25 @@ bool JePrah(double prah) {
 // § 49 of Act No. 247/1995 Coll.: 5 % for a party, more for a coalition by its size (7/9/11 % in the
 // version of 1995, 10/15/20 % since 2000, 8/11 % since 2021), each lowered by one point while fewer
 // than two lists pass.
-// Sets `prosla` of every party by the shares `procenta` of a record, lowering every threshold by one
-// point together until at least two parties reach it. The shares lie between 0 and 100, so at the
-// latest zero thresholds let all pass. A list exempt from the thresholds passes whatever its share
-// and does not count among the two. Returns how many times the thresholds went down.
-int UrciPostupujici(const TVypocet& c, const double* procenta, bool* prosla) {
+// Sets `prosla` of every party by the shares `procenta` of a record. Where the rules lower the
+// thresholds, every threshold goes down by one point together until at least two parties reach it;
+// the shares lie between 0 and 100, so at the latest zero thresholds let all pass. A list exempt
+// from the thresholds passes whatever its share and does not count among the two. Returns how many
+// times the thresholds went down, or nullopt when no list passed.
+std::optional<int> UrciPostupujici(const TVypocet& c, const double* procenta, bool* prosla) {
     TPrahy prahy = c.Pravidla.Prahy;
-    for (int snizeni = 0, dosahlo = 0;; ++snizeni) {
+    for (int snizeni = 0;; ++snizeni) {
+        int dosahlo = 0;
+        bool nekdoProsel = false;
         for (int j = 0; j < c.Volby.PocetStran; ++j) {
             const bool dosahla = procenta[j] >= prahy.Prah(c.Volby.Strany[j]);
             prosla[j] = dosahla || c.Volby.Strany[j].BezPrahu;
             if (dosahla) ++dosahlo;
+            nekdoProsel = nekdoProsel || prosla[j];
         }
         if (dosahlo >= 2) return snizeni;
-        dosahlo = 0;
+        if (c.Pravidla.SnizeniPrahu == TSnizeniPrahu::Zadne)
+            return nekdoProsel ? std::optional<int>(snizeni) : std::nullopt;
         prahy.Strany -= 1.0;
         for (double& prah : prahy.Koalice)
             prah -= 1.0;
@@ -238,18 +147,23 @@ int UrciPostupujici(const TVypocet& c, const double* procenta, bool* prosla) {
 
 // Decides who passes: nationally, or with the threshold in each region region by region, a list
 // then counting nationally as passed when it passed in at least one region.
-void UrciPostupujici(TVypocet& c) {
+std::optional<TChyba> UrciPostupujici(TVypocet& c) {
     TVysledek& v = c.Vysledek;
     if (!c.Pravidla.PrahVKraji) {
-        v.Snizeni = UrciPostupujici(c, v.Kraje[0].Procenta, v.Prosla);
-        return;
+        const std::optional<int> snizeni = UrciPostupujici(c, v.Kraje[0].Procenta, v.Prosla);
+        if (!snizeni) return TChyba{TKodChyby::NikdoNeprosel};
+        v.Snizeni = *snizeni;
+        return std::nullopt;
     }
     v.PrahVKraji = true;
     for (int k = 1; k < c.Volby.PocetKraju; ++k) {
-        v.SnizeniVKraji[k] = UrciPostupujici(c, v.Kraje[k].Procenta, v.ProslaVKraji[k]);
+        const std::optional<int> snizeni = UrciPostupujici(c, v.Kraje[k].Procenta, v.ProslaVKraji[k]);
+        if (!snizeni) return ChybaKraje(TKodChyby::NikdoNeprosel, c.Volby.Kraje[k]);
+        v.SnizeniVKraji[k] = *snizeni;
         for (int j = 0; j < c.Volby.PocetStran; ++j)
             v.Prosla[j] = v.Prosla[j] || v.ProslaVKraji[k][j];
     }
+    return std::nullopt;
 }
 
 std::optional<TChyba> SpoctiDo(TVypocet& c) {
@@ -285,7 +199,7 @@ std::optional<TChyba> SpoctiDo(TVypocet& c) {
     SpoctiCelostatniProcenta(c, hlasu);
 
     if (volby.PocetStran < 2) return TChyba{TKodChyby::MaloStran};
-    UrciPostupujici(c);
+    if (auto chyba = UrciPostupujici(c)) return chyba;
 
     if (!znamaMetoda) return TChyba{TKodChyby::NeznamaMetoda};
     if (c.Postup) [[unlikely]]
@@ -294,20 +208,6 @@ std::optional<TChyba> SpoctiDo(TVypocet& c) {
 }
 
 } // namespace
-
-std::int64_t KvotaRepubliky(std::int64_t hlasu, int mandatu, bool od2021) {
-    if (od2021) return ZaokrouhlenyPodil(hlasu, mandatu);
-    return static_cast<std::int64_t>(static_cast<TRozsirene>(hlasu) / mandatu);
-}
-
-std::optional<TChyba> MandatyKrajum(const TVolby& volby, const TPravidla& pravidla, TLosovani& losovani,
-                                    TVysledek& vysledek) {
-    std::int64_t hlasu = 0;
-    for (int k = 1; k < volby.PocetKraju; ++k)
-        hlasu += vysledek.Kraje[k].Hlasu;
-    TVypocet c{volby, pravidla, losovani, vysledek};
-    return PridelMandatyKrajum(c, hlasu, Metody[pravidla.Metoda].Krajum);
-}
 
 std::optional<TChyba> OverPevneMandaty(const TVolby& volby, int mandatu) {
     const int pevnych = SoucetPevnychMandatu(volby);

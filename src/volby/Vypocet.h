@@ -16,17 +16,6 @@ class TKraj;
 struct TPostup;
 struct TVolby;
 
-// What the engines of the methods work with: the election's inputs, the rules, the tie-break
-// generator and the result they fill.
-struct TVypocet {
-    const TVolby& Volby;
-    const TPravidla& Pravidla;
-    TLosovani& Losovani;
-    TVysledek& Vysledek;
-    // Where the steps go when they are asked for; nullptr records none.
-    TPostup* Postup = nullptr;
-};
-
 // Completes the regions' shares and votes, allots the seats to the regions as the method's row
 // says, computes the national shares, decides who passes the thresholds and runs the method. On
 // success `vysledek` holds the result; otherwise the error is returned and `vysledek` holds no
@@ -34,16 +23,6 @@ struct TVypocet {
 // there too.
 std::optional<TChyba> Spocti(const TVolby& volby, const TPravidla& pravidla, TLosovani& losovani,
                              TVysledek& vysledek, TPostup* postup = nullptr);
-
-// The national quota of the seats to the regions: the votes ÷ seats, rounded under the law of 2021
-// and truncated before it.
-std::int64_t KvotaRepubliky(std::int64_t hlasu, int mandatu, bool od2021);
-
-// The seats of parliament to the regions alone, allotted as the computation allots them from the
-// regions' votes in `vysledek` (their Hlasu) into their Mandatu; the error when they cannot be. The
-// method of `pravidla` must be known.
-std::optional<TChyba> MandatyKrajum(const TVolby& volby, const TPravidla& pravidla, TLosovani& losovani,
-                                    TVysledek& vysledek);
 
 // The error when the division in force fixes its regions' seats and parliament's `mandatu` differ
 // from their sum.

@@ -34,10 +34,11 @@ struct TZakon {
     }
     consteval TZakon(const char* nazev, const char* popisek, const char* situace, int rok,
                      std::string_view metoda, std::string_view minStrany, std::string_view minKoalice,
-                     bool prahVKraji = false)
+                     TSnizeniPrahu snizeniPrahu, bool prahVKraji = false)
         : TZakon(nazev, rok, metoda, minStrany, minKoalice) {
         Popisek = popisek;
         Situace = situace;
+        Pravidla.SnizeniPrahu = snizeniPrahu;
         Pravidla.PrahVKraji = prahVKraji;
     }
 };
@@ -51,10 +52,11 @@ inline constexpr TZakon Zakony[] = {
 
 // Kodeks wyborczy of 2011 (Poland: d'Hondt in 41 districts of fixed seats, 5 % for a party, 8 % for
 // a coalition of any size, minority lists exempt) and Lei n.º 14/79 (Portugal: d'Hondt in 22
-// districts of fixed seats, no threshold), with the elections shipped.
+// districts of fixed seats, no threshold), with the elections shipped. Neither law lowers its
+// thresholds when few lists reach them.
 inline constexpr TZakon ZakonyJinychZemi[] = {
-    {"pl2023", "Polsko 2023", ".\\Polsko2023.trk", 2023, "dhondt", "5", "8"},
-    {"pt2024", "Portugalsko 2024", ".\\Portugalsko2024.trk", 2024, "dhondt", "0", "0"},
+    {"pl2023", "Polsko 2023", ".\\Polsko2023.trk", 2023, "dhondt", "5", "8", TSnizeniPrahu::Zadne},
+    {"pt2024", "Portugalsko 2024", ".\\Portugalsko2024.trk", 2024, "dhondt", "0", "0", TSnizeniPrahu::Zadne},
 };
 
 // The law named `nazev` ("1995", "2000", "2021", "pl2023", "pt2024"); nullptr when there is none.

@@ -61,11 +61,9 @@ private:
 };
 
 // Saves the changed situation at once, as „Uložit...“ would, so the file stays the page's state.
-void UlozZmenu(const TPracoviste& pracoviste, const std::string& situace, const TNastaveniSituace& nastaveni,
-               TOdpovedZadani& odpoved) {
+void UlozZmenu(const TPracoviste& pracoviste, const std::string& situace, TOdpovedZadani& odpoved) {
     try {
-        if (const std::optional<TChyba> chyba =
-                pracoviste.UlozSituaci(TJmenoSouboru::ZeSystemu(situace), nastaveni))
+        if (const std::optional<TChyba> chyba = pracoviste.UlozSituaci(TJmenoSouboru::ZeSystemu(situace)))
             odpoved.Zpravy.push_back(Oznameni(*chyba));
         else
             odpoved.Ulozeno = true;
@@ -82,8 +80,7 @@ TOdpovedZadani ZadejDoSituace(const std::string& situace, double cisloKraje, std
     TOdpovedZadani odpoved;
     TZpravyDoSeznamu zpravy(odpoved.Zpravy);
     TPracoviste pracoviste;
-    TNastaveniSituace nastaveni;
-    if (OtevriVPracovisti(pracoviste, zpravy, situace, nastaveni) != KodSpocteno) return odpoved;
+    if (OtevriVPracovisti(pracoviste, zpravy, situace) != KodSpocteno) return odpoved;
     const TVolby& volby = pracoviste.Volby();
     // Checked as the numbers came: a conversion to int first would take 2^32 + 1 for 1.
     const auto jeIndex = [](double cislo, int pocet) { return cislo >= 0 && cislo < pocet && cislo == std::trunc(cislo); };
@@ -109,7 +106,7 @@ TOdpovedZadani ZadejDoSituace(const std::string& situace, double cisloKraje, std
         return odpoved;
     }
     pracoviste.ZadejUdaj(udaj, std::get<double>(hodnota), kraj, strana);
-    UlozZmenu(pracoviste, situace, nastaveni, odpoved);
+    UlozZmenu(pracoviste, situace, odpoved);
     return odpoved;
 }
 
@@ -118,8 +115,7 @@ TOdpovedZadani PromitniDoSituace(const std::string& situace, const std::string& 
     TOdpovedZadani odpoved;
     TZpravyDoSeznamu zpravy(odpoved.Zpravy);
     TPracoviste pracoviste;
-    TNastaveniSituace nastaveni;
-    if (OtevriVPracovisti(pracoviste, zpravy, situace, nastaveni) != KodSpocteno) return odpoved;
+    if (OtevriVPracovisti(pracoviste, zpravy, situace) != KodSpocteno) return odpoved;
     std::string chyba;
     const std::optional<std::vector<double>> podily = PrectiPruzkum(pracoviste.Volby(), pruzkum, chyba);
     if (!podily) {
@@ -135,7 +131,7 @@ TOdpovedZadani PromitniDoSituace(const std::string& situace, const std::string& 
         odpoved.Zpravy.push_back(Oznameni(*e));
         return odpoved;
     }
-    UlozZmenu(pracoviste, situace, nastaveni, odpoved);
+    UlozZmenu(pracoviste, situace, odpoved);
     return odpoved;
 }
 

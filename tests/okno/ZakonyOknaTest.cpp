@@ -4,11 +4,14 @@
 
 #include "Prostredi.h"
 
+#include "cli/Prikaz.h"
 #include "okno/DialogPorovnani.h"
 #include "okno/DialogPostupu.h"
 #include "okno/MrizkaVysledku.h"
 #include "volby/Model.h"
+#include "volby/Pracoviste.h"
 #include "volby/ScitaciMetoda.h"
+#include "volby/Zakony.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -17,6 +20,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -26,6 +30,7 @@
 
 #include <filesystem>
 #include <map>
+#include <sstream>
 
 namespace {
 
@@ -60,6 +65,16 @@ void ZkopirujDodanaData() {
 }
 
 const QString PopisGroupBox1 = QString::fromUtf8("Údaje v jednom volebním &kraji");
+
+// A law defined here alone: Sainte-Laguë, 10 % for a party and for a coalition, thresholds that stay
+// however few lists reach them. In its election only Alfa reaches 10 %; the Czech law would lower
+// the thresholds to 9 % and let Beta in.
+constexpr TZakon ZakonTestu{"test", "Testovací země",    ".\\zakon.trk", 2030, "sainte-lague", "10",
+                            "10",   TSnizeniPrahu::Zadne};
+const char* const VolbyZakonaTestu = "[Rozdeleni]\nNazev=Tři kraje\nPoslancu=20\nMinStrany=0\nMinKoalice=0\n"
+                                     "[1]\nUcast=60\n0=50\n1=9\n2=8\n3=7\n"
+                                     "[2]\nUcast=60\n0=50\n1=9\n2=8\n3=7\n"
+                                     "[3]\nUcast=60\n0=50\n1=9\n2=8\n3=7\n";
 
 } // namespace
 
@@ -296,6 +311,54 @@ private slots:
 
     // The check box of the thresholds in each region makes the result out of date, goes into the
     // rules and is saved with the situation and opened again.
+    // The law is one value: the workbench, tarnik-cli and the window each take all of it from the
+    // value alone, what no control shows included.
+    void zakonJeJednaHodnota() {
+        TProstredi p;
+        ZapisSoubor1250("zakon.trk", VolbyZakonaTestu);
+
+        TPracoviste pracoviste;
+        THlaseni hlaseni;
+        QVERIFY(pracoviste.Nacti(hlaseni));
+        QVERIFY(pracoviste.OtevriVolby(ZakonTestu, hlaseni));
+        const std::variant<TPravidla, TChyba> pravidla = pracoviste.Pravidla();
+        QVERIFY(std::holds_alternative<TPravidla>(pravidla));
+        QVERIFY(!pracoviste.Spocti(std::get<TPravidla>(pravidla)));
+        QCOMPARE(pracoviste.Vysledek()->Kraje[0].Mandaty[0], 20);
+        TPravidla ceske = std::get<TPravidla>(pravidla);
+        ceske.SnizeniPrahu = TSnizeniPrahu::PoBodu;
+        QVERIFY(!pracoviste.Spocti(ceske));
+        QVERIFY(pracoviste.Vysledek()->Kraje[0].Mandaty[1] > 0);
+
+        TArgumentyCli argumenty;
+        argumenty.slozka = QDir::currentPath().toStdString();
+        argumenty.pravidla = &ZakonTestu;
+        argumenty.seed = 1;
+        argumenty.format = TFormatVystupu::Json;
+        std::ostringstream vystup, chyby;
+        QCOMPARE(SpustCli(argumenty, vystup, chyby), 0);
+        QCOMPARE(QString::fromStdString(chyby.str()), QString());
+        const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(vystup.str())).object();
+        QCOMPARE(json["metoda"].toString(), QString::fromUtf8("Sainte-Laguë"));
+        QCOMPARE(json["strany"].toArray()[0].toObject()["mandaty"].toInt(), 20);
+
+        TForm1& okno = p.Spust();
+        okno.Volbyvjinychzemich1Click(ZakonTestu);
+        QVERIFY(p.zpravy.zobrazene.empty());
+        QCOMPARE(okno.CBMetoda->currentText(), QString::fromUtf8("Sainte-Laguë"));
+        QCOMPARE(okno.CBMinStrany->currentText(), QString("10"));
+        QCOMPARE(okno.CBMinKoalice->currentText(), QString("10"));
+        QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
+        QVERIFY(p.zpravy.zobrazene.empty());
+        QCOMPARE(Bunka(okno.GridCelkem, 1, 2), QString("20"));
+        QCOMPARE(Bunka(okno.GridCelkem, 2, 2), QString("0"));
+        // Another situation opened brings no law: the thresholds go down again as the Czech law's.
+        p.dialogy->odpovedi << QDir::current().filePath("zakon.trk");
+        okno.Otevrit1->trigger();
+        QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
+        QVERIFY(Bunka(okno.GridCelkem, 2, 2).toInt() > 0);
+    }
+
     void prahVKrajiVOkne() {
         TProstredi p;
         TForm1& okno = p.Spust();

@@ -79,8 +79,7 @@ protected:
     // Opens the shipped election of `rok` and computes it under its law as `zmen` changes it, with the
     // generator in the state `pred`; the rules computed, nullopt when the election did not open.
     std::optional<TPravidla> Spocti(int rok, const std::function<void(TPravidla&)>& zmen = {}) {
-        TNastaveniSituace nastaveni;
-        const TZakon* zakon = p.OtevriVolby(rok, hlaseni, nastaveni);
+        const TZakon* zakon = p.OtevriVolby(rok, hlaseni);
         if (!zakon) return std::nullopt;
         TPravidla pravidla = zakon->Pravidla;
         if (zmen) zmen(pravidla);
@@ -238,12 +237,11 @@ TEST_F(HraniceDodanychVoleb, KazdyPresunutyMandatANedosazitelneZisky) {
 TEST_F(HraniceDodanychVoleb, DokumentBezZdvojenychJmen) {
     for (const int rok : {1996, 1998, 2002, 2006, 2010, 2013, 2017, 2021, 2025, 2023, 2024}) {
         SCOPED_TRACE(rok);
-        TNastaveniSituace nastaveni;
         const TZakon* zakon = rok == 2023   ? &ZakonyJinychZemi[0]
                               : rok == 2024 ? &ZakonyJinychZemi[1]
-                                            : p.OtevriVolby(rok, hlaseni, nastaveni);
+                                            : p.OtevriVolby(rok, hlaseni);
         if (rok == 2023 || rok == 2024) {
-            ASSERT_TRUE(p.OtevriVolby(*zakon, hlaseni, nastaveni));
+            ASSERT_TRUE(p.OtevriVolby(*zakon, hlaseni));
         }
         ASSERT_NE(zakon, nullptr);
         TPravidla pravidla = zakon->Pravidla;

@@ -439,8 +439,7 @@ TEST_F(PostupDodanychVoleb, PrehraniDaVysledekKazdeMetody) {
     ASSERT_EQ(roky.size(), 9u);
     int vypoctu = 0;
     for (const int rok : roky) {
-        TNastaveniSituace nastaveni;
-        const TZakon* zakon = p.OtevriVolby(rok, hlaseni, nastaveni);
+        const TZakon* zakon = p.OtevriVolby(rok, hlaseni);
         ASSERT_NE(zakon, nullptr) << rok;
         for (int m = -1; m < PocetMetod; ++m) {
             SCOPED_TRACE(std::to_string(rok) + ", metoda " + std::to_string(m));
@@ -465,8 +464,7 @@ TEST_F(PostupDodanychVoleb, PrehraniVolebVJinychZemich) {
     THlaseni hlaseni;
     ASSERT_TRUE(p.Nacti(hlaseni));
     for (const TZakon& zakon : ZakonyJinychZemi) {
-        TNastaveniSituace nastaveni;
-        ASSERT_TRUE(p.OtevriVolby(zakon, hlaseni, nastaveni)) << zakon.Nazev;
+        ASSERT_TRUE(p.OtevriVolby(zakon, hlaseni)) << zakon.Nazev;
         for (int m = 0; m < PocetMetod; ++m) {
             for (const bool prahVKraji : {false, true}) {
                 SCOPED_TRACE(std::string(zakon.Nazev) + ", metoda " + Metody[m].Klic +

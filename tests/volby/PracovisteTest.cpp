@@ -108,17 +108,27 @@ TEST_F(Pracoviste, PorovnaniZeVstupuZobrazenehoVysledku) {
 
 TEST_F(Pracoviste, SituaceAZmenaRozdeleni) {
     Zadej(0, 0, 55);
-    ASSERT_FALSE(p.UlozSituaci(A("s.trk"), {AnsiString::FromUtf8("Tři kraje"), A("9"), 1, 2}));
+    // What the rules being edited hold is saved with the division in force.
     THlaseni hlaseni;
+    ASSERT_TRUE(p.ZmenRozdeleni(1, hlaseni));
+    Zadej(0, 0, 55);
+    TNastaveniPravidel nastaveni = p.Nastaveni();
+    nastaveni.Poslancu = A("9");
+    nastaveni.MinStrany = 1;
+    nastaveni.MinKoalice = 2;
+    p.Nastav(nastaveni);
+    ASSERT_FALSE(p.UlozSituaci(A("s.trk")));
+    p.Nastav({});
     ASSERT_TRUE(p.ZmenRozdeleni(0, hlaseni));
     EXPECT_FALSE(p.ZmenaRozdeleniZtratiUdaje()) << "a division loaded anew has nothing entered";
 
-    TNastaveniSituace nastaveni;
-    ASSERT_TRUE(p.OtevriSituaci(A("s.trk"), hlaseni, nastaveni));
+    ASSERT_TRUE(p.OtevriSituaci(A("s.trk"), hlaseni));
     EXPECT_TRUE(hlaseni.Prazdne());
     EXPECT_EQ(p.RozdeleniVPlatnosti(), 1);
     EXPECT_EQ(p.Volby().PocetKraju, 4);
-    EXPECT_EQ(nastaveni.Poslancu, A("9"));
+    EXPECT_EQ(p.Nastaveni().Poslancu, A("9"));
+    EXPECT_EQ(p.Nastaveni().MinStrany, 1);
+    EXPECT_EQ(p.Nastaveni().MinKoalice, 2);
     EXPECT_TRUE(p.ZmenaRozdeleniZtratiUdaje()) << "opened data are asked for like entered ones";
 
     // A region file that fails keeps the division in force with its data.

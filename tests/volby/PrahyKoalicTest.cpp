@@ -171,4 +171,53 @@ TEST_F(PrahyKoalic, SnizovaniVsechPrahu) {
     }
 }
 
+// A law whose thresholds stay: whoever reaches them passes, one list alone too, and no list
+// reaching them is refused, nationally or in the region that has none.
+TEST_F(PrahyKoalic, PrahyBezSnizovani) {
+    struct {
+        const char* popis;
+        bool prahVKraji;
+        std::vector<TZadanyKraj> kraje;
+        std::vector<bool> prosla; // under thresholds that stay
+        std::vector<bool> poBodu; // under the Czech law's lowering
+        std::optional<TKodChyby> chyba;
+    } const pripady[] = {
+        {"jedna strana",
+         false,
+         {{100000, 100, {60, 4.5, 3.9}}},
+         {true, false, false},
+         {true, true, false},
+         {}},
+        {"nikdo", false, {{100000, 100, {4, 4.5, 3}}}, {}, {true, true, false}, TKodChyby::NikdoNeprosel},
+        {"v kraji nikdo",
+         true,
+         {{100000, 100, {60, 20, 20}}, {100000, 100, {4, 4, 4}}},
+         {},
+         {true, true, true},
+         TKodChyby::NikdoNeprosel},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        VynulujKraje(volby);
+        NastavStrany(volby, 3);
+        NastavKraje(volby, p.kraje);
+        TPravidla pravidla;
+        pravidla.Mandatu = 10;
+        pravidla.Metoda = DHondt;
+        pravidla.PrahVKraji = p.prahVKraji;
+        ASSERT_FALSE(Spocti(volby, pravidla, losovani, vysledek));
+        EXPECT_EQ(std::vector<bool>(vysledek.Prosla, vysledek.Prosla + 3), p.poBodu);
+        pravidla.SnizeniPrahu = TSnizeniPrahu::Zadne;
+        const std::optional<TChyba> chyba = Spocti(volby, pravidla, losovani, vysledek);
+        ASSERT_EQ(chyba.has_value(), p.chyba.has_value());
+        if (chyba) {
+            EXPECT_EQ(chyba->Kod, *p.chyba);
+            EXPECT_EQ(chyba->Kraj.empty(), !p.prahVKraji) << "the region without a list is named";
+            continue;
+        }
+        EXPECT_EQ(std::vector<bool>(vysledek.Prosla, vysledek.Prosla + 3), p.prosla);
+        EXPECT_EQ(vysledek.Kraje[0].Mandaty[0], 10) << "a list alone takes every seat";
+    }
+}
+
 } // namespace
