@@ -140,8 +140,7 @@ std::string PrehledSituace(const std::string& situace) {
     std::vector<TOznameni> oznameni;
     TZpravyDoSeznamu zpravy(oznameni);
     TPracoviste pracoviste;
-    TNastaveniSituace nastaveni;
-    const bool otevreno = OtevriVPracovisti(pracoviste, zpravy, situace, nastaveni) == KodSpocteno;
+    const bool otevreno = OtevriVPracovisti(pracoviste, zpravy, situace) == KodSpocteno;
     Json j{{"otevreno", otevreno}, {"zpravy", Json::array()}};
     for (const TOznameni& z : oznameni)
         j["zpravy"].push_back({{"titulek", z.Titulek}, {"text", z.Text}});
@@ -155,7 +154,8 @@ std::string PrehledSituace(const std::string& situace) {
             procenta.push_back(kraj.Vysledky[p].JeZadana ? Json(kraj.Vysledky[p].ZadanaProcenta) : Json());
         zaznamy.push_back({{"ucast", kraj.Ucast}, {"procenta", std::move(procenta)}});
     }
-    j["rozdeleni"] = nastaveni.NazevRozdeleni.ToUtf8();
+    const TNastaveniPravidel& nastaveni = pracoviste.Nastaveni();
+    j["rozdeleni"] = pracoviste.NazvyRozdeleni()[pracoviste.RozdeleniVPlatnosti()].ToUtf8();
     j["poslancu"] = nastaveni.Poslancu.ToUtf8();
     j["min_strany"] = nastaveni.MinStrany;
     j["min_koalice"] = nastaveni.MinKoalice;
