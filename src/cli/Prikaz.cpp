@@ -134,6 +134,9 @@ int SpustCli(const TArgumentyCli& a, std::ostream& out, std::ostream& chyby, con
                 Ukaz(zpravy, Oznameni(*chyba));
                 return KodChybaPouziti;
             }
+    } else if (const int pevnych = SoucetPevnychMandatu(pracoviste.Volby()); pevnych > 0) {
+        // A situation's own seat text gives way to the fixed seats' sum.
+        nastaveni.Poslancu = IntToStr(pevnych);
     }
     nastaveni.PrahVKraji = nastaveni.PrahVKraji || a.prahVKraji;
     nastaveni.Metoda = a.metoda.value_or(nastaveni.Metoda);

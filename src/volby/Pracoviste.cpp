@@ -71,7 +71,6 @@ bool TPracoviste::OtevriSituaci(const TJmenoSouboru& soubor, THlaseni& hlaseni,
                   .MinKoalice = nastaveni.MinKoalice,
                   .Metoda = metoda,
                   .PrahVKraji = nastaveni.PrahVKraji};
-    PrevezmiPevneMandaty();
     return true;
 }
 

@@ -161,7 +161,9 @@ export class Aplikace {
   async otevriBajty(bajty: Uint8Array, nazev: string, dodana = false): Promise<boolean> {
     const novaSituace = new Situace(bajty);
     const { prehled, zpravy } = this.prac.prehled(novaSituace.bajty);
-    if (!dodana) await this.ukazZpravyJadra(zpravy, nazev);
+    // The warnings of a file that opens do not hold the page up; a file refused is said first.
+    if (!dodana && prehled) void this.ukazZpravyJadra(zpravy, nazev);
+    else if (!dodana) await this.ukazZpravyJadra(zpravy, nazev);
     if (!prehled || !(await this.smiZmenitRozdeleni(prehled.rozdeleni))) return false;
     const predtim = { zaznam: this.zaznam, nazev: this.nazevSouboru, volby: this.zobrazeneVolby };
     this.nazevSouboru = nazev;

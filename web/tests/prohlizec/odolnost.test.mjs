@@ -116,6 +116,10 @@ test('numbers written with a point or where a whole number belongs: the page sho
   const soubor = join(slozka, 'tecky.trk');
   writeFileSync(soubor, cp1250(text('4,5')));
   await otevriSoubor(stranka, 'tecky.trk', readFileSync(soubor));
+  // „4,5“ is no item of the list: the core keeps its default and says so, naming the file and the key.
+  const varovani = await zpravaAZavri(stranka);
+  assert.equal(varovani.titulek, 'Chybná hodnota v souboru');
+  assert.match(varovani.text, /MinStrany/);
   await stranka.selectOption('#zaznam', '1');
   const jadro = JSON.parse(cli(['-f', 'json', '-s', '1', soubor]));
   const kraj = jadro.kraje[0];
