@@ -412,11 +412,15 @@ bool ZmenHlasy(TVolby& volby, const TVysledek& vysledek, int k, int j, std::int6
 }
 
 std::vector<THranice> SpoctiHranice(const TVolby& volby, const TPravidla& pravidla, const TLosovani& losovani,
-                                    const TVysledek& vysledek) {
+                                    const TVysledek& vysledek, const TPrubehVypoctu& prubeh) {
     TZkousky zkousky(volby, pravidla, losovani, vysledek);
     std::vector<THranice> hranice;
+    const int celkem = (vysledek.PocetKraju - 1) * vysledek.PocetStran;
     for (int k = 1; k < vysledek.PocetKraju; ++k)
-        for (int j = 0; j < vysledek.PocetStran; ++j)
+        for (int j = 0; j < vysledek.PocetStran; ++j) {
+            if (prubeh.Zastaveni.stop_requested()) return hranice;
             hranice.push_back(zkousky.Hranice(k, j));
+            if (prubeh.Hlaseni) prubeh.Hlaseni(static_cast<int>(hranice.size()), celkem);
+        }
     return hranice;
 }

@@ -9,9 +9,11 @@
 // with its votes, and the first piece where they grow holds the fewest votes.
 
 #include "platforma/Losovani.h"
+#include "platforma/Vlakna.h"
 #include "volby/Pravidla.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 struct TVolby;
@@ -68,10 +70,19 @@ struct THranice {
     std::int64_t Rezerva() const { return Prebyva > 0 ? Prebyva - 1 : -1; }
 };
 
+// Following a long computation from another thread: how far it got, and a request to stop.
+struct TPrubehVypoctu {
+    // Called on the computing thread each time a list's margins in a region are done, with how many
+    // are done out of how many.
+    std::function<void(int hotovo, int celkem)> Hlaseni;
+    TZastaveni Zastaveni;
+};
+
 // The margins of every list in every region of the result `vysledek`, computed from `volby` under
-// `pravidla` with the generator in the state `losovani` it started from.
+// `pravidla` with the generator in the state `losovani` it started from, region by region and list
+// by list. Asked to stop, it returns the margins finished so far, fewer than regions × lists.
 std::vector<THranice> SpoctiHranice(const TVolby& volby, const TPravidla& pravidla, const TLosovani& losovani,
-                                    const TVysledek& vysledek);
+                                    const TVysledek& vysledek, const TPrubehVypoctu& prubeh = {});
 
 // Makes list `strana` count `zmena` more (or fewer, when negative) whole votes in region `kraj`,
 // the region's votes changed as much and the other lists keeping exactly the votes they count

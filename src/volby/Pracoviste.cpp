@@ -144,16 +144,34 @@ std::variant<TZadaniSimulace, TChyba> TPracoviste::ZadaniSimulace(const TPravidl
     return ::ZadaniSimulace(*volby_, pravidla);
 }
 
-bool TPracoviste::PostupVysledku(TPostup& postup) const {
-    if (!platny_) return false;
-    TLosovani losovani = losovaniVysledku_;
+TUlohaPostupu::TUlohaPostupu(const TVolby& volby, const TPravidla& pravidla, const TLosovani& losovani,
+                             const TVysledek& vysledek)
+    : volby_(std::make_shared<TVolby>(volby)), pravidla_(pravidla), losovani_(losovani),
+      vysledek_(std::make_shared<TVysledek>(vysledek)) {}
+
+bool TUlohaPostupu::Postup(TPostup& postup) const {
+    TLosovani losovani = losovani_;
     auto vysledek = std::make_unique<TVysledek>();
-    return !::Spocti(*vstupVysledku_, pravidlaVysledku_, losovani, *vysledek, &postup);
+    return !::Spocti(*volby_, pravidla_, losovani, *vysledek, &postup);
 }
 
-std::vector<THranice> TPracoviste::HraniceVysledku() const {
-    if (!platny_) return {};
-    return SpoctiHranice(*vstupVysledku_, pravidlaVysledku_, losovaniVysledku_, *vysledek_);
+std::vector<THranice> TUlohaPostupu::Hranice(const TPrubehVypoctu& prubeh) const {
+    return SpoctiHranice(*volby_, pravidla_, losovani_, *vysledek_, prubeh);
+}
+
+bool TPracoviste::PostupVysledku(TPostup& postup) const {
+    const std::optional<TUlohaPostupu> uloha = UlohaPostupu();
+    return uloha && uloha->Postup(postup);
+}
+
+std::vector<THranice> TPracoviste::HraniceVysledku(const TPrubehVypoctu& prubeh) const {
+    const std::optional<TUlohaPostupu> uloha = UlohaPostupu();
+    return uloha ? uloha->Hranice(prubeh) : std::vector<THranice>{};
+}
+
+std::optional<TUlohaPostupu> TPracoviste::UlohaPostupu() const {
+    if (!platny_) return std::nullopt;
+    return TUlohaPostupu(*vstupVysledku_, pravidlaVysledku_, losovaniVysledku_, *vysledek_);
 }
 
 std::vector<TVysledekMetody> TPracoviste::Porovnej() const {

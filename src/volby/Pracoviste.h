@@ -26,6 +26,26 @@
 #include <variant>
 #include <vector>
 
+// The steps and the margins of a result as work for another thread: it holds its own copies of the
+// inputs, the rules, the generator's state and the result, so the workbench may go on meanwhile.
+class TUlohaPostupu {
+public:
+    TUlohaPostupu(const TVolby& volby, const TPravidla& pravidla, const TLosovani& losovani,
+                  const TVysledek& vysledek);
+    // The steps that made the result, computed again; false when the computation refused it.
+    bool Postup(TPostup& postup) const;
+    // The margins of every list in every region; see SpoctiHranice for a stop.
+    std::vector<THranice> Hranice(const TPrubehVypoctu& prubeh = {}) const;
+    const TVolby& Volby() const { return *volby_; }
+    const TPravidla& Pravidla() const { return pravidla_; }
+
+private:
+    std::shared_ptr<const TVolby> volby_;
+    TPravidla pravidla_;
+    TLosovani losovani_;
+    std::shared_ptr<const TVysledek> vysledek_;
+};
+
 class TPracoviste {
 public:
     TPracoviste();
@@ -107,7 +127,9 @@ public:
     // The steps that made the result shown, computed again from its inputs; false without a result.
     bool PostupVysledku(TPostup& postup) const;
     // The margins of every list in every region of the result shown; empty without a result.
-    std::vector<THranice> HraniceVysledku() const;
+    std::vector<THranice> HraniceVysledku(const TPrubehVypoctu& prubeh = {}) const;
+    // Both as work for another thread; nullopt without a result.
+    std::optional<TUlohaPostupu> UlohaPostupu() const;
     // Every method on the inputs of the result shown, from the generator's state before it; only
     // while there is a result.
     std::vector<TVysledekMetody> Porovnej() const;

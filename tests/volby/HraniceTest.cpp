@@ -21,6 +21,7 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <stop_token>
 
 namespace {
 
@@ -364,3 +365,33 @@ TEST(HraniceMalychVoleb, KazdaHraniceJeNejmensiPocetHlasu) {
 }
 
 } // namespace
+
+// A front end follows the margins on another thread: each finished margin is reported with the count
+// of all, a stop ends the work after the margin under way, and the work on the workbench's copy gives
+// what the workbench gives.
+TEST_F(HraniceDodanychVoleb, PrubehAZastaveni) {
+    ASSERT_TRUE(Spocti(2025));
+    const std::optional<TUlohaPostupu> uloha = p.UlohaPostupu();
+    ASSERT_TRUE(uloha);
+    const int celkem = (p.Vysledek()->PocetKraju - 1) * p.Vysledek()->PocetStran;
+    std::stop_source zastaveni;
+    std::vector<int> hlaseni;
+    TPrubehVypoctu prubeh{[&](int hotovo, int vsech) {
+                              EXPECT_EQ(vsech, celkem);
+                              hlaseni.push_back(hotovo);
+                              if (hotovo == 3) zastaveni.request_stop();
+                          },
+                          zastaveni.get_token()};
+    const std::vector<THranice> cast = uloha->Hranice(prubeh);
+    EXPECT_EQ(hlaseni, (std::vector<int>{1, 2, 3}));
+    ASSERT_EQ(cast.size(), 3u);
+
+    const std::vector<THranice> vse = p.HraniceVysledku();
+    ASSERT_EQ(static_cast<int>(vse.size()), celkem);
+    for (std::size_t i = 0; i < cast.size(); ++i) {
+        EXPECT_EQ(cast[i].Chybi, vse[i].Chybi);
+        EXPECT_EQ(cast[i].Prebyva, vse[i].Prebyva);
+    }
+    p.NoveVolby();
+    EXPECT_FALSE(p.UlohaPostupu());
+}
