@@ -212,7 +212,7 @@ private:
     // The coalition list's tooltip and status tip name the thresholds of its item.
     void PopisMinimaKoalice();
     // The situation's name for the names a save dialog suggests ("2025" for a shipped election).
-    void NastavNazevSituace(const QString& nazev) { nazevSituace_ = nazev; }
+    QString NazevSituace() const { return QString::fromStdString(pracoviste_.NazevSituace()); }
     // Runs a handler so that an error escaping it is shown and the program goes on.
     template <class Handler> auto Bezpecne(Handler handler);
     void ShowException(const std::exception& chyba);
@@ -223,9 +223,6 @@ private:
     std::unique_ptr<TVolbaSouboru> volbaSouboru_;
     int tagBtnCislo_ = 0;
     int vyskaGroupBox1_ = 0; // the height for which its fields stand where they stand
-    // Shares or turnouts entered, or a poll projected, since the last open or save.
-    bool neulozeneUdaje_ = false;
-    QString nazevSituace_;
     // What "Simulace..." keeps from one opening to the next while the program runs.
     TPametSimulace pametSimulace_;
     bool pozadovanoUkonceni_ = false;

@@ -24,7 +24,7 @@ const TDialogSouboru DialogUlozitSituaci{QString::fromUtf8("Uložit aktuální s
 
 bool TForm1::Uloz() {
     TDialogSouboru dialog = DialogUlozitSituaci;
-    dialog.navrh = NavrhJmena(QString(), nazevSituace_, dialog.pripona);
+    dialog.navrh = NavrhJmena(QString(), NazevSituace(), dialog.pripona);
     const QString soubor = volbaSouboru_->Vyber(dialog);
     if (soubor.isEmpty()) return false;
     PrevezmiNastaveni();
@@ -32,15 +32,13 @@ bool TForm1::Uloz() {
         ::Ukaz(zpravy_, Oznameni(*chyba));
         return false;
     }
-    neulozeneUdaje_ = false;
-    nazevSituace_ = QFileInfo(soubor).completeBaseName();
     return true;
 }
 
 bool TForm1::SmiZahoditUdaje() {
-    if (!neulozeneUdaje_) return true;
-    switch (zpravy_.MessageBox("Zadané údaje nejsou uložené.\n\nChceš je nejdřív uložit?", "Neuložené údaje",
-                               MB_ICONQUESTION | MB_SAVEDISCARDCANCEL)) {
+    if (!pracoviste_.NeulozeneUdaje()) return true;
+    const TOznameni otazka = Oznameni(TOtazka::NeulozeneUdaje);
+    switch (zpravy_.MessageBox(otazka.Text, otazka.Titulek, otazka.Priznaky)) {
     case IDYES:
         // A save that failed keeps the data, and the command that asked does not go on.
         return Uloz();

@@ -103,8 +103,6 @@ void TForm1::Novevolby1Click() {
 }
 
 void TForm1::ZobrazVynulovane() {
-    neulozeneUdaje_ = false;
-    nazevSituace_.clear();
     CBNazevKrajeChange();
     GridCelkem->Model()->Obnov();
     UkazZadanaProcenta();
@@ -117,12 +115,9 @@ void TForm1::Otevrit1Click() {
 }
 
 bool TForm1::OtevriSituaci(const TJmenoSouboru& soubor) {
-    if (!ZobrazOtevrene([&](THlaseni& hlaseni, const std::function<bool(int)>& zmen) {
-            return pracoviste_.OtevriSituaci(soubor, hlaseni, zmen);
-        }))
-        return false;
-    nazevSituace_ = QFileInfo(QString::fromStdString(soubor.Text())).completeBaseName();
-    return true;
+    return ZobrazOtevrene([&](THlaseni& hlaseni, const std::function<bool(int)>& zmen) {
+        return pracoviste_.OtevriSituaci(soubor, hlaseni, zmen);
+    });
 }
 
 bool TForm1::ZobrazOtevrene(const TOtevreni& otevri) {
@@ -136,7 +131,6 @@ bool TForm1::ZobrazOtevrene(const TOtevreni& otevri) {
     // The file may have named another party list.
     SrovnejRadkyMrizek();
     if (!otevreno) return false;
-    neulozeneUdaje_ = false;
     UkazNastaveni();
     CBNazevKrajeChange();
     GridCelkem->Model()->Obnov();
@@ -146,20 +140,16 @@ bool TForm1::ZobrazOtevrene(const TOtevreni& otevri) {
 
 void TForm1::Volbydosnemovny1Click(int rok) {
     if (!SmiZahoditUdaje()) return;
-    if (ZobrazOtevrene([&](THlaseni& hlaseni, const std::function<bool(int)>& zmen) {
-            return pracoviste_.OtevriVolby(rok, hlaseni, zmen) != nullptr;
-        }))
-        nazevSituace_ = QString::number(rok);
+    ZobrazOtevrene([&](THlaseni& hlaseni, const std::function<bool(int)>& zmen) {
+        return pracoviste_.OtevriVolby(rok, hlaseni, zmen) != nullptr;
+    });
 }
 
 void TForm1::Volbyvjinychzemich1Click(const TZakon& zakon) {
     if (!SmiZahoditUdaje()) return;
-    if (!ZobrazOtevrene([&](THlaseni& hlaseni, const std::function<bool(int)>& zmen) {
-            return pracoviste_.OtevriVolby(zakon, hlaseni, zmen);
-        }))
-        return;
-    nazevSituace_ = QFileInfo(QString::fromStdString(TJmenoSouboru(AnsiString::Ascii(zakon.Situace)).Cesta()))
-                        .completeBaseName();
+    ZobrazOtevrene([&](THlaseni& hlaseni, const std::function<bool(int)>& zmen) {
+        return pracoviste_.OtevriVolby(zakon, hlaseni, zmen);
+    });
 }
 
 void TForm1::Ulozit1Click() {
@@ -247,7 +237,7 @@ void TForm1::OtevriPostup(const QString& kotva) {
     if (!pracoviste_.PostupVysledku(postup)) return;
     const std::string html = PopisHtml(
         PopisPostupu(volby_, pracoviste_.PravidlaVysledku(), postup, pracoviste_.HraniceVysledku()));
-    Otevri(new TDialogPostupu(html, kotva, *volbaSouboru_, zpravy_, nazevSituace_, this));
+    Otevri(new TDialogPostupu(html, kotva, *volbaSouboru_, zpravy_, NazevSituace(), this));
 }
 
 void TForm1::MrizkaDoubleClick(TMrizkaVysledku* mrizka, int radek) {
@@ -263,13 +253,13 @@ void TForm1::Grafparlamentu1Click() {
     const QString titulek = QString::fromUtf8("Rozdělení %1 mandátů – %2")
                                 .arg(volby_.Kraje[0].Mandatu)
                                 .arg(QString::fromUtf8(Metody[pracoviste_.PravidlaVysledku().Metoda].Nazev));
-    Otevri(new TDialogGrafu(volby_, titulek, *volbaSouboru_, zpravy_, nazevSituace_, this));
+    Otevri(new TDialogGrafu(volby_, titulek, *volbaSouboru_, zpravy_, NazevSituace(), this));
 }
 
 void TForm1::Exportovatvysledky1Click() {
     if (!pracoviste_.Vysledek()) return;
     TDialogSouboru dialog = DialogExportu;
-    dialog.navrh = NavrhJmena(QStringLiteral("vysledky"), nazevSituace_, dialog.pripona);
+    dialog.navrh = NavrhJmena(QStringLiteral("vysledky"), NazevSituace(), dialog.pripona);
     const QString soubor = volbaSouboru_->Vyber(dialog);
     if (!soubor.isEmpty()) UlozSoubor(zpravy_, soubor, QByteArray::fromStdString(CsvVysledku(volby_)));
 }
@@ -283,7 +273,6 @@ void TForm1::Promitnoutpruzkum1Click() {
             ::Ukaz(zpravy_, Oznameni(*chyba));
             return false;
         }
-        neulozeneUdaje_ = true;
         CBNazevKrajeChange();
         GridCelkem->Model()->Obnov();
         PovolVysledky1();
@@ -296,6 +285,6 @@ void TForm1::Simulace1Click() {
     if (const TChyba* chyba = std::get_if<TChyba>(&pravidla)) return ::Ukaz(zpravy_, Oznameni(*chyba));
     const std::variant<TZadaniSimulace, TChyba> zadani = pracoviste_.ZadaniSimulace(std::get<TPravidla>(pravidla));
     if (const TChyba* chyba = std::get_if<TChyba>(&zadani)) return ::Ukaz(zpravy_, Oznameni(*chyba));
-    Otevri(new TDialogSimulace(volby_, std::get<TZadaniSimulace>(zadani), DecimalSeparator, *volbaSouboru_, zpravy_,
-                               pametSimulace_, nazevSituace_, this));
+    Otevri(new TDialogSimulace(volby_, std::get<TZadaniSimulace>(zadani), DecimalSeparator, *volbaSouboru_,
+                               zpravy_, pametSimulace_, NazevSituace(), this));
 }

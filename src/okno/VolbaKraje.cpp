@@ -129,8 +129,6 @@ bool TForm1::ZmenRozdeleni(int j) {
         return false;
     }
     // The data entered or opened went with the division.
-    neulozeneUdaje_ = false;
-    nazevSituace_.clear();
     ZobrazRozdeleni();
     UkazZadanaProcenta();
     return true;

@@ -34,7 +34,6 @@ void TForm1::BtnCisloClick() {
     }
     if (pracoviste_.PrepiseKraje(kraj) && !Zeptej(zpravy_, Oznameni(TOtazka::PrepsatKraje))) return;
     const bool vysledekBylPlatny = pracoviste_.ZadejUdaj(udaj, std::get<double>(hodnota), kraj, radek - 1);
-    neulozeneUdaje_ = true;
 
     if (procenta && radek < GridKraj->RowCount() - 1) GridKraj->NastavRow(radek + 1);
     // The field is entered anew with its text selected, so that the next number types over it.

@@ -209,6 +209,9 @@ TOznameni Oznameni(TOtazka otazka) {
                 "procenta ve všech krajích.\nTy však potom můžeš znovu opravit dle libosti.\n\nPřeješ si, aby "
                 "se tak stalo?",
                 "Nebezpečí!", MB_ICONWARNING | MB_YESNO};
+    case TOtazka::NeulozeneUdaje:
+        return {"Zadané údaje nejsou uložené.\n\nChceš je nejdřív uložit?", "Neuložené údaje",
+                MB_ICONQUESTION | MB_SAVEDISCARDCANCEL};
     case TOtazka::PromitnoutPruzkum:
         break;
     }

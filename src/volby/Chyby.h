@@ -90,6 +90,8 @@ enum class TOtazka {
     PrepsatKraje,
     // Projecting a poll overwrites what was entered in the regions.
     PromitnoutPruzkum,
+    // A command would drop values not saved: save them first (MB_SAVEDISCARDCANCEL)?
+    NeulozeneUdaje,
 };
 
 TOznameni Oznameni(const TChyba& chyba);

@@ -5,6 +5,8 @@
 #include "volby/Pruzkum.h"
 #include "volby/Vypocet.h"
 
+#include <filesystem>
+
 TPracoviste::TPracoviste()
     : volby_(std::make_unique<TVolby>()), vysledek_(std::make_unique<TVysledek>()),
       novyVysledek_(std::make_unique<TVysledek>()), vstupVysledku_(std::make_unique<TVolby>()) {}
@@ -13,7 +15,16 @@ void TPracoviste::NoveNacteno() {
     stav_ = {};
     otevreno_ = false;
     platny_ = false;
+    neulozeneUdaje_ = false;
+    nazevSituace_.clear();
 }
+
+namespace {
+// The file's name without its folder and its last extension.
+std::string NazevSouboru(const TJmenoSouboru& soubor) {
+    return std::filesystem::path(soubor.Cesta()).stem().string();
+}
+} // namespace
 
 bool TPracoviste::Nacti(THlaseni& hlaseni) {
     bool nacteno = ::NactiStrany(*volby_, hlaseni, AnsiString::Ascii(VychoziStrany));
@@ -65,6 +76,8 @@ bool TPracoviste::OtevriSituaci(const TJmenoSouboru& soubor, THlaseni& hlaseni,
     TNastaveniSituace nastaveni;
     if (!::OtevriSituaci(*volby_, hlaseni, soubor, nazvyRozdeleni_, zmen, nastaveni)) return false;
     otevreno_ = true;
+    neulozeneUdaje_ = false;
+    nazevSituace_ = NazevSouboru(soubor);
     const int metoda = nastaveni_.Metoda;
     nastaveni_ = {.Poslancu = nastaveni.Poslancu,
                   .MinStrany = nastaveni.MinStrany,
@@ -80,6 +93,7 @@ const TZakon* TPracoviste::OtevriVolby(int rok, THlaseni& hlaseni,
     if (zakon == nullptr || !OtevriSituaci(AnsiString::Ascii(SouborVoleb(rok)), hlaseni, zmenRozdeleni))
         return nullptr;
     PouzijZakon(*zakon);
+    nazevSituace_ = std::to_string(rok);
     return zakon;
 }
 
@@ -99,12 +113,16 @@ void TPracoviste::PouzijZakon(const TZakon& zakon) {
     nastaveni_.SnizeniPrahu = zakon.Pravidla.SnizeniPrahu;
 }
 
-std::optional<TChyba> TPracoviste::UlozSituaci(const TJmenoSouboru& soubor) const {
+std::optional<TChyba> TPracoviste::UlozSituaci(const TJmenoSouboru& soubor) {
     const AnsiString rozdeleni =
         rozdeleniVPlatnosti_ >= 0 ? nazvyRozdeleni_[rozdeleniVPlatnosti_] : AnsiString();
-    return ::UlozSituaci(
-        *volby_, soubor,
-        {rozdeleni, nastaveni_.Poslancu, nastaveni_.MinStrany, nastaveni_.MinKoalice, nastaveni_.PrahVKraji});
+    if (std::optional<TChyba> chyba = ::UlozSituaci(*volby_, soubor,
+                                                    {rozdeleni, nastaveni_.Poslancu, nastaveni_.MinStrany,
+                                                     nastaveni_.MinKoalice, nastaveni_.PrahVKraji}))
+        return chyba;
+    neulozeneUdaje_ = false;
+    nazevSituace_ = NazevSouboru(soubor);
+    return std::nullopt;
 }
 
 std::variant<double, TChyba> TPracoviste::PrectiUdaj(TUdaj udaj, const AnsiString& text, int kraj, int strana,
@@ -114,6 +132,7 @@ std::variant<double, TChyba> TPracoviste::PrectiUdaj(TUdaj udaj, const AnsiStrin
 
 bool TPracoviste::ZadejUdaj(TUdaj udaj, double v, int kraj, int strana) {
     ::ZadejUdaj(*volby_, stav_, udaj, v, kraj, strana);
+    neulozeneUdaje_ = true;
     const bool bylPlatny = platny_;
     platny_ = false;
     return bylPlatny;
@@ -123,6 +142,8 @@ void TPracoviste::NoveVolby() {
     ::NoveVolby(*volby_, stav_);
     otevreno_ = false;
     platny_ = false;
+    neulozeneUdaje_ = false;
+    nazevSituace_.clear();
 }
 
 std::optional<TChyba> TPracoviste::Spocti(const TPravidla& pravidla) {
@@ -186,6 +207,7 @@ std::vector<TVysledekMetody> TPracoviste::Porovnej(const TPravidla& pravidla) co
 std::optional<TChyba> TPracoviste::PromitniPruzkum(const std::vector<double>& pruzkum) {
     if (std::optional<TChyba> chyba = ::PromitniPruzkum(*volby_, pruzkum)) return chyba;
     stav_.KrajeUpraveny = true;
+    neulozeneUdaje_ = true;
     platny_ = false;
     return std::nullopt;
 }

@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -84,8 +85,16 @@ public:
     // Opens the shipped election of another country's law `zakon` (one of ZakonyJinychZemi) under it.
     bool OtevriVolby(const TZakon& zakon, THlaseni& hlaseni,
                      const std::function<bool(int)>& zmenRozdeleni = {});
-    // Saves the election with the division in force and the rules being edited.
-    std::optional<TChyba> UlozSituaci(const TJmenoSouboru& soubor) const;
+    // Saves the election with the division in force and the rules being edited; the situation then
+    // takes the file's name and nothing is unsaved.
+    std::optional<TChyba> UlozSituaci(const TJmenoSouboru& soubor);
+
+    // Values were entered or a poll projected since the data were loaded, opened or saved: the front
+    // end asks (TOtazka::NeulozeneUdaje) before a command drops them.
+    bool NeulozeneUdaje() const { return neulozeneUdaje_; }
+    // The name the situation goes by, offered when a file is saved: the name of the file opened or
+    // saved without its extension, the year of a shipped Chamber election; empty for new data.
+    const std::string& NazevSituace() const { return nazevSituace_; }
 
     // The rules being edited, as the front end's controls show them; a new start has the defaults.
     const TNastaveniPravidel& Nastaveni() const { return nastaveni_; }
@@ -158,6 +167,8 @@ private:
     TStavUdaju stav_;
     // The data came from an opened situation.
     bool otevreno_ = false;
+    bool neulozeneUdaje_ = false;
+    std::string nazevSituace_;
     TLosovani losovani_;
 
     bool platny_ = false;

@@ -61,7 +61,7 @@ private:
 };
 
 // Saves the changed situation at once, as „Uložit...“ would, so the file stays the page's state.
-void UlozZmenu(const TPracoviste& pracoviste, const std::string& situace, TOdpovedZadani& odpoved) {
+void UlozZmenu(TPracoviste& pracoviste, const std::string& situace, TOdpovedZadani& odpoved) {
     try {
         if (const std::optional<TChyba> chyba = pracoviste.UlozSituaci(TJmenoSouboru::ZeSystemu(situace)))
             odpoved.Zpravy.push_back(Oznameni(*chyba));

@@ -141,4 +141,37 @@ TEST_F(Pracoviste, SituaceAZmenaRozdeleni) {
     EXPECT_EQ(p.Volby().Kraje[2].Vysledky[0].ZadanaProcenta, 55);
 }
 
+// What is unsaved and the name the situation goes by follow the user's work in every front end alike:
+// entered and projected values are unsaved until saved; opening, saving, a new election and a new
+// division leave nothing unsaved; the name is the file's, and a new division or election has none.
+TEST_F(Pracoviste, NeulozenaPraceANazevSituace) {
+    EXPECT_FALSE(p.NeulozeneUdaje());
+    EXPECT_EQ(p.NazevSituace(), "");
+    Zadej(1, 0, 40);
+    EXPECT_TRUE(p.NeulozeneUdaje());
+    EXPECT_FALSE(p.UlozSituaci(A("moje.volby.trk")));
+    EXPECT_FALSE(p.NeulozeneUdaje());
+    EXPECT_EQ(p.NazevSituace(), "moje.volby");
+
+    ASSERT_FALSE(p.PromitniPruzkum({60, 40}));
+    EXPECT_TRUE(p.NeulozeneUdaje());
+    p.NoveVolby();
+    EXPECT_FALSE(p.NeulozeneUdaje());
+    EXPECT_EQ(p.NazevSituace(), "");
+
+    THlaseni hlaseni;
+    ASSERT_TRUE(p.OtevriSituaci(A(".\\moje.volby.trk"), hlaseni));
+    EXPECT_EQ(p.NazevSituace(), "moje.volby");
+    Zadej(0, 1, 30);
+    ASSERT_TRUE(p.ZmenRozdeleni(1, hlaseni));
+    EXPECT_FALSE(p.NeulozeneUdaje());
+    EXPECT_EQ(p.NazevSituace(), "");
+
+    // A save that fails keeps the work unsaved under its old name.
+    Zadej(0, 1, 30);
+    EXPECT_ANY_THROW(p.UlozSituaci(A("chybi\\slozka\\x.trk"))) << "a failed write, which the front end shows";
+    EXPECT_TRUE(p.NeulozeneUdaje());
+    EXPECT_EQ(p.NazevSituace(), "");
+}
+
 } // namespace
