@@ -37,7 +37,8 @@ std::string OdStartu(const std::string& jmeno) {
 
 } // namespace
 
-int TarnikCli(const std::vector<std::string>& slova, std::ostream& out, std::ostream& chyby) {
+int TarnikCli(const std::vector<std::string>& slova, std::ostream& out, std::ostream& chyby,
+              const TPrubehVypoctu& prubehHranic) {
     std::string chyba;
     const auto argumenty = RozeberArgumenty(slova, chyba);
     if (!argumenty) {
@@ -48,7 +49,7 @@ int TarnikCli(const std::vector<std::string>& slova, std::ostream& out, std::ost
         out << Pouziti();
         return KodSpocteno;
     }
-    return SpustCli(*argumenty, out, chyby);
+    return SpustCli(*argumenty, out, chyby, {}, prubehHranic);
 }
 
 int VypisVysledekSimulace(const TVysledekSimulace& vysledek, TFormatVystupu format, std::ostream& out,
@@ -96,7 +97,8 @@ int OtevriVPracovisti(TPracoviste& pracoviste, TZpravy& zpravy, const std::strin
     return KodSpocteno;
 }
 
-int SpustCli(const TArgumentyCli& a, std::ostream& out, std::ostream& chyby, const TKrokSimulace& simulace) {
+int SpustCli(const TArgumentyCli& a, std::ostream& out, std::ostream& chyby, const TKrokSimulace& simulace,
+             const TPrubehVypoctu& prubehHranic) {
     std::string situace = a.situace;
     // A situation found from the folder where the command was given is taken from there; any other
     // name is looked up in the data folder, whose opening tells why a name cannot be read.
@@ -200,7 +202,7 @@ int SpustCli(const TArgumentyCli& a, std::ostream& out, std::ostream& chyby, con
     TPostup postup;
     if (a.postup && pracoviste.PostupVysledku(postup)) {
         vysledek.postup = &postup;
-        vysledek.hranice = pracoviste.HraniceVysledku();
+        vysledek.hranice = pracoviste.HraniceVysledku(prubehHranic);
         vysledek.pravidla = pravidla;
     }
     Vypis(out, a.format, pracoviste.Volby(), *pracoviste.Vysledek(), vysledek);

@@ -3,6 +3,7 @@
 
 #include "cli/Argumenty.h"
 #include "platforma/Zpravy.h"
+#include "volby/Hranice.h"
 #include "volby/Situace.h"
 
 #include <functional>
@@ -23,7 +24,8 @@ struct TVysledekSimulace;
 using TKrokSimulace = std::function<int(const TVolby& zaklad, const TZadaniSimulace& zadani)>;
 
 // The whole of tarnik-cli: its command line, --help, a wrong command line, or SpustCli.
-int TarnikCli(const std::vector<std::string>& slova, std::ostream& out, std::ostream& chyby);
+int TarnikCli(const std::vector<std::string>& slova, std::ostream& out, std::ostream& chyby,
+              const TPrubehVypoctu& prubehHranic = {});
 
 // tarnik-cli's start-up in the working directory, as the window's: the party list, the divisions and
 // the regions of the first division, then the situation `situace` (unless empty) opened as
@@ -32,9 +34,10 @@ int TarnikCli(const std::vector<std::string>& slova, std::ostream& out, std::ost
 int OtevriVPracovisti(TPracoviste& pracoviste, TZpravy& zpravy, const std::string& situace);
 
 // Prints the result to `out` and every message box to `chyby`; returns the exit status. The
-// simulation runs on the threads of --vlaken unless `simulace` runs it otherwise.
+// simulation runs on the threads of --vlaken unless `simulace` runs it otherwise. `prubehHranic` is
+// told how far the margins of --postup got.
 int SpustCli(const TArgumentyCli& argumenty, std::ostream& out, std::ostream& chyby,
-             const TKrokSimulace& simulace = {});
+             const TKrokSimulace& simulace = {}, const TPrubehVypoctu& prubehHranic = {});
 
 // The summary of a simulation as --simulace prints it, after a line on `chyby` when the computation
 // refused some runs; returns the exit status.

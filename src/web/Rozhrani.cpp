@@ -198,9 +198,9 @@ std::string Nabidky() {
         .dump();
 }
 
-TVysledekPrikazu Cli(const std::vector<std::string>& slova) {
+TVysledekPrikazu Cli(const std::vector<std::string>& slova, const TPrubehVypoctu& prubehHranic) {
     std::ostringstream out, chyby;
-    const int kod = TarnikCli(slova, out, chyby);
+    const int kod = TarnikCli(slova, out, chyby, prubehHranic);
     return {kod, out.str(), chyby.str()};
 }
 

@@ -4,6 +4,7 @@
 // function answers as tarnik-cli would: its exit status, its output and its messages.
 
 #include "platforma/Zpravy.h"
+#include "volby/Hranice.h"
 
 #include <cstdint>
 #include <optional>
@@ -51,8 +52,9 @@ std::string PrehledSituace(const std::string& situace);
 // shared with the window (o_programu).
 std::string Nabidky();
 
-// Exactly what `tarnik-cli <slova>` does in the working directory.
-TVysledekPrikazu Cli(const std::vector<std::string>& slova);
+// Exactly what `tarnik-cli <slova>` does in the working directory; `prubehHranic` is told how many
+// of the margins of --postup are done, so that a page can show how far the steps got.
+TVysledekPrikazu Cli(const std::vector<std::string>& slova, const TPrubehVypoctu& prubehHranic = {});
 
 // Runs od … po − 1 of the simulation `tarnik-cli <slova>` runs (it needs --simulace and a seed, so
 // that every worker runs the same one); Vystup is the block for SouhrnSimulace. `verzeSouboru`, the

@@ -25,6 +25,13 @@ val CliJs(const val& argumenty) {
     return JakoObjekt(Cli(Texty(argumenty)));
 }
 
+// `prubeh(hotovo, celkem)`, a JavaScript function, is called as each list's margins in a region are done.
+val CliSPrubehemJs(const val& argumenty, const val& prubeh) {
+    return JakoObjekt(
+        Cli(Texty(argumenty),
+            {.Hlaseni = [&prubeh](int hotovo, int celkem) { prubeh(hotovo, celkem); }, .Zastaveni = {}}));
+}
+
 // Run numbers and the folder's version come as JavaScript numbers; tarnik.mjs lets through whole ones only.
 val SimulujBlokJs(const val& argumenty, double od, double po, double verzeSouboru) {
     return JakoObjekt(SimulujBlok(Texty(argumenty), static_cast<std::int64_t>(od),
@@ -76,6 +83,7 @@ val VetsinaKoaliceJs(const val& argumenty, const val& bloky, const val& strany) 
 EMSCRIPTEN_BINDINGS(tarnik) {
     emscripten::function("nabidky", &Nabidky);
     emscripten::function("cli", &CliJs);
+    emscripten::function("cliSPrubehem", &CliSPrubehemJs);
     emscripten::function("prehledSituace", &PrehledSituace);
     emscripten::function("simulujBlok", &SimulujBlokJs);
     emscripten::function("souhrnSimulace", &SouhrnSimulaceJs);

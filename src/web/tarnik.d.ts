@@ -89,8 +89,10 @@ export interface Tarnik {
     nabidky(): Nabidky;
     /** The situation file `situace` of the working folder opened as tarnik-cli opens it. */
     prehledSituace(situace: string): PrehledSituace;
-    /** Exactly what `tarnik-cli ...argumenty` does in the working folder. */
-    cli(argumenty: string[]): VysledekPrikazu;
+    /** Exactly what `tarnik-cli ...argumenty` does in the working folder. `prubeh` is called, on the
+     *  same thread, each time the margins of a list in a region are done (with --postup): how many
+     *  are done out of how many. */
+    cli(argumenty: string[], prubeh?: (hotovo: number, celkem: number) => void): VysledekPrikazu;
     /** The window's data entry on the situation file `situace` of the working folder: `text` typed
      *  with a decimal comma as the share of party `strana` (null: the turnout) of record `kraj`
      *  (0: the whole country, whose value goes to every region), with the window's checks and

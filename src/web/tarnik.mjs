@@ -96,10 +96,11 @@ export async function nactiTarnik({ wasm, modul } = {}) {
             ++verzeSouboru;
             return veSlozce(() => JSON.parse(jadro.prehledSituace(situace)));
         },
-        cli(argumenty) {
+        cli(argumenty, prubeh) {
             texty(argumenty, 'Argumenty');
+            if (prubeh !== undefined && typeof prubeh !== 'function') throw new TypeError('Průběh musí být funkce.');
             ++verzeSouboru;
-            return veSlozce(() => jadro.cli(argumenty));
+            return veSlozce(() => (prubeh ? jadro.cliSPrubehem(argumenty, prubeh) : jadro.cli(argumenty)));
         },
         simulujBlok(argumenty, od, po) {
             texty(argumenty, 'Argumenty');

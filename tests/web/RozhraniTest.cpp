@@ -64,6 +64,21 @@ TEST_F(Rozhrani, CliOdpovidaJakoProgram) {
     }
 }
 
+// A page shows how far the steps got: every list's margins in every region reported once, in order,
+// and the output as without the reports.
+TEST_F(Rozhrani, PostupHlasiHraniceKazdeStranyVKazdemKraji) {
+    const std::vector<std::string> slova = {"--postup", "-s", "1", "-f", "json", "sit.trk"};
+    std::vector<std::pair<int, int>> hlaseni;
+    const TVysledekPrikazu v =
+        Cli(slova, {.Hlaseni = [&](int hotovo, int celkem) { hlaseni.emplace_back(hotovo, celkem); },
+                    .Zastaveni = {}});
+    EXPECT_EQ(v.Vystup, Cli(slova).Vystup);
+    std::vector<std::pair<int, int>> vsechny; // two regions × four lists
+    for (int i = 1; i <= 8; ++i)
+        vsechny.emplace_back(i, 8);
+    EXPECT_EQ(hlaseni, vsechny);
+}
+
 TEST_F(Rozhrani, BlokySimulaceDajiSouhrnCeleSimulace) {
     for (const char* format : {"json", "text"}) {
         SCOPED_TRACE(format);

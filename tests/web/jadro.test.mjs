@@ -88,6 +88,21 @@ test('other commands: text, CSV, comparison, rules, steps, help and refusals', a
     for (const argumenty of prikazy) assert.deepEqual(tarnik.cli(argumenty), nativni(argumenty), argumenty.join(' '));
 });
 
+test('the steps with their progress: tarnik-cli\'s output, and every list in every region counted once, in order', async () => {
+    const tarnik = await tarnikSDaty();
+    const argumenty = ['--postup', '--pravidla', '1995', '-s', '1', '-f', 'html', 'Volby1996.trk'];
+    const hlaseni = [];
+    assert.deepEqual(
+        tarnik.cli(argumenty, (hotovo, celkem) => hlaseni.push([hotovo, celkem])),
+        nativni(argumenty),
+    );
+    const { kraje, strany } = JSON.parse(nativni(['--pravidla', '1995', '-s', '1', '-f', 'json', 'Volby1996.trk']).vystup);
+    const celkem = kraje.length * strany.length;
+    assert.ok(celkem > 50, `${celkem}`);
+    assert.deepEqual(hlaseni, Array.from({ length: celkem }, (_, i) => [i + 1, celkem]));
+    assert.throws(() => tarnik.cli(argumenty, 'průběh'), TypeError);
+});
+
 test('the laws on offer, at home and abroad: their method and items give what --pravidla gives', async () => {
     const tarnik = await tarnikSDaty();
     const { pravidla, jine_zeme: jineZeme } = tarnik.nabidky();

@@ -1,4 +1,4 @@
-// Builds the static page into dist/: the bundled TypeScript (page, simulation worker, service
+// Builds the static page into dist/: the bundled TypeScript (page, its workers, service
 // worker), the HTML and CSS, the maps, the shipped data files in one JSON, and the core from
 // the WebAssembly build. Any static host can serve dist/ as it is.
 //
@@ -24,7 +24,7 @@ rmSync(CIL, { recursive: true, force: true });
 mkdirSync(join(CIL, 'data'), { recursive: true });
 
 const spolecne = { bundle: true, format: 'esm', target: 'es2022', minify: true, legalComments: 'none', logLevel: 'warning' };
-await build({ ...spolecne, entryPoints: { app: join(WEB, 'src/main.ts'), pracovnik: join(WEB, 'src/simulace/pracovnik.ts') }, outdir: CIL });
+await build({ ...spolecne, entryPoints: { app: join(WEB, 'src/main.ts'), pracovnik: join(WEB, 'src/simulace/pracovnik.ts'), 'pracovnik-postupu': join(WEB, 'src/postup/pracovnik.ts') }, outdir: CIL });
 
 cpSync(join(WEB, 'index.html'), join(CIL, 'index.html'));
 cpSync(join(WEB, 'src/styl.css'), join(CIL, 'styl.css'));

@@ -35,8 +35,9 @@ export interface Jadro {
   ctiSoubor(nazev: string): Uint8Array | null;
   // The situation file `situace` of the core's folder as the core opened it.
   prehledSituace(situace: string): PrehledJadra;
-  // Exactly what tarnik-cli does with these arguments in the core's folder.
-  cli(argumenty: string[]): VystupCli;
+  // Exactly what tarnik-cli does with these arguments in the core's folder; `prubeh` is told how
+  // many of the margins of --postup are done.
+  cli(argumenty: string[], prubeh?: (hotovo: number, celkem: number) => void): VystupCli;
   // The raw counts of simulation runs od … do − 1 of the simulation tarnik-cli runs with these
   // arguments; souhrnSimulace adds up such blocks and prints what tarnik-cli would.
   simulujBlok(argumenty: string[], od: number, po: number): string;

@@ -102,3 +102,86 @@ for (const sirka of [390, 360])
     const vazne = vysledek.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical');
     assert.deepEqual(vazne.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).slice(0, 3).join(', ')}`), []);
   });
+
+// The worker of the steps that the page starts next.
+function dalsiPracovnik(stranka) {
+  return stranka.waitForEvent('worker', { predicate: (w) => w.url().includes('pracovnik-postupu') });
+}
+
+const stavPostupu = (stranka) =>
+  stranka.evaluate(() => ({
+    prubeh: document.getElementById('postup-prubeh').value,
+    text: document.getElementById('postup-stav').textContent,
+    vysvetlit: !document.getElementById('vysvetlit').disabled,
+    zastavit: !document.getElementById('zastavit-postup').disabled,
+    nadpisu: document.querySelectorAll('#postup h3').length,
+  }));
+
+test('the steps of a large case are computed in a worker: the page answers meanwhile, shows how far they got, and „Zastavit“ ends them', async () => {
+  const { stranka, chyby } = await p.stranka();
+  // 2017 at 999 seats under its law: seconds of margins even natively.
+  await stranka.click('button[data-rok="2017"]');
+  await stranka.waitForSelector('#tabulka-kraju');
+  await stranka.fill('#mandaty', '999');
+  await stranka.press('#mandaty', 'Enter');
+  await stranka.waitForFunction(() => [...document.querySelectorAll('#tabulka-celkem tbody tr')].reduce((a, r) => a + Number(r.querySelectorAll('td')[1].textContent), 0) === 999);
+  const json = JSON.parse(cli(['-f', 'json', '-s', '1', '--pravidla', '2000', '--mandaty', '999', 'Volby2017.trk']));
+  const celkem = json.kraje.length * json.strany.length;
+
+  // A timer of the page: the longest its main thread was held while the margins were computed.
+  await stranka.evaluate(() => {
+    window.mereni = { posledni: performance.now(), nejdelsi: 0 };
+    setInterval(() => {
+      const ted = performance.now();
+      window.mereni.nejdelsi = Math.max(window.mereni.nejdelsi, ted - window.mereni.posledni);
+      window.mereni.posledni = ted;
+    }, 20);
+  });
+  const prvni = dalsiPracovnik(stranka);
+  await stranka.click('#vysvetlit');
+  const pracovnik = await prvni;
+  await stranka.waitForFunction(() => document.getElementById('postup-prubeh').value > 0, null, { timeout: 60000 });
+  const zacatek = await stavPostupu(stranka);
+  // The page answers a click meanwhile: a region chosen in the table of regions shows its data.
+  await stranka.locator('#tabulka-kraju .odkaz-kraje').nth(3).click();
+  await stranka.waitForFunction(() => document.getElementById('zaznam').value === '4');
+  await stranka.waitForFunction((p) => document.getElementById('postup-prubeh').value > p, zacatek.prubeh, { timeout: 60000 });
+  const behem = await stavPostupu(stranka);
+  const hotovo = Number(/^Hranice mandátů: (\d+) z (\d+) stran v krajích$/.exec(behem.text)?.[1]);
+  assert.deepEqual([behem.text.endsWith(` z ${celkem} stran v krajích`), hotovo > 0 && hotovo < celkem, behem.vysvetlit, behem.zastavit, behem.nadpisu], [true, true, false, true, 0], behem.text);
+  assert.ok(behem.prubeh > 0 && behem.prubeh < 1, `${behem.prubeh}`);
+  const nejdelsi = await stranka.evaluate(() => window.mereni.nejdelsi);
+  assert.ok(nejdelsi < 2000, `hlavní vlákno stálo ${nejdelsi} ms`);
+
+  // „Zastavit“ ends the worker; the next document starts another.
+  const konec = new Promise((hotovo) => pracovnik.once('close', hotovo));
+  await stranka.click('#zastavit-postup');
+  await konec;
+  const zastaveno = await stavPostupu(stranka);
+  assert.deepEqual([zastaveno.text, zastaveno.vysvetlit, zastaveno.zastavit, zastaveno.nadpisu], ['Zastaveno.', true, false, 0]);
+  assert.equal(await stranka.evaluate(() => document.activeElement.id), 'vysvetlit');
+
+  // A new result while the steps are computed ends them too.
+  const druhy = dalsiPracovnik(stranka);
+  await stranka.click('#vysvetlit');
+  const pracovnik2 = await druhy;
+  await stranka.waitForFunction(() => document.getElementById('postup-prubeh').value > 0, null, { timeout: 60000 });
+  const konec2 = new Promise((hotovo) => pracovnik2.once('close', hotovo));
+  await stranka.click('button[data-rok="1996"]');
+  await konec2;
+  assert.equal(await stranka.locator('#postup-prubeh').isVisible(), false);
+
+  const treti = dalsiPracovnik(stranka);
+  await stranka.click('#vysvetlit');
+  await treti;
+  await stranka.waitForSelector('#postup h3', { timeout: 60000 });
+  const html = cli(['-f', 'html', '-s', '1', '--pravidla', '1995', '--postup', 'Volby1996.trk']);
+  const [naStrance, vJadru] = await stranka.evaluate((html) => {
+    const nadpisy = (koren, tag) => [...koren.querySelectorAll(tag)].map((e) => e.textContent);
+    return [nadpisy(document.getElementById('postup'), 'h3'), nadpisy(new DOMParser().parseFromString(html, 'text/html').body, 'h2')];
+  }, html);
+  assert.deepEqual(naStrance, vJadru);
+  const hotovy = await stavPostupu(stranka);
+  assert.deepEqual([hotovy.text, hotovy.prubeh, hotovy.vysvetlit, hotovy.zastavit], ['Hotovo.', 1, true, false]);
+  assert.deepEqual(chyby, []);
+});
