@@ -137,7 +137,7 @@ export class Postup {
     this.pracovnik ??= new PracovnikPostupu(this.app.prac.jadro.modul, [...this.app.soubory]);
     const beh = this.pracovnik.spocti([[SOUBOR_SITUACE, vstup.situace]], argumenty, (hotovo, celkem) => {
       this.prubeh.value = hotovo / celkem;
-      this.textPrubehu.textContent = hotovo < celkem ? `Hranice mandátů: ${hotovo.toLocaleString('cs')} z ${celkem.toLocaleString('cs')} stran v krajích` : 'Sestavuje se dokument…';
+      this.textPrubehu.textContent = hotovo < celkem ? `Hranice mandátů: spočteno ${hotovo.toLocaleString('cs')} z ${celkem.toLocaleString('cs')}` : 'Sestavuje se dokument…';
     });
     this.beh = beh;
     this.vysvetlit.disabled = true;

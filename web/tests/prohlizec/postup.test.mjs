@@ -147,8 +147,8 @@ test('the steps of a large case are computed in a worker: the page answers meanw
   await stranka.waitForFunction(() => document.getElementById('zaznam').value === '4');
   await stranka.waitForFunction((p) => document.getElementById('postup-prubeh').value > p, zacatek.prubeh, { timeout: 60000 });
   const behem = await stavPostupu(stranka);
-  const hotovo = Number(/^Hranice mandátů: (\d+) z (\d+) stran v krajích$/.exec(behem.text)?.[1]);
-  assert.deepEqual([behem.text.endsWith(` z ${celkem} stran v krajích`), hotovo > 0 && hotovo < celkem, behem.vysvetlit, behem.zastavit, behem.nadpisu], [true, true, false, true, 0], behem.text);
+  const [, hotovo, zCelkem] = /^Hranice mandátů: spočteno (\d+) z (\d+)$/.exec(behem.text) ?? [];
+  assert.deepEqual([Number(zCelkem), Number(hotovo) > 0 && Number(hotovo) < celkem, behem.vysvetlit, behem.zastavit, behem.nadpisu], [celkem, true, false, true, 0], behem.text);
   assert.ok(behem.prubeh > 0 && behem.prubeh < 1, `${behem.prubeh}`);
   const nejdelsi = await stranka.evaluate(() => window.mereni.nejdelsi);
   assert.ok(nejdelsi < 2000, `hlavní vlákno stálo ${nejdelsi} ms`);
