@@ -67,7 +67,7 @@ export class Postup {
   private ulozit = el('button', { type: 'button', id: 'ulozit-postup', disabled: true }, 'Uložit HTML');
   private zastavit = el('button', { type: 'button', id: 'zastavit-postup', disabled: true }, 'Zastavit');
   private prubeh = el('progress', { id: 'postup-prubeh', max: 1, value: 0, 'aria-label': 'Průběh výpočtu hranic mandátů' });
-  private textPrubehu = el('span', { class: 'text-prubehu', id: 'postup-stav', role: 'status', 'aria-live': 'polite' });
+  private textPrubehu = el('span', { id: 'postup-stav', role: 'status', 'aria-live': 'polite' });
   private radaPrubehu = el('div', { class: 'prubeh', hidden: true }, this.prubeh, this.textPrubehu);
   private html: string | null = null;
   private pracovnik: PracovnikPostupu | null = null;
