@@ -80,7 +80,6 @@ export class Postup {
     this.zastavit.addEventListener('click', () => {
       this.zastav();
       this.textPrubehu.textContent = 'Zastaveno.';
-      this.vysvetlit.focus();
     });
     this.ulozit.addEventListener('click', () => {
       if (this.html !== null) stahni(`postup-${this.app.nazevSouboru.replace(/\.trk$/i, '')}.html`, this.html, 'text/html;charset=utf-8');
@@ -123,11 +122,13 @@ export class Postup {
     cil.focus({ preventScroll: true });
   }
 
+  // The buttons trade places as the computation starts and ends, and so does the keyboard's focus.
   private zastav(): void {
     this.beh?.zastav();
     this.beh = null;
     this.cekajiciKotva = null;
     this.vysvetlit.disabled = false;
+    if (document.activeElement === this.zastavit) this.vysvetlit.focus();
     this.zastavit.disabled = true;
   }
 
@@ -140,8 +141,9 @@ export class Postup {
       this.textPrubehu.textContent = hotovo < celkem ? `Hranice mandátů: spočteno ${hotovo.toLocaleString('cs')} z ${celkem.toLocaleString('cs')}` : 'Sestavuje se dokument…';
     });
     this.beh = beh;
-    this.vysvetlit.disabled = true;
     this.zastavit.disabled = false;
+    if (document.activeElement === this.vysvetlit) this.zastavit.focus();
+    this.vysvetlit.disabled = true;
     this.radaPrubehu.hidden = false;
     this.prubeh.value = 0;
     this.textPrubehu.textContent = 'Počítají se kroky výpočtu…';

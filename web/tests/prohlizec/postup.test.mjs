@@ -140,6 +140,8 @@ test('the steps of a large case are computed in a worker: the page answers meanw
   const prvni = dalsiPracovnik(stranka);
   await stranka.click('#vysvetlit');
   const pracovnik = await prvni;
+  // The keyboard's focus goes on to „Zastavit“, and back when it ends.
+  assert.equal(await stranka.evaluate(() => document.activeElement.id), 'zastavit-postup');
   await stranka.waitForFunction(() => document.getElementById('postup-prubeh').value > 0, null, { timeout: 60000 });
   const zacatek = await stavPostupu(stranka);
   // The page answers a click meanwhile: a region chosen in the table of regions shows its data.
