@@ -21,6 +21,13 @@ std::string ProcChybneMandaty(const TChyba& c) {
     if (c.Kod == TKodChyby::NeplatneMandatyKraje)
         return "má sekce [" + c.Text + "] neplatný počet mandátů „" + c.Kraj + "“: musí to být celé číslo od 1 do " +
                Cislo(c.A) + ".";
+    if (c.Kod == TKodChyby::NeplatneVyrovnavaciMandaty)
+        return "má sekce [" + c.Text + "] neplatný počet vyrovnávacích mandátů (klíč Vyrovnavacich) „" + c.Kraj +
+               "“: musí to být celé číslo od 0 do " + Cislo(c.A) + ".";
+    if (c.Kod == TKodChyby::VyrovnavaciBezPevnychMandatu)
+        return "má sekce [" + c.Text +
+               "] vyrovnávací mandáty (klíč Vyrovnavacich), ale kraje nemají pevný počet mandátů (klíč "
+               "Mandatu). Vyrovnávací mandáty doplňují jen pevné mandáty obvodů.";
     if (c.Kod == TKodChyby::CastecnePevneMandaty)
         return "má pevný počet mandátů (klíč Mandatu) jen " + Cislo(c.A) + " z " + Cislo(c.B) +
                " krajů; chybí v sekci [" + c.Text + "]. Uveďte ho u všech krajů, nebo u žádného.";
@@ -89,6 +96,23 @@ TOznameni Oznameni(const TChyba& c) {
                      SpatnyVstup);
     case TKodChyby::PostupujiciBezHlasu:
         return Chyba("Postupující strany nemají žádné hlasy, mandáty proto nelze rozdělit.", SpatnyVstup);
+    case TKodChyby::VyrovnaniBezDelitelskeMetody:
+        return Chyba("Rozdělení dává obvodům vyrovnávací mandáty (klíč Vyrovnavacich), ty se ale rozdělují jen "
+                     "dělitelovou metodou. Zvolte dělitelovou metodu, nebo rozdělení bez vyrovnávacích mandátů.",
+                     SpatnyVstup);
+    case TKodChyby::PrvniDelitelNeniKladny:
+        return Chyba("První dělitel (PrvniDelitel) musí být kladné číslo, je " + c.Text + ".", SpatnyVstup);
+    case TKodChyby::PrvniDelitelBezDelitelskeMetody:
+        return Chyba("První dělitel (PrvniDelitel) platí jen pro dělitelové metody. Zvolte dělitelovou metodu, "
+                     "nebo první dělitel vynechte.",
+                     SpatnyVstup);
+    case TKodChyby::NeplatnyPrahVyrovnani:
+        return Chyba("Práh pro vyrovnávací mandáty (PrahVyrovnani) musí být od 0 do 100 %, je " + c.Text + ".",
+                     SpatnyVstup);
+    case TKodChyby::NikdoNevyrovnava:
+        return Chyba("Práh pro vyrovnávací mandáty (PrahVyrovnani) nepřekročila žádná strana s hlasy, "
+                     "vyrovnávací mandáty proto nelze rozdělit.",
+                     SpatnyVstup);
     case TKodChyby::NikdoNeprosel:
         return Chyba(c.Kraj.empty()
                          ? std::string("Minimum pro vstup do parlamentu nepřekročila žádná strana, mandáty "
@@ -132,6 +156,8 @@ TOznameni Oznameni(const TChyba& c) {
     case TKodChyby::NeplatneMandatyKraje:
     case TKodChyby::CastecnePevneMandaty:
     case TKodChyby::PrilisMnohoPevnychMandatu:
+    case TKodChyby::NeplatneVyrovnavaciMandaty:
+    case TKodChyby::VyrovnavaciBezPevnychMandatu:
         return Chyba("V souboru " + c.Soubor + " " + ProcChybneMandaty(c) + "\nSoubor se proto nenačte.",
                      "Chybné mandáty krajů");
     case TKodChyby::NecitelneCeleCislo:

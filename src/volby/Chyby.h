@@ -32,6 +32,11 @@ enum class TKodChyby {
     MandatyNeodpovidajiObvodum, // A: the seats given, B: the sum of the regions' fixed seats
     PostupujiciBezHlasu,
     NikdoNeprosel,            // Kraj: the region, empty for the whole country
+    VyrovnaniBezDelitelskeMetody, // levelling seats with a method that is no divisor method
+    PrvniDelitelNeniKladny,   // Text: the first divisor as the messages write it
+    PrvniDelitelBezDelitelskeMetody,
+    NeplatnyPrahVyrovnani,    // Text: the threshold as the messages write it
+    NikdoNevyrovnava,         // no list reaches the threshold of the levelling
     ChybaProgramu,            // Text: an internal failure that valid input cannot cause
     // Reading data files.
     SouborOdmitnut,           // Soubor; A: the TStavSouboru
@@ -45,6 +50,8 @@ enum class TKodChyby {
     NeplatneMandatyKraje,     // Soubor, Text: the section, Kraj: the value; A: the most seats
     CastecnePevneMandaty,     // Soubor, Text: a section without the key; A: regions with it, B: all
     PrilisMnohoPevnychMandatu, // Soubor; A: their sum, B: the most seats
+    NeplatneVyrovnavaciMandaty, // Soubor, Text: the section, Kraj: the value; A: the most seats
+    VyrovnavaciBezPevnychMandatu, // Soubor, Text: the first section with levelling seats
     // A value that is there but cannot be used; a warning, the default holds (Plati tells which).
     NecitelneCeleCislo,       // Soubor, Text: the section, Klic, Hodnota, Plati
     NecitelneCislo,           // the same

@@ -31,7 +31,7 @@ std::optional<TChyba> TDelitelskyMotor::SpoctiKraj(TVypocet& c, int k) const {
     // exact comparison of the kept values.
     double podil[MaxStran];
     for (int j = 0; j < stran; ++j)
-        podil[j] = Podil(kraj.Procenta[j], Delitel(0));
+        podil[j] = Podil(kraj.Procenta[j], DelitelPodle(c.Pravidla, 0));
     if (c.Postup) [[unlikely]]
         c.Postup->NovyKraj(k, kraj.Mandatu, kraj.Hlasu);
     for (int kolo = 0; kolo < kraj.Mandatu; ++kolo) {
@@ -63,7 +63,7 @@ void TDelitelskyMotor::ZapisPodily(const TVypocet& c, const TVysledekKraje& kraj
     for (int j = 0; j < c.Volby.PocetStran; ++j)
         if (prosla[j]) nejvic = std::max(nejvic, kraj.Mandaty[j]);
     for (int i = 0; i <= nejvic; ++i)
-        postup.Delitele.push_back(Delitel(i));
+        postup.Delitele.push_back(DelitelPodle(c.Pravidla, i));
     for (int j = 0; j < c.Volby.PocetStran; ++j) {
         if (!prosla[j]) continue;
         postup.Strany.push_back(j);

@@ -24,6 +24,11 @@ constexpr double DelitelSainteLagueUpraveny(int mandatu) {
 struct TDelitelskyMotor {
     TRadaDelitelu Delitel;
 
+    // The divisor while a list holds `mandatu` seats, the first one as the rules may replace it.
+    double DelitelPodle(const TPravidla& pravidla, int mandatu) const {
+        return mandatu == 0 && pravidla.PrvniDelitel ? *pravidla.PrvniDelitel : Delitel(mandatu);
+    }
+
     // Gives every passing party its seats in every region and in the whole country.
     std::optional<TChyba> Spocti(TVypocet& c) const;
     // Gives the seats of region `k`.

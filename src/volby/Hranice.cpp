@@ -5,6 +5,7 @@
 #include "volby/Model.h"
 #include "volby/ScitaciMetoda.h"
 #include "volby/Vypocet.h"
+#include "volby/Vyrovnani.h"
 #include "volby/Vysledek.h"
 
 #include <algorithm>
@@ -220,6 +221,7 @@ private:
         if (prvniSkrutinium_)
             for (int i = 0; i < v.PocetStran; ++i)
                 z.Klic.push_back(v.Kraje[0].Mandaty[i] - v.Druhych[i]);
+        PridejKlicVyrovnani(v, z.Klic);
         z.Kvota = v.Kraje[k].Kvota;
         z.KvotaRepubliky = v.Kraje[0].Kvota;
         if (kvoty_) z.Okoli = Okoli(v, k);
@@ -327,8 +329,10 @@ private:
         for (int i = 0; i < vysledek_.PocetStran; ++i) {
             int vKrajich = 0;
             for (int r = 1; r < vysledek_.PocetKraju; ++r)
-                if (const int zmena = po.Kraje[r].Mandaty[i] - vysledek_.Kraje[r].Mandaty[i]; zmena != 0) {
-                    z.Presuny.push_back({r, i, zmena});
+                if (const int zmena = po.Kraje[r].Mandaty[i] - vysledek_.Kraje[r].Mandaty[i],
+                    vyrovnavacich = po.Kraje[r].Vyrovnavacich[i] - vysledek_.Kraje[r].Vyrovnavacich[i];
+                    zmena != 0 || vyrovnavacich != 0) {
+                    z.Presuny.push_back({r, i, zmena, vyrovnavacich});
                     vKrajich += zmena;
                 }
             if (const int jenCelostatne = po.Kraje[0].Mandaty[i] - vysledek_.Kraje[0].Mandaty[i] - vKrajich;

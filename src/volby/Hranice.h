@@ -25,6 +25,8 @@ struct TPresunMandatu {
     int Kraj = 0;
     int Strana = 0;
     int Zmena = 0; // seats more (or fewer, when negative)
+    // Levelling seats more (or fewer) of them; a district seat can take the place of a levelling seat.
+    int Vyrovnavacich = 0;
 };
 
 // Where the seats a change of votes wins or costs end up.

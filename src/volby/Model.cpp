@@ -13,6 +13,7 @@ void TKraj::Vynuluj() {
     Mandatu = 0;
     Prideleno = 0;
     PevnychMandatu = 0;
+    VyrovnavacichMandatu = 0;
     Volicu = 0;
     Ucast = 71.5;
     Barva = 123456;
@@ -54,6 +55,13 @@ void TKraj::SpoctiProcenta(int pocetStran) {
 int SoucetPevnychMandatu(const TVolby& volby) {
     int soucet = 0;
     for (int k = 1; k < volby.PocetKraju; ++k)
-        soucet += volby.Kraje[k].PevnychMandatu;
+        soucet += volby.Kraje[k].PevnychMandatu + volby.Kraje[k].VyrovnavacichMandatu;
+    return soucet;
+}
+
+int SoucetVyrovnavacichMandatu(const TVolby& volby) {
+    int soucet = 0;
+    for (int k = 1; k < volby.PocetKraju; ++k)
+        soucet += volby.Kraje[k].VyrovnavacichMandatu;
     return soucet;
 }

@@ -69,6 +69,9 @@ public:
     // The region's seats as its region file fixes them (key "Mandatu"), 0 when they follow the votes.
     // A division fixes the seats of all its regions or of none.
     std::int32_t PevnychMandatu = 0;
+    // The district's levelling seats as its region file gives them (key "Vyrovnavacich"), besides
+    // its fixed district seats.
+    std::int32_t VyrovnavacichMandatu = 0;
     TStranaVKraji Vysledky[MaxStran];
     std::int32_t Barva = 0;
 };
@@ -97,6 +100,8 @@ struct TVolby {
     TJmenoSouboru SouborStran;
 };
 
-// The seats of parliament when the division in force fixes the seats of its regions: their sum; 0
-// when the seats follow the votes.
+// The seats of parliament when the division in force fixes the seats of its regions: their sum with
+// the levelling seats; 0 when the seats follow the votes.
 int SoucetPevnychMandatu(const TVolby& volby);
+// The levelling seats of all districts of the division in force.
+int SoucetVyrovnavacichMandatu(const TVolby& volby);

@@ -35,12 +35,19 @@ bool OpakujeSeSekce(THlaseni& hlaseni, const TIniFile& ini) {
     return true;
 }
 
-// The fixed seats of the first `kraju` regions of `sekce` (key "Mandatu"), all zero when no region
-// has the key. Nullopt after a message when only some regions have it, when a value is no whole
-// number from 1 to 999, or when the seats add up to more than parliament can have.
-std::optional<std::vector<std::int32_t>> PevneMandatyKraju(THlaseni& hlaseni, const TIniFile& ini,
-                                                           const std::vector<AnsiString>& sekce, int kraju) {
+struct TPevneMandaty {
+    std::vector<std::int32_t> Obvodu;        // key "Mandatu"
+    std::vector<std::int32_t> Vyrovnavacich; // key "Vyrovnavacich"
+};
+
+// The fixed seats of the first `kraju` regions of `sekce` (key "Mandatu") and their levelling seats
+// (key "Vyrovnavacich"), all zero when no region has the key. Nullopt after a message when only some
+// regions have fixed seats, when a value is no whole number from 1 (levelling seats 0) to 999, when
+// levelling seats come without fixed seats, or when the seats add up to more than parliament can have.
+std::optional<TPevneMandaty> PevneMandatyKraju(THlaseni& hlaseni, const TIniFile& ini,
+                                               const std::vector<AnsiString>& sekce, int kraju) {
     const AnsiString klic = AnsiString::Ascii("Mandatu");
+    const AnsiString klicVyrovnavacich = AnsiString::Ascii("Vyrovnavacich");
     const AnsiString chybi = AnsiString::Ascii("\n");
     auto odmitni = [&](TChyba chyba) {
         chyba.Soubor = ini.FileName().Text();
@@ -48,11 +55,23 @@ std::optional<std::vector<std::int32_t>> PevneMandatyKraju(THlaseni& hlaseni, co
         return std::nullopt;
     };
     std::vector<std::int32_t> mandatu(kraju, 0);
+    std::vector<std::int32_t> vyrovnavacich(kraju, 0);
+    const AnsiString* sVyrovnavacimi = nullptr;
     int sKlicem = 0;
     const AnsiString* bezKlice = nullptr;
     std::int64_t soucet = 0;
     for (int k = 0; k < kraju; ++k) {
         // A line break cannot stand in a value, so the default tells a missing key from any value.
+        if (const AnsiString text = ini.ReadString(sekce[k], klicVyrovnavacich, chybi); text != chybi) {
+            vyrovnavacich[k] = StrToIntDef(text, -1);
+            if (vyrovnavacich[k] < 0 || vyrovnavacich[k] > NejvicePoslancu)
+                return odmitni({.Kod = TKodChyby::NeplatneVyrovnavaciMandaty,
+                                .Kraj = text.ToUtf8(),
+                                .Text = sekce[k].ToUtf8(),
+                                .A = NejvicePoslancu});
+            soucet += vyrovnavacich[k];
+            if (vyrovnavacich[k] > 0 && !sVyrovnavacimi) sVyrovnavacimi = &sekce[k];
+        }
         const AnsiString text = ini.ReadString(sekce[k], klic, chybi);
         if (text == chybi) {
             if (!bezKlice) bezKlice = &sekce[k];
@@ -70,9 +89,12 @@ std::optional<std::vector<std::int32_t>> PevneMandatyKraju(THlaseni& hlaseni, co
     if (sKlicem > 0 && bezKlice)
         return odmitni(
             {.Kod = TKodChyby::CastecnePevneMandaty, .Text = bezKlice->ToUtf8(), .A = sKlicem, .B = kraju});
+    // Levelling seats correct the districts' own: a division whose seats follow the votes has none.
+    if (sVyrovnavacimi && sKlicem == 0)
+        return odmitni({.Kod = TKodChyby::VyrovnavaciBezPevnychMandatu, .Text = sVyrovnavacimi->ToUtf8()});
     if (soucet > NejvicePoslancu)
         return odmitni({.Kod = TKodChyby::PrilisMnohoPevnychMandatu, .A = soucet, .B = NejvicePoslancu});
-    return mandatu;
+    return TPevneMandaty{std::move(mandatu), std::move(vyrovnavacich)};
 }
 
 } // namespace
@@ -138,7 +160,7 @@ bool NactiKraje(TVolby& volby, THlaseni& hlaseni, const AnsiString& soubor) {
         hlaseni.Pridej({TKodChyby::PrilisMnohoKraju});
         n = MaxKraju - 1;
     }
-    const std::optional<std::vector<std::int32_t>> pevnych = PevneMandatyKraju(hlaseni, ini, sekce, n);
+    const std::optional<TPevneMandaty> pevnych = PevneMandatyKraju(hlaseni, ini, sekce, n);
     if (!pevnych) return false;
     volby.PocetKraju = n + 1;
     volby.Kraje[0].Vynuluj();
@@ -151,7 +173,8 @@ bool NactiKraje(TVolby& volby, THlaseni& hlaseni, const AnsiString& soubor) {
         kraj.Nazev = ini.ReadString(s, AnsiString::Ascii("Nazev"), AnsiString::Ascii("Kraj ") + IntToStr(k));
         kraj.Volicu = cteni.CeleCislo(s, "Volicu", 1000000, "Kraj má 1000000 voličů.");
         kraj.Barva = cteni.CeleCislo(s, "Barva", 0x123456, 12, "Kraj má barvu 12, kterou mapa nemá.");
-        kraj.PevnychMandatu = (*pevnych)[k - 1];
+        kraj.PevnychMandatu = pevnych->Obvodu[k - 1];
+        kraj.VyrovnavacichMandatu = pevnych->Vyrovnavacich[k - 1];
         volicu += kraj.Volicu;
     }
     volby.Kraje[0].Volicu = volicu;

@@ -48,6 +48,7 @@ public:
         for (const TPostupKraje& kraj : postup_.Kraje)
             Kraj(kraj);
         DruheSkrutinium();
+        Vyrovnani();
         HraniceRepubliky();
         Losy();
         return std::move(oddily_);
@@ -289,7 +290,10 @@ private:
             if (p.Strana != j) continue;
             kde += (kde.empty() ? "" : ", ") +
                    (p.Kraj > 0 ? NazevKraje(p.Kraj) : std::string("jen celostátně")) + " " +
-                   (p.Zmena > 0 ? "+" : "") + Cele(p.Zmena);
+                   (p.Zmena > 0 ? "+" : "") + Cele(p.Zmena) +
+                   (p.Vyrovnavacich != 0
+                        ? " [vyrovnávacích " + std::string(p.Vyrovnavacich > 0 ? "+" : "") + Cele(p.Vyrovnavacich) + "]"
+                        : "");
             celkem += p.Zmena;
         }
         return Strana(j) + " " + (celkem > 0 ? "+" : "") + Cele(celkem) + " (" + kde + ")";
@@ -306,6 +310,10 @@ private:
                 ostatni.push_back(p.Strana);
         for (std::size_t i = 0; i < ostatni.size(); ++i)
             text += (i == 0 ? "; ostatní: " : ", ") + Presuny(z.Presuny, ostatni[i]);
+        const bool jinde = std::any_of(z.Presuny.begin(), z.Presuny.end(), [&](const TPresunMandatu& p) {
+            return p.Vyrovnavacich != 0 && p.Kraj != h.Kraj;
+        });
+        if (jinde) text += "; hlasy v tomto " + Kraj6() + " tak přesouvají vyrovnávací mandát v jiném " + Kraj6();
         return text;
     }
 
@@ -456,6 +464,58 @@ private:
                                  Cele(v.Zbytek) + (v.Losem ? " (ze shodných rozhodl los)." : "."));
     }
 
+    // The levelling tier: who takes part, the national apportionment round by round and the placement of
+    // every levelling seat with the quotients it was compared with.
+    void Vyrovnani() {
+        const TPostupVyrovnani& s = postup_.Vyrovnani;
+        if (!s.Probehlo) return;
+        TOddilPopisu& o = Oddil("Vyrovnávací mandáty", "vyrovnani");
+        o.Obsah.emplace_back(
+            std::string(s.Prah ? "Vyrovnávání se účastní strany s aspoň " + Desetinne(*s.Prah, 2) +
+                                     " % platných hlasů celostátně"
+                               : "Vyrovnávání se účastní strany, které prošly minimy") +
+            "; ostatní si ponechají mandáty z obvodů. Všechny mandáty obvodů (i vyrovnávací), bez mandátů "
+            "z obvodů stran, které se neúčastní, se dělí mezi účastníky stejnými děliteli podle celostátních "
+            "procent. Strana s více mandáty z obvodů, než je její podíl, se i s nimi odkládá a dělení se "
+            "opakuje se zbylými mandáty.");
+        for (std::size_t i = 0; i < s.Kola.size(); ++i) {
+            const TKoloVyrovnani& kolo = s.Kola[i];
+            o.Obsah.emplace_back(std::to_string(i + 1) + ". kolo: dělí se " + Mandatu(kolo.Mandatu) + ".");
+            TTabulkaPopisu t = Tabulka({"Strana", "Z obvodů", "Podíl", "Odložena"});
+            for (std::size_t r = 0; r < kolo.Strany.size(); ++r) {
+                const int j = kolo.Strany[r];
+                const bool odlozena =
+                    std::find(kolo.Odlozene.begin(), kolo.Odlozene.end(), j) != kolo.Odlozene.end();
+                Radek(t, {Strana(j), Cele(s.Obvodnich[j]), Cele(kolo.Podil[r]), odlozena ? "ano" : ""},
+                      {false, false, false, odlozena});
+            }
+            o.Obsah.emplace_back(std::move(t));
+        }
+        TTabulkaPopisu t = Tabulka({"Strana", "Účast", "Z obvodů", "Vyrovnávacích"});
+        for (std::size_t j = 0; j < s.Vyrovnava.size(); ++j)
+            Radek(t, {Strana(static_cast<int>(j)), s.Vyrovnava[j] ? "ano" : "ne", Cele(s.Obvodnich[j]),
+                      Cele(s.Vyrovnavacich[j])});
+        o.Obsah.emplace_back(std::move(t));
+        o.Obsah.emplace_back(
+            "Vyrovnávací mandáty do obvodů: vždy nejvyšší podíl (hlasy strany v obvodu ÷ (2 × její mandáty z "
+            "obvodu + 1)) ÷ (platné hlasy obvodu ÷ jeho mandáty z obvodu) mezi stranami, kterým vyrovnávací "
+            "mandát ještě náleží, a obvody, které mají vyrovnávací mandát volný; o shodných podílech rozhodne "
+            "los.");
+        TTabulkaPopisu u = Tabulka({"Pořadí", "Strana", Kraj1(), "Podíl", "Další podíly"});
+        for (std::size_t i = 0; i < s.Umisteni.size(); ++i) {
+            const TUmisteniVyrovnavaciho& m = s.Umisteni[i];
+            std::string dalsi;
+            for (std::size_t d = 0; d < m.Porovnano.size() && d < 3; ++d)
+                dalsi += (d ? ", " : "") + Strana(m.Porovnano[d].Strana) + " " + NazevKraje(m.Porovnano[d].Kraj) +
+                         " " + Desetinne(m.Porovnano[d].Podil, 4);
+            if (m.Porovnano.size() > 3) dalsi += ", …";
+            Radek(u,
+                  {std::to_string(i + 1) + ".", Strana(m.Vitez.Strana), NazevKraje(m.Vitez.Kraj),
+                   Desetinne(m.Vitez.Podil, 4) + (m.Losem ? " (los)" : ""), dalsi});
+        }
+        o.Obsah.emplace_back(std::move(u));
+    }
+
     void Losy() {
         if (postup_.Losy.empty()) return;
         TOddilPopisu& o = Oddil("Losování", "losovani");
@@ -487,6 +547,12 @@ private:
                 break;
             case TKrokLosu::VraceniCelostatne:
                 krok = "vrácení mandátu celostátního dělení s nejmenším zbytkem";
+                break;
+            case TKrokLosu::MandatVyrovnani:
+                krok = "mandát celostátního dělení vyrovnání";
+                break;
+            case TKrokLosu::VyrovnavaciMandat:
+                krok = NazevKraje(l.Zaznam) + ", vyrovnávací mandát";
                 break;
             }
             std::string shodni;

@@ -6,6 +6,7 @@
 #include "volby/Pravidla.h"
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,8 @@ enum class TKrokLosu : std::uint8_t {
     MandatDoKraje,           // a list's second-scrutiny seat sent to a region (the law of 2021)
     ZbylyMandatCelostatne,   // a seat left after the whole quotas of the one national district
     VraceniCelostatne,       // a seat given back in the one national district
+    MandatVyrovnani,         // a seat of the levelling tier's national apportionment
+    VyrovnavaciMandat,       // a levelling seat placed in a district (the tied lists by district)
 };
 
 struct TLosPostupu {
@@ -164,12 +167,46 @@ struct TPostupDruhehoSkrutinia {
     }
 };
 
+// A round of the levelling tier's national apportionment.
+struct TKoloVyrovnani {
+    int Mandatu = 0;               // the seats apportioned
+    std::vector<int> Strany;       // the lists taking part in the round
+    std::vector<int> Podil;        // by list of the round: its share of the seats
+    std::vector<int> Odlozene;     // the lists set aside after it: their district seats exceed their share
+};
+
+// A list's levelling seat compared in a district: its votes there ÷ (2 × its district seats there + 1)
+// over the district's votes per district seat.
+struct TPodilVyrovnani {
+    int Strana;
+    int Kraj;
+    double Podil;
+};
+
+// A levelling seat placed: the winner and every quotient it was compared with.
+struct TUmisteniVyrovnavaciho {
+    TPodilVyrovnani Vitez;
+    std::vector<TPodilVyrovnani> Porovnano; // the others compared, the highest first
+    bool Losem = false;
+};
+
+struct TPostupVyrovnani {
+    bool Probehlo = false;
+    std::optional<double> Prah;     // nullopt: the lists that passed the thresholds take part
+    std::vector<bool> Vyrovnava;    // by list: takes part
+    std::vector<int> Obvodnich;     // by list: its district seats in the whole country
+    std::vector<int> Vyrovnavacich; // by list: its levelling seats
+    std::vector<TKoloVyrovnani> Kola;
+    std::vector<TUmisteniVyrovnavaciho> Umisteni;
+};
+
 struct TPostup {
     std::vector<std::int32_t> HlasuKraju; // by region (index 0: the country)
     TPostupKrajum Krajum;
     TPostupPrahu Prahy;
     std::vector<TPostupKraje> Kraje; // in the order the regions were divided
     TPostupDruhehoSkrutinia Druhe;
+    TPostupVyrovnani Vyrovnani;
     std::vector<TLosPostupu> Losy;
 
     void Vynuluj() { *this = TPostup(); }

@@ -83,7 +83,9 @@ bool TPracoviste::OtevriSituaci(const TJmenoSouboru& soubor, THlaseni& hlaseni,
                   .MinStrany = nastaveni.MinStrany,
                   .MinKoalice = nastaveni.MinKoalice,
                   .Metoda = metoda,
-                  .PrahVKraji = nastaveni.PrahVKraji};
+                  .PrahVKraji = nastaveni.PrahVKraji,
+                  .PrahVyrovnani = nastaveni.PrahVyrovnani,
+                  .PrvniDelitel = nastaveni.PrvniDelitel};
     return true;
 }
 
@@ -111,6 +113,8 @@ void TPracoviste::PouzijZakon(const TZakon& zakon) {
     nastaveni_.MinKoalice = zakon.MinKoalice;
     nastaveni_.PrahVKraji = zakon.Pravidla.PrahVKraji;
     nastaveni_.SnizeniPrahu = zakon.Pravidla.SnizeniPrahu;
+    nastaveni_.PrahVyrovnani = zakon.Pravidla.Vyrovnani.Prah;
+    nastaveni_.PrvniDelitel = zakon.Pravidla.PrvniDelitel;
 }
 
 std::optional<TChyba> TPracoviste::UlozSituaci(const TJmenoSouboru& soubor) {
@@ -118,7 +122,8 @@ std::optional<TChyba> TPracoviste::UlozSituaci(const TJmenoSouboru& soubor) {
         rozdeleniVPlatnosti_ >= 0 ? nazvyRozdeleni_[rozdeleniVPlatnosti_] : AnsiString();
     if (std::optional<TChyba> chyba = ::UlozSituaci(*volby_, soubor,
                                                     {rozdeleni, nastaveni_.Poslancu, nastaveni_.MinStrany,
-                                                     nastaveni_.MinKoalice, nastaveni_.PrahVKraji}))
+                                                     nastaveni_.MinKoalice, nastaveni_.PrahVKraji,
+                                                     nastaveni_.PrahVyrovnani, nastaveni_.PrvniDelitel}))
         return chyba;
     neulozeneUdaje_ = false;
     nazevSituace_ = NazevSouboru(soubor);

@@ -38,6 +38,8 @@ std::variant<TPravidla, TChyba> PrectiPravidla(const TNastaveniPravidel& nastave
     if (TPravidla* p = std::get_if<TPravidla>(&pravidla)) {
         p->PrahVKraji = nastaveni.PrahVKraji;
         p->SnizeniPrahu = nastaveni.SnizeniPrahu;
+        p->Vyrovnani.Prah = nastaveni.PrahVyrovnani;
+        p->PrvniDelitel = nastaveni.PrvniDelitel;
     }
     return pravidla;
 }

@@ -6,6 +6,7 @@
 #include "platforma/AnsiString.h"
 #include "volby/Chyby.h"
 
+#include <cstdint>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -97,6 +98,27 @@ enum class TSnizeniPrahu {
     Zadne,
 };
 
+// The levelling tier: seats the division adds to its districts (key "Vyrovnavacich") so that the
+// lists' national totals become proportional, as the Storting of Norway is elected. Each rule is a
+// part of its own, so that other countries' variants are further values, not rewrites.
+struct TVyrovnani {
+    // Who takes part: the lists with at least this share of the country's valid votes, in percent
+    // (lists exempt from the thresholds whatever their share); nullopt: the lists that passed the
+    // thresholds.
+    std::optional<double> Prah;
+    // The seats of all districts, less the district seats of the lists that take no part, go to the
+    // lists that do by the method's divisors on their national votes; a list with more district seats
+    // than its share is set aside with them, and the rest is apportioned again.
+    enum class TCelostatne : std::uint8_t { OdlozeniPrebyvajicich };
+    TCelostatne Celostatne = TCelostatne::OdlozeniPrebyvajicich;
+    // A district's levelling seat goes to the highest quotient of a list's votes there ÷ (2 × its
+    // district seats there + 1), over the district's votes per district seat.
+    enum class TUmisteni : std::uint8_t { PodleKvotyObvodu };
+    TUmisteni Umisteni = TUmisteni::PodleKvotyObvodu;
+
+    bool operator==(const TVyrovnani&) const = default;
+};
+
 struct TPravidla {
     int Mandatu = 200;
     TPrahy Prahy{5, 7};
@@ -109,6 +131,10 @@ struct TPravidla {
     // The thresholds apply to each region's valid votes instead of the country's: a list below them
     // in a region takes no part in that region's division.
     bool PrahVKraji = false;
+    // The first divisor of a divisor method instead of its own (1.4 and 1.2 of the Nordic laws).
+    std::optional<double> PrvniDelitel;
+    // Applies where the division gives its districts levelling seats.
+    TVyrovnani Vyrovnani;
 
     bool operator==(const TPravidla&) const = default;
 };
@@ -134,6 +160,8 @@ struct TNastaveniPravidel {
     int Metoda = 0;
     bool PrahVKraji = false;
     TSnizeniPrahu SnizeniPrahu = TSnizeniPrahu::PoBodu;
+    std::optional<double> PrahVyrovnani;
+    std::optional<double> PrvniDelitel;
 
     bool operator==(const TNastaveniPravidel&) const = default;
 };

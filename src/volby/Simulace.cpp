@@ -44,7 +44,9 @@ public:
           podily_(projekce.Podily.size()), pravidla_{.Mandatu = zadani.Mandatu,
                                                      .Prahy = zadani.Prahy,
                                                      .Metoda = zadani.Metoda,
-                                                     .PrahVKraji = zadani.PrahVKraji},
+                                                     .PrahVKraji = zadani.PrahVKraji,
+                                                     .PrvniDelitel = zadani.PrvniDelitel,
+                                                     .Vyrovnani = {.Prah = zadani.PrahVyrovnani}},
           vysledekVolby_(std::make_unique<TVysledek>()), vysledek_(PrazdnyVysledek(zaklad, zadani, {})),
           koalice_(zadani.Mandatu) {}
 
@@ -153,6 +155,8 @@ std::variant<TZadaniSimulace, TChyba> ZadaniSimulace(const TVolby& zaklad, const
     zadani.Prahy = pravidla.Prahy;
     zadani.Metoda = pravidla.Metoda;
     zadani.PrahVKraji = pravidla.PrahVKraji;
+    zadani.PrahVyrovnani = pravidla.Vyrovnani.Prah;
+    zadani.PrvniDelitel = pravidla.PrvniDelitel;
     return zadani;
 }
 
@@ -218,6 +222,8 @@ Json JsonZadani(const TZadaniSimulace& z) {
     j["metoda"] = z.Metoda;
     // Only when on, so that blocks of the national thresholds read as before.
     if (z.PrahVKraji) j["prah_v_kraji"] = true;
+    if (z.PrahVyrovnani) j["prah_vyrovnani"] = *z.PrahVyrovnani;
+    if (z.PrvniDelitel) j["prvni_delitel"] = *z.PrvniDelitel;
     j["sledovana_koalice"] = z.SledovanaKoalice;
     return j;
 }

@@ -37,6 +37,9 @@ struct TZadaniSimulace {
     TPrahy Prahy{5, 7};
     int Metoda = 0;
     bool PrahVKraji = false;
+    // The levelling tier's threshold and the first divisor, when the rules set them.
+    std::optional<double> PrahVyrovnani;
+    std::optional<double> PrvniDelitel;
     // The parties whose seats together are counted as a distribution.
     std::vector<int> SledovanaKoalice;
 

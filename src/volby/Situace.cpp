@@ -12,8 +12,28 @@ namespace {
 constexpr const char* SekceRozdeleni = "Rozdeleni";
 constexpr const char* KlicUcast = "Ucast";
 constexpr const char* KlicPrahVKraji = "PrahVKraji";
+constexpr const char* KlicPrahVyrovnani = "PrahVyrovnani";
+constexpr const char* KlicPrvniDelitel = "PrvniDelitel";
 // Situation files always hold numbers with a decimal comma, whatever the user's separator is.
 constexpr char Carka = ',';
+
+// A number that only some situations set: written when set, emptied when a file that had it no longer
+// sets it, so that a file that never had it reads in older builds as before.
+void ZapisVolitelne(TIniFile& ini, const AnsiString& sekce, const char* klic, const std::optional<double>& hodnota) {
+    const AnsiString nazev = AnsiString::Ascii(klic);
+    if (hodnota)
+        ini.WriteString(sekce, nazev, FloatToStrPresne(*hodnota, Carka));
+    else if (ini.ReadString(sekce, nazev, AnsiString()) != AnsiString())
+        ini.WriteString(sekce, nazev, AnsiString());
+}
+
+// A number that only some situations set; nullopt when the file sets none (an empty value included).
+std::optional<double> CtiVolitelne(const TIniFile& ini, TCteniHodnot& cteni, const AnsiString& sekce,
+                                   const char* klic, const char* plati) {
+    const AnsiString nazev = AnsiString::Ascii(klic);
+    if (ini.ReadString(sekce, nazev, AnsiString()).IsEmpty()) return std::nullopt;
+    return cteni.Cislo(sekce, nazev, plati);
+}
 
 } // namespace
 
@@ -46,6 +66,8 @@ std::optional<TChyba> UlozSituaci(const TVolby& volby, const TJmenoSouboru& soub
     const AnsiString klicPrahu = AnsiString::Ascii(KlicPrahVKraji);
     if (nastaveni.PrahVKraji || ini.ReadString(sekceRozdeleni, klicPrahu, AnsiString()) != AnsiString())
         ini.WriteInteger(sekceRozdeleni, klicPrahu, nastaveni.PrahVKraji ? 1 : 0);
+    ZapisVolitelne(ini, sekceRozdeleni, KlicPrahVyrovnani, nastaveni.PrahVyrovnani);
+    ZapisVolitelne(ini, sekceRozdeleni, KlicPrvniDelitel, nastaveni.PrvniDelitel);
     // Every digit that the value needs, so that the file opens to the very numbers saved.
     for (int n = 0; n < volby.PocetKraju; ++n) {
         const TKraj& kraj = volby.Kraje[n];
@@ -94,6 +116,10 @@ bool OtevriSituaci(TVolby& volby, THlaseni& hlaseni, const TJmenoSouboru& soubor
     nastaveni.MinKoalice = cteni.CeleCislo(sekceRozdeleni, "MinKoalice", 3, "Minimum pro koalici je 7 %.");
     nastaveni.PrahVKraji =
         cteni.CeleCislo(sekceRozdeleni, KlicPrahVKraji, 0, "Minima platí celostátně.") != 0;
+    nastaveni.PrahVyrovnani = CtiVolitelne(ini, cteni, sekceRozdeleni, KlicPrahVyrovnani,
+                                           "Vyrovnávají strany, které prošly minimy.");
+    nastaveni.PrvniDelitel =
+        CtiVolitelne(ini, cteni, sekceRozdeleni, KlicPrvniDelitel, "První dělitel je dělitel zvolené metody.");
     // The first key that a record of the division lacks: a file cut short lacks the last ones.
     std::optional<std::pair<AnsiString, AnsiString>> chybi;
     auto cti = [&](const AnsiString& sekce, const AnsiString& klic, const char* plati) {

@@ -18,6 +18,10 @@ struct TNastaveniSituace {
     int MinKoalice = VychoziMinKoalice; // the same for the coalition threshold
     // The thresholds apply to each region's votes instead of the country's.
     bool PrahVKraji = false;
+    // The threshold of the levelling tier in percent and the first divisor of a divisor method, when
+    // the situation sets them.
+    std::optional<double> PrahVyrovnani;
+    std::optional<double> PrvniDelitel;
 };
 
 struct TVolby;

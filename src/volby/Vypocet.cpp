@@ -5,6 +5,7 @@
 #include "volby/Model.h"
 #include "volby/Postup.h"
 #include "volby/ScitaciMetoda.h"
+#include "volby/Vyrovnani.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -202,9 +203,12 @@ std::optional<TChyba> SpoctiDo(TVypocet& c) {
     if (auto chyba = UrciPostupujici(c)) return chyba;
 
     if (!znamaMetoda) return TChyba{TKodChyby::NeznamaMetoda};
+    if (auto chyba = OverVyrovnani(volby, pravidla)) return chyba;
     if (c.Postup) [[unlikely]]
         ZapisKrokyRepubliky(c, hlasu);
-    return Metody[pravidla.Metoda].Spocti(c);
+    if (auto chyba = Metody[pravidla.Metoda].Spocti(c)) return chyba;
+    if (SoucetVyrovnavacichMandatu(volby) > 0) return Vyrovnej(c);
+    return std::nullopt;
 }
 
 } // namespace

@@ -10,6 +10,7 @@ void TVysledek::Vynuluj(int pocetKraju, int pocetStran) {
         kraj.Hlasu = kraj.Prideleno = kraj.Mandatu = 0;
         kraj.Kvota = 0;
         std::fill_n(kraj.Mandaty, pocetStran, 0);
+        std::fill_n(kraj.Vyrovnavacich, pocetStran, 0);
     }
     std::fill_n(Prosla, pocetStran, false);
     std::fill_n(Druhych, pocetStran, 0);
@@ -17,6 +18,7 @@ void TVysledek::Vynuluj(int pocetKraju, int pocetStran) {
     Ucast = 0.0;
     Snizeni = 0;
     PocetLosu = 0;
+    Vyrovnani = false;
 }
 
 void TVysledek::ZapisLos(int zaznam, int strana, int kandidatu, bool vracen) {

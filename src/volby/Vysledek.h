@@ -15,6 +15,8 @@ struct TVysledekKraje {
     // The seats elected in the region; in record 0 the seats of parliament.
     std::int32_t Mandatu = 0;
     std::int32_t Mandaty[MaxStran];
+    // Of Mandaty, the levelling seats of each list; in record 0 the list's national levelling seats.
+    std::int32_t Vyrovnavacich[MaxStran];
     // The quota of the region's division; in record 0 that of the national division. 0 where the
     // method has none.
     std::int64_t Kvota;
@@ -41,6 +43,11 @@ struct TVysledek {
     int SnizeniVKraji[MaxKraju];
     TLosovanyMandat Losy[MaxLosu];
     int PocetLosu = 0;
+    // The levelling tier ran: the division gives its districts levelling seats. Who took part in the
+    // national apportionment, and who of them was set aside with the district seats it won.
+    bool Vyrovnani = false;
+    bool Vyrovnava[MaxStran];
+    bool Odlozena[MaxStran];
 
     // Who takes part in the division of region `k`.
     const bool* ProslaV(int k) const { return PrahVKraji ? ProslaVKraji[k] : Prosla; }
