@@ -87,6 +87,10 @@ std::string MoznostiZakonu() {
            "                   -m, --min-strany a --min-koalice mají přednost\n";
 }
 
+bool JeProcento(double n) {
+    return n >= 0 && n <= 100;
+}
+
 } // namespace
 
 std::optional<TArgumentyCli> RozeberArgumenty(const std::vector<std::string>& argumenty, std::string& chyba) {
@@ -106,6 +110,16 @@ std::optional<TArgumentyCli> RozeberArgumenty(const std::vector<std::string>& ar
             if (!text) return std::nullopt;
             const auto n = CeleCislo<std::int64_t>(*text);
             if (n && *n >= od && *n <= po) return n;
+            chyba = zprava;
+            return std::nullopt;
+        };
+        // The next argument as a number with a decimal comma or point for which `plati` holds.
+        auto desetinne = [&](auto plati, const char* zprava) -> std::optional<double> {
+            auto text = hodnota();
+            if (!text) return std::nullopt;
+            std::replace(text->begin(), text->end(), ',', '.');
+            const std::optional<double> n = CtiCislo(AnsiString::Ascii(*text), '.');
+            if (n && plati(*n)) return n;
             chyba = zprava;
             return std::nullopt;
         };
@@ -189,14 +203,16 @@ std::optional<TArgumentyCli> RozeberArgumenty(const std::vector<std::string>& ar
             if (!n) return std::nullopt;
             a.respondentu = static_cast<double>(*n);
         } else if (arg == "--rozptyl-kraju") {
-            auto text = hodnota();
-            if (!text) return std::nullopt;
-            std::replace(text->begin(), text->end(), ',', '.');
-            a.rozptylKraju = CtiCislo(AnsiString::Ascii(*text), '.');
-            if (!a.rozptylKraju || !(*a.rozptylKraju >= 0 && *a.rozptylKraju <= 100)) {
-                chyba = "Rozptyl krajů musí být číslo od 0 do 100 (procent).";
-                return std::nullopt;
-            }
+            a.rozptylKraju = desetinne(JeProcento, "Rozptyl krajů musí být číslo od 0 do 100 (procent).");
+            if (!a.rozptylKraju) return std::nullopt;
+        } else if (arg == "--prah-vyrovnani") {
+            a.prahVyrovnani =
+                desetinne(JeProcento, "Práh pro vyrovnávací mandáty musí být číslo od 0 do 100 (procent).");
+            if (!a.prahVyrovnani) return std::nullopt;
+        } else if (arg == "--prvni-delitel") {
+            a.prvniDelitel = desetinne([](double d) { return d > 0 && d < 1e9; },
+                                       "První dělitel musí být kladné číslo (například 1,4).");
+            if (!a.prvniDelitel) return std::nullopt;
         } else if (arg == "--vlaken") {
             const auto n = cislo(1, 256, "Počet vláken musí být celé číslo od 1 do 256.");
             if (!n) return std::nullopt;
@@ -229,6 +245,7 @@ std::optional<TArgumentyCli> RozeberArgumenty(const std::vector<std::string>& ar
 std::string Pouziti() {
     return "Použití: tarnik-cli [-C SLOŽKA] [-m METODA] [-s SEMÍNKO] [-f text|json|csv|html] [--mandaty N]\n"
            "                   [--min-strany P] [--min-koalice P] [--prah-v-kraji] [--pravidla ZÁKON]\n"
+           "                   [--prah-vyrovnani P] [--prvni-delitel D]\n"
            "                   [--porovnat] [--postup]\n"
            "                   [--pruzkum SOUBOR.csv] [--simulace N [--respondentu n] [--rozptyl-kraju P]\n"
            "                   [--vlaken V]] [SITUACE.trk]\n"
@@ -251,6 +268,10 @@ std::string Pouziti() {
            "  --prah-v-kraji   minima platí v každém kraji zvlášť: strana, která je v kraji\n"
            "                   nedosáhne, se v něm dělení mandátů neúčastní\n" +
            MoznostiZakonu() +
+           "  --prah-vyrovnani P  vyrovnávacích mandátů (klíč Vyrovnavacich souboru krajů) se\n"
+           "                   účastní strany s aspoň P % platných hlasů celostátně (desetinná čárka\n"
+           "                   i tečka); jinak strany, které prošly minimy\n"
+           "  --prvni-delitel D  první dělitel dělitelové metody místo jejího (např. 1,4)\n" +
            "  --porovnat       spočte všemi metodami a vypíše mandáty stran podle metod\n"
            "  --postup         vypíše i postup výpočtu a hranice mandátů (kolik hlasů straně\n"
            "                   chybělo na další mandát a kolik jich měla navíc); v JSON pod klíčem postup\n"

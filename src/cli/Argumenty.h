@@ -21,6 +21,8 @@ struct TArgumentyCli {
     std::optional<int> minKoalice;      // --min-koalice
     const TZakon* pravidla = nullptr;   // --pravidla: a law, the defaults of the three above
     bool prahVKraji = false;            // --prah-v-kraji: the thresholds apply in each region
+    std::optional<double> prahVyrovnani; // --prah-vyrovnani: who takes part in the levelling, in percent
+    std::optional<double> prvniDelitel;  // --prvni-delitel: the divisor method's first divisor
     bool porovnat = false;
     bool postup = false;                  // --postup: the steps of the computation and the margins
     std::optional<std::string> pruzkum;   // --pruzkum: a poll to project onto the regions

@@ -144,6 +144,8 @@ int SpustCli(const TArgumentyCli& a, std::ostream& out, std::ostream& chyby, con
     nastaveni.Metoda = a.metoda.value_or(nastaveni.Metoda);
     if (a.minStrany) nastaveni.MinStrany = *a.minStrany;
     if (a.minKoalice) nastaveni.MinKoalice = *a.minKoalice;
+    if (a.prahVyrovnani) nastaveni.PrahVyrovnani = a.prahVyrovnani;
+    if (a.prvniDelitel) nastaveni.PrvniDelitel = a.prvniDelitel;
     pracoviste.Nastav(nastaveni);
 
     if (a.pruzkum) {

@@ -65,12 +65,16 @@ std::string TVypis::TextIndexu(const TIndexyProporcionality& i) const {
 }
 
 void TVypis::TabulkaZaznamu(const TKraj& kraj, bool republika) const {
+    // Of the seats, the levelling ones, only where the division has them.
+    const bool vyrovnani = vysledek.Vyrovnani;
     out << Sloupec("Strana", 14, false) << Sloupec("%", 8, true) << Sloupec("Mandátů", 9, true)
-        << (republika ? Sloupec("% mand.", 9, true) : "") << '\n';
+        << (vyrovnani ? Sloupec("Vyrovn.", 9, true) : "") << (republika ? Sloupec("% mand.", 9, true) : "")
+        << '\n';
     for (int j = 0; j < volby.PocetStran; ++j) {
         const TStranaVKraji& e = kraj.Vysledky[j];
         out << Sloupec(volby.Strany[j].Zkratka.ToUtf8(), 14, false) << Sloupec(Procenta(e.Procenta), 8, true)
             << Sloupec(std::to_string(e.Mandaty), 9, true)
+            << (vyrovnani ? Sloupec(std::to_string(vysledek.Kraje[kraj.Cislo].Vyrovnavacich[j]), 9, true) : "")
             << (republika ? Sloupec(Procenta(ProcentaMandatu(e.Mandaty)), 9, true) : "")
             << ((republika ? vysledek.Prosla : vysledek.ProslaV(kraj.Cislo))[j] ? "" : "  neprošla") << '\n';
     }
@@ -88,7 +92,8 @@ void TVypis::Text(const TVysledekCli& v) const {
     const bool jedenObvod = Metody[v.metoda].Krajum == TMandatyKrajum::Zadne;
     for (int i = 0; i < vysledek.PocetLosu; ++i) {
         const TLosovanyMandat& los = vysledek.Losy[i];
-        const std::string celostatne = !jedenObvod  ? "2. skrutinium"
+        const std::string celostatne = vysledek.Vyrovnani ? "celostátní dělení vyrovnávacích mandátů"
+                                       : !jedenObvod      ? "2. skrutinium"
                                        : los.Vracen ? "celostátní dělení (nejmenší zbytek)"
                                                     : "celostátní dělení (největší zbytek)";
         out << (los.Vracen ? "Losem vrácen mandát: " : "Losem přidělen mandát: ")
@@ -147,6 +152,7 @@ void TVypis::Json(const TVysledekCli& v) const {
                           {"prosla", volby.Strany[p].Prosla},
                           {"procenta", republika.Vysledky[p].Procenta},
                           {"mandaty", republika.Vysledky[p].Mandaty}});
+        if (vysledek.Vyrovnani) strany.back()["vyrovnavaci"] = vysledek.Kraje[0].Vyrovnavacich[p];
     }
     j["strany"] = std::move(strany);
     j["indexy"] = JsonIndexu(SpoctiIndexy(vysledek));
@@ -177,10 +183,12 @@ void TVypis::Json(const TVysledekCli& v) const {
         for (int k = 1; k < volby.PocetKraju; ++k) {
             const TKraj& kraj = volby.Kraje[k];
             ::Json stranyKraje = ::Json::array();
-            for (int p = 0; p < volby.PocetStran; ++p)
+            for (int p = 0; p < volby.PocetStran; ++p) {
                 stranyKraje.push_back({{"index", p},
                                        {"procenta", kraj.Vysledky[p].Procenta},
                                        {"mandaty", kraj.Vysledky[p].Mandaty}});
+                if (vysledek.Vyrovnani) stranyKraje.back()["vyrovnavaci"] = vysledek.Kraje[k].Vyrovnavacich[p];
+            }
             kraje.push_back({{"index", k},
                              {"nazev", kraj.Nazev.ToUtf8()},
                              {"volicu", kraj.Volicu},
@@ -212,8 +220,10 @@ void TVypis::Json(const TVysledekCli& v) const {
 
 ::Json JsonZmeny(const TZmenaMandatu& z) {
     ::Json presuny = ::Json::array();
-    for (const TPresunMandatu& p : z.Presuny)
+    for (const TPresunMandatu& p : z.Presuny) {
         presuny.push_back({{"kraj", p.Kraj}, {"strana", p.Strana}, {"zmena", p.Zmena}});
+        if (p.Vyrovnavacich != 0) presuny.back()["vyrovnavaci"] = p.Vyrovnavacich;
+    }
     return {{"kraj", z.Kraj},
             {"strana", z.Strana},
             {"kraj_strany", z.KrajStrany},
@@ -239,8 +249,36 @@ const char* NazevKroku(TKrokLosu krok) {
         return "zbyly_mandat_celostatne";
     case TKrokLosu::VraceniCelostatne:
         return "vraceni_celostatne";
+    case TKrokLosu::MandatVyrovnani:
+        return "mandat_vyrovnani";
+    case TKrokLosu::VyrovnavaciMandat:
+        return "vyrovnavaci_mandat";
     }
     return "";
+}
+
+// The levelling tier: who took part, the rounds of the national apportionment and every levelling seat
+// placed with the quotients it was compared with.
+::Json JsonVyrovnani(const TPostupVyrovnani& v) {
+    ::Json kola = ::Json::array();
+    for (const TKoloVyrovnani& k : v.Kola)
+        kola.push_back({{"mandatu", k.Mandatu}, {"strany", k.Strany}, {"podil", k.Podil}, {"odlozene", k.Odlozene}});
+    auto podil = [](const TPodilVyrovnani& p) {
+        return ::Json{{"strana", p.Strana}, {"kraj", p.Kraj}, {"podil", p.Podil}};
+    };
+    ::Json umisteni = ::Json::array();
+    for (const TUmisteniVyrovnavaciho& u : v.Umisteni) {
+        ::Json porovnano = ::Json::array();
+        for (const TPodilVyrovnani& p : u.Porovnano)
+            porovnano.push_back(podil(p));
+        umisteni.push_back({{"vitez", podil(u.Vitez)}, {"porovnano", std::move(porovnano)}, {"losem", u.Losem}});
+    }
+    return {{"prah", v.Prah ? ::Json(*v.Prah) : ::Json()},
+            {"vyrovnava", v.Vyrovnava},
+            {"obvodnich", v.Obvodnich},
+            {"vyrovnavacich", v.Vyrovnavacich},
+            {"kola", std::move(kola)},
+            {"umisteni", std::move(umisteni)}};
 }
 
 ::Json JsonKol(const std::vector<TPrahy>& kola) {
@@ -367,14 +405,16 @@ const char* NazevKroku(TKrokLosu krok) {
                             {"nevolicu", h.Nevolicu},
                             {"nedosazitelne", h.Nedosazitelny()},
                             {"rezerva", h.Rezerva()}});
-    return {{"hlasu_kraju", p.HlasuKraju},
-            {"krajum", std::move(krajum)},
-            {"prahy", std::move(prahy)},
-            {"kraje", std::move(kraje)},
-            {"druhe_skrutinium", std::move(druhe)},
-            {"losy", std::move(losy)},
-            {"hranice", std::move(jHranice)},
-            {"celostatni_deleni", std::move(celostatni)}};
+    ::Json j = {{"hlasu_kraju", p.HlasuKraju},
+                {"krajum", std::move(krajum)},
+                {"prahy", std::move(prahy)},
+                {"kraje", std::move(kraje)},
+                {"druhe_skrutinium", std::move(druhe)},
+                {"losy", std::move(losy)},
+                {"hranice", std::move(jHranice)},
+                {"celostatni_deleni", std::move(celostatni)}};
+    if (p.Vyrovnani.Probehlo) j["vyrovnani"] = JsonVyrovnani(p.Vyrovnani);
+    return j;
 }
 
 // The program never sets the C library's locale, so printf writes a dot.
@@ -385,13 +425,15 @@ std::string CisloSTeckou(double hodnota) {
 }
 
 void TVypis::Csv() const {
-    out << "kraj,nazev_kraje,strana,zkratka,procenta,mandaty\n";
+    const bool vyrovnani = vysledek.Vyrovnani;
+    out << "kraj,nazev_kraje,strana,zkratka,procenta,mandaty" << (vyrovnani ? ",vyrovnavaci" : "") << '\n';
     for (int k = 0; k < volby.PocetKraju; ++k) {
         const TKraj& kraj = volby.Kraje[k];
         const std::string nazev = PoleCsv(NazevZaznamu(volby, k), ',');
         for (int p = 0; p < volby.PocetStran; ++p)
             out << k << ',' << nazev << ',' << p << ',' << PoleCsv(volby.Strany[p].Zkratka.ToUtf8(), ',')
-                << ',' << CisloSTeckou(kraj.Vysledky[p].Procenta) << ',' << kraj.Vysledky[p].Mandaty << '\n';
+                << ',' << CisloSTeckou(kraj.Vysledky[p].Procenta) << ',' << kraj.Vysledky[p].Mandaty
+                << (vyrovnani ? "," + std::to_string(vysledek.Kraje[k].Vyrovnavacich[p]) : "") << '\n';
     }
 }
 

@@ -105,7 +105,7 @@ struct TVyrovnani {
     // Who takes part: the lists with at least this share of the country's valid votes, in percent
     // (lists exempt from the thresholds whatever their share); nullopt: the lists that passed the
     // thresholds.
-    std::optional<double> Prah;
+    std::optional<double> Prah{};
     // The seats of all districts, less the district seats of the lists that take no part, go to the
     // lists that do by the method's divisors on their national votes; a list with more district seats
     // than its share is set aside with them, and the rest is apportioned again.
@@ -132,9 +132,9 @@ struct TPravidla {
     // in a region takes no part in that region's division.
     bool PrahVKraji = false;
     // The first divisor of a divisor method instead of its own (1.4 and 1.2 of the Nordic laws).
-    std::optional<double> PrvniDelitel;
+    std::optional<double> PrvniDelitel{};
     // Applies where the division gives its districts levelling seats.
-    TVyrovnani Vyrovnani;
+    TVyrovnani Vyrovnani{};
 
     bool operator==(const TPravidla&) const = default;
 };
@@ -160,8 +160,8 @@ struct TNastaveniPravidel {
     int Metoda = 0;
     bool PrahVKraji = false;
     TSnizeniPrahu SnizeniPrahu = TSnizeniPrahu::PoBodu;
-    std::optional<double> PrahVyrovnani;
-    std::optional<double> PrvniDelitel;
+    std::optional<double> PrahVyrovnani{};
+    std::optional<double> PrvniDelitel{};
 
     bool operator==(const TNastaveniPravidel&) const = default;
 };

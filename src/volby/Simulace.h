@@ -38,8 +38,8 @@ struct TZadaniSimulace {
     int Metoda = 0;
     bool PrahVKraji = false;
     // The levelling tier's threshold and the first divisor, when the rules set them.
-    std::optional<double> PrahVyrovnani;
-    std::optional<double> PrvniDelitel;
+    std::optional<double> PrahVyrovnani{};
+    std::optional<double> PrvniDelitel{};
     // The parties whose seats together are counted as a distribution.
     std::vector<int> SledovanaKoalice;
 

@@ -20,8 +20,8 @@ struct TNastaveniSituace {
     bool PrahVKraji = false;
     // The threshold of the levelling tier in percent and the first divisor of a divisor method, when
     // the situation sets them.
-    std::optional<double> PrahVyrovnani;
-    std::optional<double> PrvniDelitel;
+    std::optional<double> PrahVyrovnani{};
+    std::optional<double> PrvniDelitel{};
 };
 
 struct TVolby;
