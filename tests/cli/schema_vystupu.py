@@ -51,6 +51,36 @@ simulace = spust("-m", "imperiali", "--pruzkum", pruzkum.name, "--simulace", "30
 vystupu += 1
 spatne += not over("simulace", simulace)
 
+# A division with levelling seats, its situation setting the levelling threshold and the first divisor.
+with tempfile.TemporaryDirectory() as slozka:
+    vyrovnani = Path(slozka)
+    for soubor in data.iterdir():
+        if soubor.is_file():
+            (vyrovnani / soubor.name).write_bytes(soubor.read_bytes())
+    with open(vyrovnani / "Rozdel.ini", "a", encoding="cp1250") as rozdel:
+        rozdel.write("[Vyrovnání (3 obvody)]\r\nSoubor=.\\ObvodyVyrovnani.ini\r\n")
+    (vyrovnani / "ObvodyVyrovnani.ini").write_text(
+        "".join(f"[O{k}]\r\nNazev=Obvod {k}\r\nVolicu=10000\r\nMandatu={m}\r\nVyrovnavacich=1\r\n"
+                for k, m in ((1, 4), (2, 3), (3, 3))), encoding="cp1250")
+    (vyrovnani / "StranyVyrovnani.ini").write_text(
+        "".join(f"[{s}]\r\nNazev={s}\r\n" for s in "ABCD"), encoding="cp1250")
+    podily = ((22, 36, 12, 30), (5, 72, 13, 10), (19, 24, 44, 13))
+    (vyrovnani / "Vyrovnani.trk").write_text(
+        "[Rozdeleni]\r\nNazev=Vyrovnání (3 obvody)\r\nPoslancu=13\r\nMinStrany=0\r\nMinKoalice=0\r\n"
+        "Strany=.\\StranyVyrovnani.ini\r\nPrahVyrovnani=4\r\nPrvniDelitel=1,4\r\n[0]\r\nUcast=100\r\n"
+        + "".join(f"{j}=-1\r\n" for j in range(4))
+        + "".join(f"[{k + 1}]\r\nUcast=100\r\n" + "".join(f"{j}={p}\r\n" for j, p in enumerate(r))
+                  for k, r in enumerate(podily)), encoding="cp1250")
+    for volby in ([], ["--postup"]):
+        vystup = subprocess.run([cli, "-C", str(vyrovnani), "-s", "1", "-f", "json", "-m", "sainte-lague-upr",
+                                 *volby, "Vyrovnani.trk"], capture_output=True, check=True)
+        hodnota = json.loads(vystup.stdout)
+        vystupu += 1
+        spatne += not over(f"vyrovnání {' '.join(volby)}", hodnota)
+        if sum(s["vyrovnavaci"] for s in hodnota["strany"]) != 3:
+            print("vyrovnání: vyrovnávacích mandátů není 3")
+            spatne += 1
+
 # A key the schema does not know is refused wherever it stands.
 for cesta in (("strany", 0), ("kraje", 0), ()):
     pokazeny = copy.deepcopy(simulace if not cesta else spust("-m", "1", "Volby2017.trk"))
