@@ -294,6 +294,33 @@ template <class F> std::int64_t PrvniPocet(std::int64_t nejvic, F plati) {
     return -1;
 }
 
+// Every margin of the result against trying every count in turn; counts the gains and losses found.
+void OverKazdyPocet(const TVolby& volby, const TPravidla& pravidla, const TLosovani& losovani,
+                    const TVysledek& vysledek, int& zisku, int& ztrat) {
+    // One working copy for all the counts: only the region changed is entered anew.
+    auto zmenene = std::make_unique<TVolby>(volby);
+    auto po = std::make_unique<TVysledek>();
+    for (const THranice& h : SpoctiHranice(volby, pravidla, losovani, vysledek)) {
+        SCOPED_TRACE("kraj " + std::to_string(h.Kraj) + ", strana " + std::to_string(h.Strana));
+        auto mandatu = [&](std::int64_t zmena) {
+            TLosovani l = losovani;
+            const bool spocteno =
+                ZmenHlasy(*zmenene, vysledek, h.Kraj, h.Strana, zmena) && !Spocti(*zmenene, pravidla, l, *po);
+            zmenene->Kraje[h.Kraj] = volby.Kraje[h.Kraj];
+            return spocteno ? po->Kraje[0].Mandaty[h.Strana] : -1;
+        };
+        ASSERT_EQ(h.HledanoDo, std::max<std::int64_t>(volby.Kraje[h.Kraj].Volicu, vysledek.Kraje[h.Kraj].Hlasu));
+        EXPECT_EQ(h.Chybi, PrvniPocet(h.HledanoDo, [&](std::int64_t d) { return mandatu(d) > h.Mandatu; }));
+        ASSERT_EQ(h.ZtrataHledanaDo, h.Mandatu > 0 ? h.Hlasu : 0);
+        EXPECT_EQ(h.Prebyva, PrvniPocet(h.ZtrataHledanaDo, [&](std::int64_t d) {
+                      const int m = mandatu(-d);
+                      return m >= 0 && m < h.Mandatu;
+                  }));
+        zisku += h.Chybi > 0;
+        ztrat += h.Prebyva > 0;
+    }
+}
+
 // Small elections, where every count can be tried: up to 3 regions and 5 lists, a few thousand voters
 // in each region, every method, with coalitions, an exempt list and the thresholds in each region in
 // some of them. Every reported margin must equal the fewest votes that trying every count finds.
@@ -334,32 +361,55 @@ TEST(HraniceMalychVoleb, KazdaHraniceJeNejmensiPocetHlasu) {
         TLosovani l = losovani;
         if (Spocti(*volby, pravidla, l, *vysledek)) continue;
         SCOPED_TRACE("semeno " + std::to_string(semeno));
-        // One working copy for all the counts: only the region changed is entered anew.
-        auto zmenene = std::make_unique<TVolby>(*volby);
-        auto po = std::make_unique<TVysledek>();
-        for (const THranice& h : SpoctiHranice(*volby, pravidla, losovani, *vysledek)) {
-            SCOPED_TRACE("kraj " + std::to_string(h.Kraj) + ", strana " + std::to_string(h.Strana));
-            auto mandatu = [&](std::int64_t zmena) {
-                TLosovani l = losovani;
-                const bool spocteno = ZmenHlasy(*zmenene, *vysledek, h.Kraj, h.Strana, zmena) &&
-                                      !Spocti(*zmenene, pravidla, l, *po);
-                zmenene->Kraje[h.Kraj] = volby->Kraje[h.Kraj];
-                return spocteno ? po->Kraje[0].Mandaty[h.Strana] : -1;
-            };
-            ASSERT_EQ(h.HledanoDo,
-                      std::max<std::int64_t>(volby->Kraje[h.Kraj].Volicu, vysledek->Kraje[h.Kraj].Hlasu));
-            EXPECT_EQ(h.Chybi,
-                      PrvniPocet(h.HledanoDo, [&](std::int64_t d) { return mandatu(d) > h.Mandatu; }));
-            ASSERT_EQ(h.ZtrataHledanaDo, h.Mandatu > 0 ? h.Hlasu : 0);
-            EXPECT_EQ(h.Prebyva, PrvniPocet(h.ZtrataHledanaDo, [&](std::int64_t d) {
-                          const int m = mandatu(-d);
-                          return m >= 0 && m < h.Mandatu;
-                      }));
-            zisku += h.Chybi > 0;
-            ztrat += h.Prebyva > 0;
-        }
+        OverKazdyPocet(*volby, pravidla, losovani, *vysledek, zisku, ztrat);
     }
     // Most lists can win a seat and most that hold one can lose it: the comparison is not empty.
+    EXPECT_GT(zisku, 40);
+    EXPECT_GT(ztrat, 40);
+}
+
+// Small elections with levelling seats, where a vote in one district can move a levelling seat in
+// another and a list can cross the levelling threshold or be set aside: 2 or 3 districts of 1 to 5
+// district seats and 1 or 2 levelling seats, 2 to 5 lists, the first divisor 1.4.
+TEST(HraniceMalychVoleb, KazdaHraniceSVyrovnavacimiMandaty) {
+    auto volby = std::make_unique<TVolby>();
+    auto vysledek = std::make_unique<TVysledek>();
+    int zisku = 0, ztrat = 0;
+    for (std::uint32_t semeno = 0; semeno < 40; ++semeno) {
+        std::mt19937 nahoda(semeno);
+        auto cislo = [&](int od, int po) { return std::uniform_int_distribution<int>(od, po)(nahoda); };
+        *volby = TVolby();
+        const int stran = cislo(2, 5);
+        NastavStrany(*volby, stran);
+        std::vector<TZadanyKraj> kraje;
+        for (int k = cislo(2, 3); k > 0; --k) {
+            TZadanyKraj kraj{cislo(1000, 4000), cislo(3000, 9000) / 100.0, {}};
+            double zbyva = 100.0;
+            for (int j = 0; j + 1 < stran; ++j) {
+                const double procenta = std::min(zbyva, cislo(1, 4500) / 100.0);
+                kraj.procenta.push_back(procenta);
+                zbyva -= procenta;
+            }
+            kraje.push_back(kraj);
+        }
+        NastavKraje(*volby, kraje);
+        for (int k = 1; k < volby->PocetKraju; ++k) {
+            volby->Kraje[k].PevnychMandatu = cislo(1, 5);
+            volby->Kraje[k].VyrovnavacichMandatu = cislo(1, 2);
+        }
+        TPravidla pravidla;
+        pravidla.Metoda = *IndexMetody("sainte-lague-upr");
+        pravidla.Mandatu = SoucetPevnychMandatu(*volby);
+        pravidla.Prahy = TPrahy{0, 0};
+        pravidla.PrvniDelitel = 1.4;
+        pravidla.Vyrovnani.Prah = cislo(0, 12);
+        TLosovani losovani;
+        losovani.Randomize(semeno);
+        TLosovani l = losovani;
+        if (Spocti(*volby, pravidla, l, *vysledek)) continue;
+        SCOPED_TRACE("semeno " + std::to_string(semeno));
+        OverKazdyPocet(*volby, pravidla, losovani, *vysledek, zisku, ztrat);
+    }
     EXPECT_GT(zisku, 40);
     EXPECT_GT(ztrat, 40);
 }
