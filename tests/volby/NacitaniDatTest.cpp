@@ -288,6 +288,17 @@ TEST_F(Nacitani, PevneMandatyKraju) {
         {"[a]\nMandatu=1000\n", {}, "má sekce [a] neplatný počet mandátů „1000“: musí to být celé číslo od 1 do 999."},
         {"[a]\nMandatu=500\n[b]\nMandatu=500\n", {},
          "dávají pevné mandáty krajů dohromady 1000 poslanců, ale parlament jich může mít nejvýše 999."},
+        {"[a]\nMandatu=990\nVyrovnavacich=5\n[b]\nMandatu=4\nVyrovnavacich=1\n", {},
+         "dávají pevné mandáty krajů dohromady 1000 poslanců, ale parlament jich může mít nejvýše 999."},
+        {"[a]\nVyrovnavacich=0\n[b]\nVyrovnavacich=1\n", {},
+         "má sekce [b] vyrovnávací mandáty (klíč Vyrovnavacich), ale kraje nemají pevný počet mandátů (klíč "
+         "Mandatu). Vyrovnávací mandáty doplňují jen pevné mandáty obvodů."},
+        {"[a]\nMandatu=4\nVyrovnavacich=jeden\n", {},
+         "má sekce [a] neplatný počet vyrovnávacích mandátů (klíč Vyrovnavacich) „jeden“: musí to být celé "
+         "číslo od 0 do 999."},
+        {"[a]\nMandatu=4\nVyrovnavacich=-1\n", {},
+         "má sekce [a] neplatný počet vyrovnávacích mandátů (klíč Vyrovnavacich) „-1“: musí to být celé "
+         "číslo od 0 do 999."},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.obsah);
@@ -319,6 +330,20 @@ TEST_F(Nacitani, PevneMandatyKraju) {
         EXPECT_EQ(volby.Kraje[0].PevnychMandatu, 0);
         EXPECT_EQ(SoucetPevnychMandatu(volby), soucet);
     }
+}
+
+// Levelling seats are read besides the district seats and counted among parliament's.
+TEST_F(Nacitani, VyrovnavaciMandatyKraju) {
+    ZapisSoubor1250("Obvody.ini", "[a]\nMandatu=4\nVyrovnavacich=1\n[b]\nMandatu=3\n[c]\nMandatu=2\nVyrovnavacich=0\n");
+    ASSERT_TRUE(NactiKraje(volby, zpravy, A("Obvody.ini")));
+    EXPECT_TRUE(zpravy.zobrazene.empty());
+    const int pevnych[] = {4, 3, 2}, vyrovnavacich[] = {1, 0, 0};
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_EQ(volby.Kraje[k].PevnychMandatu, pevnych[k - 1]) << k;
+        EXPECT_EQ(volby.Kraje[k].VyrovnavacichMandatu, vyrovnavacich[k - 1]) << k;
+    }
+    EXPECT_EQ(SoucetPevnychMandatu(volby), 10);
+    EXPECT_EQ(SoucetVyrovnavacichMandatu(volby), 1);
 }
 
 TEST_F(Nacitani, KrajeLimit127) {

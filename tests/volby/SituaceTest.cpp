@@ -149,6 +149,40 @@ TEST_F(Situace, PrahVKrajiJenKdyzJeZapnutNeboUzVSouboru) {
     EXPECT_TRUE(zpravy.zobrazene.empty());
 }
 
+// The levelling threshold and the first divisor are written only when set, emptied when a file that had
+// them no longer sets them, and read back to the very numbers saved; a file without them sets none.
+TEST_F(Situace, PrahVyrovnaniAPrvniDelitelJenKdyzJsouNastaveny) {
+    struct Pripad {
+        const char* predtim; // the [Rozdeleni] lines of the file saved over, nullptr for a new file
+        std::optional<double> prah, delitel;
+        const char* radky; // the keys' lines after the save, nullptr for none
+    } const pripady[] = {
+        {nullptr, std::nullopt, std::nullopt, nullptr},
+        {nullptr, 4.0, 1.4, "PrahVyrovnani=4\r\nPrvniDelitel=1,4\r\n"},
+        {nullptr, 2.5, std::nullopt, "PrahVyrovnani=2,5\r\n"},
+        {"PrahVyrovnani=4\nPrvniDelitel=1,2", std::nullopt, std::nullopt, "PrahVyrovnani=\r\nPrvniDelitel=\r\n"},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.predtim ? p.predtim : "nový soubor");
+        fs::remove("v.trk");
+        if (p.predtim) ZapisSoubor1250("v.trk", std::string("[Rozdeleni]\n") + p.predtim + "\n");
+        TNastaveniSituace ulozene{U("Dva kraje"), A("200"), 2, 3};
+        ulozene.PrahVyrovnani = p.prah;
+        ulozene.PrvniDelitel = p.delitel;
+        ASSERT_TRUE(UlozSituaci(volby, zpravy, A("v.trk"), ulozene));
+        const std::string bajty = PrectiBajty("v.trk");
+        if (p.radky)
+            EXPECT_NE(bajty.find(p.radky), std::string::npos) << bajty;
+        else
+            EXPECT_EQ(bajty.find("Vyrovnani"), std::string::npos) << bajty;
+        nastaveni.PrahVyrovnani = nastaveni.PrvniDelitel = 99.0;
+        ASSERT_TRUE(Otevri("v.trk"));
+        EXPECT_EQ(nastaveni.PrahVyrovnani, p.prah);
+        EXPECT_EQ(nastaveni.PrvniDelitel, p.delitel);
+    }
+    EXPECT_TRUE(zpravy.zobrazene.empty());
+}
+
 // The file has its own separator, whatever the user's is: no global setting is switched for it.
 TEST_F(Situace, SouborMaVzdyDesetinnouCarku) {
     Zadej(volby, 1, 1, 2.5);
