@@ -62,6 +62,9 @@ QVariant TModelMrizky::data(const QModelIndex& index, int role) const {
     const TVysledek* vysledek = pracoviste_->Vysledek();
     const bool platne = vysledek != nullptr;
     const TLosovanyMandat* los = platne && sloupec == 2 ? LosMandatu(*vysledek, tag_, radek - 1) : nullptr;
+    // Of the seats, the levelling ones, marked after the count where the division has them.
+    const int vyrovnavacich =
+        platne && sloupec == 2 && vysledek->Vyrovnani ? vysledek->Kraje[tag_].Vyrovnavacich[radek - 1] : 0;
 
     switch (role) {
     case Qt::DisplayRole:
@@ -72,7 +75,9 @@ QVariant TModelMrizky::data(const QModelIndex& index, int role) const {
             return Procenta(platne ? e.Procenta : e.ZadanaProcenta);
         case 2:
             if (!platne) return QStringLiteral("?");
-            return los ? QString::number(e.Mandaty) + ZnackaLosu : QString::number(e.Mandaty);
+            return QString::number(e.Mandaty) +
+                   (vyrovnavacich > 0 ? QStringLiteral(" (v%1)").arg(vyrovnavacich) : QString()) +
+                   (los ? QString(ZnackaLosu) : QString());
         case 3:
             // The seats of parliament are at least one whenever a result is shown.
             if (!platne || volby.Kraje[0].Mandatu <= 0) return QStringLiteral("?");
@@ -90,7 +95,9 @@ QVariant TModelMrizky::data(const QModelIndex& index, int role) const {
     case RoleOkraj:
         return Sloupce[sloupec].okraj;
     case RoleLos:
-        return los ? VysvetleniLosu(*los) : QString();
+        if (los) return VysvetleniLosu(*los);
+        return vyrovnavacich > 0 ? QString::fromUtf8("Z toho vyrovnávacích mandátů: %1.").arg(vyrovnavacich)
+                                 : QString();
     case RoleZnackaVeSloupci:
         return sloupec == 2 && znackaVeSloupci_;
     default:

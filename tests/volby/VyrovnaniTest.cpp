@@ -4,8 +4,11 @@
 
 #include "VolbyVPameti.h"
 
+#include "volby/PorovnaniMetod.h"
 #include "volby/Postup.h"
+#include "volby/Pruzkum.h"
 #include "volby/ScitaciMetoda.h"
+#include "volby/Simulace.h"
 #include "volby/Vypocet.h"
 
 #include <algorithm>
@@ -208,6 +211,45 @@ TEST_F(Vyrovnani, SpatneKombinaceJsouOdmitnuty) {
                     text.find("PrahVyrovnani") != std::string::npos)
             << text;
     }
+}
+
+// The comparison of methods, the projection of a poll and the simulation work on an election with
+// levelling seats: the divisor methods level and fill parliament, the others are refused with the
+// levelling message, and every projected or simulated election gives all its seats.
+TEST_F(Vyrovnani, PorovnaniPruzkumASimulace) {
+    Priprav({{{3000, 5000, 1600, 4200}, 4, 1}, {{400, 5800, 1100, 800}, 3, 1}, {{2400, 3100, 5600, 1600}, 3, 1}});
+    const TPravidla pravidla = Norsko();
+    const std::vector<TVysledekMetody> metody = PorovnejMetody(volby, pravidla, losovani);
+    ASSERT_EQ(metody.size(), static_cast<std::size_t>(PocetMetod));
+    for (int m = 0; m < PocetMetod; ++m) {
+        SCOPED_TRACE(Metody[m].Klic);
+        const bool delitelska = std::holds_alternative<TDelitelskyMotor>(Metody[m].Motor);
+        // The first divisor belongs to the divisor methods, so the others are refused either way.
+        EXPECT_EQ(metody[m].Spocteno, delitelska) << metody[m].Zprava;
+        if (delitelska) {
+            EXPECT_EQ(std::accumulate(metody[m].Mandaty, metody[m].Mandaty + volby.PocetStran, 0), 13);
+        }
+    }
+
+    ASSERT_FALSE(PromitniPruzkum(volby, {40, 30, 20, 10}));
+    ASSERT_FALSE(::Spocti(volby, pravidla, losovani, vysledek));
+    EXPECT_EQ(std::accumulate(vysledek.Kraje[0].Mandaty, vysledek.Kraje[0].Mandaty + 4, 0), 13);
+    EXPECT_EQ(std::accumulate(vysledek.Kraje[0].Vyrovnavacich, vysledek.Kraje[0].Vyrovnavacich + 4, 0), 3);
+
+    const auto zadani = ZadaniSimulace(volby, pravidla);
+    ASSERT_TRUE(std::holds_alternative<TZadaniSimulace>(zadani));
+    TZadaniSimulace z = std::get<TZadaniSimulace>(zadani);
+    EXPECT_EQ(z.PrvniDelitel, 1.4);
+    EXPECT_EQ(z.PrahVyrovnani, 4.0);
+    z.Behu = 200;
+    const TVysledekSimulace s = Simuluj(volby, z, 1);
+    EXPECT_EQ(s.Behu, 200);
+    EXPECT_EQ(s.Nespocteno, 0) << s.Zprava;
+    // Every run fills parliament: the mean seats of the lists add up to 13.
+    double prumeru = 0;
+    for (int j = 0; j < 4; ++j)
+        prumeru += SouhrnStrany(s, j).Prumer;
+    EXPECT_NEAR(prumeru, 13.0, 1e-9);
 }
 
 // Random elections with levelling seats (seed 30): the seats of every district and list add up, each list
