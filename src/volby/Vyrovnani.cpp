@@ -194,9 +194,6 @@ std::optional<TChyba> Vyrovnej(TVypocet& c) {
 
 void PridejKlicVyrovnani(const TVysledek& vysledek, std::vector<std::int32_t>& klic) {
     if (!vysledek.Vyrovnani) return;
-    for (int j = 0; j < vysledek.PocetStran; ++j) {
-        klic.push_back(vysledek.Kraje[0].Mandaty[j] - vysledek.Kraje[0].Vyrovnavacich[j]);
-        klic.push_back(vysledek.Vyrovnava[j]);
-        klic.push_back(vysledek.Odlozena[j]);
-    }
+    for (int j = 0; j < vysledek.PocetStran; ++j)
+        klic.push_back(vysledek.Vyrovnava[j] + 2 * vysledek.Odlozena[j]);
 }

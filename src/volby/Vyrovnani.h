@@ -25,5 +25,7 @@ std::optional<TChyba> OverVyrovnani(const TVolby& volby, const TPravidla& pravid
 std::optional<TChyba> Vyrovnej(TVypocet& c);
 
 // What must stay the same over counts of votes for a list's seats to grow only with its votes: who
-// takes part in the levelling, who is set aside and every list's district seats. Appended to `klic`.
+// takes part in the levelling and who is set aside. Then more votes for a list only take district
+// seats from others, so the seats apportioned nationally do not fall, and a divisor method never gives
+// a list fewer of more seats for more votes. Appended to `klic`.
 void PridejKlicVyrovnani(const TVysledek& vysledek, std::vector<std::int32_t>& klic);
