@@ -256,8 +256,8 @@ std::string Pouziti() {
            "\n"
            "  -C SLOŽKA        datové soubory hledá ve SLOŽCE; jinak v aktuálním adresáři, jsou-li v něm\n"
            "                   Strany.ini a Rozdel.ini, a jinak ve složce dat uživatele\n"
-           "                   (~/.local/share/tarnik, doplněné z dodaných dat programu)\n"
-           + MoznostiMetod() +
+           "                   (~/.local/share/tarnik, doplněné z dodaných dat programu)\n" +
+           MoznostiMetod() +
            "  -s, --seminko SEMÍNKO\n"
            "                   semínko losování při rovnosti a simulace (jinak podle hodin)\n"
            "  -f FORMÁT        text (výchozí), json nebo csv; html s --postup: postup výpočtu\n"

@@ -74,7 +74,8 @@ void TVypis::TabulkaZaznamu(const TKraj& kraj, bool republika) const {
         const TStranaVKraji& e = kraj.Vysledky[j];
         out << Sloupec(volby.Strany[j].Zkratka.ToUtf8(), 14, false) << Sloupec(Procenta(e.Procenta), 8, true)
             << Sloupec(std::to_string(e.Mandaty), 9, true)
-            << (vyrovnani ? Sloupec(std::to_string(vysledek.Kraje[kraj.Cislo].Vyrovnavacich[j]), 9, true) : "")
+            << (vyrovnani ? Sloupec(std::to_string(vysledek.Kraje[kraj.Cislo].Vyrovnavacich[j]), 9, true)
+                          : "")
             << (republika ? Sloupec(Procenta(ProcentaMandatu(e.Mandaty)), 9, true) : "")
             << ((republika ? vysledek.Prosla : vysledek.ProslaV(kraj.Cislo))[j] ? "" : "  neprošla") << '\n';
     }
@@ -94,8 +95,8 @@ void TVypis::Text(const TVysledekCli& v) const {
         const TLosovanyMandat& los = vysledek.Losy[i];
         const std::string celostatne = vysledek.Vyrovnani ? "celostátní dělení vyrovnávacích mandátů"
                                        : !jedenObvod      ? "2. skrutinium"
-                                       : los.Vracen ? "celostátní dělení (nejmenší zbytek)"
-                                                    : "celostátní dělení (největší zbytek)";
+                                       : los.Vracen       ? "celostátní dělení (nejmenší zbytek)"
+                                                          : "celostátní dělení (největší zbytek)";
         out << (los.Vracen ? "Losem vrácen mandát: " : "Losem přidělen mandát: ")
             << (los.Zaznam == 0 ? celostatne : volby.Kraje[los.Zaznam].Nazev.ToUtf8()) << ", "
             << volby.Strany[los.Strana].Zkratka.ToUtf8() << " (mezi " << los.Kandidatu << " stranami)\n";
@@ -187,7 +188,8 @@ void TVypis::Json(const TVysledekCli& v) const {
                 stranyKraje.push_back({{"index", p},
                                        {"procenta", kraj.Vysledky[p].Procenta},
                                        {"mandaty", kraj.Vysledky[p].Mandaty}});
-                if (vysledek.Vyrovnani) stranyKraje.back()["vyrovnavaci"] = vysledek.Kraje[k].Vyrovnavacich[p];
+                if (vysledek.Vyrovnani)
+                    stranyKraje.back()["vyrovnavaci"] = vysledek.Kraje[k].Vyrovnavacich[p];
             }
             kraje.push_back({{"index", k},
                              {"nazev", kraj.Nazev.ToUtf8()},
@@ -262,7 +264,8 @@ const char* NazevKroku(TKrokLosu krok) {
 ::Json JsonVyrovnani(const TPostupVyrovnani& v) {
     ::Json kola = ::Json::array();
     for (const TKoloVyrovnani& k : v.Kola)
-        kola.push_back({{"mandatu", k.Mandatu}, {"strany", k.Strany}, {"podil", k.Podil}, {"odlozene", k.Odlozene}});
+        kola.push_back(
+            {{"mandatu", k.Mandatu}, {"strany", k.Strany}, {"podil", k.Podil}, {"odlozene", k.Odlozene}});
     auto podil = [](const TPodilVyrovnani& p) {
         return ::Json{{"strana", p.Strana}, {"kraj", p.Kraj}, {"podil", p.Podil}};
     };
@@ -271,7 +274,8 @@ const char* NazevKroku(TKrokLosu krok) {
         ::Json porovnano = ::Json::array();
         for (const TPodilVyrovnani& p : u.Porovnano)
             porovnano.push_back(podil(p));
-        umisteni.push_back({{"vitez", podil(u.Vitez)}, {"porovnano", std::move(porovnano)}, {"losem", u.Losem}});
+        umisteni.push_back(
+            {{"vitez", podil(u.Vitez)}, {"porovnano", std::move(porovnano)}, {"losem", u.Losem}});
     }
     return {{"prah", v.Prah ? ::Json(*v.Prah) : ::Json()},
             {"vyrovnava", v.Vyrovnava},

@@ -22,8 +22,8 @@ std::string ProcChybneMandaty(const TChyba& c) {
         return "má sekce [" + c.Text + "] neplatný počet mandátů „" + c.Kraj + "“: musí to být celé číslo od 1 do " +
                Cislo(c.A) + ".";
     if (c.Kod == TKodChyby::NeplatneVyrovnavaciMandaty)
-        return "má sekce [" + c.Text + "] neplatný počet vyrovnávacích mandátů (klíč Vyrovnavacich) „" + c.Kraj +
-               "“: musí to být celé číslo od 0 do " + Cislo(c.A) + ".";
+        return "má sekce [" + c.Text + "] neplatný počet vyrovnávacích mandátů (klíč Vyrovnavacich) „" +
+               c.Kraj + "“: musí to být celé číslo od 0 do " + Cislo(c.A) + ".";
     if (c.Kod == TKodChyby::VyrovnavaciBezPevnychMandatu)
         return "má sekce [" + c.Text +
                "] vyrovnávací mandáty (klíč Vyrovnavacich), ale kraje nemají pevný počet mandátů (klíč "
@@ -97,17 +97,20 @@ TOznameni Oznameni(const TChyba& c) {
     case TKodChyby::PostupujiciBezHlasu:
         return Chyba("Postupující strany nemají žádné hlasy, mandáty proto nelze rozdělit.", SpatnyVstup);
     case TKodChyby::VyrovnaniBezDelitelskeMetody:
-        return Chyba("Rozdělení dává obvodům vyrovnávací mandáty (klíč Vyrovnavacich), ty se ale rozdělují jen "
-                     "dělitelovou metodou. Zvolte dělitelovou metodu, nebo rozdělení bez vyrovnávacích mandátů.",
-                     SpatnyVstup);
+        return Chyba(
+            "Rozdělení dává obvodům vyrovnávací mandáty (klíč Vyrovnavacich), ty se ale rozdělují jen "
+            "dělitelovou metodou. Zvolte dělitelovou metodu, nebo rozdělení bez vyrovnávacích mandátů.",
+            SpatnyVstup);
     case TKodChyby::PrvniDelitelNeniKladny:
         return Chyba("První dělitel (PrvniDelitel) musí být kladné číslo, je " + c.Text + ".", SpatnyVstup);
     case TKodChyby::PrvniDelitelBezDelitelskeMetody:
-        return Chyba("První dělitel (PrvniDelitel) platí jen pro dělitelové metody. Zvolte dělitelovou metodu, "
-                     "nebo první dělitel vynechte.",
-                     SpatnyVstup);
+        return Chyba(
+            "První dělitel (PrvniDelitel) platí jen pro dělitelové metody. Zvolte dělitelovou metodu, "
+            "nebo první dělitel vynechte.",
+            SpatnyVstup);
     case TKodChyby::NeplatnyPrahVyrovnani:
-        return Chyba("Práh pro vyrovnávací mandáty (PrahVyrovnani) musí být od 0 do 100 %, je " + c.Text + ".",
+        return Chyba("Práh pro vyrovnávací mandáty (PrahVyrovnani) musí být od 0 do 100 %, je " + c.Text +
+                         ".",
                      SpatnyVstup);
     case TKodChyby::NikdoNevyrovnava:
         return Chyba("Práh pro vyrovnávací mandáty (PrahVyrovnani) nepřekročila žádná strana s hlasy, "

@@ -291,9 +291,9 @@ private:
             kde += (kde.empty() ? "" : ", ") +
                    (p.Kraj > 0 ? NazevKraje(p.Kraj) : std::string("jen celostátně")) + " " +
                    (p.Zmena > 0 ? "+" : "") + Cele(p.Zmena) +
-                   (p.Vyrovnavacich != 0
-                        ? " [vyrovnávacích " + std::string(p.Vyrovnavacich > 0 ? "+" : "") + Cele(p.Vyrovnavacich) + "]"
-                        : "");
+                   (p.Vyrovnavacich != 0 ? " [vyrovnávacích " + std::string(p.Vyrovnavacich > 0 ? "+" : "") +
+                                               Cele(p.Vyrovnavacich) + "]"
+                                         : "");
             celkem += p.Zmena;
         }
         return Strana(j) + " " + (celkem > 0 ? "+" : "") + Cele(celkem) + " (" + kde + ")";
@@ -313,7 +313,8 @@ private:
         const bool jinde = std::any_of(z.Presuny.begin(), z.Presuny.end(), [&](const TPresunMandatu& p) {
             return p.Vyrovnavacich != 0 && p.Kraj != h.Kraj;
         });
-        if (jinde) text += "; hlasy v tomto " + Kraj6() + " tak přesouvají vyrovnávací mandát v jiném " + Kraj6();
+        if (jinde)
+            text += "; hlasy v tomto " + Kraj6() + " tak přesouvají vyrovnávací mandát v jiném " + Kraj6();
         return text;
     }
 
@@ -499,19 +500,18 @@ private:
         o.Obsah.emplace_back(
             "Vyrovnávací mandáty do obvodů: vždy nejvyšší podíl (hlasy strany v obvodu ÷ (2 × její mandáty z "
             "obvodu + 1)) ÷ (platné hlasy obvodu ÷ jeho mandáty z obvodu) mezi stranami, kterým vyrovnávací "
-            "mandát ještě náleží, a obvody, které mají vyrovnávací mandát volný; o shodných podílech rozhodne "
-            "los.");
+            "mandát ještě náleží, a obvody, které mají vyrovnávací mandát volný; o shodných podílech "
+            "rozhodne los.");
         TTabulkaPopisu u = Tabulka({"Pořadí", "Strana", Kraj1(), "Podíl", "Další podíly"});
         for (std::size_t i = 0; i < s.Umisteni.size(); ++i) {
             const TUmisteniVyrovnavaciho& m = s.Umisteni[i];
             std::string dalsi;
             for (std::size_t d = 0; d < m.Porovnano.size() && d < 3; ++d)
-                dalsi += (d ? ", " : "") + Strana(m.Porovnano[d].Strana) + " " + NazevKraje(m.Porovnano[d].Kraj) +
-                         " " + Desetinne(m.Porovnano[d].Podil, 4);
+                dalsi += (d ? ", " : "") + Strana(m.Porovnano[d].Strana) + " " +
+                         NazevKraje(m.Porovnano[d].Kraj) + " " + Desetinne(m.Porovnano[d].Podil, 4);
             if (m.Porovnano.size() > 3) dalsi += ", …";
-            Radek(u,
-                  {std::to_string(i + 1) + ".", Strana(m.Vitez.Strana), NazevKraje(m.Vitez.Kraj),
-                   Desetinne(m.Vitez.Podil, 4) + (m.Losem ? " (los)" : ""), dalsi});
+            Radek(u, {std::to_string(i + 1) + ".", Strana(m.Vitez.Strana), NazevKraje(m.Vitez.Kraj),
+                      Desetinne(m.Vitez.Podil, 4) + (m.Losem ? " (los)" : ""), dalsi});
         }
         o.Obsah.emplace_back(std::move(u));
     }

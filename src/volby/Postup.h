@@ -169,10 +169,10 @@ struct TPostupDruhehoSkrutinia {
 
 // A round of the levelling tier's national apportionment.
 struct TKoloVyrovnani {
-    int Mandatu = 0;               // the seats apportioned
-    std::vector<int> Strany;       // the lists taking part in the round
-    std::vector<int> Podil;        // by list of the round: its share of the seats
-    std::vector<int> Odlozene;     // the lists set aside after it: their district seats exceed their share
+    int Mandatu = 0;           // the seats apportioned
+    std::vector<int> Strany;   // the lists taking part in the round
+    std::vector<int> Podil;    // by list of the round: its share of the seats
+    std::vector<int> Odlozene; // the lists set aside after it: their district seats exceed their share
 };
 
 // A list's levelling seat compared in a district: its votes there ÷ (2 × its district seats there + 1)

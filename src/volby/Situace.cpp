@@ -19,7 +19,8 @@ constexpr char Carka = ',';
 
 // A number that only some situations set: written when set, emptied when a file that had it no longer
 // sets it, so that a file that never had it reads in older builds as before.
-void ZapisVolitelne(TIniFile& ini, const AnsiString& sekce, const char* klic, const std::optional<double>& hodnota) {
+void ZapisVolitelne(TIniFile& ini, const AnsiString& sekce, const char* klic,
+                    const std::optional<double>& hodnota) {
     const AnsiString nazev = AnsiString::Ascii(klic);
     if (hodnota)
         ini.WriteString(sekce, nazev, FloatToStrPresne(*hodnota, Carka));
@@ -118,8 +119,8 @@ bool OtevriSituaci(TVolby& volby, THlaseni& hlaseni, const TJmenoSouboru& soubor
         cteni.CeleCislo(sekceRozdeleni, KlicPrahVKraji, 0, "Minima platí celostátně.") != 0;
     nastaveni.PrahVyrovnani = CtiVolitelne(ini, cteni, sekceRozdeleni, KlicPrahVyrovnani,
                                            "Vyrovnávají strany, které prošly minimy.");
-    nastaveni.PrvniDelitel =
-        CtiVolitelne(ini, cteni, sekceRozdeleni, KlicPrvniDelitel, "První dělitel je dělitel zvolené metody.");
+    nastaveni.PrvniDelitel = CtiVolitelne(ini, cteni, sekceRozdeleni, KlicPrvniDelitel,
+                                          "První dělitel je dělitel zvolené metody.");
     // The first key that a record of the division lacks: a file cut short lacks the last ones.
     std::optional<std::pair<AnsiString, AnsiString>> chybi;
     auto cti = [&](const AnsiString& sekce, const AnsiString& klic, const char* plati) {

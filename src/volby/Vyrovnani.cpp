@@ -95,8 +95,8 @@ void UmistiVyrovnavaci(TVypocet& c, int* dluh) {
         if (shodnych > 1) {
             v.ZapisLos(vitez.Kraj, vitez.Strana, shodnych, false);
             if (c.Postup) [[unlikely]]
-                c.Postup->ZapisLos(TKrokLosu::VyrovnavaciMandat, vitez.Kraj, -1, shodni, zapsano, vitez.Strana,
-                                   true);
+                c.Postup->ZapisLos(TKrokLosu::VyrovnavaciMandat, vitez.Kraj, -1, shodni, zapsano,
+                                   vitez.Strana, true);
         }
         if (c.Postup) [[unlikely]]
             ZapisUmisteni(c, dluh, volnych, vitez, shodnych > 1);
@@ -128,7 +128,8 @@ std::optional<TChyba> OverVyrovnani(const TVolby& volby, const TPravidla& pravid
     }
     if (SoucetVyrovnavacichMandatu(volby) == 0) return std::nullopt;
     if (!delitelska) return TChyba{TKodChyby::VyrovnaniBezDelitelskeMetody};
-    if (const std::optional<double>& prah = pravidla.Vyrovnani.Prah; prah && !(*prah >= 0.0 && *prah <= 100.0))
+    if (const std::optional<double>& prah = pravidla.Vyrovnani.Prah;
+        prah && !(*prah >= 0.0 && *prah <= 100.0))
         return TChyba{.Kod = TKodChyby::NeplatnyPrahVyrovnani, .Text = FloatToStr(*prah, ',').ToUtf8()};
     return std::nullopt;
 }

@@ -309,7 +309,8 @@ void OverKazdyPocet(const TVolby& volby, const TPravidla& pravidla, const TLosov
             zmenene->Kraje[h.Kraj] = volby.Kraje[h.Kraj];
             return spocteno ? po->Kraje[0].Mandaty[h.Strana] : -1;
         };
-        ASSERT_EQ(h.HledanoDo, std::max<std::int64_t>(volby.Kraje[h.Kraj].Volicu, vysledek.Kraje[h.Kraj].Hlasu));
+        ASSERT_EQ(h.HledanoDo,
+                  std::max<std::int64_t>(volby.Kraje[h.Kraj].Volicu, vysledek.Kraje[h.Kraj].Hlasu));
         EXPECT_EQ(h.Chybi, PrvniPocet(h.HledanoDo, [&](std::int64_t d) { return mandatu(d) > h.Mandatu; }));
         ASSERT_EQ(h.ZtrataHledanaDo, h.Mandatu > 0 ? h.Hlasu : 0);
         EXPECT_EQ(h.Prebyva, PrvniPocet(h.ZtrataHledanaDo, [&](std::int64_t d) {

@@ -160,7 +160,8 @@ TEST_F(Situace, PrahVyrovnaniAPrvniDelitelJenKdyzJsouNastaveny) {
         {nullptr, std::nullopt, std::nullopt, nullptr},
         {nullptr, 4.0, 1.4, "PrahVyrovnani=4\r\nPrvniDelitel=1,4\r\n"},
         {nullptr, 2.5, std::nullopt, "PrahVyrovnani=2,5\r\n"},
-        {"PrahVyrovnani=4\nPrvniDelitel=1,2", std::nullopt, std::nullopt, "PrahVyrovnani=\r\nPrvniDelitel=\r\n"},
+        {"PrahVyrovnani=4\nPrvniDelitel=1,2", std::nullopt, std::nullopt,
+         "PrahVyrovnani=\r\nPrvniDelitel=\r\n"},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.predtim ? p.predtim : "nový soubor");

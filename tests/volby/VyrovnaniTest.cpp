@@ -81,7 +81,8 @@ protected:
 //   1st: A in district 3 (0.5669). 2nd: C in district 1 (0.4638 over C 0.4074 and D 0.4058).
 //   3rd: D in district 2, the only one left (0.2963).
 TEST_F(Vyrovnani, RucneSpoctenyPrikladSOdlozenouStranou) {
-    Priprav({{{3000, 5000, 1600, 4200}, 4, 1}, {{400, 5800, 1100, 800}, 3, 1}, {{2400, 3100, 5600, 1600}, 3, 1}});
+    Priprav(
+        {{{3000, 5000, 1600, 4200}, 4, 1}, {{400, 5800, 1100, 800}, 3, 1}, {{2400, 3100, 5600, 1600}, 3, 1}});
     TPostup postup;
     ASSERT_FALSE(::Spocti(volby, Norsko(), losovani, vysledek, &postup));
 
@@ -139,7 +140,8 @@ TEST_F(Vyrovnani, StranaPodPrahemSiPonechaMandatZObvodu) {
 // Equal quotients for a levelling seat are drawn: A 5000/5 and B 3000/3 in district 1 over 10000/4 are
 // both 0.4, and each seed's draw is recorded.
 TEST_F(Vyrovnani, ShodnePodilyRozhodneLos) {
-    Priprav({{{5000, 3000, 1700, 300}, 4, 1}, {{6000, 2000, 1000, 1000}, 3, 1}, {{5500, 1000, 500, 3000}, 3, 1}});
+    Priprav(
+        {{{5000, 3000, 1700, 300}, 4, 1}, {{6000, 2000, 1000, 1000}, 3, 1}, {{5500, 1000, 500, 3000}, 3, 1}});
     std::vector<int> vitezove;
     for (std::uint32_t seminko = 1; seminko <= 20; ++seminko) {
         losovani.Randomize(seminko);
@@ -168,8 +170,10 @@ TEST_F(Vyrovnani, PrvniDelitel) {
         std::vector<int> mandaty;
     };
     const Pripad pripady[] = {
-        {1.4, {6400, 3000, 600}, {1, 1, 0}},  {std::nullopt, {6400, 3000, 600}, {2, 0, 0}},
-        {1.2, {6400, 2600, 1000}, {1, 1, 0}}, {1.4, {6400, 2600, 1000}, {2, 0, 0}},
+        {1.4, {6400, 3000, 600}, {1, 1, 0}},
+        {std::nullopt, {6400, 3000, 600}, {2, 0, 0}},
+        {1.2, {6400, 2600, 1000}, {1, 1, 0}},
+        {1.4, {6400, 2600, 1000}, {2, 0, 0}},
     };
     for (const Pripad& p : pripady) {
         Priprav({{p.hlasu, 2, 0}});
@@ -207,7 +211,8 @@ TEST_F(Vyrovnani, SpatneKombinaceJsouOdmitnuty) {
         EXPECT_EQ(chyba->Kod, p.kod) << p.metoda;
         // The message names the key the user has to change.
         const std::string text = Oznameni(*chyba).Text;
-        EXPECT_TRUE(text.find("Vyrovnavacich") != std::string::npos || text.find("PrvniDelitel") != std::string::npos ||
+        EXPECT_TRUE(text.find("Vyrovnavacich") != std::string::npos ||
+                    text.find("PrvniDelitel") != std::string::npos ||
                     text.find("PrahVyrovnani") != std::string::npos)
             << text;
     }
@@ -217,7 +222,8 @@ TEST_F(Vyrovnani, SpatneKombinaceJsouOdmitnuty) {
 // levelling seats: the divisor methods level and fill parliament, the others are refused with the
 // levelling message, and every projected or simulated election gives all its seats.
 TEST_F(Vyrovnani, PorovnaniPruzkumASimulace) {
-    Priprav({{{3000, 5000, 1600, 4200}, 4, 1}, {{400, 5800, 1100, 800}, 3, 1}, {{2400, 3100, 5600, 1600}, 3, 1}});
+    Priprav(
+        {{{3000, 5000, 1600, 4200}, 4, 1}, {{400, 5800, 1100, 800}, 3, 1}, {{2400, 3100, 5600, 1600}, 3, 1}});
     const TPravidla pravidla = Norsko();
     const std::vector<TVysledekMetody> metody = PorovnejMetody(volby, pravidla, losovani);
     ASSERT_EQ(metody.size(), static_cast<std::size_t>(PocetMetod));
@@ -302,7 +308,8 @@ TEST_F(Vyrovnani, NahodneVolbySouhlasiSeSoucty) {
             std::size_t nejlepsi = 0;
             double nejvyssi = -1;
             for (std::size_t r = 0; r < posledni.Strany.size(); ++r) {
-                const double q = vysledek.Kraje[0].Procenta[posledni.Strany[r]] / (podil[r] == 0 ? *pravidla.PrvniDelitel : 2 * podil[r] + 1);
+                const double q = vysledek.Kraje[0].Procenta[posledni.Strany[r]] /
+                                 (podil[r] == 0 ? *pravidla.PrvniDelitel : 2 * podil[r] + 1);
                 if (q > nejvyssi) {
                     nejvyssi = q;
                     nejlepsi = r;
@@ -318,7 +325,9 @@ TEST_F(Vyrovnani, NahodneVolbySouhlasiSeSoucty) {
                 EXPECT_EQ(vysledek.Kraje[0].Vyrovnavacich[j], 0) << j;
                 EXPECT_EQ(vysledek.Odlozena[j], vysledek.Vyrovnava[j]) << j;
             } else {
-                EXPECT_EQ(vysledek.Kraje[0].Mandaty[j], podil[static_cast<std::size_t>(r - posledni.Strany.begin())]) << j;
+                EXPECT_EQ(vysledek.Kraje[0].Mandaty[j],
+                          podil[static_cast<std::size_t>(r - posledni.Strany.begin())])
+                    << j;
             }
         }
     }
