@@ -322,6 +322,23 @@ void OverKazdyPocet(const TVolby& volby, const TPravidla& pravidla, const TLosov
     }
 }
 
+// `kraju` regions of 1000 to `nejviceVolicu` voters with random turnouts and shares of `stran` lists.
+template <class Cislo>
+std::vector<TZadanyKraj> NahodneKraje(Cislo& cislo, int kraju, int stran, int nejviceVolicu) {
+    std::vector<TZadanyKraj> kraje;
+    for (int k = kraju; k > 0; --k) {
+        TZadanyKraj kraj{cislo(1000, nejviceVolicu), cislo(3000, 9000) / 100.0, {}};
+        double zbyva = 100.0;
+        for (int j = 0; j + 1 < stran; ++j) {
+            const double procenta = std::min(zbyva, cislo(1, 4500) / 100.0);
+            kraj.procenta.push_back(procenta);
+            zbyva -= procenta;
+        }
+        kraje.push_back(kraj);
+    }
+    return kraje;
+}
+
 // Small elections, where every count can be tried: up to 3 regions and 5 lists, a few thousand voters
 // in each region, every method, with coalitions, an exempt list and the thresholds in each region in
 // some of them. Every reported margin must equal the fewest votes that trying every count finds.
@@ -340,17 +357,7 @@ TEST(HraniceMalychVoleb, KazdaHraniceJeNejmensiPocetHlasu) {
             volby->Strany[j].ClenuKoalice = volby->Strany[j].Koalice ? cislo(2, 4) : 0;
         }
         volby->Strany[stran - 1].BezPrahu = semeno % 5 == 4;
-        std::vector<TZadanyKraj> kraje;
-        for (int k = cislo(1, 3); k > 0; --k) {
-            TZadanyKraj kraj{cislo(1000, 10000), cislo(3000, 9000) / 100.0, {}};
-            double zbyva = 100.0;
-            for (int j = 0; j + 1 < stran; ++j) {
-                const double procenta = std::min(zbyva, cislo(1, 4500) / 100.0);
-                kraj.procenta.push_back(procenta);
-                zbyva -= procenta;
-            }
-            kraje.push_back(kraj);
-        }
+        const std::vector<TZadanyKraj> kraje = NahodneKraje(cislo, cislo(1, 3), stran, 10000);
         NastavKraje(*volby, kraje);
         TPravidla pravidla;
         pravidla.Metoda = static_cast<int>(semeno) % PocetMetod;
@@ -382,18 +389,7 @@ TEST(HraniceMalychVoleb, KazdaHraniceSVyrovnavacimiMandaty) {
         *volby = TVolby();
         const int stran = cislo(2, 5);
         NastavStrany(*volby, stran);
-        std::vector<TZadanyKraj> kraje;
-        for (int k = cislo(2, 3); k > 0; --k) {
-            TZadanyKraj kraj{cislo(1000, 4000), cislo(3000, 9000) / 100.0, {}};
-            double zbyva = 100.0;
-            for (int j = 0; j + 1 < stran; ++j) {
-                const double procenta = std::min(zbyva, cislo(1, 4500) / 100.0);
-                kraj.procenta.push_back(procenta);
-                zbyva -= procenta;
-            }
-            kraje.push_back(kraj);
-        }
-        NastavKraje(*volby, kraje);
+        NastavKraje(*volby, NahodneKraje(cislo, cislo(2, 3), stran, 4000));
         for (int k = 1; k < volby->PocetKraju; ++k) {
             volby->Kraje[k].PevnychMandatu = cislo(1, 5);
             volby->Kraje[k].VyrovnavacichMandatu = cislo(1, 2);
