@@ -120,10 +120,10 @@ void TPracoviste::PouzijZakon(const TZakon& zakon) {
 std::optional<TChyba> TPracoviste::UlozSituaci(const TJmenoSouboru& soubor) {
     const AnsiString rozdeleni =
         rozdeleniVPlatnosti_ >= 0 ? nazvyRozdeleni_[rozdeleniVPlatnosti_] : AnsiString();
-    if (std::optional<TChyba> chyba = ::UlozSituaci(*volby_, soubor,
-                                                    {rozdeleni, nastaveni_.Poslancu, nastaveni_.MinStrany,
-                                                     nastaveni_.MinKoalice, nastaveni_.PrahVKraji,
-                                                     nastaveni_.PrahVyrovnani, nastaveni_.PrvniDelitel}))
+    if (std::optional<TChyba> chyba =
+            ::UlozSituaci(*volby_, soubor,
+                          {rozdeleni, nastaveni_.Poslancu, nastaveni_.MinStrany, nastaveni_.MinKoalice,
+                           nastaveni_.PrahVKraji, nastaveni_.PrahVyrovnani, nastaveni_.PrvniDelitel}))
         return chyba;
     neulozeneUdaje_ = false;
     nazevSituace_ = NazevSouboru(soubor);
