@@ -294,9 +294,16 @@ template <class F> std::int64_t PrvniPocet(std::int64_t nejvic, F plati) {
     return -1;
 }
 
-// Every margin of the result against trying every count in turn; counts the gains and losses found.
-void OverKazdyPocet(const TVolby& volby, const TPravidla& pravidla, const TLosovani& losovani,
-                    const TVysledek& vysledek, int& zisku, int& ztrat) {
+// Computes the election with the generator seeded `semeno` into `vysledek` and checks every margin of
+// the result against trying every count in turn; counts the gains and losses found. An election the
+// computation refuses has no margins.
+void OverKazdyPocet(const TVolby& volby, const TPravidla& pravidla, std::uint32_t semeno, TVysledek& vysledek,
+                    int& zisku, int& ztrat) {
+    TLosovani losovani;
+    losovani.Randomize(semeno);
+    TLosovani l = losovani;
+    if (Spocti(volby, pravidla, l, vysledek)) return;
+    SCOPED_TRACE("semeno " + std::to_string(semeno));
     // One working copy for all the counts: only the region changed is entered anew.
     auto zmenene = std::make_unique<TVolby>(volby);
     auto po = std::make_unique<TVysledek>();
@@ -364,12 +371,7 @@ TEST(HraniceMalychVoleb, KazdaHraniceJeNejmensiPocetHlasu) {
         pravidla.Mandatu = cislo(static_cast<int>(kraje.size()), 25);
         pravidla.MinimumKraje = 1;
         pravidla.PrahVKraji = semeno % 4 == 3;
-        TLosovani losovani;
-        losovani.Randomize(semeno);
-        TLosovani l = losovani;
-        if (Spocti(*volby, pravidla, l, *vysledek)) continue;
-        SCOPED_TRACE("semeno " + std::to_string(semeno));
-        OverKazdyPocet(*volby, pravidla, losovani, *vysledek, zisku, ztrat);
+        OverKazdyPocet(*volby, pravidla, semeno, *vysledek, zisku, ztrat);
     }
     // Most lists can win a seat and most that hold one can lose it: the comparison is not empty.
     EXPECT_GT(zisku, 40);
@@ -400,12 +402,7 @@ TEST(HraniceMalychVoleb, KazdaHraniceSVyrovnavacimiMandaty) {
         pravidla.Prahy = TPrahy{0, 0};
         pravidla.PrvniDelitel = 1.4;
         pravidla.Vyrovnani.Prah = cislo(0, 12);
-        TLosovani losovani;
-        losovani.Randomize(semeno);
-        TLosovani l = losovani;
-        if (Spocti(*volby, pravidla, l, *vysledek)) continue;
-        SCOPED_TRACE("semeno " + std::to_string(semeno));
-        OverKazdyPocet(*volby, pravidla, losovani, *vysledek, zisku, ztrat);
+        OverKazdyPocet(*volby, pravidla, semeno, *vysledek, zisku, ztrat);
     }
     EXPECT_GT(zisku, 40);
     EXPECT_GT(ztrat, 40);
