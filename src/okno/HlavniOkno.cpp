@@ -6,6 +6,7 @@
 #include "okno/PrevodTextu.h"
 #include "okno/StylSeznamu.h"
 #include "okno/VolbaSouboru.h"
+#include "okno/VypocetPostupu.h"
 #include "okno/ZaskrtavatkoNadPopiskem.h"
 #include "platforma/Zpravy.h"
 #include "volby/Model.h"

@@ -31,6 +31,7 @@ class QStatusBar;
 class QToolButton;
 class TMapa;
 class TMrizkaVysledku;
+class TVypocetPostupu;
 class TZpravy;
 struct TVolby;
 
@@ -127,8 +128,11 @@ public:
     void Oprogramu1Click();
     void Porovnatmetody1Click();
     void Postupvypoctu1Click();
-    // The steps and margins of the result shown, opened at `kotva` (a region's, or a party's there).
+    // The steps and margins of the result shown, computed on another thread and opened at `kotva` (a
+    // region's, or a party's there) once done. A computation still running is stopped for the new one.
     void OtevriPostup(const QString& kotva);
+    // The computation of the steps last asked for, running or done; nullptr before the first.
+    TVypocetPostupu* VypocetPostupu() const { return vypocetPostupu_.get(); }
     // A double-click on a party's row of a result grid.
     void MrizkaDoubleClick(TMrizkaVysledku* mrizka, int radek);
     void Grafparlamentu1Click();
@@ -227,4 +231,5 @@ private:
     TPametSimulace pametSimulace_;
     bool pozadovanoUkonceni_ = false;
     bool uzZobrazeno_ = false;
+    std::unique_ptr<TVypocetPostupu> vypocetPostupu_;
 };

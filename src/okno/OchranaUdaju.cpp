@@ -4,6 +4,7 @@
 #include "okno/HlavniOkno.h"
 
 #include "okno/PrevodTextu.h"
+#include "okno/VypocetPostupu.h"
 #include "platforma/CestaSouboru.h"
 #include "platforma/Zpravy.h"
 #include "volby/Chyby.h"
@@ -50,8 +51,8 @@ bool TForm1::SmiZahoditUdaje() {
 }
 
 void TForm1::closeEvent(QCloseEvent* udalost) {
-    if (SmiZahoditUdaje())
-        QMainWindow::closeEvent(udalost);
-    else
-        udalost->ignore();
+    if (!SmiZahoditUdaje()) return udalost->ignore();
+    // The steps under way go with the window.
+    vypocetPostupu_.reset();
+    QMainWindow::closeEvent(udalost);
 }

@@ -11,6 +11,7 @@
 #include "okno/PrevodTextu.h"
 #include "okno/UlozeniSouboru.h"
 #include "okno/VolbaSouboru.h"
+#include "okno/VypocetPostupu.h"
 #include "platforma/CestaSouboru.h"
 #include "platforma/Cisla.h"
 #include "platforma/CteniSouboru.h"
@@ -233,11 +234,16 @@ void TForm1::Postupvypoctu1Click() {
 }
 
 void TForm1::OtevriPostup(const QString& kotva) {
-    TPostup postup;
-    if (!pracoviste_.PostupVysledku(postup)) return;
-    const std::string html = PopisHtml(
-        PopisPostupu(volby_, pracoviste_.PravidlaVysledku(), postup, pracoviste_.HraniceVysledku()));
-    Otevri(new TDialogPostupu(html, kotva, *volbaSouboru_, zpravy_, NazevSituace(), this));
+    std::optional<TUlohaPostupu> uloha = pracoviste_.UlohaPostupu();
+    if (!uloha) return;
+    // The one running may be of another result; it stops before the new one starts.
+    vypocetPostupu_.reset();
+    vypocetPostupu_ = std::make_unique<TVypocetPostupu>(
+        std::move(*uloha), this,
+        [this, kotva, nazev = NazevSituace()](const std::string& html) {
+            Otevri(new TDialogPostupu(html, kotva, *volbaSouboru_, zpravy_, nazev, this));
+        },
+        [this](const std::exception& chyba) { ShowException(chyba); });
 }
 
 void TForm1::MrizkaDoubleClick(TMrizkaVysledku* mrizka, int radek) {

@@ -8,6 +8,8 @@
 #include "okno/DialogPorovnani.h"
 #include "okno/DialogPostupu.h"
 #include "okno/MrizkaVysledku.h"
+#include "okno/VypocetPostupu.h"
+#include "podpora/Soubory.h"
 #include "volby/Model.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -15,8 +17,10 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGlyphRun>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -26,6 +30,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTimer>
 
 #include <algorithm>
 #include <filesystem>
@@ -58,6 +63,45 @@ TForm1& Spocti2025(TProstredi& p) {
     QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
     return okno;
 }
+
+// The largest election the window takes, 127 regions × 128 lists at 999 seats, computed: its margins
+// take minutes. Shares fall with the list's place and differ a little from region to region.
+TForm1& SpoctiNejvetsi(TProstredi& p) {
+    std::string strany, kraje;
+    for (int j = 0; j < MaxStran; ++j)
+        strany += "[S" + std::to_string(j) + "]\nNazev=Strana " + std::to_string(j) + "\n";
+    for (int k = 1; k < MaxKraju; ++k)
+        kraje += "[K" + std::to_string(k) + "]\nVolicu=" + std::to_string(50000 + 997 * k) + "\n";
+    ZapisSoubor1250("Strany.ini", strany);
+    ZapisSoubor1250("Kraje.ini", kraje);
+    ZapisSoubor1250("Rozdel.ini", "[Velké]\nSoubor=.\\Kraje.ini\n");
+    TForm1& okno = p.Spust();
+    TVolby& volby = okno.Volby();
+    for (int k = 0; k < volby.PocetKraju; ++k) {
+        double vahy[MaxStran], soucet = 0;
+        for (int j = 0; j < volby.PocetStran; ++j)
+            soucet += vahy[j] = (1 + 0.1 * ((k + j) % 5)) / (j + 1);
+        for (int j = 0; j < volby.PocetStran; ++j) {
+            volby.Kraje[k].Vysledky[j].ZadanaProcenta = 99 * vahy[j] / soucet;
+            volby.Kraje[k].Vysledky[j].JeZadana = true;
+        }
+    }
+    okno.EditMandaty->setText(QStringLiteral("999"));
+    QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
+    return okno;
+}
+
+// Counts the times `objekt` was shown.
+class TPocitadloZobrazeni : public QObject {
+public:
+    int zobrazeni = 0;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* udalost) override {
+        if (udalost->type() == QEvent::Show) ++zobrazeni;
+        return QObject::eventFilter(objekt, udalost);
+    }
+};
 
 // What a program of poppler-utils prints on standard output; its messages go to `chyby`.
 QByteArray Poppler(const QString& program, const QStringList& argumenty, QByteArray* chyby = nullptr) {
@@ -150,7 +194,7 @@ private slots:
         QTest::mouseClick(okno.GridKraj->viewport(), Qt::LeftButton, {}, misto);
         QTest::mouseDClick(okno.GridKraj->viewport(), Qt::LeftButton, {}, misto);
 
-        auto* dialog = okno.findChild<TDialogPostupu*>();
+        auto* dialog = CekejNaPostup(okno);
         QVERIFY(dialog != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         const int strana = okno.Volby().Kraje[k].Vysledky[radek].Strana;
@@ -179,7 +223,7 @@ private slots:
         TProstredi p;
         TForm1& okno = Spocti2025(p);
         okno.Postupvypoctu1->trigger();
-        auto* dialog = okno.findChild<TDialogPostupu*>();
+        auto* dialog = CekejNaPostup(okno);
         QVERIFY(dialog != nullptr);
 
         p.dialogy->odpovedi << "postup.html";
@@ -213,10 +257,95 @@ private slots:
         TProstredi p;
         TForm1& okno = Spocti2025(p);
         okno.Postupvypoctu1->trigger();
-        auto* dialog = okno.findChild<TDialogPostupu*>();
+        auto* dialog = CekejNaPostup(okno);
         QVERIFY(dialog != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         OverRozmery(dialog, {});
+    }
+
+    // The margins of the largest election go on while the window answers: a timer keeps firing and
+    // another region can be chosen; the progress counts the lists done and „Zastavit“ ends the work
+    // without a document or a message.
+    void nejvetsiVolbyNezdrziOkno() {
+        TProstredi p;
+        TForm1& okno = SpoctiNejvetsi(p);
+        QVERIFY((okno.Pracoviste().Vysledek() != nullptr));
+        QCOMPARE(okno.Volby().PocetKraju - 1, 127);
+        QCOMPARE(okno.Volby().PocetStran, 128);
+        QCOMPARE(okno.Volby().Kraje[0].Mandatu, 999);
+        int tiku = 0;
+        QTimer hodiny;
+        hodiny.setInterval(10);
+        connect(&hodiny, &QTimer::timeout, [&] { ++tiku; });
+        hodiny.start();
+
+        okno.Postupvypoctu1->trigger();
+        // The command came back with the work under way.
+        TVypocetPostupu* vypocet = okno.VypocetPostupu();
+        QVERIFY(vypocet != nullptr);
+        QVERIFY(vypocet->Bezi());
+        QTRY_VERIFY_WITH_TIMEOUT(vypocet->Prubeh()->isVisible(), 30000);
+        auto* ukazatel = vypocet->Prubeh()->findChild<QProgressBar*>();
+        QVERIFY(ukazatel != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(ukazatel->value() > 0, 120000);
+        QCOMPARE(ukazatel->maximum(), 127 * 128);
+
+        const int predtim = tiku;
+        QTest::qWait(500);
+        // 50 at its pace; a machine busy with other work may let fewer through.
+        QVERIFY2(tiku - predtim >= 10, qPrintable(QString::number(tiku - predtim)));
+        const int kraj = 5;
+        Vyber(okno.CBNazevKraje, kraj);
+        QCOMPARE(okno.GridKraj->Tag(), kraj);
+        QVERIFY(vypocet->Bezi());
+
+        QTest::mouseClick(vypocet->Zastavit(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!vypocet->Bezi(), 120000);
+        QVERIFY(!vypocet->Prubeh()->isVisible());
+        QVERIFY(ukazatel->value() < ukazatel->maximum());
+        QTest::qWait(50);
+        QVERIFY(okno.findChild<TDialogPostupu*>() == nullptr);
+        QVERIFY(p.zpravy.zobrazene.empty());
+    }
+
+    // Closing the window stops the work under way and waits for it.
+    void zavreniOknaZastaviVypocet() {
+        TProstredi p;
+        TForm1& okno = SpoctiNejvetsi(p);
+        okno.Postupvypoctu1->trigger();
+        QVERIFY(okno.VypocetPostupu() != nullptr && okno.VypocetPostupu()->Bezi());
+        QVERIFY(okno.close());
+        QVERIFY(okno.VypocetPostupu() == nullptr);
+        QVERIFY(p.zpravy.zobrazene.empty());
+    }
+
+    // A small election's document comes without its progress ever shown; asked for again while the
+    // first still runs, the second replaces it and opens once, at its own anchor.
+    void kratkyVypocetBezPrubehu() {
+        TProstredi p;
+        TForm1& okno = p.Spust();
+        QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
+        QVERIFY((okno.Pracoviste().Vysledek() != nullptr));
+        okno.Postupvypoctu1->trigger();
+        TPocitadloZobrazeni pocitadlo;
+        okno.VypocetPostupu()->Prubeh()->installEventFilter(&pocitadlo);
+        TDialogPostupu* dialog = CekejNaPostup(okno);
+        QVERIFY(dialog != nullptr);
+        QVERIFY(!okno.VypocetPostupu()->Bezi());
+        QCOMPARE(pocitadlo.zobrazeni, 0);
+        QVERIFY(dialog->Dokument()->toPlainText().contains(QString::fromUtf8("Severní")));
+        dialog->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(okno.findChild<TDialogPostupu*>() == nullptr);
+
+        okno.Postupvypoctu1->trigger();
+        Vyber(okno.CBNazevKraje, 3);
+        okno.MrizkaDoubleClick(okno.GridKraj, 0);
+        dialog = CekejNaPostup(okno);
+        QVERIFY(dialog != nullptr);
+        QTest::qWait(100);
+        QCOMPARE(okno.findChildren<TDialogPostupu*>().size(), 1);
+        QVERIFY(dialog->Dokument()->verticalScrollBar()->value() > 0);
     }
 
     // With the fonts the program loads, whose MS Sans Serif has ligatures and may not be embedded in
@@ -226,7 +355,7 @@ private slots:
         TProstredi p;
         TForm1& okno = Spocti2025(p);
         okno.Postupvypoctu1->trigger();
-        auto* dialog = okno.findChild<TDialogPostupu*>();
+        auto* dialog = CekejNaPostup(okno);
         QVERIFY(dialog != nullptr);
         // „HTML“ on the button is four letters, not H, a ligature of "TM" and L.
         QTextLayout radek(QStringLiteral("HTML"), dialog->UlozitHtml()->font());

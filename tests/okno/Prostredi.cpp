@@ -1,5 +1,6 @@
 #include "Prostredi.h"
 
+#include "okno/DialogPostupu.h"
 #include "okno/MrizkaVysledku.h"
 #include "volby/Model.h"
 
@@ -95,6 +96,12 @@ bool Cervene(const TMrizkaVysledku* mrizka, int radek) {
     for (int sloupec = 1; sloupec < mrizka->model()->columnCount(); ++sloupec)
         if (mrizka->model()->index(radek - 1, sloupec).data(Qt::ForegroundRole) != barva) return false;
     return barva.value<QColor>() == QColor(Qt::red);
+}
+
+TDialogPostupu* CekejNaPostup(TForm1& okno) {
+    // The margins of a shipped election take a few seconds, much longer in a build with checks.
+    if (!QTest::qWaitFor([&] { return okno.findChild<TDialogPostupu*>() != nullptr; }, 300000)) return nullptr;
+    return okno.findChild<TDialogPostupu*>();
 }
 
 void NapisAEnter(QLineEdit* pole, const QString& text) {

@@ -14,6 +14,7 @@
 #include <QStringList>
 
 class QDialog;
+class TDialogPostupu;
 class QTableView;
 class QTableWidget;
 
@@ -97,6 +98,10 @@ QStringList MimoKruhTabulatoru(QWidget* okno);
 // The controls of `okno` without an access key (a button or check box without "&", a field or table
 // without a label that names it with one), and the keys given twice.
 QStringList BezKlavesyPristupu(QWidget* okno);
+
+// The document of „Postup výpočtu...“ once its computation on another thread opened it, or nullptr
+// when it did not within a generous time.
+TDialogPostupu* CekejNaPostup(TForm1& okno);
 
 // The dialog fits a screen of 1280 × 720, with its buttons; made as small as it goes, it keeps its
 // word-wrapped texts whole and five rows of each table in `tabulky` that is shown.

@@ -283,7 +283,7 @@ private slots:
         porovnani->reject();
 
         okno.Postupvypoctu1->trigger();
-        auto* postup = okno.findChild<TDialogPostupu*>();
+        auto* postup = CekejNaPostup(okno);
         QVERIFY(postup != nullptr);
         QVERIFY(postup->Dokument()->toPlainText().contains(
             QString::fromUtf8("Obvody mají pevný počet mandátů ze souboru rozdělení, dohromady %1;")

@@ -1,0 +1,112 @@
+#include "okno/VypocetPostupu.h"
+
+#include "volby/PopisPostupu.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <utility>
+#include <vector>
+
+namespace {
+// The progress is read this often once it is shown: ten times a second.
+constexpr int IntervalSledovani = 100;
+} // namespace
+
+TVypocetPostupu::TVypocetPostupu(TUlohaPostupu uloha, QWidget* okno, TDokonceni dokonceni, TChybaVypoctu chyba)
+    : uloha_(std::move(uloha)), dokonceni_(std::move(dokonceni)), chyba_(std::move(chyba)) {
+    dialog_ = new QDialog(okno);
+    dialog_->setObjectName(QStringLiteral("PrubehPostupu"));
+    dialog_->setWindowTitle(QString::fromUtf8("Postup výpočtu"));
+    popis_ = new QLabel(QString::fromUtf8("Počítám hranice mandátů…"));
+    ukazatel_ = new QProgressBar;
+    // Empty until the first list's margins are done; then how many are done of all.
+    ukazatel_->setRange(0, 0);
+    ukazatel_->setFormat(QString::fromUtf8("%v z %m"));
+    ukazatel_->setMinimumWidth(320);
+    auto* tlacitka = new QDialogButtonBox;
+    zastavit_ = tlacitka->addButton(QString::fromUtf8("&Zastavit"), QDialogButtonBox::RejectRole);
+    // The button, Escape and closing the dialog all stop the work.
+    connect(dialog_, &QDialog::rejected, this, &TVypocetPostupu::Zastav);
+    connect(tlacitka, &QDialogButtonBox::rejected, dialog_, &QDialog::reject);
+    auto* rozvrh = new QVBoxLayout(dialog_);
+    rozvrh->addWidget(popis_);
+    rozvrh->addWidget(ukazatel_);
+    rozvrh->addWidget(tlacitka);
+
+    // Work that ends within the delay never shows the dialog.
+    sledovani_.setInterval(ProdlevaPrubehu);
+    connect(&sledovani_, &QTimer::timeout, this, &TVypocetPostupu::Sleduj);
+    sledovani_.start();
+
+    vlakno_ = std::jthread([this](std::stop_token zastaveni) {
+        try {
+            TPostup postup;
+            if (uloha_.Postup(postup) && !zastaveni.stop_requested()) {
+                const TPrubehVypoctu prubeh{[this](int hotovo, int celkem) {
+                                                celkem_.store(celkem, std::memory_order_relaxed);
+                                                hotovo_.store(hotovo, std::memory_order_relaxed);
+                                            },
+                                            zastaveni};
+                const std::vector<THranice> hranice = uloha_.Hranice(prubeh);
+                if (!zastaveni.stop_requested()) {
+                    sestavuje_.store(true, std::memory_order_relaxed);
+                    html_ = PopisHtml(PopisPostupu(uloha_.Volby(), uloha_.Pravidla(), postup, hranice));
+                }
+            }
+        } catch (const std::exception&) {
+            chybaVlakna_ = std::current_exception();
+        }
+        // Posted to this object: its destructor joins before it removes what is still posted.
+        QMetaObject::invokeMethod(this, &TVypocetPostupu::Dokonci, Qt::QueuedConnection);
+    });
+}
+
+TVypocetPostupu::~TVypocetPostupu() {
+    vlakno_.request_stop();
+    if (vlakno_.joinable()) vlakno_.join();
+    delete dialog_;
+}
+
+void TVypocetPostupu::Zastav() {
+    if (!Bezi() || zastaveno_) return;
+    zastaveno_ = true;
+    vlakno_.request_stop();
+    popis_->setText(QString::fromUtf8("Zastavuji po hranicích, které se právě počítají…"));
+    zastavit_->setEnabled(false);
+}
+
+void TVypocetPostupu::Sleduj() {
+    if (!dialog_->isVisible() && !zastaveno_) {
+        dialog_->show();
+        sledovani_.setInterval(IntervalSledovani);
+    }
+    if (zastaveno_) return;
+    if (sestavuje_.load(std::memory_order_relaxed)) {
+        popis_->setText(QString::fromUtf8("Sestavuji dokument…"));
+        ukazatel_->setRange(0, 0);
+    } else if (const int celkem = celkem_.load(std::memory_order_relaxed); celkem > 0) {
+        ukazatel_->setRange(0, celkem);
+        ukazatel_->setValue(hotovo_.load(std::memory_order_relaxed));
+    }
+}
+
+void TVypocetPostupu::Dokonci() {
+    vlakno_.join();
+    sledovani_.stop();
+    dialog_->hide();
+    if (chybaVlakna_) {
+        try {
+            std::rethrow_exception(std::exchange(chybaVlakna_, nullptr));
+        } catch (const std::exception& chyba) {
+            chyba_(chyba);
+        }
+        return;
+    }
+    const std::string html = std::exchange(html_, {});
+    if (!zastaveno_ && !html.empty()) dokonceni_(html);
+}
