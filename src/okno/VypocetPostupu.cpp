@@ -17,7 +17,8 @@ namespace {
 constexpr int IntervalSledovani = 100;
 } // namespace
 
-TVypocetPostupu::TVypocetPostupu(TUlohaPostupu uloha, QWidget* okno, TDokonceni dokonceni, TChybaVypoctu chyba)
+TVypocetPostupu::TVypocetPostupu(TUlohaPostupu uloha, QWidget* okno, TDokonceni dokonceni,
+                                 TChybaVypoctu chyba)
     : uloha_(std::move(uloha)), dokonceni_(std::move(dokonceni)), chyba_(std::move(chyba)) {
     dialog_ = new QDialog(okno);
     dialog_->setObjectName(QStringLiteral("PrubehPostupu"));

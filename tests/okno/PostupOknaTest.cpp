@@ -143,20 +143,37 @@ int PixeluTextu(const QImage& obraz, const QRect& misto) {
     return pixelu;
 }
 
-// The cells of `tabulka` in view whose text does not show in `obraz`, a picture of its dialog `dialog`.
-QStringList BunkyBezTextu(const QImage& obraz, const QDialog* dialog, const QTableWidget* tabulka) {
+// The cells of `tabulka`, a table of the dialog `dialog`, whose text does not show in a picture of the
+// dialog: the table is scrolled until every cell was seen whole.
+QStringList BunkyBezTextu(QDialog* dialog, QTableWidget* tabulka) {
     QStringList prazdne;
-    const QRect viditelne = tabulka->viewport()->rect();
+    std::vector<const QTableWidgetItem*> zbyva;
     for (int r = 0; r < tabulka->rowCount(); ++r)
-        for (int c = 0; c < tabulka->columnCount(); ++c) {
-            const QTableWidgetItem* bunka = tabulka->item(r, c);
-            if (!bunka || bunka->text().isEmpty()) continue;
-            const QRect misto = tabulka->visualItemRect(bunka).adjusted(2, 2, -2, -2);
-            if (!viditelne.contains(misto)) continue;
+        for (int c = 0; c < tabulka->columnCount(); ++c)
+            if (const QTableWidgetItem* bunka = tabulka->item(r, c); bunka && !bunka->text().isEmpty())
+                zbyva.push_back(bunka);
+    while (!zbyva.empty()) {
+        tabulka->scrollToItem(zbyva.front(), QAbstractItemView::PositionAtTop);
+        const QImage obraz = dialog->grab().toImage();
+        const QRect viditelne = tabulka->viewport()->rect();
+        const auto nevidena =
+            std::stable_partition(zbyva.begin(), zbyva.end(), [&](const QTableWidgetItem* b) {
+                return !viditelne.contains(tabulka->visualItemRect(b).adjusted(2, 2, -2, -2));
+            });
+        if (nevidena == zbyva.end()) {
+            prazdne
+                << QStringLiteral("%1/%2 není vidět").arg(zbyva.front()->row()).arg(zbyva.front()->column());
+            break;
+        }
+        for (auto it = nevidena; it != zbyva.end(); ++it) {
+            const QRect misto = tabulka->visualItemRect(*it).adjusted(2, 2, -2, -2);
             const QRect vObrazu(tabulka->viewport()->mapTo(dialog, misto.topLeft()), misto.size());
             if (PixeluTextu(obraz, vObrazu) < 3)
-                prazdne << QStringLiteral("%1/%2 „%3“").arg(r).arg(c).arg(bunka->text());
+                prazdne
+                    << QStringLiteral("%1/%2 „%3“").arg((*it)->row()).arg((*it)->column()).arg((*it)->text());
         }
+        zbyva.erase(nevidena, zbyva.end());
+    }
     return prazdne;
 }
 
@@ -393,9 +410,8 @@ private slots:
         auto* porovnani = okno.findChild<TDialogPorovnani*>();
         QVERIFY(porovnani != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(porovnani));
-        const QImage obraz = porovnani->grab().toImage();
-        for (const QTableWidget* tabulka : {porovnani->Mandaty(), porovnani->Indexy()}) {
-            const QStringList prazdne = BunkyBezTextu(obraz, porovnani, tabulka);
+        for (QTableWidget* tabulka : {porovnani->Mandaty(), porovnani->Indexy()}) {
+            const QStringList prazdne = BunkyBezTextu(porovnani, tabulka);
             QVERIFY2(prazdne.isEmpty(), qPrintable(prazdne.join(", ")));
         }
     }

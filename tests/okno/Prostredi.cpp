@@ -100,7 +100,8 @@ bool Cervene(const TMrizkaVysledku* mrizka, int radek) {
 
 TDialogPostupu* CekejNaPostup(TForm1& okno) {
     // The margins of a shipped election take a few seconds, much longer in a build with checks.
-    if (!QTest::qWaitFor([&] { return okno.findChild<TDialogPostupu*>() != nullptr; }, 300000)) return nullptr;
+    if (!QTest::qWaitFor([&] { return okno.findChild<TDialogPostupu*>() != nullptr; }, 300000))
+        return nullptr;
     return okno.findChild<TDialogPostupu*>();
 }
 
