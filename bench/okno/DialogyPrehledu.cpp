@@ -6,6 +6,7 @@
 #include "okno/DialogPorovnani.h"
 #include "okno/HlavniOkno.h"
 #include "platforma/ZpravyZeScenare.h"
+#include "podpora/NejvetsiModel.h"
 #include "volby/Model.h"
 #include "volby/ScitaciMetoda.h"
 
@@ -21,32 +22,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <fstream>
 
 namespace {
-
-// A working folder with 128 parties and one division of 127 regions.
-void ZapisNejvetsiModel() {
-    std::ofstream strany("Strany.ini"), kraje("Kraje.ini"), rozdel("Rozdel.ini");
-    for (int j = 0; j < MaxStran; ++j)
-        strany << "[S" << j << "]\r\nNazev=Strana " << j << "\r\n";
-    for (int k = 1; k < MaxKraju; ++k)
-        kraje << "[K" << k << "]\r\nVolicu=" << 50000 + 997 * k << "\r\n";
-    rozdel << "[Velke]\r\nSoubor=.\\Kraje.ini\r\n";
-}
-
-// Shares falling with the party's place, a little different in every region, adding up to 99 %.
-void ZadejProcenta(TVolby& volby) {
-    for (int k = 0; k < volby.PocetKraju; ++k) {
-        double vahy[MaxStran], soucet = 0;
-        for (int j = 0; j < volby.PocetStran; ++j)
-            soucet += vahy[j] = (1 + 0.1 * ((k + j) % 5)) / (j + 1);
-        for (int j = 0; j < volby.PocetStran; ++j) {
-            volby.Kraje[k].Vysledky[j].ZadanaProcenta = 99 * vahy[j] / soucet;
-            volby.Kraje[k].Vysledky[j].JeZadana = true;
-        }
-    }
-}
 
 class TPrvniKresleni : public QObject {
 public:
@@ -68,7 +45,7 @@ public:
         okno_->show();
         while (!okno_->windowHandle()->isExposed())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        ZadejProcenta(okno_->Volby());
+        ZadejProcentaNejvetsihoModelu(okno_->Volby());
         okno_->EditMandaty->setText(QStringLiteral("999"));
         okno_->BtnSpoctiRep->click();
     }

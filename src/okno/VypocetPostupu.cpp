@@ -100,14 +100,19 @@ void TVypocetPostupu::Dokonci() {
     vlakno_.join();
     sledovani_.stop();
     dialog_->hide();
+    // The window may start another computation from these calls, which deletes this one: they work
+    // on their own copies.
     if (chybaVlakna_) {
+        const TChybaVypoctu ukazChybu = chyba_;
         try {
             std::rethrow_exception(std::exchange(chybaVlakna_, nullptr));
         } catch (const std::exception& chyba) {
-            chyba_(chyba);
+            ukazChybu(chyba);
         }
         return;
     }
     const std::string html = std::exchange(html_, {});
-    if (!zastaveno_ && !html.empty()) dokonceni_(html);
+    if (zastaveno_ || html.empty()) return;
+    const TDokonceni ukazDokument = dokonceni_;
+    ukazDokument(html);
 }

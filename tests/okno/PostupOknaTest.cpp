@@ -9,7 +9,7 @@
 #include "okno/DialogPostupu.h"
 #include "okno/MrizkaVysledku.h"
 #include "okno/VypocetPostupu.h"
-#include "podpora/Soubory.h"
+#include "podpora/NejvetsiModel.h"
 #include "volby/Model.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -65,27 +65,11 @@ TForm1& Spocti2025(TProstredi& p) {
 }
 
 // The largest election the window takes, 127 regions × 128 lists at 999 seats, computed: its margins
-// take minutes. Shares fall with the list's place and differ a little from region to region.
+// take minutes.
 TForm1& SpoctiNejvetsi(TProstredi& p) {
-    std::string strany, kraje;
-    for (int j = 0; j < MaxStran; ++j)
-        strany += "[S" + std::to_string(j) + "]\nNazev=Strana " + std::to_string(j) + "\n";
-    for (int k = 1; k < MaxKraju; ++k)
-        kraje += "[K" + std::to_string(k) + "]\nVolicu=" + std::to_string(50000 + 997 * k) + "\n";
-    ZapisSoubor1250("Strany.ini", strany);
-    ZapisSoubor1250("Kraje.ini", kraje);
-    ZapisSoubor1250("Rozdel.ini", "[Velké]\nSoubor=.\\Kraje.ini\n");
+    ZapisNejvetsiModel();
     TForm1& okno = p.Spust();
-    TVolby& volby = okno.Volby();
-    for (int k = 0; k < volby.PocetKraju; ++k) {
-        double vahy[MaxStran], soucet = 0;
-        for (int j = 0; j < volby.PocetStran; ++j)
-            soucet += vahy[j] = (1 + 0.1 * ((k + j) % 5)) / (j + 1);
-        for (int j = 0; j < volby.PocetStran; ++j) {
-            volby.Kraje[k].Vysledky[j].ZadanaProcenta = 99 * vahy[j] / soucet;
-            volby.Kraje[k].Vysledky[j].JeZadana = true;
-        }
-    }
+    ZadejProcentaNejvetsihoModelu(okno.Volby());
     okno.EditMandaty->setText(QStringLiteral("999"));
     QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
     return okno;
