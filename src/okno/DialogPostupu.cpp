@@ -22,13 +22,17 @@ const TDialogSouboru DialogPdf{QString::fromUtf8("Uložit postup výpočtu"),
                                QStringLiteral("postup")};
 } // namespace
 
-TDialogPostupu::TDialogPostupu(const std::string& html, const QString& kotva, TVolbaSouboru& volbaSouboru,
-                               TZpravy& zpravy, const QString& nazevSituace, QWidget* rodic)
+TDialogPostupu::TDialogPostupu(const std::string& html, std::unique_ptr<QTextDocument> dokument,
+                               const QString& kotva, TVolbaSouboru& volbaSouboru, TZpravy& zpravy,
+                               const QString& nazevSituace, QWidget* rodic)
     : QDialog(rodic), html_(html), volbaSouboru_(volbaSouboru), zpravy_(zpravy), nazevSituace_(nazevSituace) {
     setWindowTitle(QString::fromUtf8("Postup výpočtu"));
     dokument_ = new QTextBrowser;
     dokument_->setObjectName(QStringLiteral("Postup"));
-    dokument_->setHtml(QString::fromStdString(html_));
+    // In the browser's font, as its own document would be.
+    dokument->setDefaultFont(dokument_->font());
+    dokument->setParent(dokument_);
+    dokument_->setDocument(dokument.release());
     auto* tlacitka = new QDialogButtonBox(QDialogButtonBox::Close);
     ulozitHtml_ = tlacitka->addButton(QString::fromUtf8("Uložit &HTML..."), QDialogButtonBox::ActionRole);
     ulozitPdf_ = tlacitka->addButton(QString::fromUtf8("Uložit &PDF..."), QDialogButtonBox::ActionRole);

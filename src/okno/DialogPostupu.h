@@ -5,9 +5,11 @@
 #include <QDialog>
 #include <QString>
 
+#include <memory>
 #include <string>
 
 class QTextBrowser;
+class QTextDocument;
 class QPushButton;
 class TVolbaSouboru;
 class TZpravy;
@@ -16,10 +18,11 @@ struct TDialogSouboru;
 class TDialogPostupu : public QDialog {
     Q_OBJECT
 public:
-    // `html`: the whole document (PopisHtml); `kotva`: where to open it, empty for its start;
+    // `html`: the whole document (PopisHtml), which the dialog saves; `dokument`: the same read into a
+    // text document, which the dialog shows and owns; `kotva`: where to open it, empty for its start;
     // `nazevSituace`: for the names the save dialogs suggest.
-    TDialogPostupu(const std::string& html, const QString& kotva, TVolbaSouboru& volbaSouboru,
-                   TZpravy& zpravy, const QString& nazevSituace, QWidget* rodic);
+    TDialogPostupu(const std::string& html, std::unique_ptr<QTextDocument> dokument, const QString& kotva,
+                   TVolbaSouboru& volbaSouboru, TZpravy& zpravy, const QString& nazevSituace, QWidget* rodic);
 
     QTextBrowser* Dokument() const { return dokument_; }
     QPushButton* UlozitHtml() const { return ulozitHtml_; }

@@ -37,6 +37,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStringDecoder>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -240,8 +241,10 @@ void TForm1::OtevriPostup(const QString& kotva) {
     vypocetPostupu_.reset();
     vypocetPostupu_ = std::make_unique<TVypocetPostupu>(
         std::move(*uloha), this,
-        [this, kotva, nazev = NazevSituace()](const std::string& html) {
-            Otevri(new TDialogPostupu(html, kotva, *volbaSouboru_, zpravy_, nazev, this));
+        [this, kotva, nazev = NazevSituace()](const std::string& html,
+                                             std::unique_ptr<QTextDocument> dokument) {
+            Otevri(
+                new TDialogPostupu(html, std::move(dokument), kotva, *volbaSouboru_, zpravy_, nazev, this));
         },
         [this](const std::exception& chyba) { ShowException(chyba); });
 }

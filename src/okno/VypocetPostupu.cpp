@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -44,7 +45,7 @@ TVypocetPostupu::TVypocetPostupu(TUlohaPostupu uloha, QWidget* okno, TDokonceni 
     connect(&sledovani_, &QTimer::timeout, this, &TVypocetPostupu::Sleduj);
     sledovani_.start();
 
-    vlakno_ = std::jthread([this](std::stop_token zastaveni) {
+    vlakno_ = std::jthread([this, vlaknoOkna = thread()](std::stop_token zastaveni) {
         try {
             TPostup postup;
             if (uloha_.Postup(postup) && !zastaveni.stop_requested()) {
@@ -57,6 +58,12 @@ TVypocetPostupu::TVypocetPostupu(TUlohaPostupu uloha, QWidget* okno, TDokonceni 
                 if (!zastaveni.stop_requested()) {
                     sestavuje_.store(true, std::memory_order_relaxed);
                     html_ = PopisHtml(PopisPostupu(uloha_.Volby(), uloha_.Pravidla(), postup, hranice));
+                    // Rich text is reentrant: the document is read here and handed to the window's thread.
+                    auto dokument = std::make_unique<QTextDocument>();
+                    dokument->setUndoRedoEnabled(false);
+                    dokument->setHtml(QString::fromStdString(html_));
+                    dokument->moveToThread(vlaknoOkna);
+                    dokument_ = std::move(dokument);
                 }
             }
         } catch (const std::exception&) {
@@ -112,7 +119,8 @@ void TVypocetPostupu::Dokonci() {
         return;
     }
     const std::string html = std::exchange(html_, {});
-    if (zastaveno_ || html.empty()) return;
+    std::unique_ptr<QTextDocument> dokument = std::move(dokument_);
+    if (zastaveno_ || !dokument) return;
     const TDokonceni ukazDokument = dokonceni_;
-    ukazDokument(html);
+    ukazDokument(html, std::move(dokument));
 }

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -18,20 +19,22 @@ class QDialog;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QTextDocument;
 class QWidget;
 
 class TVypocetPostupu : public QObject {
     Q_OBJECT
 public:
-    // Called on the window's thread with the document (PopisHtml) once it is done; never after a stop
-    // or when the computation refused the result, which shows nothing.
-    using TDokonceni = std::function<void(const std::string& html)>;
+    // Called on the window's thread with the document (PopisHtml) once it is done, and with it read
+    // into a text document, which takes long for a large one; never after a stop or when the
+    // computation refused the result, which shows nothing.
+    using TDokonceni = std::function<void(const std::string& html, std::unique_ptr<QTextDocument> dokument)>;
     // Called on the window's thread with an error that ended the work.
     using TChybaVypoctu = std::function<void(const std::exception& chyba)>;
 
     // Starts the work at once; the dialog of its progress stands over `okno`.
     TVypocetPostupu(TUlohaPostupu uloha, QWidget* okno, TDokonceni dokonceni, TChybaVypoctu chyba);
-    // Stops the work and waits for it: at most the margin under way.
+    // Stops the work and waits for it: at most the margin under way, or the reading of the document.
     ~TVypocetPostupu() override;
 
     bool Bezi() const { return vlakno_.joinable(); }
@@ -63,6 +66,7 @@ private:
     std::atomic<int> celkem_{0};
     std::atomic<bool> sestavuje_{false};
     std::string html_;
+    std::unique_ptr<QTextDocument> dokument_;
     std::exception_ptr chybaVlakna_;
     // Last, so that it stops and joins before the members it uses go.
     std::jthread vlakno_;
