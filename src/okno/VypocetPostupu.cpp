@@ -84,7 +84,7 @@ void TVypocetPostupu::Zastav() {
     if (!Bezi() || zastaveno_) return;
     zastaveno_ = true;
     vlakno_.request_stop();
-    popis_->setText(QString::fromUtf8("Zastavuji po hranicích, které se právě počítají…"));
+    popis_->setText(QString::fromUtf8("Zastavuji…"));
     zastavit_->setEnabled(false);
 }
 

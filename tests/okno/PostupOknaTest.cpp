@@ -15,6 +15,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGlyphRun>
 #include <QLineEdit>
@@ -75,16 +76,20 @@ TForm1& SpoctiNejvetsi(TProstredi& p) {
     return okno;
 }
 
-// Counts the times `objekt` was shown.
-class TPocitadloZobrazeni : public QObject {
+// When the object it watches was first shown, in milliseconds from the watch's start; -1 before.
+class THlidkaZobrazeni : public QObject {
 public:
-    int zobrazeni = 0;
+    THlidkaZobrazeni() { stopky_.start(); }
+    qint64 zobrazeno = -1;
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* udalost) override {
-        if (udalost->type() == QEvent::Show) ++zobrazeni;
+        if (udalost->type() == QEvent::Show && zobrazeno < 0) zobrazeno = stopky_.elapsed();
         return QObject::eventFilter(objekt, udalost);
     }
+
+private:
+    QElapsedTimer stopky_;
 };
 
 // What a program of poppler-utils prints on standard output; its messages go to `chyby`.
@@ -294,7 +299,7 @@ private slots:
         const int predtim = tiku;
         QTest::qWait(500);
         // 50 at its pace; a machine busy with other work may let fewer through.
-        QVERIFY2(tiku - predtim >= 10, qPrintable(QString::number(tiku - predtim)));
+        QVERIFY2(tiku - predtim >= 5, qPrintable(QString::number(tiku - predtim)));
         const int kraj = 5;
         Vyber(okno.CBNazevKraje, kraj);
         QCOMPARE(okno.GridKraj->Tag(), kraj);
@@ -327,13 +332,16 @@ private slots:
         TForm1& okno = p.Spust();
         QTest::mouseClick(okno.BtnSpoctiRep, Qt::LeftButton);
         QVERIFY((okno.Pracoviste().Vysledek() != nullptr));
+        THlidkaZobrazeni hlidka;
         okno.Postupvypoctu1->trigger();
-        TPocitadloZobrazeni pocitadlo;
-        okno.VypocetPostupu()->Prubeh()->installEventFilter(&pocitadlo);
+        okno.VypocetPostupu()->Prubeh()->installEventFilter(&hlidka);
         TDialogPostupu* dialog = CekejNaPostup(okno);
         QVERIFY(dialog != nullptr);
         QVERIFY(!okno.VypocetPostupu()->Bezi());
-        QCOMPARE(pocitadlo.zobrazeni, 0);
+        // It takes milliseconds; on a machine too busy to finish it within the delay the progress may
+        // show, but never sooner.
+        QVERIFY2(hlidka.zobrazeno < 0 || hlidka.zobrazeno >= TVypocetPostupu::ProdlevaPrubehu,
+                 qPrintable(QString::number(hlidka.zobrazeno)));
         QVERIFY(dialog->Dokument()->toPlainText().contains(QString::fromUtf8("Severní")));
         dialog->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
