@@ -19,7 +19,6 @@
 #include "volby/ExportVysledku.h"
 #include "volby/Model.h"
 #include "volby/OProgramu.h"
-#include "volby/PopisPostupu.h"
 #include "volby/PorovnaniMetod.h"
 #include "volby/Pruzkum.h"
 #include "volby/ScitaciMetoda.h"
@@ -242,7 +241,7 @@ void TForm1::OtevriPostup(const QString& kotva) {
     vypocetPostupu_ = std::make_unique<TVypocetPostupu>(
         std::move(*uloha), this,
         [this, kotva, nazev = NazevSituace()](const std::string& html,
-                                             std::unique_ptr<QTextDocument> dokument) {
+                                              std::unique_ptr<QTextDocument> dokument) {
             Otevri(
                 new TDialogPostupu(html, std::move(dokument), kotva, *volbaSouboru_, zpravy_, nazev, this));
         },
