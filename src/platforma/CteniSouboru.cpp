@@ -74,7 +74,7 @@ TStavSouboru StavSouboru(const std::string& cesta) {
     return Stav(CestaZUtf8(cesta));
 }
 
-TObsahSouboru PrectiSoubor(const std::string& cesta) {
+static TObsahSouboru PrectiZeSystemu(const std::string& cesta) {
     const fs::path soubor = CestaZUtf8(cesta);
     TObsahSouboru vysledek{Stav(soubor), {}};
     if (vysledek.stav != TStavSouboru::Precten) return vysledek;
@@ -102,7 +102,7 @@ TStavSouboru StavSouboru(const std::string& cesta) {
     return stav;
 }
 
-TObsahSouboru PrectiSoubor(const std::string& cesta) {
+static TObsahSouboru PrectiZeSystemu(const std::string& cesta) {
     TObsahSouboru vysledek;
     const int fd = Otevri(cesta, vysledek.stav);
     if (fd < 0) return vysledek;
@@ -152,4 +152,19 @@ std::string ProcNelzePrecist(TStavSouboru stav, const std::string& jmeno) {
         return "Soubor " + jmeno + " nelze načíst: systém jeho čtení odmítl.";
     }
     return {};
+}
+
+namespace {
+// Each thread counts its own reads, so that threads share nothing.
+thread_local std::uint64_t prectenychSouboru = 0;
+} // namespace
+
+TObsahSouboru PrectiSoubor(const std::string& cesta) {
+    TObsahSouboru obsah = PrectiZeSystemu(cesta);
+    if (obsah.stav == TStavSouboru::Precten) ++prectenychSouboru;
+    return obsah;
+}
+
+std::uint64_t PrectenychSouboru() {
+    return prectenychSouboru;
 }

@@ -4,6 +4,7 @@
 // refused without being opened for long, and so is a file larger than any data file can be.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 // Far above any real data file (the largest situation holds about 200 kB).
@@ -24,6 +25,9 @@ struct TObsahSouboru {
 
 // `cesta` in UTF-8 (on Linux the bytes of the name as they are).
 TObsahSouboru PrectiSoubor(const std::string& cesta);
+// How many files PrectiSoubor has read whole on this thread since it started: what an operation
+// costs in reading, for the tests that hold operations to reading nothing again.
+std::uint64_t PrectenychSouboru();
 // What PrectiSoubor would say, without reading the content.
 TStavSouboru StavSouboru(const std::string& cesta);
 

@@ -12,6 +12,11 @@ constexpr const char* ChybaOtevirani = "Chyba při otevírání";
 constexpr const char* ChybaUkladani = "Chyba při ukládání";
 constexpr const char* ChybnaHodnota = "Chybná hodnota v souboru";
 
+// Where the desktop program looks for its data files, which the page ships itself.
+const std::string UkonceteProgram = "\n\nProsím, ukončete program a napravte to.";
+const std::string KdeMajiBytData =
+    "\nMusí být v aktuálním adresáři, odkud je program volán." + UkonceteProgram;
+
 std::string Cislo(std::int64_t n) { return std::to_string(n); }
 
 TOznameni Chyba(std::string text, const char* titulek) { return {std::move(text), titulek, MB_ICONERROR}; }
@@ -37,7 +42,8 @@ std::string ProcChybneMandaty(const TChyba& c) {
 
 } // namespace
 
-TOznameni Oznameni(const TChyba& c) {
+TOznameni Oznameni(const TChyba& c, TCtenar ctenar) {
+    const bool stranka = ctenar == TCtenar::Stranka;
     switch (c.Kod) {
     case TKodChyby::PoslancuNeniKladne:
         return Chyba("Počet poslanců musí být kladné číslo", SpatnyVstup);
@@ -132,26 +138,26 @@ TOznameni Oznameni(const TChyba& c) {
                          "] (velikost písmen se nerozlišuje).\nSoubor se proto nenačte.",
                      "Opakovaná sekce");
     case TKodChyby::ChybiStrany:
-        return Chyba("Nejde najít soubor se stranami " + c.Soubor +
-                         " nebo je prázdný.\nMusí být v aktuálním adresáři, odkud je program "
-                         "volán.\n\nProsím, ukončete program a napravte to.",
+        return Chyba("Nejde najít soubor se stranami " + c.Soubor + " nebo je prázdný." +
+                         (stranka ? "" : KdeMajiBytData),
                      SouborNenalezen);
     case TKodChyby::PrilisMnohoStran:
         return Chyba("V souboru " + c.Soubor +
                          " je příliš mnoho stran.\n\nPokud vám vadí, že strany navíc odříznu, kontaktujte autora.",
                      "Příliš mnoho stran");
     case TKodChyby::ChybiRozdeleni:
-        return Chyba("Nejde najít soubor se rozděleními 'Rozdel.ini' nebo je prázdný.\nMusí být v aktuálním "
-                     "adresáři, odkud je program volán.\n\nProsím, ukončete program a napravte to.",
+        return Chyba(std::string("Nejde najít soubor se rozděleními 'Rozdel.ini' nebo je prázdný.") +
+                         (stranka ? "" : KdeMajiBytData),
                      SouborNenalezen);
     case TKodChyby::PrilisMnohoRozdeleni:
         return Chyba("V souboru 'Rozdel.ini' je příliš mnoho možností.\n\nPokud vám vadí, že možnosti navíc "
                      "odříznu, kontaktujte autora.",
                      "Příliš mnoho rozdělení");
     case TKodChyby::ChybiKraje:
-        return Chyba("Nejde najít soubor s kraji nebo je prázdný.\nMusí být v umístěn tak, jak je uvedeno v "
-                     "'Rozdel.ini'.\n\nProsím, ukončete program a napravte to.",
-                     SouborNenalezen);
+        return Chyba(
+            std::string("Nejde najít soubor s kraji nebo je prázdný.") +
+                (stranka ? "" : "\nMusí být v umístěn tak, jak je uvedeno v 'Rozdel.ini'." + UkonceteProgram),
+            SouborNenalezen);
     case TKodChyby::PrilisMnohoKraju:
         return Chyba("V souboru je příliš mnoho kraju.\n\nPokud vám vadí, že kraje navíc odříznu, kontaktujte "
                      "autora.",
@@ -205,9 +211,12 @@ TOznameni Oznameni(const TChyba& c) {
                      "aby se dal znovu přečíst.",
                      ChybaUkladani);
     case TKodChyby::SpatnyFormatCisla:
-        return Chyba("Nezadal jsi spravné reálné číslo.\nDesetinná čárka se zadává jako znak, který je "
-                     "zvolen\nv nastaveni Windows. Právě teď to je znak <" +
-                         std::string(1, static_cast<char>(c.A)) + ">.",
+        return Chyba("Nezadal jsi spravné reálné číslo.\n" +
+                         (stranka
+                              ? "Desetinnou část odděl čárkou, například 12,5."
+                              : "Desetinná čárka se zadává jako znak, který je zvolen\nv nastaveni Windows. "
+                                "Právě teď to je znak <" +
+                                    std::string(1, static_cast<char>(c.A)) + ">."),
                      "Špatný formát");
     case TKodChyby::DivneCislo:
         return Chyba("Zadal jsi celkem divné číslo. Máš zadat procenta, člověče.", "Špatné číslo");
@@ -241,6 +250,9 @@ TOznameni Oznameni(TOtazka otazka) {
     case TOtazka::NeulozeneUdaje:
         return {"Zadané údaje nejsou uložené.\n\nChceš je nejdřív uložit?", "Neuložené údaje",
                 MB_ICONQUESTION | MB_SAVEDISCARDCANCEL};
+    case TOtazka::ZmenitRozdeleni:
+        return {"Změnou rozdělení krajů se ztratí všechna tebou vložená data.\n\nPřesto chceš pokračovat?",
+                "Jseš si fakt jistý?", MB_ICONQUESTION | MB_YESNO};
     case TOtazka::PromitnoutPruzkum:
         break;
     }
@@ -249,10 +261,146 @@ TOznameni Oznameni(TOtazka otazka) {
             "Nebezpečí!", MB_ICONWARNING | MB_YESNO};
 }
 
-std::vector<TOznameni> Oznameni(const THlaseni& hlaseni) {
+const char* NazevKodu(TKodChyby kod) {
+    switch (kod) {
+    case TKodChyby::PoslancuNeniKladne:
+        return "PoslancuNeniKladne";
+    case TKodChyby::PrilisMnohoPoslancu:
+        return "PrilisMnohoPoslancu";
+    case TKodChyby::PodilMimoRozsah:
+        return "PodilMimoRozsah";
+    case TKodChyby::SoucetKrajeNad100:
+        return "SoucetKrajeNad100";
+    case TKodChyby::NeplatneHlasyKraje:
+        return "NeplatneHlasyKraje";
+    case TKodChyby::ZadniVolici:
+        return "ZadniVolici";
+    case TKodChyby::MeneHlasuNezPoslancu:
+        return "MeneHlasuNezPoslancu";
+    case TKodChyby::MaloPoslancuNaMinimum:
+        return "MaloPoslancuNaMinimum";
+    case TKodChyby::MaloHlasuNaMandat:
+        return "MaloHlasuNaMandat";
+    case TKodChyby::NevybranePrahy:
+        return "NevybranePrahy";
+    case TKodChyby::NeplatnePrahy:
+        return "NeplatnePrahy";
+    case TKodChyby::MaloStran:
+        return "MaloStran";
+    case TKodChyby::NeznamaMetoda:
+        return "NeznamaMetoda";
+    case TKodChyby::NulovaKvotaKraje:
+        return "NulovaKvotaKraje";
+    case TKodChyby::NulovaKvotaDruhehoSkrutinia:
+        return "NulovaKvotaDruhehoSkrutinia";
+    case TKodChyby::KrajBezHlasuPostupujicich:
+        return "KrajBezHlasuPostupujicich";
+    case TKodChyby::MandatyNeodpovidajiObvodum:
+        return "MandatyNeodpovidajiObvodum";
+    case TKodChyby::PostupujiciBezHlasu:
+        return "PostupujiciBezHlasu";
+    case TKodChyby::NikdoNeprosel:
+        return "NikdoNeprosel";
+    case TKodChyby::VyrovnaniBezDelitelskeMetody:
+        return "VyrovnaniBezDelitelskeMetody";
+    case TKodChyby::PrvniDelitelNeniKladny:
+        return "PrvniDelitelNeniKladny";
+    case TKodChyby::PrvniDelitelBezDelitelskeMetody:
+        return "PrvniDelitelBezDelitelskeMetody";
+    case TKodChyby::NeplatnyPrahVyrovnani:
+        return "NeplatnyPrahVyrovnani";
+    case TKodChyby::NikdoNevyrovnava:
+        return "NikdoNevyrovnava";
+    case TKodChyby::ChybaProgramu:
+        return "ChybaProgramu";
+    case TKodChyby::SouborOdmitnut:
+        return "SouborOdmitnut";
+    case TKodChyby::OpakovanaSekce:
+        return "OpakovanaSekce";
+    case TKodChyby::ChybiStrany:
+        return "ChybiStrany";
+    case TKodChyby::PrilisMnohoStran:
+        return "PrilisMnohoStran";
+    case TKodChyby::ChybiRozdeleni:
+        return "ChybiRozdeleni";
+    case TKodChyby::PrilisMnohoRozdeleni:
+        return "PrilisMnohoRozdeleni";
+    case TKodChyby::ChybiKraje:
+        return "ChybiKraje";
+    case TKodChyby::PrilisMnohoKraju:
+        return "PrilisMnohoKraju";
+    case TKodChyby::NeplatneMandatyKraje:
+        return "NeplatneMandatyKraje";
+    case TKodChyby::CastecnePevneMandaty:
+        return "CastecnePevneMandaty";
+    case TKodChyby::PrilisMnohoPevnychMandatu:
+        return "PrilisMnohoPevnychMandatu";
+    case TKodChyby::NeplatneVyrovnavaciMandaty:
+        return "NeplatneVyrovnavaciMandaty";
+    case TKodChyby::VyrovnavaciBezPevnychMandatu:
+        return "VyrovnavaciBezPevnychMandatu";
+    case TKodChyby::NecitelneCeleCislo:
+        return "NecitelneCeleCislo";
+    case TKodChyby::NecitelneCislo:
+        return "NecitelneCislo";
+    case TKodChyby::HodnotaMimoRozsah:
+        return "HodnotaMimoRozsah";
+    case TKodChyby::DalsiChybneHodnoty:
+        return "DalsiChybneHodnoty";
+    case TKodChyby::SituaceNecitelna:
+        return "SituaceNecitelna";
+    case TKodChyby::NezmameRozdeleniSituace:
+        return "NezmameRozdeleniSituace";
+    case TKodChyby::ChybiStranySituace:
+        return "ChybiStranySituace";
+    case TKodChyby::OpakovanaSekceSituace:
+        return "OpakovanaSekceSituace";
+    case TKodChyby::NeuplnaSituace:
+        return "NeuplnaSituace";
+    case TKodChyby::NazevStranNelzeUlozit:
+        return "NazevStranNelzeUlozit";
+    case TKodChyby::SituaciNelzeZapsat:
+        return "SituaciNelzeZapsat";
+    case TKodChyby::SpatnyFormatCisla:
+        return "SpatnyFormatCisla";
+    case TKodChyby::DivneCislo:
+        return "DivneCislo";
+    case TKodChyby::SoucetNad100:
+        return "SoucetNad100";
+    case TKodChyby::PruzkumBezPodiluStran:
+        return "PruzkumBezPodiluStran";
+    case TKodChyby::PodilPruzkumuMimoRozsah:
+        return "PodilPruzkumuMimoRozsah";
+    case TKodChyby::PruzkumNad100:
+        return "PruzkumNad100";
+    case TKodChyby::PrazdnyPruzkum:
+        return "PrazdnyPruzkum";
+    case TKodChyby::ZadneKraje:
+        return "ZadneKraje";
+    case TKodChyby::ZadniVoliciPruzkumu:
+        return "ZadniVoliciPruzkumu";
+    }
+    return "ChybaProgramu";
+}
+
+const char* NazevOtazky(TOtazka otazka) {
+    switch (otazka) {
+    case TOtazka::PrepsatKraje:
+        return "PrepsatKraje";
+    case TOtazka::PromitnoutPruzkum:
+        return "PromitnoutPruzkum";
+    case TOtazka::ZmenitRozdeleni:
+        return "ZmenitRozdeleni";
+    case TOtazka::NeulozeneUdaje:
+        return "NeulozeneUdaje";
+    }
+    return "";
+}
+
+std::vector<TOznameni> Oznameni(const THlaseni& hlaseni, TCtenar ctenar) {
     std::vector<TOznameni> oznameni;
     for (const TChyba& c : hlaseni.Seznam)
-        oznameni.push_back(Oznameni(c));
+        oznameni.push_back(Oznameni(c, ctenar));
     return oznameni;
 }
 

@@ -99,10 +99,19 @@ enum class TOtazka {
     PromitnoutPruzkum,
     // A command would drop values not saved: save them first (MB_SAVEDISCARDCANCEL)?
     NeulozeneUdaje,
+    // Another division drops what was entered or opened.
+    ZmenitRozdeleni,
 };
 
-TOznameni Oznameni(const TChyba& chyba);
+// Who reads a message: the browser edition has no Windows settings to point at and nothing to quit,
+// and its data files are not the user's to mend.
+enum class TCtenar { Okno, Stranka };
+
+TOznameni Oznameni(const TChyba& chyba, TCtenar ctenar = TCtenar::Okno);
 TOznameni Oznameni(TOtazka otazka);
+// The code's name as front ends outside C++ tell errors apart ("SoucetNad100").
+const char* NazevKodu(TKodChyby kod);
+const char* NazevOtazky(TOtazka otazka);
 
 // The errors and warnings of one operation, in the order they arose. A front end shows them all.
 struct THlaseni {
@@ -117,7 +126,7 @@ struct THlaseni {
 };
 
 // The boxes of every report, in order.
-std::vector<TOznameni> Oznameni(const THlaseni& hlaseni);
+std::vector<TOznameni> Oznameni(const THlaseni& hlaseni, TCtenar ctenar = TCtenar::Okno);
 // The error as one line "<title>: <text>", as tarnik-cli and the records of refused runs give it.
 std::string JednimRadkem(const TChyba& chyba);
 

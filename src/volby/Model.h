@@ -55,6 +55,8 @@ public:
 
     std::int32_t Cislo = 0;
     AnsiString Nazev;
+    // The region's section in its region file, by which maps know it; empty for the whole country.
+    AnsiString Sekce;
     // A region's voters are a 32-bit number of its region file; the whole country's, their sum,
     // can exceed 32 bits.
     std::int64_t Volicu = 0;

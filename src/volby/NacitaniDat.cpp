@@ -170,6 +170,7 @@ bool NactiKraje(TVolby& volby, THlaseni& hlaseni, const AnsiString& soubor) {
         const AnsiString& s = sekce[k - 1];
         TKraj& kraj = volby.Kraje[k];
         kraj.Vynuluj();
+        kraj.Sekce = s;
         kraj.Nazev = ini.ReadString(s, AnsiString::Ascii("Nazev"), AnsiString::Ascii("Kraj ") + IntToStr(k));
         kraj.Volicu = cteni.CeleCislo(s, "Volicu", 1000000, "Kraj má 1000000 voličů.");
         kraj.Barva = cteni.CeleCislo(s, "Barva", 0x123456, 12, "Kraj má barvu 12, kterou mapa nemá.");
