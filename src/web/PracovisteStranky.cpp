@@ -232,6 +232,15 @@ std::string TPracovisteStranky::OtevriBajty(const std::string& bajty, const std:
     const std::string_view bom = "\xEF\xBB\xBF";
     ZapisBajty(Otevirana, bajty.starts_with(bom) ? bajty.substr(bom.size()) : bajty);
     return Otevri(Jmeno(Otevirana), nazev, souhlas, [&](THlaseni& hlaseni) {
+        // Tried on a workbench of its own first: a file refused halfway, after its division loaded,
+        // leaves the work open as it was.
+        TPracoviste nanecisto;
+        THlaseni zkouska;
+        nanecisto.Nacti(zkouska);
+        if (!nanecisto.OtevriSituaci(Jmeno(Otevirana), zkouska)) {
+            hlaseni = std::move(zkouska);
+            return false;
+        }
         if (!pracoviste_.OtevriSituaci(Jmeno(Otevirana), hlaseni)) return false;
         std::filesystem::rename(Otevirana, Pracovni);
         dodana_.clear();

@@ -1,5 +1,6 @@
 // The functions of Rozhrani.h as JavaScript calls them; tarnik.mjs wraps them for the page.
 
+#include "web/PracovisteStranky.h"
 #include "web/Rozhrani.h"
 
 #include <emscripten/bind.h>
@@ -78,9 +79,46 @@ val VetsinaKoaliceJs(const val& argumenty, const val& bloky, const val& strany) 
         VetsinaKoalice(Texty(argumenty), Texty(bloky), emscripten::vecFromJSArray<int>(strany)));
 }
 
+// `strana` as ZadejUdajJs takes it.
+std::string ZadejJs(TPracovisteStranky& p, double kraj, const val& strana, const std::string& text,
+                    bool souhlas) {
+    const std::optional<double> s =
+        strana.isNull() ? std::nullopt : std::optional<double>(strana.as<double>());
+    return p.Zadej(kraj, s, text, souhlas);
+}
+
+// The answer and, when saved, the bytes as a Uint8Array of their own.
+val UlozJs(TPracovisteStranky& p) {
+    std::string bajty;
+    val objekt = val::object();
+    objekt.set("odpoved", p.Uloz(bajty));
+    objekt.set("bajty", val(emscripten::typed_memory_view(
+                                bajty.size(), reinterpret_cast<const unsigned char*>(bajty.data())))
+                            .call<val>("slice"));
+    return objekt;
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(tarnik) {
+    emscripten::class_<TPracovisteStranky>("PracovisteStranky")
+        .constructor<>()
+        .function("spust", &TPracovisteStranky::Spust)
+        .function("stav", &TPracovisteStranky::Stav)
+        .function("otevriBajty", &TPracovisteStranky::OtevriBajty)
+        .function("otevriVolby", &TPracovisteStranky::OtevriVolby)
+        .function("otevriZemi", &TPracovisteStranky::OtevriZemi)
+        .function("zmenRozdeleni", &TPracovisteStranky::ZmenRozdeleni)
+        .function("zmenStrany", &TPracovisteStranky::ZmenStrany)
+        .function("noveVolby", &TPracovisteStranky::NoveVolby)
+        .function("zadej", &ZadejJs)
+        .function("promitniPruzkum", &TPracovisteStranky::PromitniPruzkum)
+        .function("nastav", &TPracovisteStranky::Nastav)
+        .function("spocti", &TPracovisteStranky::Spocti)
+        .function("porovnani", &TPracovisteStranky::Porovnani)
+        .function("csv", &TPracovisteStranky::Csv)
+        .function("postupHtml", &TPracovisteStranky::PostupHtml)
+        .function("uloz", &UlozJs);
     emscripten::function("nabidky", &Nabidky);
     emscripten::function("cli", &CliJs);
     emscripten::function("cliSPrubehem", &CliSPrubehemJs);

@@ -79,7 +79,131 @@ export interface VysledekZadani {
     otazka?: Zprava;
 }
 
+/**
+ * A message of the core: `kod` names the error (the names of TKodChyby) or the question, so that
+ *  nothing needs to read its Czech words; `text` has its line breaks and is worded for the page.
+ */
+export interface ZpravaJadra {
+    kod: string;
+    titulek: string;
+    text: string;
+}
+
+export interface RozdeleniStavu {
+    nazev: string;
+    /** The key of its map (mapy/<key>.json), empty when the catalogue names none. */
+    mapa: string;
+}
+
+export interface RegionStavu {
+    /** The section of the region file, by which the map knows the region. */
+    kod: string;
+    nazev: string;
+    volicu: number;
+    barva: string;
+    /** The region's fixed seats, null when they follow the votes. */
+    mandatu: number|null;
+}
+
+export interface StranaStavu {
+    zkratka: string;
+    nazev: string;
+    koalice: number;
+    /** A CSS colour, the list's own or one told apart from every other party's. */
+    barva: string;
+    bez_prahu: boolean;
+}
+
+/** What the page shows, as the workbench holds it. */
+export interface StavPracoviste {
+    rozdeleni: RozdeleniStavu[];
+    rozdeleni_v_platnosti: number;
+    regiony: RegionStavu[];
+    strany: StranaStavu[];
+    /** The party list as the situation names it (".\\Strany2025.ini"). */
+    soubor_stran: string;
+    /**
+     * The rules being edited: the seat field's text, the items of both threshold lists, the rule of
+     *  thresholds in each region and the method's row.
+     */
+    nastaveni: {
+        poslancu: string; min_strany : number; min_koalice : number; prah_v_kraji : boolean; metoda : number
+    };
+    seminko: number;
+    /** The sum of the regions' fixed seats, null when the seats follow the votes. */
+    pevne_mandaty: number|null;
+    /**
+     * The whole country, then each region: the turnout and each party's share, null where none was entered.
+     */
+    zaznamy: {ucast: number; procenta : (number | null)[]}[];
+    kraje_upraveny: boolean;
+    republika_upravena: boolean;
+    /**
+     * The user's name of the situation; the shipped file it was opened from while it is one; whether
+     *  shares, turnouts, the division or the party list changed since it was opened.
+     */
+    situace: {nazev: string; dodana : string | null; udaje_zmeneny : boolean};
+    metoda_vysledku: number|null;
+    /** The result shown, as tarnik-cli -f json prints it, or null. */
+    vysledek: unknown;
+}
+
+/**
+ * What an operation of the workbench did: done, or refused with its messages, or a question
+ *  answered No (call again with `souhlas` after a Yes); and the state after it.
+ */
+export interface OdpovedPracoviste {
+    provedeno: boolean;
+    zpravy: ZpravaJadra[];
+    otazka?: ZpravaJadra;
+    stav: StavPracoviste;
+}
+
+/**
+ * The browser edition's one workbench: opened once, it keeps the situation, the data files read
+ *  and the result shown; every control of the page is one call.
+ */
+export interface PracovisteJadra {
+    /** Start-up: the party list, the divisions and the first division's regions of the folder. */
+    spust(): OdpovedPracoviste;
+    stav(): StavPracoviste;
+    /** A situation file's bytes, named `nazev` in messages. */
+    otevriBajty(bajty: Uint8Array, nazev: string, souhlas?: boolean): OdpovedPracoviste;
+    /** A shipped election of the Chamber under its law. */
+    otevriVolby(rok: number, souhlas?: boolean): OdpovedPracoviste;
+    /** Another country's shipped election under its law (--pravidla's name). */
+    otevriZemi(zakon: string, souhlas?: boolean): OdpovedPracoviste;
+    zmenRozdeleni(rozdeleni: number, souhlas?: boolean): OdpovedPracoviste;
+    /** Another party list (".\\Strany2017.ini"), taking the entered shares row by row. */
+    zmenStrany(soubor: string): OdpovedPracoviste;
+    noveVolby(): OdpovedPracoviste;
+    /**
+     * The window's data entry: `text` with a decimal comma as the share of party `strana` (null:
+     *  the turnout) of record `kraj` (0: the whole country).
+     */
+    zadej(kraj: number, strana: number|null, text: string, souhlas?: boolean): OdpovedPracoviste;
+    /** „Průzkum...“: lines "zkratka;procenta" projected onto every region. */
+    promitniPruzkum(pruzkum: string, souhlas?: boolean): OdpovedPracoviste;
+    nastav(nastaveni: Partial<StavPracoviste['nastaveni']>&{seminko?: number}): OdpovedPracoviste;
+    /** „Spočti!“: the result is in the state's `vysledek`. */
+    spocti(): OdpovedPracoviste;
+    /**
+     * Of the result shown: tarnik-cli's JSON with every method compared, its CSV, its steps as an
+     *  HTML page; null or empty without a result.
+     */
+    porovnani(): unknown;
+    csv(): string;
+    postupHtml(): string;
+    /** The situation as the window saves it; the very bytes opened while nothing in them changed. */
+    uloz(): Omit<OdpovedPracoviste, 'stav'>&{
+        stav: StavPracoviste;
+        bajty: Uint8Array
+    };
+}
+
 export interface Tarnik {
+    /** A new workbench on the working folder, which holds the data files already. */
+    pracoviste(): PracovisteJadra;
     /** The compiled module, for other instances (a page's workers) to load without compiling it. */
     readonly modul: WebAssembly.Module;
     /** Writes a data file (Windows-1250 bytes) into the working folder; `nazev` is relative to it. */

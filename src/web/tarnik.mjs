@@ -91,6 +91,51 @@ export async function nactiTarnik({ wasm, modul } = {}) {
         nabidky() {
             return JSON.parse(jadro.nabidky());
         },
+        pracoviste() {
+            const p = veSlozce(() => new jadro.PracovisteStranky());
+            const odpoved = (volani) => veSlozce(() => JSON.parse(volani()));
+            const text = (t, co) => {
+                if (typeof t !== 'string') throw new TypeError(`${co} musí být text.`);
+                return t;
+            };
+            const cislo = (n, co) => {
+                if (typeof n !== 'number') throw new TypeError(`${co} musí být číslo.`);
+                return n;
+            };
+            return {
+                spust: () => odpoved(() => p.spust()),
+                stav: () => odpoved(() => p.stav()),
+                otevriBajty(bajty, nazev, souhlas = false) {
+                    if (!(bajty instanceof Uint8Array)) throw new TypeError('Situace musí být bajty.');
+                    return odpoved(() => p.otevriBajty(bajty, text(nazev, 'Název'), !!souhlas));
+                },
+                otevriVolby: (rok, souhlas = false) =>
+                    odpoved(() => p.otevriVolby(Number.isInteger(rok) ? rok : 0, !!souhlas)),
+                otevriZemi: (zakon, souhlas = false) => odpoved(() => p.otevriZemi(text(zakon, 'Zákon'), !!souhlas)),
+                zmenRozdeleni: (i, souhlas = false) =>
+                    odpoved(() => p.zmenRozdeleni(Number.isInteger(i) ? i : -1, !!souhlas)),
+                zmenStrany: (soubor) => odpoved(() => p.zmenStrany(text(soubor, 'Seznam stran'))),
+                noveVolby: () => odpoved(() => p.noveVolby()),
+                zadej(kraj, strana, hodnota, souhlas = false) {
+                    if (strana !== null) cislo(strana, 'Strana');
+                    return odpoved(() => p.zadej(cislo(kraj, 'Kraj'), strana, text(hodnota, 'Text'), !!souhlas));
+                },
+                promitniPruzkum: (pruzkum, souhlas = false) =>
+                    odpoved(() => p.promitniPruzkum(text(pruzkum, 'Průzkum'), !!souhlas)),
+                nastav: (nastaveni) => odpoved(() => p.nastav(JSON.stringify(nastaveni))),
+                spocti: () => odpoved(() => p.spocti()),
+                porovnani() {
+                    const v = veSlozce(() => p.porovnani());
+                    return v ? JSON.parse(v) : null;
+                },
+                csv: () => veSlozce(() => p.csv()),
+                postupHtml: () => veSlozce(() => p.postupHtml()),
+                uloz() {
+                    const { odpoved: o, bajty } = veSlozce(() => p.uloz());
+                    return { ...JSON.parse(o), bajty };
+                },
+            };
+        },
         prehledSituace(situace) {
             if (typeof situace !== 'string') throw new TypeError('Situace musí být text.');
             ++verzeSouboru;

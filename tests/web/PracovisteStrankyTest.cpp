@@ -168,7 +168,14 @@ TEST_F(PracovisteStranky, OtazkyAZpravyProStranku) {
     EXPECT_FALSE(chybi["provedeno"].get<bool>());
     EXPECT_EQ(chybi["zpravy"][0]["kod"], "ChybiStrany");
     EXPECT_EQ(chybi["zpravy"][0]["text"], "Nejde najít soubor se stranami .\\Chybi.ini nebo je prázdný.");
+    // Refused after its division loaded: the division and the data stay.
     EXPECT_EQ(chybi["stav"]["situace"]["nazev"], "jinde.trk");
+    EXPECT_EQ(Odpoved(pracoviste.OtevriBajty(Situace, "moje.trk", true))["stav"]["rozdeleni_v_platnosti"], 0);
+    const Json pred = Json::parse(pracoviste.Stav());
+    const Json jinyKraj = Odpoved(
+        pracoviste.OtevriBajty("[Rozdeleni]\r\nNazev=Jeden\r\nStrany=.\\Chybi.ini\r\n", "x.trk", false));
+    EXPECT_FALSE(jinyKraj["provedeno"].get<bool>());
+    EXPECT_EQ(jinyKraj["stav"], pred);
     const Json opakovana =
         Odpoved(pracoviste.OtevriBajty("[Rozdeleni]\r\nNazev=Jeden\r\n[1]\r\n[1]\r\n", "opak.trk", false));
     EXPECT_EQ(opakovana["zpravy"][0]["kod"], "OpakovanaSekceSituace");
