@@ -180,6 +180,7 @@ std::string TPracovisteStranky::Stav() const {
          {{"nazev", nazev_},
           {"dodana", dodana_.empty() ? Json() : Json(dodana_)},
           {"udaje_zmeneny", udajeZmeneny_}}},
+        {"zakon", zakon_ ? Json(zakon_->Nazev) : Json()},
         {"metoda_vysledku", pracoviste_.Vysledek() ? Json(pracoviste_.PravidlaVysledku().Metoda) : Json()}};
     // The result goes in as tarnik-cli prints it, without being read and written again.
     std::string text = j.dump();
@@ -244,6 +245,7 @@ std::string TPracovisteStranky::OtevriBajty(const std::string& bajty, const std:
         if (!pracoviste_.OtevriSituaci(Jmeno(Otevirana), hlaseni)) return false;
         std::filesystem::rename(Otevirana, Pracovni);
         dodana_.clear();
+        zakon_ = nullptr;
         return true;
     });
 }
@@ -251,7 +253,9 @@ std::string TPracovisteStranky::OtevriBajty(const std::string& bajty, const std:
 std::string TPracovisteStranky::OtevriVolby(int rok, bool souhlas) {
     const TJmenoSouboru soubor(AnsiString::Ascii(SouborVoleb(rok)));
     return Otevri(soubor, NazevDodane(soubor), souhlas, [&](THlaseni& hlaseni) {
-        return PrevezmiDodanou(soubor, pracoviste_.OtevriVolby(rok, hlaseni) != nullptr);
+        const TZakon* zakon = pracoviste_.OtevriVolby(rok, hlaseni);
+        if (zakon) zakon_ = zakon;
+        return PrevezmiDodanou(soubor, zakon != nullptr);
     });
 }
 
@@ -265,7 +269,9 @@ std::string TPracovisteStranky::OtevriZemi(const std::string& nazevZakona, bool 
     }
     const TJmenoSouboru soubor(AnsiString::Ascii(zakon->Situace));
     return Otevri(soubor, NazevDodane(soubor), souhlas, [&](THlaseni& hlaseni) {
-        return PrevezmiDodanou(soubor, pracoviste_.OtevriVolby(*zakon, hlaseni));
+        const bool otevreno = pracoviste_.OtevriVolby(*zakon, hlaseni);
+        if (otevreno) zakon_ = zakon;
+        return PrevezmiDodanou(soubor, otevreno);
     });
 }
 
@@ -293,10 +299,10 @@ std::string TPracovisteStranky::ZmenRozdeleni(int rozdeleni, bool souhlas) {
     odpoved.Pridej(hlaseni);
     if (zmeneno) {
         // A new situation: nothing of the file before goes into what is saved.
-        std::error_code chyba;
-        std::filesystem::remove(Pracovni, chyba);
+        ZapisBajty(Pracovni, "");
         nazev_ = "situace.trk";
         dodana_.clear();
+        zakon_ = nullptr;
         udajeZmeneny_ = zmeneno_ = true;
     }
     return SeStavem(odpoved, zmeneno, Stav());
@@ -472,6 +478,9 @@ std::string TPracovisteStranky::PostupHtml() const {
 std::string TPracovisteStranky::Uloz(std::string& bajty) {
     TOdpoved odpoved(nazev_);
     if (zmeneno_ || !std::filesystem::exists(Pracovni)) {
+        // Saved over a file that is there: in WebAssembly's file system a new file written the
+        // program's way (unnamed, then linked) was lost.
+        if (!std::filesystem::exists(Pracovni)) ZapisBajty(Pracovni, "");
         if (const std::optional<TChyba> chyba = pracoviste_.UlozSituaci(Jmeno(Pracovni))) {
             odpoved.Pridej(*chyba);
             return SeStavem(odpoved, false, Stav());

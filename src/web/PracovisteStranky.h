@@ -27,7 +27,8 @@ public:
     // bez_prahu} with colours told apart, the party list's name, the rules being edited
     // {poslancu, min_strany, min_koalice, prah_v_kraji, metoda}, the seed, the fixed seats' sum,
     // the records {ucast, procenta} (null where no share was entered), what was entered, the
-    // situation {nazev, dodana, udaje_zmeneny}, the method of the result shown and the result shown
+    // situation {nazev, dodana, udaje_zmeneny}, the law in force (zakon), the method of the result
+    // shown and the result shown
     // (tarnik-cli's JSON) or null.
     std::string Stav() const;
 
@@ -81,6 +82,8 @@ private:
     std::string nazev_ = "situace.trk";
     std::string dodana_;
     bool udajeZmeneny_ = false;
+    // The law a shipped election was opened under, whose rules beyond the controls' stay in force.
+    const TZakon* zakon_ = nullptr;
     // Something the file holds changed since it was opened or saved.
     bool zmeneno_ = true;
 };

@@ -17,35 +17,6 @@ struct TVysledekPrikazu {
     std::string Chyby;  // and on stderr
 };
 
-struct TOdpovedZadani {
-    bool Ulozeno = false;            // the value is in the situation file
-    std::vector<TOznameni> Zpravy;   // the boxes the window shows: why the value was refused
-    std::optional<TOznameni> Otazka; // the question the window asks first, answered No
-};
-
-// The window's data entry on the situation file `situace` of the working directory, opened as
-// tarnik-cli opens it: `text`, typed with a decimal comma, as the share of party `strana` (nullopt:
-// the turnout) of record `kraj` (0: the whole country, whose value goes to every region), with the
-// window's checks and messages. Both numbers come as JavaScript gives them; one that is no whole
-// index of the situation is refused with a message. `krajeUpraveny`: a region was edited since the last value entered
-// for the whole country, so that the window asks before overwriting the regions; `souhlas` answers
-// that question. A value stored is saved into the file at once.
-TOdpovedZadani ZadejDoSituace(const std::string& situace, double kraj, std::optional<double> strana,
-                              const std::string& text, bool krajeUpraveny, bool souhlas);
-
-// The window's „Průzkum...“ on the situation file `situace`, as ZadejDoSituace enters a value: the
-// poll `pruzkum` (lines "zkratka;procenta", as PrectiPruzkum reads them) projected onto every region
-// and saved. `krajeUpraveny`: values were entered in regions, which the projection overwrites after
-// the window's question; `souhlas` answers it.
-TOdpovedZadani PromitniDoSituace(const std::string& situace, const std::string& pruzkum, bool krajeUpraveny,
-                                 bool souhlas);
-// The situation file `situace` of the working directory as the core opens it, as JSON for the page
-// to show: {otevreno, zpravy [{titulek, text}], and when it opened: rozdeleni, poslancu (the seat
-// field's text), min_strany, min_koalice (items of the threshold lists), prah_v_kraji, strany (the
-// party list as its name was given), zaznamy [{ucast, procenta [share, or null where none was
-// entered]}] of the whole country and then each region}. The page shows exactly what is computed.
-std::string PrehledSituace(const std::string& situace);
-
 // What the lists of the window and tarnik-cli's options offer, as JSON: the methods {klic, nazev} in
 // the order of -m, the items of both threshold lists (min_strany, min_koalice) and the laws of
 // --pravidla {nazev, prvni_volby, metoda, min_strany, min_koalice}, and the about box's text

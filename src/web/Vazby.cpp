@@ -39,37 +39,6 @@ val SimulujBlokJs(const val& argumenty, double od, double po, double verzeSoubor
                                   static_cast<std::int64_t>(po), static_cast<std::uint64_t>(verzeSouboru)));
 }
 
-val JakoObjekt(const TOznameni& z) {
-    val objekt = val::object();
-    objekt.set("titulek", z.Titulek);
-    objekt.set("text", z.Text);
-    return objekt;
-}
-
-val JakoObjekt(const TOdpovedZadani& v) {
-    val objekt = val::object();
-    objekt.set("ulozeno", v.Ulozeno);
-    val zpravy = val::array();
-    for (const TOznameni& z : v.Zpravy)
-        zpravy.call<void>("push", JakoObjekt(z));
-    objekt.set("zpravy", zpravy);
-    if (v.Otazka) objekt.set("otazka", JakoObjekt(*v.Otazka));
-    return objekt;
-}
-
-// `strana`: a party's index, or null for the turnout. Both stay JavaScript numbers, which the core
-// checks: embind's int would wrap 2^32 + 1 round to 1.
-val ZadejUdajJs(const std::string& situace, double kraj, const val& strana, const std::string& text,
-                bool krajeUpraveny, bool souhlas) {
-    const std::optional<double> s = strana.isNull() ? std::nullopt : std::optional<double>(strana.as<double>());
-    return JakoObjekt(ZadejDoSituace(situace, kraj, s, text, krajeUpraveny, souhlas));
-}
-
-val PromitniPruzkumJs(const std::string& situace, const std::string& pruzkum, bool krajeUpraveny,
-                      bool souhlas) {
-    return JakoObjekt(PromitniDoSituace(situace, pruzkum, krajeUpraveny, souhlas));
-}
-
 val SouhrnSimulaceJs(const val& argumenty, const val& bloky) {
     return JakoObjekt(SouhrnSimulace(Texty(argumenty), Texty(bloky)));
 }
@@ -79,7 +48,8 @@ val VetsinaKoaliceJs(const val& argumenty, const val& bloky, const val& strany) 
         VetsinaKoalice(Texty(argumenty), Texty(bloky), emscripten::vecFromJSArray<int>(strany)));
 }
 
-// `strana` as ZadejUdajJs takes it.
+// `strana`: a party's index, or null for the turnout. Both stay JavaScript numbers, which the core
+// checks: embind's int would wrap 2^32 + 1 round to 1.
 std::string ZadejJs(TPracovisteStranky& p, double kraj, const val& strana, const std::string& text,
                     bool souhlas) {
     const std::optional<double> s =
@@ -122,10 +92,7 @@ EMSCRIPTEN_BINDINGS(tarnik) {
     emscripten::function("nabidky", &Nabidky);
     emscripten::function("cli", &CliJs);
     emscripten::function("cliSPrubehem", &CliSPrubehemJs);
-    emscripten::function("prehledSituace", &PrehledSituace);
     emscripten::function("simulujBlok", &SimulujBlokJs);
     emscripten::function("souhrnSimulace", &SouhrnSimulaceJs);
     emscripten::function("vetsinaKoalice", &VetsinaKoaliceJs);
-    emscripten::function("zadejUdaj", &ZadejUdajJs);
-    emscripten::function("promitniPruzkum", &PromitniPruzkumJs);
 }

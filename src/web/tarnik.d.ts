@@ -43,42 +43,6 @@ export interface Zakon {
     prah_v_kraji: boolean;
 }
 
-/** A message box of the core as the window shows it; `text` has its line breaks. */
-export interface Zprava {
-    titulek: string;
-    text: string;
-}
-
-/** A situation as the core opened it: what the window's controls and tables would show. */
-export interface PrehledSituace {
-    /** False when the core refused the file; `zpravy` say why. */
-    otevreno: boolean;
-    /** What the core said while opening it (warnings too). */
-    zpravy: Zprava[];
-    rozdeleni?: string;
-    /** The seat field's text. */
-    poslancu?: string;
-    /** Items of the threshold lists. */
-    min_strany?: number;
-    min_koalice?: number;
-    prah_v_kraji?: boolean;
-    /** The party list as the file names it (".\\Strany2025.ini"). */
-    strany?: string;
-    /** The whole country, then each region: the turnout and each party's share, null where none
-     *  was entered. */
-    zaznamy?: { ucast: number; procenta: (number | null)[] }[];
-}
-
-export interface VysledekZadani {
-    /** The value is in the situation file. */
-    ulozeno: boolean;
-    /** The boxes the window would show: why the value was refused. */
-    zpravy: Zprava[];
-    /** The question the window asks before overwriting the regions, answered No; ask the user and
-     *  call again with `souhlas`. */
-    otazka?: Zprava;
-}
-
 /**
  * A message of the core: `kod` names the error (the names of TKodChyby) or the question, so that
  *  nothing needs to read its Czech words; `text` has its line breaks and is worded for the page.
@@ -143,6 +107,11 @@ export interface StavPracoviste {
      *  shares, turnouts, the division or the party list changed since it was opened.
      */
     situace: {nazev: string; dodana : string | null; udaje_zmeneny : boolean};
+    /**
+     * The law a shipped election was opened under, as --pravidla names it; null after another
+     *  file or division.
+     */
+    zakon: string|null;
     metoda_vysledku: number|null;
     /** The result shown, as tarnik-cli -f json prints it, or null. */
     vysledek: unknown;
@@ -211,23 +180,10 @@ export interface Tarnik {
     /** A file of the working folder, or null when there is none. */
     ctiSoubor(nazev: string): Uint8Array | null;
     nabidky(): Nabidky;
-    /** The situation file `situace` of the working folder opened as tarnik-cli opens it. */
-    prehledSituace(situace: string): PrehledSituace;
     /** Exactly what `tarnik-cli ...argumenty` does in the working folder. `prubeh` is called, on the
      *  same thread, each time the margins of a list in a region are done (with --postup): how many
      *  are done out of how many. */
     cli(argumenty: string[], prubeh?: (hotovo: number, celkem: number) => void): VysledekPrikazu;
-    /** The window's data entry on the situation file `situace` of the working folder: `text` typed
-     *  with a decimal comma as the share of party `strana` (null: the turnout) of record `kraj`
-     *  (0: the whole country, whose value goes to every region), with the window's checks and
-     *  messages. `krajeUpraveny`: a region was edited since the last value entered for the whole
-     *  country (the window then asks first); `souhlas` answers that question. A value stored is
-     *  saved into the file at once. */
-    zadejUdaj(situace: string, kraj: number, strana: number | null, text: string, krajeUpraveny?: boolean,
-        souhlas?: boolean): VysledekZadani;
-    /** The window's „Průzkum...“ on the situation file `situace`: the poll (lines "zkratka;procenta")
-     *  projected onto every region and saved; `krajeUpraveny` asks first, `souhlas` answers. */
-    promitniPruzkum(situace: string, pruzkum: string, krajeUpraveny?: boolean, souhlas?: boolean): VysledekZadani;
     /** Runs od … po − 1 of the simulation of `argumenty` (with --simulace N and --seminko S) and
      *  returns them as a block for souhrnSimulace; throws TarnikChyba when it cannot run. */
     simulujBlok(argumenty: string[], od: number, po: number): string;

@@ -136,11 +136,6 @@ export async function nactiTarnik({ wasm, modul } = {}) {
                 },
             };
         },
-        prehledSituace(situace) {
-            if (typeof situace !== 'string') throw new TypeError('Situace musí být text.');
-            ++verzeSouboru;
-            return veSlozce(() => JSON.parse(jadro.prehledSituace(situace)));
-        },
         cli(argumenty, prubeh) {
             texty(argumenty, 'Argumenty');
             if (prubeh !== undefined && typeof prubeh !== 'function') throw new TypeError('Průběh musí být funkce.');
@@ -154,20 +149,6 @@ export async function nactiTarnik({ wasm, modul } = {}) {
             const vysledek = veSlozce(() => jadro.simulujBlok(argumenty, od, po, verzeSouboru));
             if (vysledek.kod !== 0) throw new TarnikChyba(vysledek);
             return vysledek.vystup;
-        },
-        zadejUdaj(situace, kraj, strana, text, krajeUpraveny = false, souhlas = false) {
-            if (typeof situace !== 'string' || typeof text !== 'string')
-                throw new TypeError('Situace a text musí být texty.');
-            if (!Number.isInteger(kraj) || !(strana === null || Number.isInteger(strana)))
-                throw new TypeError('Kraj musí být celé číslo, strana celé číslo nebo null.');
-            ++verzeSouboru;
-            return veSlozce(() => jadro.zadejUdaj(situace, kraj, strana, text, !!krajeUpraveny, !!souhlas));
-        },
-        promitniPruzkum(situace, pruzkum, krajeUpraveny = false, souhlas = false) {
-            if (typeof situace !== 'string' || typeof pruzkum !== 'string')
-                throw new TypeError('Situace a průzkum musí být texty.');
-            ++verzeSouboru;
-            return veSlozce(() => jadro.promitniPruzkum(situace, pruzkum, !!krajeUpraveny, !!souhlas));
         },
         souhrnSimulace(argumenty, bloky) {
             texty(argumenty, 'Argumenty');

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <filesystem>
 #include <set>
 
@@ -124,9 +125,14 @@ TEST_F(PracovisteStranky, UlozeniJakoOkno) {
     // The method is not the file's: still the very file.
     pracoviste.Nastav(R"({"metoda": 2})");
     EXPECT_EQ(Bajty(), Situace);
-    // A value typed: what the window's data entry saves into the same file.
+    // A value typed: what the window's data entry saves over the file it opened.
     ASSERT_TRUE(Odpoved(pracoviste.Zadej(2, 1, "12,5", false))["provedeno"].get<bool>());
-    ASSERT_TRUE(ZadejDoSituace("sit.trk", 2, 1, "12,5", false, false).Ulozeno);
+    TPracoviste okno;
+    THlaseni hlaseni;
+    ASSERT_TRUE(okno.Nacti(hlaseni));
+    ASSERT_TRUE(okno.OtevriSituaci(TJmenoSouboru::ZeSystemu("sit.trk"), hlaseni));
+    okno.ZadejUdaj(TUdaj::Procenta, 12.5, 2, 1);
+    ASSERT_FALSE(okno.UlozSituaci(TJmenoSouboru::ZeSystemu("sit.trk")));
     EXPECT_EQ(Bajty(), PrectiBajty("sit.trk"));
     // The saved bytes open again to the same state.
     const Json stav = Json::parse(pracoviste.Stav());
@@ -134,6 +140,9 @@ TEST_F(PracovisteStranky, UlozeniJakoOkno) {
     znovu.Spust();
     const Json otevreny = Odpoved(znovu.OtevriBajty(Bajty(), "moje.trk", false))["stav"];
     EXPECT_EQ(otevreny["zaznamy"], stav["zaznamy"]);
+    // Another division is a new situation, saved whole.
+    ASSERT_TRUE(Odpoved(pracoviste.ZmenRozdeleni(1, true))["provedeno"].get<bool>());
+    EXPECT_EQ(Bajty().rfind("[Rozdeleni]\r\nNazev=Jeden\r\nPoslancu=20\r\n", 0), 0u);
     // The method is no part of the file: the workbench keeps its own.
     for (const char* klic : {"poslancu", "min_strany", "min_koalice", "prah_v_kraji"})
         EXPECT_EQ(otevreny["nastaveni"][klic], stav["nastaveni"][klic]) << klic;
@@ -204,6 +213,125 @@ TEST_F(PracovisteStranky, ChybaVypoctuPoKodu) {
     EXPECT_FALSE(odpoved["provedeno"].get<bool>());
     EXPECT_EQ(odpoved["zpravy"][0]["kod"], "PoslancuNeniKladne");
     EXPECT_TRUE(odpoved["stav"]["vysledek"].is_null());
+}
+
+TEST_F(PracovisteStranky, ZadaniJakoVOkne) {
+    // Region 1 has 40, 30, 8 and 6 % entered; a value stored is in what is saved.
+    struct TPripad {
+        const char* nazev;
+        double kraj;
+        std::optional<double> strana;
+        const char* text;
+        bool provedeno;
+        std::vector<std::string> kody; // of the messages
+        const char* vSouboru;          // a line the file holds afterwards
+    };
+    const std::vector<TPripad> pripady = {
+        {"písmena", 0, 0, "abc", false, {"SpatnyFormatCisla"}, nullptr},
+        {"desetinná tečka", 1, 0, "12.5", false, {"SpatnyFormatCisla"}, nullptr},
+        {"přes 100", 1, 0, "150", false, {"DivneCislo"}, nullptr},
+        {"součet přes 100", 1, 0, "70", false, {"SoucetNad100"}, nullptr},
+        {"podíl v kraji", 1, 0, "45,5", true, {}, "0=45,5"},
+        {"účast republiky",
+         0,
+         std::nullopt,
+         "50",
+         true,
+         {},
+         "[1]\r\nUcast=50\r\n0=40\r\n1=30\r\n2=8\r\n3=6\r\n[2]\r\nUcast=50"},
+        {"republika", 0, 3, "2", true, {}, "3=2"},
+        // Numbers as JavaScript gives them: one that is no whole index is refused as it came.
+        {"kraj mimo rozdělení", 3, 0, "5", false, {"MimoSituaci"}, nullptr},
+        {"2^32 + 1", 4294967297.0, 0, "5", false, {"MimoSituaci"}, nullptr},
+        {"strana 0,5", 1, 0.5, "5", false, {"MimoSituaci"}, nullptr},
+        {"NaN", std::nan(""), std::nullopt, "5", false, {"MimoSituaci"}, nullptr},
+    };
+    for (const TPripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        ASSERT_TRUE(Odpoved(pracoviste.OtevriBajty(Situace, "moje.trk", true))["provedeno"].get<bool>());
+        const Json v = Odpoved(pracoviste.Zadej(p.kraj, p.strana, p.text, false));
+        EXPECT_EQ(v["provedeno"].get<bool>(), p.provedeno);
+        std::vector<std::string> kody;
+        for (const Json& z : v["zpravy"])
+            kody.push_back(z["kod"].get<std::string>());
+        EXPECT_EQ(kody, p.kody);
+        const std::string soubor = Bajty();
+        if (p.vSouboru)
+            EXPECT_NE(soubor.find(std::string(p.vSouboru) + "\r\n"), std::string::npos) << soubor;
+        else
+            EXPECT_EQ(soubor, Situace);
+    }
+    const Json mimo = Odpoved(pracoviste.Zadej(4294967297.0, 0, "5", false));
+    EXPECT_EQ(mimo["zpravy"][0]["text"], "V situaci není kraj 4294967297 nebo strana 0.");
+}
+
+// What the page shows of a situation is what the core computes with: the same text read by the
+// workbench and by tarnik-cli gives the same turnouts and shares, a byte-order mark or not, numbers
+// with a point or a comma.
+TEST_F(PracovisteStranky, StavCteJakoVypocet) {
+    const std::vector<std::pair<const char*, std::string>> pripady = {
+        {"čárka", "[Rozdeleni]\nNazev=Dva kraje\nPoslancu=20\nMinStrany=4\n"
+                  "[1]\nUcast=45,5\n0=40,25\n1=30\n2=8\n3=6\n[2]\nUcast=55\n0=30\n1=35\n2=11\n3=5\n"},
+        {"tečka", "[Rozdeleni]\nNazev=Dva kraje\nPoslancu=20\nMinStrany=4,5\n"
+                  "[1]\nUcast=45.5\n0=40.25\n1=30\n2=8\n3=6\n[2]\nUcast=55\n0=30\n1=35\n2=11\n3=5\n"},
+        {"BOM", "\xEF\xBB\xBF[Rozdeleni]\nNazev=Dva kraje\nPoslancu=1000\n"
+                "[1]\nUcast=60\n0=40\n1=30\n2=8\n3=6\n[2]\nUcast=55\n0=30\n1=35\n2=11\n3=5\n"},
+    };
+    for (const auto& [nazev, text] : pripady) {
+        SCOPED_TRACE(nazev);
+        ZapisBajty("p.trk", text); // ASCII but for the byte-order mark
+        const Json otevreni = Odpoved(pracoviste.OtevriBajty(text, "p.trk", true));
+        ASSERT_TRUE(otevreni["provedeno"].get<bool>()) << otevreni.dump();
+        const Json& stav = otevreni["stav"];
+        const TVysledekPrikazu cli = Cli({"-f", "json", "-s", "1", "p.trk"});
+        ASSERT_EQ(cli.Kod, 0) << cli.Chyby;
+        const Json vysledek = Json::parse(cli.Vystup);
+        EXPECT_EQ(stav["nastaveni"]["poslancu"].get<std::string>(),
+                  std::to_string(vysledek["mandatu"].get<int>()));
+        ASSERT_EQ(stav["zaznamy"].size(), 3u);
+        for (int kraj = 1; kraj <= 2; ++kraj) {
+            const Json& zaznam = stav["zaznamy"][kraj];
+            const Json& vypocet = vysledek["kraje"][kraj - 1];
+            EXPECT_DOUBLE_EQ(zaznam["ucast"].get<double>(), vypocet["ucast"].get<double>()) << kraj;
+            // Every share entered is the share computed with (the four shares leave none to spread).
+            for (int p = 0; p < 4; ++p) {
+                const Json& zadany = zaznam["procenta"][p];
+                if (zadany.is_null())
+                    EXPECT_NE(vypocet["strany"][p]["procenta"].get<double>(), 40.25);
+                else
+                    EXPECT_DOUBLE_EQ(zadany.get<double>(), vypocet["strany"][p]["procenta"].get<double>());
+            }
+        }
+        // And the workbench computes it so.
+        ASSERT_TRUE(Odpoved(pracoviste.Spocti())["provedeno"].get<bool>());
+        EXPECT_EQ(Json::parse(pracoviste.Stav())["vysledek"], vysledek);
+    }
+    // A value that cannot be read opens with the core's warning, which the page shows.
+    const Json varovani =
+        Odpoved(pracoviste.OtevriBajty("[Rozdeleni]\nNazev=Dva kraje\n[1]\n0=abc11,32\n", "v.trk", false));
+    ASSERT_TRUE(varovani["provedeno"].get<bool>());
+    ASSERT_EQ(varovani["zpravy"].size(), 1u);
+    EXPECT_EQ(varovani["zpravy"][0]["kod"], "NecitelneCislo");
+    EXPECT_TRUE(varovani["stav"]["zaznamy"][1]["procenta"][0].is_null());
+}
+
+TEST_F(PracovisteStranky, PruzkumJakoCli) {
+    ASSERT_TRUE(Odpoved(pracoviste.OtevriBajty(Situace, "moje.trk", false))["provedeno"].get<bool>());
+    const std::string pruzkum = "A;40\nB;30\nC;10\nD;5\n";
+    for (const char* spatny : {"A;60\nB;50", "X;10", ""}) {
+        const Json odpoved = Odpoved(pracoviste.PromitniPruzkum(spatny, false));
+        EXPECT_FALSE(odpoved["provedeno"].get<bool>()) << spatny;
+        EXPECT_EQ(odpoved["zpravy"][0]["titulek"], "Špatný vstup") << spatny;
+    }
+    ASSERT_TRUE(Odpoved(pracoviste.Zadej(1, 0, "41", false))["provedeno"].get<bool>());
+    ZapisBajty("pred.trk", Bajty());
+    EXPECT_EQ(Odpoved(pracoviste.PromitniPruzkum(pruzkum, false))["otazka"]["kod"], "PromitnoutPruzkum");
+    ASSERT_TRUE(Odpoved(pracoviste.PromitniPruzkum(pruzkum, true))["provedeno"].get<bool>());
+    ASSERT_TRUE(Odpoved(pracoviste.Spocti())["provedeno"].get<bool>());
+    ZapisBajty("pruzkum.csv", pruzkum);
+    const TVysledekPrikazu cli = Cli({"-f", "json", "-s", "1", "--pruzkum", "pruzkum.csv", "pred.trk"});
+    ASSERT_EQ(cli.Kod, 0) << cli.Chyby;
+    EXPECT_EQ(Json::parse(pracoviste.Stav())["vysledek"], Json::parse(cli.Vystup));
 }
 
 } // namespace

@@ -1,48 +1,43 @@
 // The main view: the division and party list, the elections of the Chamber one click away, the
 // entered shares and turnouts of the whole country or of a region, the rules, „Spočti!“ and the
-// results with the map and the parliament. The state is the situation file; the core computes.
+// results with the map and the parliament. The state is the core's workbench; the page shows it.
 
-import { dodaneVolby, seznamyStran, nactiRegiony, nactiRozdeleni, nactiStrany, najdiSoubor, jmenoSouboru, pevneMandaty, type Region, type Rozdeleni, type Soubory, type Strana } from './data';
-import { ChybaJadra, Pracoviste, zpravaStranky, zpravyZChyb, type Pravidla } from './pracoviste';
-import type { Zprava } from './jadro/Jadro';
-import type { Nabidka, Zakon, ZakonZeme } from './pravidla';
-import { Situace, type PrehledSituace } from './situace';
+import { dodaneVolby, jeDodany, jmenoSouboru, seznamyStran, type Region, type Rozdeleni, type Soubory, type Strana } from './data';
+import { Pracoviste, zpravyZChyb, type Pravidla } from './pracoviste';
+import type { OdpovedPracoviste, StavPracoviste, Zprava } from './jadro/Jadro';
+import type { Nabidka, ZakonZeme } from './pravidla';
 import type { Vysledek } from './jadro/vysledky';
-import type { VysledekZmeny } from './jadro/Jadro';
 import { dekoduj, jePoskozeny, zakoduj, type Scenar } from './odkaz';
 import { el, posuvnik, procenta, stahni } from './ui/dom';
 import { informuj, ukazZpravu, zeptejSe } from './ui/zpravy';
 import { nakresliMapu, type DataMapy } from './ui/mapa';
 import { nakresliParlament } from './ui/parlament';
-import { barvaStrany } from './ui/barvy';
 import { TabulkaZadani } from './ui/tabulka';
 import { tlacitkaGrafu } from './ui/graf';
 import { Porovnani } from './ui/porovnani';
 import { Simulace } from './ui/simulace';
 import { Postup } from './ui/postup';
 
-const VYCHOZI_SEMINKO = 1;
 // The seat field of the window holds three digits.
 const MAX_POSLANCU = 999;
+// The name a situation carried in a link goes by.
+const SOUBOR_ODKAZU = 'situace.trk';
+
+// The records and the rules being edited, as the page's tables and controls show them.
+export interface PrehledSituace {
+  rozdeleni: string;
+  poslancu: string;
+  minStrany: number; // positions in the threshold lists
+  minKoalice: number;
+  prahVKraji: boolean;
+  strany: string; // the party list as the situation names it
+  zaznamy: { ucast: number; procenta: (number | null)[] }[]; // 0: the whole country, then the regions
+}
 
 export class Aplikace {
-  situace!: Situace;
-  nazevSouboru = 'situace.trk';
-  // The shipped election the situation was opened from, by its file's name; null for any other.
-  zobrazeneVolby: string | null = null;
-  metoda = 0;
-  seminko = VYCHOZI_SEMINKO;
-  krajeUpraveny = false;
-  republikaUpravena = false;
   zaznam = 0; // the record shown: 0 the whole country, then the regions
-  vysledek: Vysledek | null = null;
-  // The inputs of the result shown, so that the comparison and the export work on exactly them.
-  vstupVysledku: { situace: Uint8Array; pravidla: Pravidla } | null = null;
-
-  rozdeleni: Rozdeleni[];
-  regiony: Region[] = [];
-  strany: Strana[] = [];
-  prehled!: PrehledSituace;
+  // The rules the result shown was computed with, for the command lines of the steps.
+  private pravidlaVysledku: Pravidla | null = null;
   private mapy = new Map<string, DataMapy | null>();
 
   private prvky!: {
@@ -75,14 +70,76 @@ export class Aplikace {
     readonly prac: Pracoviste,
     readonly nabidka: Nabidka,
     readonly postup: boolean,
-  ) {
-    this.rozdeleni = nactiRozdeleni(soubory);
+  ) {}
+
+  // ---- the state, as the workbench holds it ----
+
+  private get stav(): StavPracoviste {
+    return this.prac.stav;
+  }
+
+  get rozdeleni(): Rozdeleni[] {
+    return this.stav.rozdeleni;
+  }
+
+  get regiony(): Region[] {
+    return this.stav.regiony;
+  }
+
+  get strany(): Strana[] {
+    return this.stav.strany.map((s) => ({ zkratka: s.zkratka, nazev: s.nazev, koalice: s.koalice, barva: s.barva, bezPrahu: s.bez_prahu }));
+  }
+
+  get prehled(): PrehledSituace {
+    const n = this.stav.nastaveni;
+    return {
+      rozdeleni: this.rozdeleni[this.stav.rozdeleni_v_platnosti]?.nazev ?? '',
+      poslancu: n.poslancu,
+      minStrany: n.min_strany,
+      minKoalice: n.min_koalice,
+      prahVKraji: n.prah_v_kraji,
+      strany: this.stav.soubor_stran,
+      zaznamy: this.stav.zaznamy,
+    };
+  }
+
+  // The situation as „Uložit…“ gives it.
+  get situace(): { bajty: Uint8Array } {
+    return { bajty: this.prac.bajty() };
+  }
+
+  get nazevSouboru(): string {
+    return this.stav.situace.nazev;
+  }
+
+  get metoda(): number {
+    return this.stav.nastaveni.metoda;
+  }
+
+  get seminko(): number {
+    return this.stav.seminko;
+  }
+
+  set seminko(seminko: number) {
+    this.prac.prijmi(this.prac.pracoviste.nastav({ seminko }));
+  }
+
+  get vysledek(): Vysledek | null {
+    return this.prac.vysledek;
   }
 
   get pravidla(): Pravidla {
     const pravidla: Pravidla = { metoda: this.metoda, seminko: this.seminko };
-    if (pevneMandaty(this.regiony) !== null) pravidla.mandaty = this.prehled.poslancu;
+    const n = this.stav.nastaveni;
+    if (this.stav.pevne_mandaty !== null) pravidla.mandaty = n.poslancu;
+    if (this.stav.zakon !== null)
+      pravidla.zakon = { nazev: this.stav.zakon, minStrany: this.nabidka.minStrany[n.min_strany] ?? '', minKoalice: this.nabidka.minKoalice[n.min_koalice] ?? '', prahVKraji: n.prah_v_kraji };
     return pravidla;
+  }
+
+  // The inputs of the result shown, for the command lines that explain it.
+  get vstupVysledku(): { situace: Uint8Array; pravidla: Pravidla } | null {
+    return this.vysledek && this.pravidlaVysledku ? { situace: this.situace.bajty, pravidla: this.pravidlaVysledku } : null;
   }
 
   // The view with the entered data first, the result a frame later: the first computation is the
@@ -90,6 +147,7 @@ export class Aplikace {
   // back by a few hundred milliseconds.
   async spust(): Promise<void> {
     this.postavStranku();
+    if (!this.prac.start.provedeno) await this.ukazZpravyJadra(this.prac.start.zpravy);
     const scenar = await dekoduj(location.hash);
     let poskozeny: string | null = null;
     let otevreno = false;
@@ -102,7 +160,7 @@ export class Aplikace {
     const volby = dodaneVolby(this.soubory);
     const rok = volby[volby.length - 1];
     if (!otevreno && rok !== undefined) otevreno = await this.otevriVolby(rok, false);
-    if (!otevreno) this.nastavSituaci(Situace.nova(this.rozdeleni[0]?.nazev ?? '', '.\\Strany.ini', '200', 2, 3)!);
+    if (!otevreno) this.vykresli();
     if (poskozeny !== null) {
       // The address no longer names what is shown: it gets the bare page's.
       history.replaceState(null, '', location.pathname + location.search);
@@ -115,103 +173,55 @@ export class Aplikace {
     this.spocti();
   }
 
-  // ---- state ----
-
-  // Takes a situation the core has opened without a message; false when the core does not open it,
-  // which leaves everything as it was.
-  nastavSituaci(situace: Situace, precteny?: PrehledSituace): boolean {
-    let prehled = precteny ?? this.prac.prehled(situace.bajty).prehled;
-    if (!prehled) return false;
-    const nazev = prehled.rozdeleni.toLocaleLowerCase('cs');
-    const rozdeleni = this.rozdeleni.find((r) => r.nazev.toLocaleLowerCase('cs') === nazev);
-    this.regiony = rozdeleni ? nactiRegiony(this.soubory, rozdeleni.soubor) : [];
-    this.strany = nactiStrany(this.soubory, prehled.strany || '.\\Strany.ini');
-    // Regions with fixed seats give parliament their sum, which the seat field then shows.
-    const pevne = pevneMandaty(this.regiony);
-    const sPevnymi = pevne !== null && prehled.poslancu !== String(pevne) ? situace.sNastavenim({ poslancu: String(pevne) }) : null;
-    if (sPevnymi) {
-      situace = sPevnymi;
-      prehled = this.prac.prehled(situace.bajty).prehled ?? prehled;
-    }
-    this.situace = situace;
-    this.prehled = prehled;
-    if (this.zaznam > this.regiony.length) this.zaznam = 0;
-    this.zrusVysledky();
-    this.vykresli();
-    return true;
-  }
-
-  // A change the page's controls made: the core reads it back for display.
-  private zmenSituaci(situace: Situace): void {
-    const prehled = this.prac.prehled(situace.bajty).prehled;
-    if (!prehled) return;
-    this.situace = situace;
-    this.prehled = prehled;
-  }
-
   zrusVysledky(): void {
-    this.vysledek = null;
-    this.vstupVysledku = null;
+    this.pravidlaVysledku = null;
     this.porovnani?.zrus();
     this.postupVypoctu?.zrus();
   }
 
-  // The core opens the file as tarnik-cli does; a file it refuses changes nothing here. The
-  // shipped situations are known to open.
-  async otevriBajty(bajty: Uint8Array, nazev: string, dodana = false): Promise<boolean> {
-    const novaSituace = new Situace(bajty);
-    const { prehled, zpravy } = this.prac.prehled(novaSituace.bajty);
-    // The warnings of a file that opens do not hold the page up; a file refused is said first.
-    if (!dodana && prehled) void this.ukazZpravyJadra(zpravy, nazev);
-    else if (!dodana) await this.ukazZpravyJadra(zpravy, nazev);
-    if (!prehled || !(await this.smiZmenitRozdeleni(prehled.rozdeleni))) return false;
-    const predtim = { zaznam: this.zaznam, nazev: this.nazevSouboru, volby: this.zobrazeneVolby };
-    this.nazevSouboru = nazev;
-    this.zobrazeneVolby = dodana ? nazev : null;
-    this.zaznam = 0;
-    if (!this.nastavSituaci(novaSituace, prehled)) {
-      ({ zaznam: this.zaznam, nazev: this.nazevSouboru, volby: this.zobrazeneVolby } = predtim);
-      return false;
+  // A change by the workbench: its messages shown, its question asked and the change made again
+  // when the answer is Yes; a change made loses the result's explanations. `cekat`: the messages of
+  // a change made hold the page up too. False when nothing changed.
+  async zmenJadrem(zmena: (souhlas: boolean) => OdpovedPracoviste, cekat = true): Promise<boolean> {
+    let odpoved = this.prac.prijmi(zmena(false));
+    if (!odpoved.provedeno && odpoved.otazka && !odpoved.zpravy.length) {
+      if (!(await zeptejSe(odpoved.otazka.titulek, odpoved.otazka.text))) {
+        this.vykresli();
+        return false;
+      }
+      odpoved = this.prac.prijmi(zmena(true));
     }
-    this.krajeUpraveny = this.republikaUpravena = false;
+    if (odpoved.provedeno && !cekat) void this.ukazZpravyJadra(odpoved.zpravy);
+    else await this.ukazZpravyJadra(odpoved.zpravy);
+    if (odpoved.provedeno) this.zrusVysledky();
+    return odpoved.provedeno;
+  }
+
+  // A situation from the user's file; a file the core refuses changes nothing here. The warnings of
+  // a file that opens do not hold the page up.
+  async otevriBajty(bajty: Uint8Array, nazev: string): Promise<boolean> {
+    if (!(await this.zmenJadrem((souhlas) => this.prac.pracoviste.otevriBajty(bajty, nazev, souhlas), false))) return false;
+    this.zaznam = 0;
+    this.vykresli();
     return true;
   }
 
-  // A change of division loses what was entered: ask first, as the window does.
-  private async smiZmenitRozdeleni(nazev: string): Promise<boolean> {
-    if (!this.situace || !(this.krajeUpraveny || this.republikaUpravena)) return true;
-    if (this.prehled.rozdeleni.toLocaleLowerCase('cs') === nazev.toLocaleLowerCase('cs')) return true;
-    return zeptejSe('Jseš si fakt jistý?', 'Změnou rozdělení krajů se ztratí všechna tebou vložená data.\n\nPřesto chceš pokračovat?');
-  }
-
+  // A shipped election with the method, the threshold items and the rule of regions of its law.
   async otevriVolby(rok: number, spocitat = true): Promise<boolean> {
-    return this.otevriPodleZakona(`Volby${rok}.trk`, this.nabidka.zakonVoleb(rok), spocitat);
+    return this.otevriDodanou((souhlas) => this.prac.pracoviste.otevriVolby(rok, souhlas), spocitat);
   }
 
   // „Volby v jiných zemích“: a country's shipped election under the rules of its law.
   async otevriZemi(zakon: ZakonZeme): Promise<void> {
-    await this.otevriPodleZakona(jmenoSouboru(zakon.situace), zakon, true);
+    await this.otevriDodanou((souhlas) => this.prac.pracoviste.otevriZemi(zakon.nazev, souhlas), true);
   }
 
-  // A shipped election with the method, the threshold items and the rule of regions of its law.
-  private async otevriPodleZakona(nazev: string, zakon: Zakon | undefined, spocitat: boolean): Promise<boolean> {
-    const bajty = najdiSoubor(this.soubory, nazev);
-    if (!bajty || !(await this.otevriBajty(bajty, nazev, true))) return false;
-    if (zakon) {
-      this.metoda = zakon.metoda;
-      this.zmenSituaci(this.situace.sNastavenim({ minStrany: zakon.minStrany, minKoalice: zakon.minKoalice, prahVKraji: zakon.prahVKraji })!);
-    }
+  private async otevriDodanou(otevri: (souhlas: boolean) => OdpovedPracoviste, spocitat: boolean): Promise<boolean> {
+    if (!(await this.zmenJadrem(otevri))) return false;
+    this.zaznam = 0;
     this.vykresli();
     if (spocitat) this.spocti();
     return true;
-  }
-
-  // The shipped situation a link can name instead of carrying it: an election by its year, or by
-  // its law abroad.
-  private dodanaSituace(scenar: { volby?: number; zeme?: string }): string | undefined {
-    if (scenar.volby !== undefined) return `Volby${scenar.volby}.trk`;
-    const zakon = scenar.zeme !== undefined ? this.nabidka.zakonZeme(scenar.zeme) : undefined;
-    return zakon && jmenoSouboru(zakon.situace);
   }
 
   // True when the scenario opened, else what is wrong with it; a scenario the page does not offer
@@ -220,13 +230,23 @@ export class Aplikace {
     if (scenar.metoda >= this.nabidka.metody.length) return `sčítací metoda ${scenar.metoda} neexistuje.`;
     const n = scenar.nastaveni;
     if (n && (n.minStrany >= this.nabidka.minStrany.length || n.minKoalice >= this.nabidka.minKoalice.length)) return 'minima pro strany a koalice nejsou v nabídce.';
-    const dodana = this.dodanaSituace(scenar);
-    const bajty = dodana !== undefined ? najdiSoubor(this.soubory, dodana) : scenar.situace;
-    if (!bajty) return scenar.volby !== undefined ? `volby ${scenar.volby} nejsou mezi dodanými.` : `volby „${scenar.zeme ?? ''}“ nejsou mezi dodanými.`;
-    if (!(await this.otevriBajty(bajty, dodana ?? 'situace.trk', dodana !== undefined))) return 'situaci v něm nelze otevřít.';
-    this.metoda = scenar.metoda;
-    this.seminko = scenar.seminko;
-    if (scenar.nastaveni) this.zmenSituaci(this.situace.sNastavenim(scenar.nastaveni) ?? this.situace);
+    const zakon = scenar.zeme !== undefined ? this.nabidka.zakonZeme(scenar.zeme) : undefined;
+    if (scenar.volby !== undefined && !dodaneVolby(this.soubory).includes(scenar.volby)) return `volby ${scenar.volby} nejsou mezi dodanými.`;
+    if (scenar.zeme !== undefined && !(zakon && jeDodany(this.soubory, zakon.situace))) return `volby „${scenar.zeme}“ nejsou mezi dodanými.`;
+    const pracoviste = this.prac.pracoviste;
+    const otevri = (souhlas: boolean) =>
+      scenar.volby !== undefined ? pracoviste.otevriVolby(scenar.volby, souhlas) : zakon ? pracoviste.otevriZemi(zakon.nazev, souhlas) : pracoviste.otevriBajty(scenar.situace ?? new Uint8Array(), SOUBOR_ODKAZU, souhlas);
+    if (!(await this.zmenJadrem(otevri, false))) return 'situaci v něm nelze otevřít.';
+    this.zaznam = 0;
+    this.prac.prijmi(
+      pracoviste.nastav({
+        metoda: scenar.metoda,
+        seminko: scenar.seminko,
+        ...(n && { min_strany: n.minStrany, min_koalice: n.minKoalice, prah_v_kraji: n.prahVKraji }),
+        // A seat text with a line break would be no seat count; the situation's stays.
+        ...(n && !/[\x00-\x1f\x7f]/.test(n.poslancu) && { poslancu: n.poslancu }),
+      }),
+    );
     this.vykresli();
     if (spocitat) this.spocti();
     return true;
@@ -235,104 +255,75 @@ export class Aplikace {
   async odkaz(): Promise<string> {
     const prehled = this.prehled;
     const nastaveni = { poslancu: prehled.poslancu, minStrany: prehled.minStrany, minKoalice: prehled.minKoalice, prahVKraji: prehled.prahVKraji };
-    const rok = /^Volby(\d{4})\.trk$/.exec(this.nazevSouboru)?.[1];
-    const zeme = this.nabidka.jineZeme.find((z) => jmenoSouboru(z.situace) === this.nazevSouboru)?.nazev;
-    const scenar = { volby: rok !== undefined ? Number(rok) : undefined, zeme: rok === undefined ? zeme : undefined };
+    const { dodana, udaje_zmeneny: zmeneno } = this.stav.situace;
+    const rok = /^Volby(\d{4})\.trk$/.exec(dodana ?? '')?.[1];
+    const zeme = this.nabidka.jineZeme.find((z) => jmenoSouboru(z.situace) === dodana)?.nazev;
     // A shipped situation goes by its name only while nothing but the settings changed.
-    const dodana = najdiSoubor(this.soubory, this.dodanaSituace(scenar) ?? '');
-    const sNastavenim = dodana && new Situace(dodana).sNastavenim(nastaveni);
-    if (!sNastavenim || !stejne(sNastavenim.bajty, this.situace.bajty)) return zakoduj({ situace: this.situace.bajty, metoda: this.metoda, seminko: this.seminko, nastaveni });
-    return zakoduj({ ...scenar, metoda: this.metoda, seminko: this.seminko, nastaveni });
+    if (!dodana || zmeneno || (rok === undefined && zeme === undefined)) return zakoduj({ situace: this.situace.bajty, metoda: this.metoda, seminko: this.seminko, nastaveni });
+    return zakoduj({ volby: rok !== undefined ? Number(rok) : undefined, zeme: rok === undefined ? zeme : undefined, metoda: this.metoda, seminko: this.seminko, nastaveni });
   }
 
   // ---- actions ----
 
   spocti(): void {
-    const vstup = { situace: this.situace.bajty, pravidla: this.pravidla };
-    try {
-      this.vysledek = this.prac.spocti(vstup.situace, vstup.pravidla);
-      this.vstupVysledku = vstup;
-    } catch (e) {
+    const pravidla = this.pravidla;
+    const odpoved = this.prac.prijmi(this.prac.pracoviste.spocti());
+    if (!odpoved.provedeno) {
       this.zrusVysledky();
       this.vykresli();
-      if (e instanceof ChybaJadra) void this.ukazChyby(e.chyby);
-      else throw e;
+      void this.ukazZpravyJadra(odpoved.zpravy);
       return;
     }
+    this.pravidlaVysledku = pravidla;
     this.vykresli();
-    this.prvky.stav.textContent = `Spočteno: ${this.vysledek.metoda}, ${this.vysledek.mandatu} mandátů.`;
+    const v = this.vysledek!;
+    this.prvky.stav.textContent = `Spočteno: ${v.metoda}, ${v.mandatu} mandátů.`;
   }
 
+  // The messages of a command line of tarnik-cli.
   async ukazChyby(chyby: string): Promise<void> {
     await this.ukazZpravyJadra(zpravyZChyb(chyby));
   }
 
-  async ukazZpravyJadra(zpravy: Zprava[], soubor = this.nazevSouboru): Promise<void> {
-    for (const z of zpravy.map((z) => zpravaStranky(z, soubor))) await ukazZpravu(z.titulek, z.text);
-  }
-
-  // A change of the situation by the core: its messages shown, its question asked and the change
-  // made again when the answer is Yes. False when nothing changed.
-  async zmenJadrem(zmena: (souhlas: boolean) => { vysledek: VysledekZmeny; situace: Uint8Array }): Promise<boolean> {
-    let { vysledek, situace } = zmena(false);
-    await this.ukazZpravyJadra(vysledek.zpravy);
-    if (!vysledek.ulozeno && vysledek.otazka && !vysledek.zpravy.length) {
-      if (!(await zeptejSe(vysledek.otazka.titulek, vysledek.otazka.text))) return false;
-      ({ vysledek, situace } = zmena(true));
-      await this.ukazZpravyJadra(vysledek.zpravy);
-    }
-    if (!vysledek.ulozeno) return false;
-    this.zmenSituaci(new Situace(situace));
-    this.zrusVysledky();
-    return true;
+  async ukazZpravyJadra(zpravy: Zprava[]): Promise<void> {
+    for (const z of zpravy) await ukazZpravu(z.titulek, z.text);
   }
 
   // Stores a typed number through the core's data entry; false when it was refused.
   async zadej(zaznam: number, strana: number | null, text: string): Promise<boolean> {
     if (text.trim() === '') return false;
-    if (!(await this.zmenJadrem((souhlas) => this.prac.zadej(this.situace.bajty, zaznam, strana, text, this.krajeUpraveny, souhlas)))) return false;
-    if (zaznam === 0) {
-      this.krajeUpraveny = false;
-      this.republikaUpravena = true;
-    } else this.krajeUpraveny = true;
+    if (!(await this.zmenJadrem((souhlas) => this.prac.pracoviste.zadej(zaznam, strana, text, souhlas)))) return false;
     this.vykresli();
     return true;
   }
 
   // „Průzkum...“: the poll projected onto the regions becomes their entered shares.
   async promitniPruzkum(pruzkum: string): Promise<boolean> {
-    if (!(await this.zmenJadrem((souhlas) => this.prac.promitni(this.situace.bajty, pruzkum, this.krajeUpraveny, souhlas)))) return false;
-    this.krajeUpraveny = true;
+    if (!(await this.zmenJadrem((souhlas) => this.prac.pracoviste.promitniPruzkum(pruzkum, souhlas)))) return false;
     this.spocti();
     return true;
   }
 
   private async zmenRozdeleni(index: number): Promise<void> {
-    const nove = this.rozdeleni[index];
-    if (!(await this.smiZmenitRozdeleni(nove.nazev))) {
-      this.vykresli();
-      return;
-    }
-    const p = this.prehled;
-    const situace = Situace.nova(nove.nazev, p.strany || '.\\Strany.ini', p.poslancu, p.minStrany, p.minKoalice);
-    if (!situace) return;
-    this.krajeUpraveny = this.republikaUpravena = false;
-    this.zaznam = 0;
-    this.nazevSouboru = 'situace.trk';
-    this.zobrazeneVolby = null;
-    this.nastavSituaci(situace);
+    if (await this.zmenJadrem((souhlas) => this.prac.pracoviste.zmenRozdeleni(index, souhlas))) this.zaznam = 0;
+    this.vykresli();
+  }
+
+  // Another party list takes over the entered shares row by row.
+  private async zmenStrany(seznam: string): Promise<void> {
+    await this.zmenJadrem(() => this.prac.pracoviste.zmenStrany(`.\\${seznam}`));
+    if (this.zaznam > this.regiony.length) this.zaznam = 0;
+    this.vykresli();
   }
 
   noveVolby(): void {
-    this.zmenSituaci(this.situace.bezProcent(this.regiony.length + 1, this.strany.length));
-    this.krajeUpraveny = this.republikaUpravena = false;
+    this.prac.prijmi(this.prac.pracoviste.noveVolby());
     this.zrusVysledky();
     this.vykresli();
   }
 
-  private zmenPravidla(zmeny: { poslancu?: string; minStrany?: number; minKoalice?: number; prahVKraji?: boolean }, rusiVysledky: boolean): void {
-    const situace = this.situace.sNastavenim(zmeny);
-    if (situace) this.zmenSituaci(situace);
+  private zmenPravidla(zmeny: Parameters<Pracoviste['pracoviste']['nastav']>[0], rusiVysledky: boolean): void {
+    this.prac.prijmi(this.prac.pracoviste.nastav(zmeny));
     if (rusiVysledky) this.zrusVysledky();
     this.vykresli();
   }
@@ -408,7 +399,7 @@ export class Aplikace {
       seznamVoleb.append(el('li', {}, b));
     }
     volby.append(el('div', { class: 'skupina-voleb' }, el('h2', { id: 'nadpis-volby' }, 'Volby do Sněmovny'), seznamVoleb));
-    const zeme = this.nabidka.jineZeme.filter((z) => najdiSoubor(this.soubory, z.situace));
+    const zeme = this.nabidka.jineZeme.filter((z) => jeDodany(this.soubory, z.situace));
     if (zeme.length) {
       const seznam = el('ul', {});
       for (const zakon of zeme) {
@@ -481,18 +472,11 @@ export class Aplikace {
 
     rozdeleni.prvek.addEventListener('change', () => void this.zmenRozdeleni(rozdeleni.prvek.selectedIndex));
     // Another party list takes over the entered shares row by row, as the window's command does.
-    strany.prvek.addEventListener('change', () => {
-      const situace = this.situace.sNastavenim({ strany: `.\\${seznamy[strany.prvek.selectedIndex]}` });
-      if (situace) this.nastavSituaci(situace);
-    });
-    metoda.prvek.addEventListener('change', () => {
-      this.metoda = metoda.prvek.selectedIndex;
-      this.zrusVysledky();
-      this.vykresli();
-    });
-    minStrany.prvek.addEventListener('change', () => this.zmenPravidla({ minStrany: minStrany.prvek.selectedIndex }, true));
-    minKoalice.prvek.addEventListener('change', () => this.zmenPravidla({ minKoalice: minKoalice.prvek.selectedIndex }, true));
-    prahVKraji.addEventListener('change', () => this.zmenPravidla({ prahVKraji: prahVKraji.checked }, true));
+    strany.prvek.addEventListener('change', () => void this.zmenStrany(seznamy[strany.prvek.selectedIndex]));
+    metoda.prvek.addEventListener('change', () => this.zmenPravidla({ metoda: metoda.prvek.selectedIndex }, true));
+    minStrany.prvek.addEventListener('change', () => this.zmenPravidla({ min_strany: minStrany.prvek.selectedIndex }, true));
+    minKoalice.prvek.addEventListener('change', () => this.zmenPravidla({ min_koalice: minKoalice.prvek.selectedIndex }, true));
+    prahVKraji.addEventListener('change', () => this.zmenPravidla({ prah_v_kraji: prahVKraji.checked }, true));
     // The seat field takes up to three digits and nothing else, as the window's; a fourth digit is
     // refused with a message rather than dropped unseen.
     let odmitnuti: Promise<boolean> | null = null;
@@ -523,11 +507,11 @@ export class Aplikace {
   }
 
   private exportCsv(): void {
-    if (!this.vysledek || !this.vstupVysledku) {
+    if (!this.vysledek) {
       void ukazZpravu('Export výsledků', 'Nejdříve spočti výsledek tlačítkem „Spočti!“.');
       return;
     }
-    const csv = this.prac.csv(this.vstupVysledku.situace, this.vstupVysledku.pravidla);
+    const csv = this.prac.pracoviste.csv();
     stahni('vysledky.csv', csv, 'text/csv;charset=utf-8');
   }
 
@@ -551,7 +535,7 @@ export class Aplikace {
   vykresli(): void {
     const p = this.prvky;
     const prehled = this.prehled;
-    p.rozdeleni.selectedIndex = this.rozdeleni.findIndex((r) => r.nazev.toLocaleLowerCase('cs') === prehled.rozdeleni.toLocaleLowerCase('cs'));
+    p.rozdeleni.selectedIndex = this.stav.rozdeleni_v_platnosti;
     p.metoda.selectedIndex = this.metoda;
     const seznam = jmenoSouboru(prehled.strany || 'Strany.ini').toLocaleLowerCase('cs');
     p.strany.selectedIndex = [...p.strany.options].findIndex((o) => o.text.toLocaleLowerCase('cs') === seznam);
@@ -567,7 +551,7 @@ export class Aplikace {
     }
     p.zaznam.selectedIndex = this.zaznam;
     const kraj = this.zaznam > 0 ? this.vysledek?.kraje?.[this.zaznam - 1] : undefined;
-    p.nadpisKraje.textContent = kraj && this.vstupVysledku && this.nabidka.jeMetoda2021(this.vstupVysledku.pravidla.metoda) ? `Kraj: přiděleno ${kraj.prideleno}, zvoleno ${kraj.mandatu}` : 'Údaje v jednom volebním kraji';
+    p.nadpisKraje.textContent = kraj && this.stav.metoda_vysledku !== null && this.nabidka.jeMetoda2021(this.stav.metoda_vysledku) ? `Kraj: přiděleno ${kraj.prideleno}, zvoleno ${kraj.mandatu}` : 'Údaje v jednom volebním kraji';
     p.vlevo.disabled = this.zaznam === 0;
     this.oznacVolby();
     p.vpravo.disabled = this.zaznam >= this.regiony.length;
@@ -582,7 +566,7 @@ export class Aplikace {
   // The shipped election shown is marked, and is the list's stop of the Tab key.
   private oznacVolby(): void {
     const tlacitka = [...this.koren.querySelectorAll<HTMLButtonElement>('.volby button')];
-    const zobrazene = tlacitka.find((b) => b.dataset.soubor === this.zobrazeneVolby);
+    const zobrazene = tlacitka.find((b) => b.dataset.soubor === this.stav.situace.dodana);
     for (const b of tlacitka) {
       if (b === zobrazene) b.setAttribute('aria-current', 'true');
       else b.removeAttribute('aria-current');
@@ -591,13 +575,12 @@ export class Aplikace {
   }
 
   barva(strana: number): string {
-    return barvaStrany(this.strany, strana);
+    return this.stav.strany[strana]?.barva ?? '#999999';
   }
 
   private vykresliMapu(): void {
-    const rozdeleni = this.rozdeleni.find((r) => r.nazev.toLocaleLowerCase('cs') === this.prehled.rozdeleni.toLocaleLowerCase('cs'));
     // The page draws the maps of the divisions whose catalogue entry names one.
-    const klic = rozdeleni?.mapa ? jmenoSouboru(rozdeleni.soubor).replace(/\.ini$/i, '') : '';
+    const klic = this.rozdeleni[this.stav.rozdeleni_v_platnosti]?.mapa ?? '';
     if (!klic) this.mapy.set(klic, null);
     const data = this.mapy.get(klic);
     if (data === undefined) {
@@ -617,7 +600,7 @@ export class Aplikace {
     }
     const v = this.vysledek;
     const regiony = this.regiony.map((r, i) => {
-      let barva = r.barva ?? '#dddddd';
+      let barva = r.barva;
       let popis = r.nazev;
       const kraj = v?.kraje?.[i];
       if (kraj) {
@@ -661,7 +644,7 @@ export class Aplikace {
         el('p', { class: 'indexy' }, `Gallagher ${procenta(i.gallagher)}, Loosemore–Hanby ${procenta(i.loosemore_hanby)}, efektivní počet stran podle hlasů ${procenta(i.enp_hlasy)}, podle mandátů ${procenta(i.enp_mandaty)}, bonus největší strany ${procenta(i.bonus_nejvetsi)} b.`),
       );
       for (const los of v.los)
-        casti.push(el('p', { class: 'los' }, `${los.vracen ? 'Losem vrácen mandát' : 'Losem přidělen mandát'}: ${los.kraj === 0 ? this.nabidka.celostatniLos(this.vstupVysledku?.pravidla.metoda ?? 0, los.vracen) : (this.regiony[los.kraj - 1]?.nazev ?? '')}, ${this.strany[los.strana]?.zkratka ?? ''} (mezi ${los.kandidatu} stranami)`));
+        casti.push(el('p', { class: 'los' }, `${los.vracen ? 'Losem vrácen mandát' : 'Losem přidělen mandát'}: ${los.kraj === 0 ? this.nabidka.celostatniLos(this.stav.metoda_vysledku ?? 0, los.vracen) : (this.regiony[los.kraj - 1]?.nazev ?? '')}, ${this.strany[los.strana]?.zkratka ?? ''} (mezi ${los.kandidatu} stranami)`));
     }
     this.prvky.celkem.replaceChildren(...casti);
     this.prvky.parlament.replaceChildren(
@@ -706,10 +689,6 @@ export class Aplikace {
     tlacitko.addEventListener('click', () => postup.ukaz(`hranice-${n + 1}-${strana}`));
     return tlacitko;
   }
-}
-
-function stejne(a: Uint8Array, b: Uint8Array): boolean {
-  return a.length === b.length && a.every((x, i) => x === b[i]);
 }
 
 // The page's lines after the core's about text, which the window shows too.

@@ -18,8 +18,7 @@ async function start(): Promise<void> {
   try {
     const [soubory, jadro] = await Promise.all([nactiData(), nactiJadro()]);
     performance.mark('tarnik-jadro');
-    const prac = new Pracoviste(jadro);
-    prac.vlozSoubory(soubory);
+    const prac = new Pracoviste(jadro, soubory);
     const nabidka = new Nabidka(jadro.nabidky());
     // Every seat explained appears once the core can tell it.
     const postup = jadro.cli(['--help']).vystup.includes('--postup');

@@ -1,20 +1,23 @@
-// What the page does with the core: its files go into the core's folder, a computation is
-// tarnik-cli run on the situation, and its JSON comes back as the result.
+// What the page does with the core: one workbench holds the situation, the rules and the result;
+// every control is one call, whose answer carries the state to show. The simulation's workers and
+// the steps document run tarnik-cli on the situation as the workbench saves it.
 
-import type { Jadro, VysledekZmeny, Zprava } from './jadro/Jadro';
+import type { Jadro, OdpovedPracoviste, PracovisteJadra, StavPracoviste, Zprava } from './jadro/Jadro';
 import type { SouhrnSimulace, Vysledek } from './jadro/vysledky';
 import type { Soubory } from './data';
-import type { PrehledSituace } from './situace';
 
 export const SOUBOR_SITUACE = 'situace.trk';
 
-// The rules a computation runs with besides those the situation holds.
+// The rules a command line of tarnik-cli runs with besides those the situation holds.
 export interface Pravidla {
   metoda: number; // the row of the core's table of methods
   seminko: number; // of the tie-breaks and of the simulation
   // The seats typed where the regions' seats are fixed: the core refuses any count but their sum
   // (without it, it would take the sum whatever the field says).
   mandaty?: string;
+  // The law in force, whose rules beyond the controls' a command line gets only from its name; the
+  // items of the threshold lists as they are now, which the law would set otherwise.
+  zakon?: { nazev: string; minStrany: string; minKoalice: string; prahVKraji: boolean };
 }
 
 export class ChybaJadra extends Error {
@@ -34,84 +37,43 @@ export function zpravyZChyb(chyby: string): Zprava[] {
     });
 }
 
-// The core's messages speak of the desktop program and of its working copy of the situation; the page
-// tells the same in its own terms and names the user's file.
-const NA_STRANCE: [RegExp, string][] = [
-  [/Desetinná čárka se zadává jako znak, který je zvolen\s+v nastaveni Windows\. Právě teď to je znak <,>\./, 'Desetinnou část odděl čárkou, například 12,5.'],
-  [/\s*Musí být v (?:umístěn tak, jak je uvedeno v 'Rozdel\.ini'|aktuálním adresáři, odkud je program volán)\./, ''],
-  [/\s*Prosím, ukončete program a napravte to\./, ''],
-];
-
-export function zpravaStranky(z: Zprava, soubor: string): Zprava {
-  let text = z.text.split(`/tarnik/${SOUBOR_SITUACE}`).join(soubor).split(SOUBOR_SITUACE).join(soubor);
-  for (const [vzor, nahrada] of NA_STRANCE) text = text.replace(vzor, nahrada);
-  return { titulek: z.titulek, text };
-}
-
 export class Pracoviste {
-  constructor(readonly jadro: Jadro) {}
+  readonly pracoviste: PracovisteJadra;
+  // The state as the last answer gave it.
+  stav: StavPracoviste;
+  // What the start-up said, shown when it failed.
+  readonly start: OdpovedPracoviste;
 
-  vlozSoubory(soubory: Soubory): void {
-    for (const [nazev, bajty] of soubory) this.jadro.zapisSoubor(nazev, bajty);
+  constructor(readonly jadro: Jadro, soubory: Soubory) {
+    for (const [nazev, bajty] of soubory) jadro.zapisSoubor(nazev, bajty);
+    this.pracoviste = jadro.pracoviste();
+    this.start = this.pracoviste.spust();
+    this.stav = this.start.stav;
   }
 
-  private json<T>(argumenty: string[]): T {
-    const v = this.jadro.cli(['-f', 'json', ...argumenty]);
-    if (v.kod !== 0) throw new ChybaJadra(v.kod, v.chyby);
-    return JSON.parse(v.vystup) as T;
+  // Keeps the state an answer carries.
+  prijmi(odpoved: OdpovedPracoviste): OdpovedPracoviste {
+    this.stav = odpoved.stav;
+    return odpoved;
   }
 
+  get vysledek(): Vysledek | null {
+    return this.stav.vysledek as Vysledek | null;
+  }
+
+  // The situation as the window saves it.
+  bajty(): Uint8Array {
+    return this.pracoviste.uloz().bajty;
+  }
+
+  // The arguments of tarnik-cli for the situation `situace`, which goes into the core's folder.
   argumenty(situace: Uint8Array, pravidla: Pravidla): string[] {
     this.jadro.zapisSoubor(SOUBOR_SITUACE, situace);
     const mandaty = pravidla.mandaty !== undefined ? ['--mandaty', pravidla.mandaty] : [];
-    return ['-m', String(pravidla.metoda), '-s', String(pravidla.seminko), ...mandaty, SOUBOR_SITUACE];
-  }
-
-  spocti(situace: Uint8Array, pravidla: Pravidla): Vysledek {
-    return this.json<Vysledek>(this.argumenty(situace, pravidla));
-  }
-
-  porovnej(situace: Uint8Array, pravidla: Pravidla): Vysledek {
-    return this.json<Vysledek>(['--porovnat', ...this.argumenty(situace, pravidla)]);
-  }
-
-  csv(situace: Uint8Array, pravidla: Pravidla): string {
-    const v = this.jadro.cli(['-f', 'csv', ...this.argumenty(situace, pravidla)]);
-    if (v.kod !== 0) throw new ChybaJadra(v.kod, v.chyby);
-    return v.vystup;
-  }
-
-  // The situation as the core reads it, so that the page shows exactly what it computes; null with
-  // the core's messages when it does not open.
-  prehled(situace: Uint8Array): { prehled: PrehledSituace | null; zpravy: Zprava[] } {
-    this.jadro.zapisSoubor(SOUBOR_SITUACE, situace);
-    const p = this.jadro.prehledSituace(SOUBOR_SITUACE);
-    if (!p.otevreno || !p.zaznamy) return { prehled: null, zpravy: p.zpravy };
-    const prehled = {
-      rozdeleni: p.rozdeleni ?? '',
-      poslancu: p.poslancu ?? '',
-      minStrany: p.min_strany ?? -1,
-      minKoalice: p.min_koalice ?? -1,
-      prahVKraji: p.prah_v_kraji ?? false,
-      strany: p.strany ?? '',
-      zaznamy: p.zaznamy,
-    };
-    return { prehled, zpravy: p.zpravy };
-  }
-
-  // A change of the situation by the core; the situation as it is afterwards.
-  private zmen(situace: Uint8Array, zmena: () => VysledekZmeny): { vysledek: VysledekZmeny; situace: Uint8Array } {
-    this.jadro.zapisSoubor(SOUBOR_SITUACE, situace);
-    const vysledek = zmena();
-    return { vysledek, situace: vysledek.ulozeno ? (this.jadro.ctiSoubor(SOUBOR_SITUACE) ?? situace) : situace };
-  }
-
-  zadej(situace: Uint8Array, kraj: number, strana: number | null, text: string, krajeUpraveny: boolean, souhlas: boolean) {
-    return this.zmen(situace, () => this.jadro.zadejUdaj(SOUBOR_SITUACE, kraj, strana, text, krajeUpraveny, souhlas));
-  }
-
-  promitni(situace: Uint8Array, pruzkum: string, krajeUpraveny: boolean, souhlas: boolean) {
-    return this.zmen(situace, () => this.jadro.promitniPruzkum(SOUBOR_SITUACE, pruzkum, krajeUpraveny, souhlas));
+    const z = pravidla.zakon;
+    const polozka = (volba: string, text: string) => (text ? [volba, text] : []);
+    const zakon = z ? ['--pravidla', z.nazev, ...polozka('--min-strany', z.minStrany), ...polozka('--min-koalice', z.minKoalice), ...(z.prahVKraji ? ['--prah-v-kraji'] : [])] : [];
+    return [...zakon, '-m', String(pravidla.metoda), '-s', String(pravidla.seminko), ...mandaty, SOUBOR_SITUACE];
   }
 
   // What tarnik-cli prints for the simulation of `argumenty`, in the format they give.

@@ -1,16 +1,4 @@
-// Colours of the parties: the party list's own, else a palette of twelve distinct soft colours
-// by the party's position, as the desktop program's charts take them.
-
-import type { Strana } from '../data';
-
-const PALETA = [
-  '#4e79a7', '#f28e2b', '#e15759', '#76b7b2', '#59a14f', '#edc948',
-  '#b07aa1', '#ff9da7', '#9c755f', '#bab0ac', '#1f77b4', '#9467bd',
-];
-
-export function barvaStrany(strany: Strana[], index: number): string {
-  return strany[index]?.barva ?? PALETA[index % PALETA.length];
-}
+// Colours on charts; the parties' own come from the core.
 
 // Black or white, whichever reads better on `pozadi`.
 export function textNaBarve(pozadi: string): string {

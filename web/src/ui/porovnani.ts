@@ -1,7 +1,6 @@
 // All methods side by side on the inputs of the result shown, with the proportionality indices.
 
 import type { Aplikace } from '../app';
-import { ChybaJadra } from '../pracoviste';
 import type { Vysledek } from '../jadro/vysledky';
 import { el, posuvnik, procenta } from './dom';
 
@@ -27,15 +26,10 @@ export class Porovnani {
   }
 
   porovnej(): void {
-    const vstup = this.app.vstupVysledku ?? { situace: this.app.situace.bajty, pravidla: this.app.pravidla };
-    let v: Vysledek;
-    try {
-      v = this.app.prac.porovnej(vstup.situace, vstup.pravidla);
-    } catch (e) {
-      if (e instanceof ChybaJadra) void this.app.ukazChyby(e.chyby);
-      else throw e;
-      return;
-    }
+    // Every method on the votes of the result shown, computed first when there is none.
+    if (!this.app.vysledek) this.app.spocti();
+    const v = this.app.prac.pracoviste.porovnani() as Vysledek | null;
+    if (!v) return;
     const metody = v.metody ?? [];
     const strany = this.app.strany.map((s, i) => ({ s, i })).filter(({ i }) => metody.some((m) => (m.mandaty?.[i] ?? 0) > 0));
     const tabulka = el('table', { class: 'tabulka', id: 'tabulka-porovnani' });
