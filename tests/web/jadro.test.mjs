@@ -173,71 +173,47 @@ test('a block after a file is written again simulates the new file', async () =>
     assert.deepEqual(tarnik.souhrnSimulace(argumenty, [po]), nativni(['--simulace', '100', '--seminko', '7', 'Volby2021.trk']));
 });
 
-test("data entry on a situation file: the window's checks, its question, the value saved", async () => {
+test("the page's workbench: a shipped election computed as tarnik-cli --pravidla, the window's data entry and poll", async () => {
     const tarnik = await tarnikSDaty();
-    const situace = readFileSync(join(data, 'Volby2017.trk'));
-    tarnik.zapisSoubor('situace.trk', situace);
-    assert.deepEqual(tarnik.zadejUdaj('situace.trk', 1, 0, '12.5'), {
-        ulozeno: false,
-        zpravy: [
-            {
-                titulek: 'Špatný formát',
-                text:
-                    'Nezadal jsi spravné reálné číslo.\nDesetinná čárka se zadává jako znak, který je zvolen\n' +
-                    'v nastaveni Windows. Právě teď to je znak <,>.',
-            },
-        ],
-    });
-    const otazka = tarnik.zadejUdaj('situace.trk', 0, null, '50', true, false);
-    assert.equal(otazka.ulozeno, false);
-    assert.equal(otazka.otazka.titulek, 'Nebezpečí!');
-    assert.deepEqual(tarnik.ctiSoubor('situace.trk'), new Uint8Array(situace));
-    assert.deepEqual(tarnik.zadejUdaj('situace.trk', 0, null, '50', true, true), { ulozeno: true, zpravy: [] });
-    // Every region votes 50 % now, and the computation reads it from the file.
-    const vysledek = JSON.parse(tarnik.cli(['-s', '1', '-f', 'json', 'situace.trk']).vystup);
-    assert.ok(vysledek.kraje.every((k) => k.ucast === 50));
-    assert.throws(() => tarnik.zadejUdaj('situace.trk', 0, 'ODS', '5'), TypeError);
-    // Whole numbers beyond 32 bits reach the core as they are: 2^32 + 1 is no region 1.
-    const ulozeno = tarnik.ctiSoubor('situace.trk');
-    for (const [kraj, strana, text] of [
-        [2 ** 32 + 1, 0, 'V situaci není kraj 4294967297 nebo strana 0.'],
-        [1, 2 ** 32, 'V situaci není kraj 1 nebo strana 4294967296.'],
-        [-(2 ** 32) + 1, null, 'V situaci není kraj -4294967295.'],
-    ]) {
-        assert.deepEqual(tarnik.zadejUdaj('situace.trk', kraj, strana, '5'), {
-            ulozeno: false,
-            zpravy: [{ titulek: 'Špatný vstup', text }],
-        });
-        assert.deepEqual(tarnik.ctiSoubor('situace.trk'), ulozeno);
-    }
-});
-
-test("a poll projected onto a situation file: tarnik-cli --pruzkum's result, the window's question and messages", async () => {
-    const tarnik = await tarnikSDaty();
-    const situace = readFileSync(join(data, 'Volby2017.trk'));
-    tarnik.zapisSoubor('situace.trk', situace);
+    const p = tarnik.pracoviste();
+    assert.equal(p.spust().provedeno, true);
+    const otevreno = p.otevriVolby(2017);
+    assert.equal(otevreno.provedeno, true);
+    assert.equal(otevreno.stav.zakon, '2000');
+    assert.deepEqual(p.spocti().stav.vysledek, JSON.parse(nativni(['-f', 'json', '-s', '1', '--pravidla', '2000', 'Volby2017.trk']).vystup));
+    // Messages by their code, worded for the page; numbers as JavaScript gives them reach the core whole.
+    const spatne = p.zadej(1, 0, '12.5');
+    assert.equal(spatne.provedeno, false);
+    assert.deepEqual(spatne.zpravy.map((z) => z.kod), ['SpatnyFormatCisla']);
+    assert.match(spatne.zpravy[0].text, /Desetinnou část odděl čárkou/);
+    assert.equal(p.zadej(2 ** 32 + 1, 0, '5').zpravy[0].text, 'V situaci není kraj 4294967297 nebo strana 0.');
+    assert.throws(() => p.zadej(0, 'ODS', '5'), TypeError);
+    // A region edited first: the country's value asks, and Yes sets every region's turnout.
+    assert.equal(p.zadej(1, null, '60').provedeno, true);
+    assert.equal(p.zadej(0, null, '50').otazka.kod, 'PrepsatKraje');
+    assert.ok(p.zadej(0, null, '50', true).stav.zaznamy.every((z) => z.ucast === 50));
+    // The poll: the window's question and messages, then tarnik-cli --pruzkum's result on the same situation.
     const pruzkum = 'ANO;28\nODS;14,5\nPiráti;11\nSPD;9\nKSČM;6\nKDU-ČSL;5\nSTAN;5';
     for (const [text, zprava] of [
         ['ANO;60\nODS;50', /100/],
         ['XYZ;10', /XYZ/],
         ['', /.+/],
     ]) {
-        const odpoved = tarnik.promitniPruzkum('situace.trk', text);
-        assert.equal(odpoved.ulozeno, false, text);
-        assert.equal(odpoved.zpravy.length, 1, text);
+        const odpoved = p.promitniPruzkum(text);
+        assert.equal(odpoved.provedeno, false, text);
         assert.equal(odpoved.zpravy[0].titulek, 'Špatný vstup', text);
         assert.match(odpoved.zpravy[0].text, zprava, text);
     }
-    const otazka = tarnik.promitniPruzkum('situace.trk', pruzkum, true, false);
-    assert.equal(otazka.ulozeno, false);
-    assert.equal(otazka.otazka.titulek, 'Nebezpečí!');
-    assert.deepEqual(tarnik.ctiSoubor('situace.trk'), new Uint8Array(situace));
-    assert.deepEqual(tarnik.promitniPruzkum('situace.trk', pruzkum, true, true), { ulozeno: true, zpravy: [] });
-    const soubor = join(mkdtempSync(join(tmpdir(), 'tarnik-pruzkum-')), 'pruzkum.csv');
-    writeFileSync(soubor, pruzkum);
-    const ocekavany = nativni(['-f', 'json', '-s', '1', '--pruzkum', soubor, 'Volby2017.trk']);
+    assert.equal(p.zadej(1, 0, '1').provedeno, true);
+    const pred = p.uloz().bajty;
+    assert.equal(p.promitniPruzkum(pruzkum).otazka.kod, 'PromitnoutPruzkum');
+    assert.equal(p.promitniPruzkum(pruzkum, true).provedeno, true);
+    const slozka = mkdtempSync(join(tmpdir(), 'tarnik-pruzkum-'));
+    writeFileSync(join(slozka, 'pruzkum.csv'), pruzkum);
+    writeFileSync(join(slozka, 'pred.trk'), pred);
+    const ocekavany = nativni(['-f', 'json', '-s', '1', '--pravidla', '2000', '--pruzkum', join(slozka, 'pruzkum.csv'), join(slozka, 'pred.trk')]);
     assert.equal(ocekavany.kod, 0, ocekavany.chyby);
-    assert.deepEqual(tarnik.cli(['-f', 'json', '-s', '1', 'situace.trk']), ocekavany);
+    assert.deepEqual(p.spocti().stav.vysledek, JSON.parse(ocekavany.vystup));
 });
 
 test('files: written, read back, and missing', async () => {
