@@ -155,7 +155,8 @@ std::string TPracovisteStranky::Stav() const {
         Json procenta = Json::array();
         for (int p = 0; p < volby.PocetStran; ++p)
             procenta.push_back(kraj.Vysledky[p].JeZadana ? Json(kraj.Vysledky[p].ZadanaProcenta) : Json());
-        zaznamy.push_back({{"ucast", kraj.Ucast}, {"procenta", std::move(procenta)}});
+        zaznamy.push_back(
+            {{"ucast", n == 0 ? UcastRepubliky() : kraj.Ucast}, {"procenta", std::move(procenta)}});
     }
     const TNastaveniPravidel& n = pracoviste_.Nastaveni();
     const int pevnych = SoucetPevnychMandatu(volby);
@@ -214,6 +215,7 @@ std::string TPracovisteStranky::Otevri(const TJmenoSouboru& soubor, const std::s
     odpoved.Pridej(hlaseni);
     if (otevreno) {
         nazev_ = nazev;
+        ucastRepubliky_.reset();
         udajeZmeneny_ = false;
         zmeneno_ = false;
         // Fixed seats of the regions give parliament their sum, which the seat field then shows.
@@ -303,6 +305,7 @@ std::string TPracovisteStranky::ZmenRozdeleni(int rozdeleni, bool souhlas) {
         nazev_ = "situace.trk";
         dodana_.clear();
         zakon_ = nullptr;
+        ucastRepubliky_.reset();
         udajeZmeneny_ = zmeneno_ = true;
     }
     return SeStavem(odpoved, zmeneno, Stav());
@@ -314,7 +317,7 @@ std::string TPracovisteStranky::ZmenStrany(const std::string& soubor) {
     TVolby& volby = pracoviste_.Volby();
     const TJmenoSouboru puvodni = volby.SouborStran;
     volby.SouborStran = TJmenoSouboru::ZeSystemu(soubor);
-    const std::optional<TChyba> neulozeno = pracoviste_.UlozSituaci(Jmeno(Pracovni));
+    const std::optional<TChyba> neulozeno = UlozPracovni();
     volby.SouborStran = puvodni;
     if (neulozeno) {
         odpoved.Pridej(*neulozeno);
@@ -327,9 +330,10 @@ std::string TPracovisteStranky::ZmenStrany(const std::string& soubor) {
     if (otevreno) {
         // The rules stay as they were edited, the law's included.
         pracoviste_.Nastav(nastaveni);
+        ucastRepubliky_.reset();
         udajeZmeneny_ = zmeneno_ = true;
     } else {
-        pracoviste_.UlozSituaci(Jmeno(Pracovni));
+        UlozPracovni();
     }
     return SeStavem(odpoved, otevreno, Stav());
 }
@@ -370,6 +374,7 @@ std::string TPracovisteStranky::Zadej(double cisloKraje, std::optional<double> c
         return SeStavem(odpoved, false, Stav());
     }
     pracoviste_.ZadejUdaj(udaj, std::get<double>(hodnota), kraj, strana);
+    if (kraj == 0 && udaj == TUdaj::Ucast) ucastRepubliky_.reset();
     udajeZmeneny_ = zmeneno_ = true;
     return SeStavem(odpoved, true, Stav());
 }
@@ -433,11 +438,13 @@ std::string TPracovisteStranky::Spocti() {
     }
     // Every computation draws its ties from the seed, as tarnik-cli started with it does.
     pracoviste_.Zamichej(seminko_);
+    const double ucast = UcastRepubliky();
     if (const std::optional<TChyba> chyba = pracoviste_.Spocti(std::get<TPravidla>(pravidla))) {
         odpoved.Pridej(*chyba);
         pracoviste_.ZneplatniVysledek();
         return SeStavem(odpoved, false, Stav());
     }
+    ucastRepubliky_ = ucast;
     return SeStavem(odpoved, true, Stav());
 }
 
@@ -481,7 +488,7 @@ std::string TPracovisteStranky::Uloz(std::string& bajty) {
         // Saved over a file that is there: in WebAssembly's file system a new file written the
         // program's way (unnamed, then linked) was lost.
         if (!std::filesystem::exists(Pracovni)) ZapisBajty(Pracovni, "");
-        if (const std::optional<TChyba> chyba = pracoviste_.UlozSituaci(Jmeno(Pracovni))) {
+        if (const std::optional<TChyba> chyba = UlozPracovni()) {
             odpoved.Pridej(*chyba);
             return SeStavem(odpoved, false, Stav());
         }
@@ -489,4 +496,18 @@ std::string TPracovisteStranky::Uloz(std::string& bajty) {
     }
     bajty = BajtySouboru(Pracovni);
     return SeStavem(odpoved, true, Stav());
+}
+
+double TPracovisteStranky::UcastRepubliky() const {
+    return ucastRepubliky_.value_or(pracoviste_.Volby().Kraje[0].Ucast);
+}
+
+std::optional<TChyba> TPracovisteStranky::UlozPracovni() {
+    // The turnout of the whole country as entered, not as the result shown wrote it.
+    TKraj& republika = pracoviste_.Volby().Kraje[0];
+    const double vypoctena = republika.Ucast;
+    republika.Ucast = UcastRepubliky();
+    std::optional<TChyba> chyba = pracoviste_.UlozSituaci(Jmeno(Pracovni));
+    republika.Ucast = vypoctena;
+    return chyba;
 }

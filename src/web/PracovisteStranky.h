@@ -73,6 +73,10 @@ private:
     bool PrevezmiDodanou(const TJmenoSouboru& soubor, bool otevreno);
     static std::string NazevDodane(const TJmenoSouboru& soubor);
     bool ZtratiUdaje(const AnsiString& rozdeleni) const;
+    // A computation writes the country's turnout it found into the country's record; the page
+    // shows and saves the turnout entered.
+    double UcastRepubliky() const;
+    std::optional<TChyba> UlozPracovni();
     // The result shown as tarnik-cli prints it.
     std::string Vypis(int format, bool porovnat, bool postup) const;
 
@@ -84,6 +88,8 @@ private:
     bool udajeZmeneny_ = false;
     // The law a shipped election was opened under, whose rules beyond the controls' stay in force.
     const TZakon* zakon_ = nullptr;
+    // The country's turnout as entered, while a computation has overwritten it in the record.
+    std::optional<double> ucastRepubliky_;
     // Something the file holds changed since it was opened or saved.
     bool zmeneno_ = true;
 };

@@ -134,6 +134,15 @@ TEST_F(PracovisteStranky, UlozeniJakoOkno) {
     okno.ZadejUdaj(TUdaj::Procenta, 12.5, 2, 1);
     ASSERT_FALSE(okno.UlozSituaci(TJmenoSouboru::ZeSystemu("sit.trk")));
     EXPECT_EQ(Bajty(), PrectiBajty("sit.trk"));
+    // A computation does not change what is saved: the country's turnout stays as entered.
+    ASSERT_TRUE(Odpoved(pracoviste.Zadej(0, std::nullopt, "64,3", true))["provedeno"].get<bool>());
+    ASSERT_TRUE(Odpoved(pracoviste.Zadej(1, std::nullopt, "58", false))["provedeno"].get<bool>());
+    const std::string predVypoctem = Bajty();
+    const Json spocteno = Odpoved(pracoviste.Spocti());
+    ASSERT_TRUE(spocteno["provedeno"].get<bool>());
+    EXPECT_NE(spocteno["stav"]["vysledek"]["ucast"], 64.3);
+    EXPECT_EQ(spocteno["stav"]["zaznamy"][0]["ucast"], 64.3);
+    EXPECT_EQ(Bajty(), predVypoctem);
     // The saved bytes open again to the same state.
     const Json stav = Json::parse(pracoviste.Stav());
     TPracovisteStranky znovu;
