@@ -25,11 +25,18 @@ constexpr std::int64_t NejviceUseku = 100000;
 // The smallest share for which a region of `hlasuKraje` votes gives exactly `setin` hundredths.
 double ProcentaSetin(std::int32_t hlasuKraje, std::int64_t setin) {
     if (setin == 0) return 0.0;
+    // The quotient is at most a few units of the last place away: step from it in the one direction
+    // it is off, checking each share once (the margins' trials spend much of their time here).
     double procenta = static_cast<double>(setin) / hlasuKraje;
-    while (procenta > 0.0 && SetinyHlasu(hlasuKraje, procenta) >= setin)
-        procenta = std::nextafter(procenta, 0.0);
-    while (SetinyHlasu(hlasuKraje, procenta) < setin)
-        procenta = std::nextafter(procenta, 101.0);
+    if (SetinyHlasu(hlasuKraje, procenta) < setin) {
+        do
+            procenta = std::nextafter(procenta, 101.0);
+        while (SetinyHlasu(hlasuKraje, procenta) < setin);
+        return procenta;
+    }
+    for (double nizsi = std::nextafter(procenta, 0.0); nizsi > 0.0 && SetinyHlasu(hlasuKraje, nizsi) >= setin;
+         nizsi = std::nextafter(nizsi, 0.0))
+        procenta = nizsi;
     return procenta;
 }
 
