@@ -35,6 +35,11 @@ struct TDelitelskyMotor {
     std::optional<TChyba> SpoctiKraj(TVypocet& c, int k) const;
 
 private:
+    // The seats of region `k` as the seats one by one would give them, the draws included, found
+    // from each list's seats at an estimated divisor and corrected seat by seat; false, with nothing
+    // changed, where it cannot be sure of that (no list with a share, a share too small, a series that
+    // does not grow), and the seats must go one by one.
+    bool RozdelOdhadem(TVypocet& c, int k) const;
     // The table of quotients of region `kraj` once its seats are given; `podil` holds each list's next
     // quotient.
     [[gnu::cold]] void ZapisPodily(const TVypocet& c, const TVysledekKraje& kraj, const double* podil,

@@ -1,7 +1,11 @@
 #include "VolbyVPameti.h"
 
 #include "volby/DelitelskeMetody.h"
+#include "volby/Postup.h"
 #include "volby/ScitaciMetoda.h"
+
+#include <cmath>
+#include <random>
 
 namespace {
 
@@ -151,3 +155,87 @@ TEST_F(DelitelskeMetody, NovaMetodaJeJedenRadek) {
 }
 
 } // namespace
+
+// The seats found from an estimated divisor are those of the seats one by one, which the steps
+// record: seats, lots drawn and the generator's state after, over random regions with equal shares,
+// shares a unit of the last place apart, lists without votes or not passing, up to 128 lists and 999
+// seats, and series whose first divisor is lowered or raised.
+constexpr double DelitelPrvniPolovina(int mandatu) {
+    return mandatu == 0 ? 0.5 : mandatu + 1;
+}
+constexpr double DelitelPrvniVyssi(int mandatu) {
+    return mandatu == 0 ? 1.9 : mandatu + 1;
+}
+constexpr TScitaciMetoda RadyTestu[] = {
+    {.Klic = "dhondt-0.5",
+     .Nazev = "d'Hondt, první dělitel 0,5",
+     .Motor = TDelitelskyMotor{.Delitel = DelitelPrvniPolovina}},
+    {.Klic = "dhondt-1.9",
+     .Nazev = "d'Hondt, první dělitel 1,9",
+     .Motor = TDelitelskyMotor{.Delitel = DelitelPrvniVyssi}},
+    {.Klic = "imperiali-delitele",
+     .Nazev = "Imperiali (dělitelé)",
+     .Motor = TDelitelskyMotor{.Delitel = DelitelImperiali}},
+};
+
+TEST_F(DelitelskeMetody, OdhademStejneJakoMandatPoMandatu) {
+    std::vector<const TDelitelskyMotor*> motory;
+    for (const int m : {DHondt, ModDHondt, SainteLague, ModSainteLague})
+        motory.push_back(&std::get<TDelitelskyMotor>(Metody[m].Motor));
+    for (const TScitaciMetoda& m : RadyTestu)
+        motory.push_back(&std::get<TDelitelskyMotor>(m.Motor));
+    std::mt19937 nahoda(2026);
+    std::uniform_real_distribution<double> jednotka(0.0, 1.0);
+    auto cele = [&](int od, int po) { return std::uniform_int_distribution<int>(od, po)(nahoda); };
+    int sLosem = 0;
+    for (int pripad = 0; pripad < 3000; ++pripad) {
+        const int stran = cele(2, pripad % 4 == 0 ? 128 : 12);
+        NastavStrany(volby, stran);
+        std::vector<bool> prosla(stran);
+        for (int j = 0; j < stran; ++j)
+            prosla[j] = jednotka(nahoda) < 0.9;
+        prosla[cele(0, stran - 1)] = true;
+        NastavPostupujici(volby, prosla);
+        const int kraju = cele(1, 3);
+        for (int k = 1; k <= kraju; ++k) {
+            std::vector<double> procenta(stran);
+            for (int j = 0; j < stran; ++j) {
+                const double x = jednotka(nahoda);
+                // Equal to an earlier list's share, a few units of the last place off it, none, or its own.
+                procenta[j] = j > 0 && x < 0.3    ? procenta[cele(0, j - 1)]
+                              : j > 0 && x < 0.45 ? std::nextafter(procenta[j - 1], x < 0.4 ? 100.0 : 0.0)
+                              : x < 0.5           ? 0.0
+                                                  : 100.0 * std::pow(jednotka(nahoda), 2) / stran;
+            }
+            const int mandatu = pripad % 5 == 0 ? cele(900, 999) : cele(0, 60);
+            PripravKraj(volby, k, 100000, mandatu, procenta);
+        }
+        const TDelitelskyMotor& motor = *motory[pripad % motory.size()];
+        const TPravidla pravidla = PripravVysledek(DHondt);
+        const std::uint32_t semeno = nahoda();
+
+        auto spocti = [&](TPostup* postup) {
+            losovani.Randomize(semeno);
+            PripravVysledek(DHondt);
+            TVypocet c{volby, pravidla, losovani, vysledek, postup};
+            const std::optional<TChyba> chyba = motor.Spocti(c);
+            std::vector<int> stav{chyba ? static_cast<int>(chyba->Kod) : -1,
+                                  static_cast<int>(losovani.Stav())};
+            for (int k = 0; k <= kraju; ++k)
+                for (int j = 0; j < stran; ++j)
+                    stav.push_back(vysledek.Kraje[k].Mandaty[j]);
+            for (int i = 0; i < vysledek.PocetLosu; ++i) {
+                const TLosovanyMandat& los = vysledek.Losy[i];
+                stav.insert(stav.end(), {los.Zaznam, los.Strana, los.Kandidatu, los.Vracen});
+            }
+            return stav;
+        };
+        TPostup postup;
+        const std::vector<int> poJednom = spocti(&postup);
+        ASSERT_EQ(spocti(nullptr), poJednom) << "případ " << pripad;
+        sLosem += !postup.Losy.empty();
+        VynulujKraje(volby);
+    }
+    // Ties are common enough in these cases to be tried many times.
+    EXPECT_GT(sLosem, 500);
+}
