@@ -9,9 +9,14 @@
 #include "volby/Vysledek.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <mutex>
+#if TARNIK_VLAKNA
+#include <thread>
+#endif
 
 namespace {
 
@@ -95,6 +100,17 @@ public:
         kvoty_ = std::holds_alternative<TMotor2021>(metoda.Motor) ||
                  std::holds_alternative<TMotorSR>(metoda.Motor);
         jedenObvod_ = metoda.Krajum == TMandatyKrajum::Zadne;
+        // Every share of the copy entered as the computation takes it, so that no trial sums the
+        // entered shares of every region again to share out the rest.
+        for (int k = 1; k < volby_->PocetKraju; ++k) {
+            TKraj& kraj = volby_->Kraje[k];
+            double procenta[MaxStran];
+            kraj.EfektivniProcenta(volby_->PocetStran, procenta);
+            for (int j = 0; j < volby_->PocetStran; ++j)
+                kraj.Vysledky[j].ZadanaProcenta = procenta[j];
+            for (int j = 0; j < volby_->PocetStran; ++j)
+                kraj.Vysledky[j].JeZadana = true;
+        }
         hlasu_ = 0;
         for (int k = 1; k < vysledek.PocetKraju; ++k) {
             krajum_->Kraje[k].Hlasu = vysledek.Kraje[k].Hlasu;
@@ -424,14 +440,53 @@ bool ZmenHlasy(TVolby& volby, const TVysledek& vysledek, int k, int j, std::int6
 
 std::vector<THranice> SpoctiHranice(const TVolby& volby, const TPravidla& pravidla, const TLosovani& losovani,
                                     const TVysledek& vysledek, const TPrubehVypoctu& prubeh) {
-    TZkousky zkousky(volby, pravidla, losovani, vysledek);
-    std::vector<THranice> hranice;
-    const int celkem = (vysledek.PocetKraju - 1) * vysledek.PocetStran;
-    for (int k = 1; k < vysledek.PocetKraju; ++k)
-        for (int j = 0; j < vysledek.PocetStran; ++j) {
-            if (prubeh.Zastaveni.stop_requested()) return hranice;
-            hranice.push_back(zkousky.Hranice(k, j));
-            if (prubeh.Hlaseni) prubeh.Hlaseni(static_cast<int>(hranice.size()), celkem);
+    const int stran = vysledek.PocetStran;
+    const int celkem = (vysledek.PocetKraju - 1) * stran;
+#if TARNIK_VLAKNA
+    int vlaken = prubeh.Vlaken > 0 ? prubeh.Vlaken : static_cast<int>(std::thread::hardware_concurrency());
+    vlaken = std::clamp(vlaken, 1, std::max(celkem, 1));
+#else
+    const int vlaken = 1;
+#endif
+    // A thread takes a whole region while there are enough of them to share, since its trials learn
+    // where the region's seats change; otherwise a list of a region at a time.
+    const int poKrajich = vysledek.PocetKraju - 1 >= 2 * vlaken ? stran : 1;
+    std::vector<THranice> hranice(static_cast<std::size_t>(celkem));
+    std::vector<char> hotova(static_cast<std::size_t>(celkem), 0);
+    std::atomic<int> dalsi{0};
+    std::mutex hlaseni;
+    int hotovo = 0;
+    auto pracuj = [&] {
+        TZkousky zkousky(volby, pravidla, losovani, vysledek);
+        for (;;) {
+            const int prvni = dalsi.fetch_add(poKrajich);
+            if (prvni >= celkem) return;
+            for (int i = prvni; i < std::min(prvni + poKrajich, celkem); ++i) {
+                if (prubeh.Zastaveni.stop_requested()) return;
+                hranice[static_cast<std::size_t>(i)] = zkousky.Hranice(1 + i / stran, i % stran);
+                hotova[static_cast<std::size_t>(i)] = 1;
+                const std::lock_guard zamek(hlaseni);
+                ++hotovo;
+                if (prubeh.Hlaseni) prubeh.Hlaseni(hotovo, celkem);
+            }
         }
+    };
+#if TARNIK_VLAKNA
+    {
+        std::vector<std::jthread> vlakna;
+        for (int v = 1; v < vlaken; ++v)
+            vlakna.emplace_back(pracuj);
+        pracuj();
+    }
+#else
+    pracuj();
+#endif
+    if (hotovo < celkem) {
+        // Stopped: the margins finished, in their order.
+        std::size_t zbyva = 0;
+        for (std::size_t i = 0; i < hranice.size(); ++i)
+            if (hotova[i]) hranice[zbyva++] = std::move(hranice[i]);
+        hranice.resize(zbyva);
+    }
     return hranice;
 }

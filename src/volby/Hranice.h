@@ -74,15 +74,19 @@ struct THranice {
 
 // Following a long computation from another thread: how far it got, and a request to stop.
 struct TPrubehVypoctu {
-    // Called on the computing thread each time a list's margins in a region are done, with how many
-    // are done out of how many.
+    // Called on a computing thread each time a list's margins in a region are done, with how many
+    // are done out of how many; never by two threads at once, and the count only grows.
     std::function<void(int hotovo, int celkem)> Hlaseni;
     TZastaveni Zastaveni;
+    // The threads to compute on; 0: one per core. Without threads (WebAssembly) always one.
+    int Vlaken = 0;
 };
 
 // The margins of every list in every region of the result `vysledek`, computed from `volby` under
-// `pravidla` with the generator in the state `losovani` it started from, region by region and list
-// by list. Asked to stop, it returns the margins finished so far, fewer than regions × lists.
+// `pravidla` with the generator in the state `losovani` it started from, in the order of the regions
+// and of the lists in each. The regions (or the lists of one) are shared among the threads, each with
+// its own copies; the margins do not depend on how. Asked to stop, it returns the margins finished
+// so far, fewer than regions × lists, in that order.
 std::vector<THranice> SpoctiHranice(const TVolby& volby, const TPravidla& pravidla, const TLosovani& losovani,
                                     const TVysledek& vysledek, const TPrubehVypoctu& prubeh = {});
 
