@@ -411,30 +411,41 @@ TEST(HraniceMalychVoleb, KazdaHraniceSVyrovnavacimiMandaty) {
 } // namespace
 
 // A front end follows the margins on another thread: each finished margin is reported with the count
-// of all, a stop ends the work after the margin under way, and the work on the workbench's copy gives
-// what the workbench gives.
+// of all, one report at a time and the count growing by one, a stop ends the work after the margins
+// under way (one on each thread), and the work on the workbench's copy gives what the workbench
+// gives, on any number of threads.
 TEST_F(HraniceDodanychVoleb, PrubehAZastaveni) {
     ASSERT_TRUE(Spocti(2025));
     const std::optional<TUlohaPostupu> uloha = p.UlohaPostupu();
     ASSERT_TRUE(uloha);
     const int celkem = (p.Vysledek()->PocetKraju - 1) * p.Vysledek()->PocetStran;
-    std::stop_source zastaveni;
-    std::vector<int> hlaseni;
-    TPrubehVypoctu prubeh{[&](int hotovo, int vsech) {
-                              EXPECT_EQ(vsech, celkem);
-                              hlaseni.push_back(hotovo);
-                              if (hotovo == 3) zastaveni.request_stop();
-                          },
-                          zastaveni.get_token()};
-    const std::vector<THranice> cast = uloha->Hranice(prubeh);
-    EXPECT_EQ(hlaseni, (std::vector<int>{1, 2, 3}));
-    ASSERT_EQ(cast.size(), 3u);
-
     const std::vector<THranice> vse = p.HraniceVysledku();
     ASSERT_EQ(static_cast<int>(vse.size()), celkem);
-    for (std::size_t i = 0; i < cast.size(); ++i) {
-        EXPECT_EQ(cast[i].Chybi, vse[i].Chybi);
-        EXPECT_EQ(cast[i].Prebyva, vse[i].Prebyva);
+    for (const int vlaken : {1, 2, 3}) {
+        SCOPED_TRACE(std::to_string(vlaken) + " vláken");
+        std::stop_source zastaveni;
+        std::vector<int> hlaseni;
+        TPrubehVypoctu prubeh{[&](int hotovo, int vsech) {
+                                  EXPECT_EQ(vsech, celkem);
+                                  hlaseni.push_back(hotovo);
+                                  if (hotovo == 3) zastaveni.request_stop();
+                              },
+                              zastaveni.get_token(), vlaken};
+        const std::vector<THranice> cast = uloha->Hranice(prubeh);
+        ASSERT_GE(hlaseni.size(), 3u);
+        ASSERT_LE(static_cast<int>(hlaseni.size()), 2 + vlaken);
+        for (std::size_t i = 0; i < hlaseni.size(); ++i)
+            EXPECT_EQ(hlaseni[i], static_cast<int>(i) + 1);
+        ASSERT_EQ(cast.size(), hlaseni.size());
+        // In the order of regions and lists, each as the whole computation has it.
+        std::size_t i = 0;
+        for (const THranice& h : cast) {
+            while (i < vse.size() && (vse[i].Kraj != h.Kraj || vse[i].Strana != h.Strana))
+                ++i;
+            ASSERT_LT(i, vse.size()) << "kraj " << h.Kraj << ", strana " << h.Strana;
+            EXPECT_EQ(h.Chybi, vse[i].Chybi);
+            EXPECT_EQ(h.Prebyva, vse[i].Prebyva);
+        }
     }
     p.NoveVolby();
     EXPECT_FALSE(p.UlohaPostupu());

@@ -4,6 +4,7 @@
 
 #include "platforma/Cisla.h"
 #include "platforma/Zpravy.h"
+#include "volby/Hranice.h"
 #include "volby/ScitaciMetoda.h"
 #include "volby/Vypocet.h"
 
@@ -94,3 +95,43 @@ TEST(SoubezneVypocty, KazdeVolbySpoctouStejneJakoSamotne) {
 }
 
 } // namespace
+
+// The margins shared among threads are those found on one: every margin and every seat it moves,
+// in the same order, over random elections of every method (ThreadSanitizer runs this too).
+TEST(SoubezneVypocty, HraniceNaVlaknechJakoNaJednom) {
+    auto volby = std::make_unique<TVolby>();
+    auto vysledek = std::make_unique<::TVysledek>();
+    auto popis = [](const std::vector<THranice>& hranice) {
+        std::vector<std::int64_t> cisla;
+        for (const THranice& h : hranice) {
+            cisla.insert(cisla.end(), {h.Kraj, h.Strana, h.Chybi, h.HledanoDo, h.Prebyva, h.ZtrataHledanaDo,
+                                       h.Zisk.Mandatu, h.Ztrata.Mandatu});
+            for (const TZmenaMandatu* z : {&h.Zisk, &h.Ztrata})
+                for (const TPresunMandatu& p : z->Presuny)
+                    cisla.insert(cisla.end(), {p.Kraj, p.Strana, p.Zmena});
+        }
+        return cisla;
+    };
+    int porovnano = 0;
+    for (std::uint32_t semeno = 0; semeno < PocetMetod + 2; ++semeno) {
+        // Enough regions in some elections to share them whole, one region in others.
+        const int kraju = semeno % 3 == 0 ? 1 : 6;
+        NahodneVolby(*volby, kraju, 2 + static_cast<int>(semeno % 3), semeno);
+        TPravidla pravidla;
+        pravidla.Mandatu = 4 * kraju + static_cast<int>(semeno % 30);
+        pravidla.Metoda = static_cast<int>(semeno % PocetMetod);
+        TLosovani losovani;
+        losovani.Randomize(semeno);
+        TLosovani l = losovani;
+        if (Spocti(*volby, pravidla, l, *vysledek)) continue;
+        SCOPED_TRACE("semeno " + std::to_string(semeno));
+        auto naVlaknech = [&](int vlaken) {
+            TPrubehVypoctu prubeh;
+            prubeh.Vlaken = vlaken;
+            return popis(SpoctiHranice(*volby, pravidla, losovani, *vysledek, prubeh));
+        };
+        EXPECT_EQ(naVlaknech(3), naVlaknech(1));
+        ++porovnano;
+    }
+    EXPECT_GT(porovnano, PocetMetod / 2);
+}
