@@ -146,6 +146,26 @@ TEST_F(Cli, PostupPrahuVKrajichALosuCelostatnihoDeleni) {
     EXPECT_NE(hare.vystup.find("Losem přidělen mandát: 2. skrutinium, "), std::string::npos) << hare.vystup;
 }
 
+// The margins' progress goes to standard error only when that is a terminal (here the pseudo-terminal
+// of util-linux's script): one line rewritten in place, wiped when all margins are done; the output is
+// the same either way, and a redirected standard error stays empty.
+TEST_F(Cli, PrubehHranicJenNaTerminal) {
+    const Beh bezTerminalu = Spust("-s 1 --postup 6040.trk");
+    ASSERT_EQ(bezTerminalu.kod, 0) << bezTerminalu.chyby;
+    EXPECT_EQ(bezTerminalu.chyby, "");
+    const Beh terminal =
+        SpustProgram("XDG_DATA_HOME='" + (std::filesystem::current_path() / "xdg").string() + "' script",
+                     std::string("-qec '") + TARNIK_CLI + " -s 1 --postup 6040.trk >vystup.txt' /dev/null");
+    ASSERT_EQ(terminal.kod, 0) << terminal.chyby;
+    EXPECT_EQ(PrectiBajty("vystup.txt"), bezTerminalu.vystup);
+    const std::string radek = "Hranice mandátů: 1 z 2";
+    const std::size_t konec = terminal.vystup.rfind(radek);
+    ASSERT_NE(konec, std::string::npos) << terminal.vystup;
+    EXPECT_EQ(terminal.vystup.rfind("\rHranice mandátů: ", konec), konec - 1);
+    // Wiped: spaces over the whole line, back at its start.
+    EXPECT_EQ(terminal.vystup.substr(konec + radek.size()), "\r" + std::string(radek.size(), ' ') + "\r");
+}
+
 // The steps as HTML are the text's document: a heading for each section, a table row for each row of
 // its tables and the same cells highlighted, every text escaped.
 TEST_F(Cli, PostupJakoStrankaHtml) {
