@@ -1,6 +1,6 @@
 // The steps and the margins of the shipped election of 2025 under the law of 2021: the computation
 // with every step recorded, and the margins of every list in every region (each a search of whole
-// computations). Run on one core from a Release build.
+// computations), on one thread and on every core. Run from a Release build.
 
 #include "volby/Hranice.h"
 #include "volby/Postup.h"
@@ -49,17 +49,20 @@ void SeZaznamemKroku(benchmark::State& state) {
 }
 BENCHMARK(SeZaznamemKroku)->Unit(benchmark::kMicrosecond);
 
+// The argument: the threads of the margins (0: one per core), measured in real time.
 void KrokyAHranice(benchmark::State& state) {
     const TPracoviste& p = Volby2025();
+    TPrubehVypoctu prubeh;
+    prubeh.Vlaken = static_cast<int>(state.range(0));
     std::size_t hranic = 0;
     for (auto _ : state) {
         TPostup postup;
         benchmark::DoNotOptimize(p.PostupVysledku(postup));
-        hranic = p.HraniceVysledku().size();
+        hranic = p.HraniceVysledku(prubeh).size();
     }
     state.counters["hranic"] = static_cast<double>(hranic);
 }
-BENCHMARK(KrokyAHranice)->Unit(benchmark::kMillisecond);
+BENCHMARK(KrokyAHranice)->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
