@@ -444,13 +444,14 @@ std::vector<THranice> SpoctiHranice(const TVolby& volby, const TPravidla& pravid
     const int celkem = (vysledek.PocetKraju - 1) * stran;
 #if TARNIK_VLAKNA
     int vlaken = prubeh.Vlaken > 0 ? prubeh.Vlaken : static_cast<int>(std::thread::hardware_concurrency());
-    vlaken = std::clamp(vlaken, 1, std::max(celkem, 1));
+    vlaken = std::clamp(vlaken, 1, std::max(vysledek.PocetKraju - 1, 1));
 #else
     const int vlaken = 1;
 #endif
-    // A thread takes a whole region while there are enough of them to share, since its trials learn
-    // where the region's seats change; otherwise a list of a region at a time.
-    const int poKrajich = vysledek.PocetKraju - 1 >= 2 * vlaken ? stran : 1;
+    // A thread takes a whole region, its lists in turn: the changes of the regions' seats learnt in a
+    // region's searches carry over to its next list's, and with them how far a search may still
+    // follow them, so a region's margins are those of its lists taken in turn.
+    const int poKrajich = stran;
     std::vector<THranice> hranice(static_cast<std::size_t>(celkem));
     std::vector<char> hotova(static_cast<std::size_t>(celkem), 0);
     std::atomic<int> dalsi{0};

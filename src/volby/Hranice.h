@@ -84,9 +84,9 @@ struct TPrubehVypoctu {
 
 // The margins of every list in every region of the result `vysledek`, computed from `volby` under
 // `pravidla` with the generator in the state `losovani` it started from, in the order of the regions
-// and of the lists in each. The regions (or the lists of one) are shared among the threads, each with
-// its own copies; the margins do not depend on how. Asked to stop, it returns the margins finished
-// so far, fewer than regions × lists, in that order.
+// and of the lists in each. The regions are shared among the threads, each with its own copies; the
+// margins do not depend on how. Asked to stop, it returns the margins finished so far, fewer than
+// regions × lists, in that order.
 std::vector<THranice> SpoctiHranice(const TVolby& volby, const TPravidla& pravidla, const TLosovani& losovani,
                                     const TVysledek& vysledek, const TPrubehVypoctu& prubeh = {});
 

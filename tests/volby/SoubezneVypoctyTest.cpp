@@ -112,8 +112,33 @@ TEST(SoubezneVypocty, HraniceNaVlaknechJakoNaJednom) {
         }
         return cisla;
     };
+    auto porovnej = [&](const TPravidla& pravidla, const TLosovani& losovani) {
+        auto naVlaknech = [&](int vlaken) {
+            TPrubehVypoctu prubeh;
+            prubeh.Vlaken = vlaken;
+            return popis(SpoctiHranice(*volby, pravidla, losovani, *vysledek, prubeh));
+        };
+        EXPECT_EQ(naVlaknech(3), naVlaknech(1));
+    };
+    // One region of four seats and eight million voters, where the searches follow the seats of the
+    // regions as far as they may: how far is learnt list by list, so one thread must take them in turn.
+    {
+        SCOPED_TRACE("jeden kraj");
+        NastavStrany(*volby, 7, {1});
+        NastavKraje(*volby, {{8359511, 52.0, {0.3, 21.82, 6.51, 0.0, 54.0, 10.690787}}});
+        volby->Kraje[1].Vysledky[3].JeZadana = false;
+        TPravidla pravidla;
+        pravidla.Mandatu = 4;
+        pravidla.Metoda = *IndexMetody("droop");
+        pravidla.Prahy = TPrahy{6, 2};
+        TLosovani losovani;
+        losovani.Randomize(2068686822);
+        TLosovani l = losovani;
+        ASSERT_FALSE(Spocti(*volby, pravidla, l, *vysledek));
+        porovnej(pravidla, losovani);
+    }
     int porovnano = 0;
-    for (std::uint32_t semeno = 0; semeno < PocetMetod + 2; ++semeno) {
+    for (std::uint32_t semeno = 0; semeno < PocetMetod; ++semeno) {
         // Enough regions in some elections to share them whole, one region in others.
         const int kraju = semeno % 3 == 0 ? 1 : 6;
         NahodneVolby(*volby, kraju, 2 + static_cast<int>(semeno % 3), semeno);
@@ -125,12 +150,7 @@ TEST(SoubezneVypocty, HraniceNaVlaknechJakoNaJednom) {
         TLosovani l = losovani;
         if (Spocti(*volby, pravidla, l, *vysledek)) continue;
         SCOPED_TRACE("semeno " + std::to_string(semeno));
-        auto naVlaknech = [&](int vlaken) {
-            TPrubehVypoctu prubeh;
-            prubeh.Vlaken = vlaken;
-            return popis(SpoctiHranice(*volby, pravidla, losovani, *vysledek, prubeh));
-        };
-        EXPECT_EQ(naVlaknech(3), naVlaknech(1));
+        porovnej(pravidla, losovani);
         ++porovnano;
     }
     EXPECT_GT(porovnano, PocetMetod / 2);
