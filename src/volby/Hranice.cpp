@@ -445,8 +445,6 @@ std::vector<THranice> SpoctiHranice(const TVolby& volby, const TPravidla& pravid
 #if TARNIK_VLAKNA
     int vlaken = prubeh.Vlaken > 0 ? prubeh.Vlaken : static_cast<int>(std::thread::hardware_concurrency());
     vlaken = std::clamp(vlaken, 1, std::max(vysledek.PocetKraju - 1, 1));
-#else
-    const int vlaken = 1;
 #endif
     // A thread takes a whole region, its lists in turn: the changes of the regions' seats learnt in a
     // region's searches carry over to its next list's, and with them how far a search may still
