@@ -58,7 +58,8 @@ public:
         const auto ted = std::chrono::steady_clock::now();
         if (delka_ > 0 && ted - posledni_ < std::chrono::milliseconds(100)) return;
         posledni_ = ted;
-        const std::string radek = "Hranice mandátů: " + std::to_string(hotovo) + " z " + std::to_string(celkem);
+        const std::string radek =
+            "Hranice mandátů: " + std::to_string(hotovo) + " z " + std::to_string(celkem);
         // Bytes, not columns: a few spaces too many where the line is wiped.
         delka_ = std::max(delka_, radek.size());
         terminal_ << '\r' << radek << std::flush;
