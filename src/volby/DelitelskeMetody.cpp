@@ -87,6 +87,7 @@ std::optional<TChyba> TDelitelskyMotor::SpoctiKraj(TVypocet& c, int k) const {
 // order it (the generator moves on), and the last group, which may win fewer seats than it has
 // lists, draws its winners exactly as one by one.
 bool TDelitelskyMotor::RozdelOdhadem(TVypocet& c, int k) const {
+    auto delitel = [&](int s) { return DelitelPodle(c.Pravidla, s); };
     TVysledekKraje& kraj = c.Vysledek.Kraje[k];
     const int mandatu = kraj.Mandatu;
     const bool* prosla = c.Vysledek.ProslaV(k);
@@ -103,9 +104,9 @@ bool TDelitelskyMotor::RozdelOdhadem(TVypocet& c, int k) const {
     if (n == 0 || mandatu <= 0) return false;
     // Each list's quotients must fall from one seat to the next: the first divisor below the second by
     // more than a rounding (the series go on growing by at least a thousandth of themselves).
-    const double prvni = Delitel(0), druhy = Delitel(1);
+    const double prvni = delitel(0), druhy = delitel(1);
     if (!(prvni > 0.0 && druhy > prvni * (1 + 1e-9))) return false;
-    const double sklon = mandatu >= 2 ? (Delitel(mandatu) - druhy) / (mandatu - 1) : druhy - prvni;
+    const double sklon = mandatu >= 2 ? (delitel(mandatu) - druhy) / (mandatu - 1) : druhy - prvni;
     if (!(sklon > 0.0 && std::isfinite(sklon))) return false;
 
     // The series as a line a·s + b: a list of share p then holds about (p/λ − b)/a + ½ seats with the
@@ -115,16 +116,16 @@ bool TDelitelskyMotor::RozdelOdhadem(TVypocet& c, int k) const {
     if (!(jmenovatel > 0.0)) jmenovatel = sklon * mandatu;
     const double lambda = soucet / jmenovatel;
     // The pair of the list at position i of `strany` offered while it holds s seats.
-    auto misto = [&](int i, int s) { return TMisto{Podil(kraj.Procenta[strany[i]], Delitel(s)), s, i}; };
+    auto misto = [&](int i, int s) { return TMisto{Podil(kraj.Procenta[strany[i]], delitel(s)), s, i}; };
     int mandaty[MaxStran];
     int rozdano = 0;
     for (int i = 0; i < n; ++i) {
         const double p = kraj.Procenta[strany[i]];
         const double odhad = std::clamp(std::ceil((p / lambda - usek) / sklon), 0.0, double(mandatu));
         int s = std::isfinite(odhad) ? static_cast<int>(odhad) : 0;
-        while (s > 0 && Podil(p, Delitel(s - 1)) <= lambda)
+        while (s > 0 && Podil(p, delitel(s - 1)) <= lambda)
             --s;
-        while (s < mandatu && Podil(p, Delitel(s)) > lambda)
+        while (s < mandatu && Podil(p, delitel(s)) > lambda)
             ++s;
         mandaty[i] = s;
         rozdano += s;
