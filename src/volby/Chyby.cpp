@@ -12,10 +12,12 @@ constexpr const char* ChybaOtevirani = "Chyba při otevírání";
 constexpr const char* ChybaUkladani = "Chyba při ukládání";
 constexpr const char* ChybnaHodnota = "Chybná hodnota v souboru";
 
-// Where the desktop program looks for its data files, which the page ships itself.
-const std::string UkonceteProgram = "\n\nProsím, ukončete program a napravte to.";
-const std::string KdeMajiBytData =
-    "\nMusí být v aktuálním adresáři, odkud je program volán." + UkonceteProgram;
+// Where the desktop program looks for its data files, which the page ships itself; literals, so that
+// the library holds no writable data.
+#define UKONCETE_PROGRAM "\n\nProsím, ukončete program a napravte to."
+constexpr char KdeMajiBytData[] = "\nMusí být v aktuálním adresáři, odkud je program volán." UKONCETE_PROGRAM;
+constexpr char KdeMajiBytKraje[] = "\nMusí být v umístěn tak, jak je uvedeno v 'Rozdel.ini'." UKONCETE_PROGRAM;
+#undef UKONCETE_PROGRAM
 
 std::string Cislo(std::int64_t n) { return std::to_string(n); }
 
@@ -156,7 +158,7 @@ TOznameni Oznameni(const TChyba& c, TCtenar ctenar) {
     case TKodChyby::ChybiKraje:
         return Chyba(
             std::string("Nejde najít soubor s kraji nebo je prázdný.") +
-                (stranka ? "" : "\nMusí být v umístěn tak, jak je uvedeno v 'Rozdel.ini'." + UkonceteProgram),
+                (stranka ? "" : KdeMajiBytKraje),
             SouborNenalezen);
     case TKodChyby::PrilisMnohoKraju:
         return Chyba("V souboru je příliš mnoho kraju.\n\nPokud vám vadí, že kraje navíc odříznu, kontaktujte "
