@@ -180,6 +180,7 @@ std::string TPracovisteStranky::Stav() const {
         {"situace",
          {{"nazev", nazev_},
           {"dodana", dodana_.empty() ? Json() : Json(dodana_)},
+          {"rok", rok_ != 0 ? Json(rok_) : Json()},
           {"udaje_zmeneny", udajeZmeneny_}}},
         {"zakon", zakon_ ? Json(zakon_->Nazev) : Json()},
         {"metoda_vysledku", pracoviste_.Vysledek() ? Json(pracoviste_.PravidlaVysledku().Metoda) : Json()}};
@@ -248,6 +249,7 @@ std::string TPracovisteStranky::OtevriBajty(const std::string& bajty, const std:
         std::filesystem::rename(Otevirana, Pracovni);
         dodana_.clear();
         zakon_ = nullptr;
+        rok_ = 0;
         return true;
     });
 }
@@ -256,7 +258,10 @@ std::string TPracovisteStranky::OtevriVolby(int rok, bool souhlas) {
     const TJmenoSouboru soubor(AnsiString::Ascii(SouborVoleb(rok)));
     return Otevri(soubor, NazevDodane(soubor), souhlas, [&](THlaseni& hlaseni) {
         const TZakon* zakon = pracoviste_.OtevriVolby(rok, hlaseni);
-        if (zakon) zakon_ = zakon;
+        if (zakon) {
+            zakon_ = zakon;
+            rok_ = rok;
+        }
         return PrevezmiDodanou(soubor, zakon != nullptr);
     });
 }
@@ -272,7 +277,10 @@ std::string TPracovisteStranky::OtevriZemi(const std::string& nazevZakona, bool 
     const TJmenoSouboru soubor(AnsiString::Ascii(zakon->Situace));
     return Otevri(soubor, NazevDodane(soubor), souhlas, [&](THlaseni& hlaseni) {
         const bool otevreno = pracoviste_.OtevriVolby(*zakon, hlaseni);
-        if (otevreno) zakon_ = zakon;
+        if (otevreno) {
+            zakon_ = zakon;
+            rok_ = 0;
+        }
         return PrevezmiDodanou(soubor, otevreno);
     });
 }
@@ -305,6 +313,7 @@ std::string TPracovisteStranky::ZmenRozdeleni(int rozdeleni, bool souhlas) {
         nazev_ = "situace.trk";
         dodana_.clear();
         zakon_ = nullptr;
+        rok_ = 0;
         ucastRepubliky_.reset();
         udajeZmeneny_ = zmeneno_ = true;
     }

@@ -86,8 +86,10 @@ private:
     std::string nazev_ = "situace.trk";
     std::string dodana_;
     bool udajeZmeneny_ = false;
-    // The law a shipped election was opened under, whose rules beyond the controls' stay in force.
+    // The law a shipped election was opened under, whose rules beyond the controls' stay in force, and
+    // the year of a shipped Chamber election (0 for another country's).
     const TZakon* zakon_ = nullptr;
+    int rok_ = 0;
     // The country's turnout as entered, while a computation has overwritten it in the record.
     std::optional<double> ucastRepubliky_;
     // Something the file holds changed since it was opened or saved.

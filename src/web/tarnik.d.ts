@@ -106,7 +106,7 @@ export interface StavPracoviste {
      * The user's name of the situation; the shipped file it was opened from while it is one; whether
      *  shares, turnouts, the division or the party list changed since it was opened.
      */
-    situace: {nazev: string; dodana : string | null; udaje_zmeneny : boolean};
+    situace: {nazev: string; dodana : string | null; rok : number | null; udaje_zmeneny : boolean};
     /**
      * The law a shipped election was opened under, as --pravidla names it; null after another
      *  file or division.

@@ -255,12 +255,13 @@ export class Aplikace {
   async odkaz(): Promise<string> {
     const prehled = this.prehled;
     const nastaveni = { poslancu: prehled.poslancu, minStrany: prehled.minStrany, minKoalice: prehled.minKoalice, prahVKraji: prehled.prahVKraji };
-    const { dodana, udaje_zmeneny: zmeneno } = this.stav.situace;
-    const rok = /^Volby(\d{4})\.trk$/.exec(dodana ?? '')?.[1];
-    const zeme = this.nabidka.jineZeme.find((z) => jmenoSouboru(z.situace) === dodana)?.nazev;
+    const { dodana, rok: rokVoleb, udaje_zmeneny: zmeneno } = this.stav.situace;
+    const rok = rokVoleb ?? undefined;
+    // Another country's shipped election is opened under its law, which the core names.
+    const zeme = dodana && rok === undefined ? (this.stav.zakon ?? undefined) : undefined;
     // A shipped situation goes by its name only while nothing but the settings changed.
     if (!dodana || zmeneno || (rok === undefined && zeme === undefined)) return zakoduj({ situace: this.situace.bajty, metoda: this.metoda, seminko: this.seminko, nastaveni });
-    return zakoduj({ volby: rok !== undefined ? Number(rok) : undefined, zeme: rok === undefined ? zeme : undefined, metoda: this.metoda, seminko: this.seminko, nastaveni });
+    return zakoduj({ volby: rok, zeme, metoda: this.metoda, seminko: this.seminko, nastaveni });
   }
 
   // ---- actions ----
